@@ -4,19 +4,6 @@
 #include "transcription/outils_encodeurs.hpp"
 
 namespace transcription_bibliotheque {
-namespace {
-
-// What APB takes for its "-" separator. Mac Roman data is read by its Mac Roman codes, so its en dash
-// is 208 there.
-bool est_tiret(const texte& d, std::size_t i) {
-    const char32_t c = d.code(i);
-    if (c == U'-' || c == 5760 || c == 8210 || c == 8211 || c == 8212 || c == 8722) {
-        return true;
-    }
-    return d.est_mac_roman() ? c == 208 : (c == 150 || c == 173);
-}
-
-} // namespace
 
 chaine msi_calcule_checksum(const texte& chiffres, std::int64_t dernier) {
     const auto taille = static_cast<std::int64_t>(chiffres.size());
@@ -59,9 +46,11 @@ std::int64_t msi_apb_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, cha
     bool separateur_vu = false;
     for (std::size_t i = 0; i < d.size(); ++i) {
         const auto position = static_cast<std::int64_t>(i) + 1;
+        // A separator is accepted once, as the fourth or fifth character.
+        const bool separateur = d.code(i) == U'-' || est_tiret(d, i);
         if (est_chiffre(d.code(i))) {
             chiffres += d.code(i);
-        } else if (est_tiret(d, i) && !separateur_vu && (position == 4 || position == 5)) {
+        } else if (separateur && !separateur_vu && (position == 4 || position == 5)) {
             separateur_vu = true;
         } else {
             return echec(code::caractere_invalide, position, f, r, l, c, p);

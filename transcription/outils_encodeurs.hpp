@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the MSI and 2 of 5 encoders.
 
+#include "transcription/caracteres.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
 #include <cstdint>
@@ -16,10 +17,6 @@ inline std::int64_t echec(std::int64_t code_erreur, std::int64_t position, chain
     c.clear();
     p = position;
     return code_erreur;
-}
-
-inline bool est_chiffre(char32_t c) {
-    return c >= U'0' && c <= U'9';
 }
 
 // 1-based position of the first character that is not "0" to "9", or 0 when all of them are digits.
