@@ -32,7 +32,7 @@ std::string entrelace(const std::string& barres, const std::string& espaces) {
 }
 
 // What the font draws for each glyph, keyed by its character. The chart is given by Mac Roman codes
-// (pairs 0 to 99 and single digits 0 to 9), as the fonts were first laid out.
+// (pairs 0 to 99 and single digits 0 to 9), as the fonts' Mac Roman character map lists it.
 std::map<char32_t, std::string> dessins_des_glyphes() {
     const std::u32string codes_paires =
         U"!\u0088#$%&\u0089()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"

@@ -18,7 +18,7 @@ texte t(const std::string& s) {
     return texte::depuis_utf8(s);
 }
 
-// The font's code chart as Mac Roman codes, the form in which the fonts were first laid out: pair v at
+// The font's chart in Mac Roman codes, as the fonts' Mac Roman character map lists it: pair v at
 // ASCII 33 + v, moved past "<" and ">" that start and stop the symbol; pairs 1 and 6, which would be the
 // quotation mark and the apostrophe, at 0x88 and 0x89; pairs 92 to 99 at 0x80 to 0x87.
 unsigned char octet_paire(int v) {
