@@ -9,9 +9,9 @@
 namespace transcription_bibliotheque {
 namespace {
 
-// The pair glyph of v = 10 × first digit + second digit. The font avoids the quotation mark, the
-// apostrophe, "<" and ">" (start and stop), so the chart skips them and ends in Latin-1 letters, which are
-// the consecutive Mac Roman codes 0x80 to 0x89.
+// The pair glyph of v = 10 × first digit + second digit. The chart avoids the quotation mark and the
+// apostrophe (pairs 1 and 6 go to "à" and "â") and keeps "<" and ">" for start and stop; pairs 92 to 99,
+// "à" and "â" are the consecutive Mac Roman codes 0x80 to 0x89.
 constexpr char32_t glyphe_paire(int v) {
     switch (v) {
     case 0:
