@@ -1,0 +1,48 @@
+#include "ean_upc_aide.hpp"
+
+#include "transcription/transcription_bibliotheque.hpp"
+
+#include <stdexcept>
+
+namespace ean_upc_test {
+
+using namespace transcription_bibliotheque;
+
+sortie transcrit(std::int64_t numero, std::string_view donnee, bool q, std::string_view speciale,
+                 veldarix::encodage_texte encodage) {
+    const texte original = texte::depuis_utf8(donnee, encodage);
+    texte d = original;
+    chaine s = veldarix::depuis_utf8(speciale);
+    // Leftovers of an earlier transcription must not survive the call.
+    chaine f = U"f", r = U"r", l = U"l", c = U"c";
+    std::int64_t p = -1;
+    sortie o;
+    switch (numero) {
+    case 1:
+        o.code = ean_13_code(d, q, f, r, l, c, p);
+        break;
+    case 2:
+        o.code = ean_8_code(d, q, f, r, l, c, p);
+        break;
+    case 4:
+        o.code = upc_a_code(d, q, f, r, l, c, p);
+        break;
+    case 5:
+        o.code = upc_e_code(d, q, f, r, l, c, p);
+        break;
+    case 20:
+        o.code = ean_isbn_code(d, q, s, f, r, l, c, p);
+        break;
+    default:
+        throw std::invalid_argument("not an EAN/UPC symbology");
+    }
+    o.position = p;
+    o.f = veldarix::vers_utf8(f);
+    o.r = veldarix::vers_utf8(r);
+    o.l = veldarix::vers_utf8(l);
+    o.c = veldarix::vers_utf8(c);
+    o.donnee_intacte = d == original && s == veldarix::depuis_utf8(speciale);
+    return o;
+}
+
+} // namespace ean_upc_test
