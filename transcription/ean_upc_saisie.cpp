@@ -1,14 +1,11 @@
 #include "transcription/ean_upc_saisie.hpp"
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/controles.hpp"
 #include "transcription/ean_upc_extensions.hpp"
 
 namespace transcription_bibliotheque::ean_upc {
-
-bool est_chiffre(char32_t c) noexcept {
-    return c >= U'0' && c <= U'9';
-}
 
 bool longueur_acceptee(std::size_t longueur, std::size_t nb_donnees) noexcept {
     if (longueur < nb_donnees) {

@@ -46,6 +46,4 @@ void complete_resultats(const saisie& s, bool q, std::u32string& f, std::u32stri
 std::int64_t echec(std::int64_t code, std::u32string& f, std::u32string& r, std::u32string& l,
                    std::u32string& c);
 
-bool est_chiffre(char32_t c) noexcept;
-
 } // namespace transcription_bibliotheque::ean_upc

@@ -1,6 +1,7 @@
 // ISBN, printed as an EAN-13 (Bookland): an ISBN-10 or ISBN-13, optionally after the word "ISBN" and
 // broken up by hyphens, with its own hyphenated legend.
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/ean_upc_saisie.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
@@ -20,8 +21,7 @@ bool est_separateur(const texte& d, std::size_t i) {
 }
 
 bool est_espace(const texte& d, std::size_t i) {
-    const char32_t c = d.code(i);
-    return c == U' ' || c == (d.est_mac_roman() ? 202 : 160);
+    return d.code(i) == U' ' || est_espace_insecable(d, i);
 }
 
 // The ISBN-10 check character of nine digits: "0" to "9" or "X".
@@ -76,7 +76,7 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
     std::size_t nb = 0;
     for (; i < longueur; ++i) {
         const char32_t car = d.code(i);
-        const bool garde = ean_upc::est_chiffre(car) || (car == U'X' && nb == 9 && i + 1 == longueur);
+        const bool garde = est_chiffre(car) || (car == U'X' && nb == 9 && i + 1 == longueur);
         if (garde) {
             if (nb < chiffres.size()) {
                 chiffres[nb] = car;

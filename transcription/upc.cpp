@@ -1,6 +1,7 @@
 // UPC-A and UPC-E, in the UPC font. Their human-readable first and last digits stand outside the
 // guards, so the main symbol has no quiet-zone glyph of its own; the flag reaches only the add-on.
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/ean_upc_glyphes.hpp"
 #include "transcription/ean_upc_saisie.hpp"
@@ -82,7 +83,7 @@ std::int64_t upc_e_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chain
         return ean_upc::echec(code::longueur, f, r, l, c);
     }
     for (std::size_t i = 0; i < longueur; ++i) {
-        if (!ean_upc::est_chiffre(d.code(i))) {
+        if (!est_chiffre(d.code(i))) {
             p = static_cast<std::int64_t>(i) + 1;
             return ean_upc::echec(code::caractere_invalide, f, r, l, c);
         }
