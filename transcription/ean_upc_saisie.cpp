@@ -59,8 +59,7 @@ void complete_resultats(const saisie& s, bool q, std::u32string& f, std::u32stri
         r.append(s.extension());
         l.push_back(U' ');
         l.append(s.extension());
-        f.append(s.nb_extension == 2 ? ean_upc_extension_deux(s.extension(), q)
-                                     : ean_upc_extension_cinq(s.extension(), q));
+        ajoute_extension(f, s.extension(), q);
     }
     p = 0;
 }

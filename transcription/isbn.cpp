@@ -35,15 +35,16 @@ char32_t controle_isbn_10(const std::array<char32_t, 13>& chiffres) {
 }
 
 // "ISBN 978-2-123-45670-4": the thirteen digits grouped 3, 1, 3, 5, 1 whatever the publisher.
-chaine legende_isbn(const chaine& treize) {
-    chaine legende = U"ISBN ";
+// Written in place: the legend string keeps its capacity from one datum to the next.
+void ecrit_legende_isbn(const chaine& treize, chaine& legende) {
+    legende.assign(U"ISBN ");
     constexpr std::array<std::size_t, 4> fins_de_groupe = {3, 4, 7, 12};
     std::size_t debut = 0;
     for (const std::size_t fin : fins_de_groupe) {
         legende.append(treize, debut, fin - debut).push_back(U'-');
         debut = fin;
     }
-    return legende.append(treize, debut);
+    legende.append(treize, debut);
 }
 
 } // namespace
@@ -127,7 +128,7 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
         }
         return resultat;
     }
-    l = legende_isbn(r);
+    ecrit_legende_isbn(r, l);
     return code::succes;
 }
 
