@@ -20,6 +20,21 @@ bool controle_saisi(std::size_t longueur, std::size_t nb_donnees) noexcept {
     return reste == 1 || reste == 3 || reste == 6;
 }
 
+saisie decoupe(const veldarix::texte& d, std::size_t nb_donnees, char32_t controle) {
+    saisie s;
+    for (std::size_t i = 0; i < nb_donnees; ++i) {
+        s.chiffres[i] = d.code(i);
+    }
+    s.chiffres[nb_donnees] = controle;
+    s.nb_principaux = nb_donnees + 1;
+    const std::size_t debut_extension = controle_saisi(d.size(), nb_donnees) ? nb_donnees + 1 : nb_donnees;
+    s.nb_extension = d.size() - debut_extension;
+    for (std::size_t i = 0; i < s.nb_extension; ++i) {
+        s.chiffres_extension[i] = d.code(debut_extension + i);
+    }
+    return s;
+}
+
 std::int64_t lit_saisie_gs1(const veldarix::texte& d, std::size_t nb_donnees, saisie& s, std::u32string& c,
                             std::int64_t& p) {
     const std::size_t longueur = d.size();
@@ -39,15 +54,7 @@ std::int64_t lit_saisie_gs1(const veldarix::texte& d, std::size_t nb_donnees, sa
             return code::caractere_invalide;
         }
     }
-    for (std::size_t i = 0; i < nb_donnees; ++i) {
-        s.chiffres[i] = d.code(i);
-    }
-    s.chiffres[nb_donnees] = c[0];
-    s.nb_principaux = nb_donnees + 1;
-    s.nb_extension = longueur - debut_extension;
-    for (std::size_t i = 0; i < s.nb_extension; ++i) {
-        s.chiffres_extension[i] = d.code(debut_extension + i);
-    }
+    s = decoupe(d, nb_donnees, c[0]);
     return code::succes;
 }
 

@@ -35,6 +35,17 @@ char32_t controle_isbn_10(const std::array<char32_t, 13>& chiffres) {
 }
 
 // "ISBN 978-2-123-45670-4": the thirteen digits grouped 3, 1, 3, 5, 1 whatever the publisher.
+// Index of the first digit that leaves the headings 978 and 979, or -1 when there is none.
+int ecart_d_entete(const std::array<char32_t, 13>& chiffres) {
+    if (chiffres[0] != U'9') {
+        return 0;
+    }
+    if (chiffres[1] != U'7') {
+        return 1;
+    }
+    return chiffres[2] == U'8' || chiffres[2] == U'9' ? -1 : 2;
+}
+
 // Written in place: the legend string keeps its capacity from one datum to the next.
 void ecrit_legende_isbn(const chaine& treize, chaine& legende) {
     legende.assign(U"ISBN ");
@@ -105,14 +116,10 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
         }
         ean.car.assign(s).append(chiffres.data(), 9);
     } else if (nb == 12 || nb == 13) {
-        for (std::size_t j = 0; j < 3; ++j) {
-            const bool attendu = j == 0   ? chiffres[0] == U'9'
-                                 : j == 1 ? chiffres[1] == U'7'
-                                          : chiffres[2] == U'8' || chiffres[2] == U'9';
-            if (!attendu) {
-                p = positions[j];
-                return ean_upc::echec(code::cas_particulier, f, r, l, c);
-            }
+        const int ecart = ecart_d_entete(chiffres);
+        if (ecart >= 0) {
+            p = positions[static_cast<std::size_t>(ecart)];
+            return ean_upc::echec(code::cas_particulier, f, r, l, c);
         }
         ean.car.assign(chiffres.data(), nb);
     } else {
