@@ -22,9 +22,7 @@ int valeur(char32_t chiffre) {
     return static_cast<int>(chiffre - U'0');
 }
 
-std::u32string extension(std::u32string_view chiffres, const char* parites, bool q) {
-    std::u32string resultat;
-    resultat.reserve(2 * chiffres.size() + 1);
+void ajoute_glyphes(std::u32string& resultat, std::u32string_view chiffres, const char* parites, bool q) {
     resultat.push_back(ean_upc::debut_extension);
     for (std::size_t i = 0; i < chiffres.size(); ++i) {
         if (i > 0) {
@@ -36,20 +34,31 @@ std::u32string extension(std::u32string_view chiffres, const char* parites, bool
     if (q) {
         resultat.push_back(ean_upc::zone_calme_extension);
     }
-    return resultat;
 }
 
 } // namespace
 
+void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q) {
+    if (chiffres.size() == 2) {
+        const int v = (10 * valeur(chiffres[0]) + valeur(chiffres[1])) % 4;
+        ajoute_glyphes(f, chiffres, parites_deux[static_cast<std::size_t>(v)], q);
+    } else {
+        const int s = valeur(chiffres[0]) + 3 * valeur(chiffres[1]) + valeur(chiffres[2]) +
+                      3 * valeur(chiffres[3]) + valeur(chiffres[4]);
+        ajoute_glyphes(f, chiffres, parites_cinq[static_cast<std::size_t>(s % 10)], q);
+    }
+}
+
 std::u32string ean_upc_extension_deux(std::u32string_view chiffres, bool q) {
-    const int v = (10 * valeur(chiffres[0]) + valeur(chiffres[1])) % 4;
-    return extension(chiffres.substr(0, 2), parites_deux[static_cast<std::size_t>(v)], q);
+    std::u32string resultat;
+    ajoute_extension(resultat, chiffres.substr(0, 2), q);
+    return resultat;
 }
 
 std::u32string ean_upc_extension_cinq(std::u32string_view chiffres, bool q) {
-    const int s = valeur(chiffres[0]) + 3 * valeur(chiffres[1]) + valeur(chiffres[2]) +
-                  3 * valeur(chiffres[3]) + valeur(chiffres[4]);
-    return extension(chiffres.substr(0, 5), parites_cinq[static_cast<std::size_t>(s % 10)], q);
+    std::u32string resultat;
+    ajoute_extension(resultat, chiffres.substr(0, 5), q);
+    return resultat;
 }
 
 } // namespace transcription_bibliotheque

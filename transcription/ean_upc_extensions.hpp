@@ -12,4 +12,7 @@ namespace transcription_bibliotheque {
 std::u32string ean_upc_extension_deux(std::u32string_view chiffres, bool q);
 std::u32string ean_upc_extension_cinq(std::u32string_view chiffres, bool q);
 
+// Appends the add-on string of two or five digits to a font string, as the builders above make it.
+void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q);
+
 } // namespace transcription_bibliotheque

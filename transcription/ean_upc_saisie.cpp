@@ -1,14 +1,11 @@
 #include "transcription/ean_upc_saisie.hpp"
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/controles.hpp"
 #include "transcription/ean_upc_extensions.hpp"
 
 namespace transcription_bibliotheque::ean_upc {
-
-bool est_chiffre(char32_t c) noexcept {
-    return c >= U'0' && c <= U'9';
-}
 
 bool longueur_acceptee(std::size_t longueur, std::size_t nb_donnees) noexcept {
     if (longueur < nb_donnees) {
@@ -21,6 +18,21 @@ bool longueur_acceptee(std::size_t longueur, std::size_t nb_donnees) noexcept {
 bool controle_saisi(std::size_t longueur, std::size_t nb_donnees) noexcept {
     const std::size_t reste = longueur - nb_donnees;
     return reste == 1 || reste == 3 || reste == 6;
+}
+
+saisie decoupe(const veldarix::texte& d, std::size_t nb_donnees, char32_t controle) {
+    saisie s;
+    for (std::size_t i = 0; i < nb_donnees; ++i) {
+        s.chiffres[i] = d.code(i);
+    }
+    s.chiffres[nb_donnees] = controle;
+    s.nb_principaux = nb_donnees + 1;
+    const std::size_t debut_extension = controle_saisi(d.size(), nb_donnees) ? nb_donnees + 1 : nb_donnees;
+    s.nb_extension = d.size() - debut_extension;
+    for (std::size_t i = 0; i < s.nb_extension; ++i) {
+        s.chiffres_extension[i] = d.code(debut_extension + i);
+    }
+    return s;
 }
 
 std::int64_t lit_saisie_gs1(const veldarix::texte& d, std::size_t nb_donnees, saisie& s, std::u32string& c,
@@ -42,15 +54,7 @@ std::int64_t lit_saisie_gs1(const veldarix::texte& d, std::size_t nb_donnees, sa
             return code::caractere_invalide;
         }
     }
-    for (std::size_t i = 0; i < nb_donnees; ++i) {
-        s.chiffres[i] = d.code(i);
-    }
-    s.chiffres[nb_donnees] = c[0];
-    s.nb_principaux = nb_donnees + 1;
-    s.nb_extension = longueur - debut_extension;
-    for (std::size_t i = 0; i < s.nb_extension; ++i) {
-        s.chiffres_extension[i] = d.code(debut_extension + i);
-    }
+    s = decoupe(d, nb_donnees, c[0]);
     return code::succes;
 }
 
@@ -62,8 +66,7 @@ void complete_resultats(const saisie& s, bool q, std::u32string& f, std::u32stri
         r.append(s.extension());
         l.push_back(U' ');
         l.append(s.extension());
-        f.append(s.nb_extension == 2 ? ean_upc_extension_deux(s.extension(), q)
-                                     : ean_upc_extension_cinq(s.extension(), q));
+        ajoute_extension(f, s.extension(), q);
     }
     p = 0;
 }

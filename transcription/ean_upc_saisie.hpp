@@ -31,6 +31,10 @@ bool longueur_acceptee(std::size_t longueur, std::size_t nb_donnees) noexcept;
 // True when the datum types its check digit, for an accepted length.
 bool controle_saisi(std::size_t longueur, std::size_t nb_donnees) noexcept;
 
+// The main digits (nb_donnees data digits, then the check digit `controle`) and the add-on of a
+// datum of accepted length whose characters have been checked.
+saisie decoupe(const veldarix::texte& d, std::size_t nb_donnees, char32_t controle);
+
 // Reads an EAN-13 (12), EAN-8 (7) or UPC-A (11) datum: length, then the shared check-digit routine,
 // then the add-on digits. Returns 0, 1, 2 or 4 with p set as the encoders report it; on 0, c holds
 // the check digit and s the main digits and the add-on.
@@ -45,7 +49,5 @@ void complete_resultats(const saisie& s, bool q, std::u32string& f, std::u32stri
 // Empties the four result strings of a failed transcription and gives back its code.
 std::int64_t echec(std::int64_t code, std::u32string& f, std::u32string& r, std::u32string& l,
                    std::u32string& c);
-
-bool est_chiffre(char32_t c) noexcept;
 
 } // namespace transcription_bibliotheque::ean_upc

@@ -1,6 +1,7 @@
 // ISBN, printed as an EAN-13 (Bookland): an ISBN-10 or ISBN-13, optionally after the word "ISBN" and
 // broken up by hyphens, with its own hyphenated legend.
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/ean_upc_saisie.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
@@ -20,8 +21,7 @@ bool est_separateur(const texte& d, std::size_t i) {
 }
 
 bool est_espace(const texte& d, std::size_t i) {
-    const char32_t c = d.code(i);
-    return c == U' ' || c == (d.est_mac_roman() ? 202 : 160);
+    return d.code(i) == U' ' || est_espace_insecable(d, i);
 }
 
 // The ISBN-10 check character of nine digits: "0" to "9" or "X".
@@ -35,15 +35,27 @@ char32_t controle_isbn_10(const std::array<char32_t, 13>& chiffres) {
 }
 
 // "ISBN 978-2-123-45670-4": the thirteen digits grouped 3, 1, 3, 5, 1 whatever the publisher.
-chaine legende_isbn(const chaine& treize) {
-    chaine legende = U"ISBN ";
+// Index of the first digit that leaves the headings 978 and 979, or -1 when there is none.
+int ecart_d_entete(const std::array<char32_t, 13>& chiffres) {
+    if (chiffres[0] != U'9') {
+        return 0;
+    }
+    if (chiffres[1] != U'7') {
+        return 1;
+    }
+    return chiffres[2] == U'8' || chiffres[2] == U'9' ? -1 : 2;
+}
+
+// Written in place: the legend string keeps its capacity from one datum to the next.
+void ecrit_legende_isbn(const chaine& treize, chaine& legende) {
+    legende.assign(U"ISBN ");
     constexpr std::array<std::size_t, 4> fins_de_groupe = {3, 4, 7, 12};
     std::size_t debut = 0;
     for (const std::size_t fin : fins_de_groupe) {
         legende.append(treize, debut, fin - debut).push_back(U'-');
         debut = fin;
     }
-    return legende.append(treize, debut);
+    legende.append(treize, debut);
 }
 
 } // namespace
@@ -76,7 +88,7 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
     std::size_t nb = 0;
     for (; i < longueur; ++i) {
         const char32_t car = d.code(i);
-        const bool garde = ean_upc::est_chiffre(car) || (car == U'X' && nb == 9 && i + 1 == longueur);
+        const bool garde = est_chiffre(car) || (car == U'X' && nb == 9 && i + 1 == longueur);
         if (garde) {
             if (nb < chiffres.size()) {
                 chiffres[nb] = car;
@@ -104,14 +116,10 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
         }
         ean.car.assign(s).append(chiffres.data(), 9);
     } else if (nb == 12 || nb == 13) {
-        for (std::size_t j = 0; j < 3; ++j) {
-            const bool attendu = j == 0   ? chiffres[0] == U'9'
-                                 : j == 1 ? chiffres[1] == U'7'
-                                          : chiffres[2] == U'8' || chiffres[2] == U'9';
-            if (!attendu) {
-                p = positions[j];
-                return ean_upc::echec(code::cas_particulier, f, r, l, c);
-            }
+        const int ecart = ecart_d_entete(chiffres);
+        if (ecart >= 0) {
+            p = positions[static_cast<std::size_t>(ecart)];
+            return ean_upc::echec(code::cas_particulier, f, r, l, c);
         }
         ean.car.assign(chiffres.data(), nb);
     } else {
@@ -127,7 +135,7 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
         }
         return resultat;
     }
-    l = legende_isbn(r);
+    ecrit_legende_isbn(r, l);
     return code::succes;
 }
 

@@ -27,19 +27,19 @@ std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, st
     switch (numero_codage) {
     // EAN and UPC.
     case 1:
-        resultat = codage_non_servi(p);
+        resultat = ean_13_code(donnee, q, f, r, l, c, p);
         break;
     case 2:
-        resultat = codage_non_servi(p);
+        resultat = ean_8_code(donnee, q, f, r, l, c, p);
         break;
     case 4:
-        resultat = codage_non_servi(p);
+        resultat = upc_a_code(donnee, q, f, r, l, c, p);
         break;
     case 5:
-        resultat = codage_non_servi(p);
+        resultat = upc_e_code(donnee, q, f, r, l, c, p);
         break;
     case 20:
-        resultat = codage_non_servi(p);
+        resultat = ean_isbn_code(donnee, q, s, f, r, l, c, p);
         break;
 
     // Code 39 family.

@@ -1,6 +1,7 @@
 // UPC-A and UPC-E, in the UPC font. Their human-readable first and last digits stand outside the
 // guards, so the main symbol has no quiet-zone glyph of its own; the flag reaches only the add-on.
 
+#include "transcription/caracteres.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/ean_upc_glyphes.hpp"
 #include "transcription/ean_upc_saisie.hpp"
@@ -24,9 +25,9 @@ int valeur(char32_t chiffre) {
 
 // Check digit of a UPC-E number: that of the UPC-A number it stands for once its zeros are put back
 // (number system 0), whose weights are 3 on the odd places from the left.
-char32_t controle_upc_e(std::u32string_view six) {
-    const int d1 = valeur(six[0]), d2 = valeur(six[1]), d3 = valeur(six[2]);
-    const int d4 = valeur(six[3]), d5 = valeur(six[4]), d6 = valeur(six[5]);
+char32_t controle_upc_e(const texte& d) {
+    const int d1 = valeur(d.code(0)), d2 = valeur(d.code(1)), d3 = valeur(d.code(2));
+    const int d4 = valeur(d.code(3)), d5 = valeur(d.code(4)), d6 = valeur(d.code(5));
     std::array<int, 11> upc_a{};
     if (d6 <= 2) {
         upc_a = {0, d1, d2, d6, 0, 0, 0, 0, d3, d4, d5};
@@ -82,28 +83,17 @@ std::int64_t upc_e_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chain
         return ean_upc::echec(code::longueur, f, r, l, c);
     }
     for (std::size_t i = 0; i < longueur; ++i) {
-        if (!ean_upc::est_chiffre(d.code(i))) {
+        if (!est_chiffre(d.code(i))) {
             p = static_cast<std::int64_t>(i) + 1;
             return ean_upc::echec(code::caractere_invalide, f, r, l, c);
         }
     }
-    ean_upc::saisie s;
-    for (std::size_t i = 0; i < nb_donnees; ++i) {
-        s.chiffres[i] = d.code(i);
-    }
-    const char32_t controle = controle_upc_e({s.chiffres.data(), nb_donnees});
-    const bool saisi = ean_upc::controle_saisi(longueur, nb_donnees);
-    if (saisi && d.code(nb_donnees) != controle) {
+    const char32_t controle = controle_upc_e(d);
+    if (ean_upc::controle_saisi(longueur, nb_donnees) && d.code(nb_donnees) != controle) {
         p = static_cast<std::int64_t>(nb_donnees) + 1;
         return ean_upc::echec(code::controle, f, r, l, c);
     }
-    s.chiffres[nb_donnees] = controle;
-    s.nb_principaux = nb_donnees + 1;
-    const std::size_t debut_extension = saisi ? nb_donnees + 1 : nb_donnees;
-    s.nb_extension = longueur - debut_extension;
-    for (std::size_t i = 0; i < s.nb_extension; ++i) {
-        s.chiffres_extension[i] = d.code(debut_extension + i);
-    }
+    const ean_upc::saisie s = ean_upc::decoupe(d, nb_donnees, controle);
     c.assign(1, controle);
 
     const char* parites = parites_upc_e[controle - U'0'];

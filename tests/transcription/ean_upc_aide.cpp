@@ -2,8 +2,6 @@
 
 #include "transcription/transcription_bibliotheque.hpp"
 
-#include <stdexcept>
-
 namespace ean_upc_test {
 
 using namespace transcription_bibliotheque;
@@ -17,25 +15,7 @@ sortie transcrit(std::int64_t numero, std::string_view donnee, bool q, std::stri
     chaine f = U"f", r = U"r", l = U"l", c = U"c";
     std::int64_t p = -1;
     sortie o;
-    switch (numero) {
-    case 1:
-        o.code = ean_13_code(d, q, f, r, l, c, p);
-        break;
-    case 2:
-        o.code = ean_8_code(d, q, f, r, l, c, p);
-        break;
-    case 4:
-        o.code = upc_a_code(d, q, f, r, l, c, p);
-        break;
-    case 5:
-        o.code = upc_e_code(d, q, f, r, l, c, p);
-        break;
-    case 20:
-        o.code = ean_isbn_code(d, q, s, f, r, l, c, p);
-        break;
-    default:
-        throw std::invalid_argument("not an EAN/UPC symbology");
-    }
+    o.code = VeldarixBasic(numero, d, q, 0, s, f, r, l, c, p);
     o.position = p;
     o.f = veldarix::vers_utf8(f);
     o.r = veldarix::vers_utf8(r);

@@ -1,5 +1,6 @@
 #pragma once
-// Runs one EAN/UPC/ISBN transcription and gives its outputs as UTF-8, for readable test failures.
+// Runs one EAN/UPC/ISBN transcription through the dispatcher and gives its outputs as UTF-8, for readable
+// test failures.
 
 #include "transcription/texte.hpp"
 

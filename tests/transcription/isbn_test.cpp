@@ -3,6 +3,8 @@
 
 #include "ean_upc_aide.hpp"
 
+#include "transcription/classe_objet_transcripteur.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -140,4 +142,22 @@ TEST(Isbn, SeparatorsAndSpacesAreTheSameCharactersInEitherEncoding) {
                    "12-345670-5",
                    "978", 2, 2},
                   encodage_texte::mac_roman);
+}
+
+TEST(Isbn, TranscriberTakesItsHeadingFromTheSpecialParameter) {
+    veldarix::classe_objet_transcripteur t;
+    t.init_numero_codage = 20;
+    t.init_erreurs_simplifiees = true;
+    const auto isbn_10 = veldarix::texte::depuis_utf8("2-12-345670-5");
+    EXPECT_FALSE(t.transcrit(isbn_10));
+    EXPECT_EQ(veldarix::vers_utf8(t.retour_chaine_resultat), "Erreur : entête ISBN invalide");
+    EXPECT_EQ(t.retour_emplacement_erreur, 0);
+
+    t.chaine_speciale = U"979";
+    ASSERT_TRUE(t.transcrit(isbn_10));
+    EXPECT_EQ(veldarix::vers_utf8(t.retour_chaine_legende), "ISBN 979-2-123-45670-3");
+    EXPECT_EQ(t.retour_chaine_reelle, U"9792123456703");
+    EXPECT_EQ(t.retour_chaine_checksum, U"3");
+    EXPECT_EQ(t.retour_emplacement_erreur, 0);
+    EXPECT_EQ(t.chaine_speciale, U"979");
 }
