@@ -23,8 +23,13 @@ emplacements emplacements_en_usage() {
         const std::lock_guard garde(verrou_emplacements);
         dossiers = emplacements_definis;
     }
-    if (dossiers.preferences.isEmpty())
-        dossiers.preferences = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // ~/.config/Veldarix: the application's configuration folder, named here rather than taken from
+    // the application and organisation names, which start-up sets late or not at all.
+    if (dossiers.preferences.isEmpty()) {
+        const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (!configuration.isEmpty())
+            dossiers.preferences = configuration + QStringLiteral("/Veldarix");
+    }
     if (dossiers.documents.isEmpty())
         dossiers.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return dossiers;

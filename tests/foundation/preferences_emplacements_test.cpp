@@ -119,5 +119,26 @@ TEST_F(emplacements_preferences, DeletingWithoutACurrentFileIsSilent) {
     EXPECT_TRUE(messages_vus.recus.isEmpty());
 }
 
+// The user's own folders, with HOME and XDG_CONFIG_HOME pointing into the test's tree.
+TEST_F(emplacements_preferences, DefaultsAreVeldarixInTheConfigurationFolderAndDotVeldarixInDocuments) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(racine.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(chemin(QStringLiteral("config"))));
+    definit_emplacements({});
+    ASSERT_TRUE(QDir().mkpath(dossier_v4()));
+    const auto fichier = fi_preferences(QStringLiteral("export"));
+    const auto v4 = fi_preferences_version_anterieure();
+    definit_emplacements({dossier_prefs(), chemin(QStringLiteral("Documents"))});
+    for (const auto& [variable, valeur] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", config}}) {
+        if (valeur.isNull())
+            qunsetenv(variable);
+        else
+            qputenv(variable, valeur);
+    }
+    EXPECT_EQ(fichier, fichier_prefs());
+    EXPECT_EQ(v4, dossier_v4());
+}
+
 } // namespace
 } // namespace veldarix::preferences::essai
