@@ -1,7 +1,7 @@
 #include "foundation/preferences_xml.hpp"
 
-#include "foundation/ecriture_par_renommage.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
+#include "foundation/preferences_ecriture.hpp"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -17,9 +17,9 @@ Q_LOGGING_CATEGORY(trace, "veldarix.preferences", QtWarningMsg)
 // The product name in lower case, spaces replaced by "_": the name of the document element.
 const QString nom_basique_appli = QStringLiteral("veldarix");
 
-bool permis_en_xml(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
+// XML 1.0 characters of the basic plane.
+bool permis_en_xml(char16_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
 }
 
 bool debut_de_nom(QChar c) {
@@ -37,31 +37,29 @@ bool clef_ecrivable(const QString& clef) {
     return true;
 }
 
-// A CR is written as a character reference: a parser would otherwise read it back as LF.
+// Characters XML forbids (controls pasted into a field, lone surrogates) are left out. A CR is
+// written as a character reference: a parser would otherwise read it back as LF.
 void ajoute_texte(QString& sortie, const QString& valeur) {
     for (qsizetype i = 0; i < valeur.size(); ++i) {
         const QChar c = valeur[i];
-        char32_t point = c.unicode();
         if (c.isHighSurrogate() && i + 1 < valeur.size() && valeur[i + 1].isLowSurrogate()) {
-            point = QChar::surrogateToUcs4(c, valeur[i + 1]);
-            if (permis_en_xml(point))
-                sortie.append(valeur.mid(i, 2));
+            sortie.append(valeur.mid(i, 2)); // above U+FFFF: always allowed
             ++i;
             continue;
         }
-        if (c.isSurrogate() || !permis_en_xml(point))
+        if (c.isSurrogate() || !permis_en_xml(c.unicode()))
             continue;
-        switch (point) {
-        case U'&':
+        switch (c.unicode()) {
+        case u'&':
             sortie += QLatin1String("&amp;");
             break;
-        case U'<':
+        case u'<':
             sortie += QLatin1String("&lt;");
             break;
-        case U'>':
+        case u'>':
             sortie += QLatin1String("&gt;");
             break;
-        case U'\r':
+        case u'\r':
             sortie += QLatin1String("&#13;");
             break;
         default:

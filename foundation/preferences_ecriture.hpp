@@ -1,10 +1,11 @@
 #pragma once
-// Replacing a per-user file so that an interrupted write (crash, full disk) loses nothing.
+// Replacing the preferences file or a state file so that an interrupted write (crash, full disk)
+// loses nothing.
 
 #include <QByteArray>
 #include <QString>
 
-namespace veldarix {
+namespace veldarix::preferences {
 
 // Writes the bytes into a new temporary file in the file's folder, checks that every byte was
 // written and reached the disk, then renames it onto the file. A new file gets the default
@@ -12,4 +13,4 @@ namespace veldarix {
 // is removed, the earlier file is left whole, and the result is false.
 bool ecrit_par_renommage(const QString& fichier, const QByteArray& octets);
 
-} // namespace veldarix
+} // namespace veldarix::preferences

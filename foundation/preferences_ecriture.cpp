@@ -1,4 +1,4 @@
-#include "foundation/ecriture_par_renommage.hpp"
+#include "foundation/preferences_ecriture.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace veldarix {
+namespace veldarix::preferences {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool ecrit_par_renommage(const QString& fichier, const QByteArray& octets) {
     return reussi;
 }
 
-} // namespace veldarix
+} // namespace veldarix::preferences
