@@ -10,9 +10,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QFile>
+
 #include <condition_variable>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace serveur {
 namespace {
@@ -93,7 +99,7 @@ void serveur_scan_mono_dossier_instructions() {
             rapport = serveur_transfere_fi_en_erreurs(chemin, QString::fromUtf8("est un alias."));
         } else if (!info.exists() || info.isDir()) {
             continue;
-        } else if (est_verrouille(info)) {
+        } else if (est_verrouille(chemin)) {
             serveur_en_erreur_bloquante = true;
             rapport = message_fichier_verrouille(nom_affichable(chemin));
         } else {
@@ -126,6 +132,7 @@ bool serveur_arrete_scan(std::chrono::milliseconds limite) {
     serveur_arret_scan_demande = true;
     reveil.notify_all();
     if (!reveil.wait_for(verrou, limite, [] { return !serveur_scan_en_cours.load(); })) {
+        thread_scrutation.detach(); // the process is going away; it must not wait for ever
         return false;
     }
     verrou.unlock();
