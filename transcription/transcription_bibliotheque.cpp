@@ -27,19 +27,19 @@ std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, st
     switch (numero_codage) {
     // EAN and UPC.
     case 1:
-        resultat = codage_non_servi(p);
+        resultat = ean_13_code(donnee, q, f, r, l, c, p);
         break;
     case 2:
-        resultat = codage_non_servi(p);
+        resultat = ean_8_code(donnee, q, f, r, l, c, p);
         break;
     case 4:
-        resultat = codage_non_servi(p);
+        resultat = upc_a_code(donnee, q, f, r, l, c, p);
         break;
     case 5:
-        resultat = codage_non_servi(p);
+        resultat = upc_e_code(donnee, q, f, r, l, c, p);
         break;
     case 20:
-        resultat = codage_non_servi(p);
+        resultat = ean_isbn_code(donnee, q, s, f, r, l, c, p);
         break;
 
     // Code 39 family.
@@ -63,27 +63,27 @@ std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, st
 
     // MSI and APB.
     case 15:
-        resultat = codage_non_servi(p);
+        resultat = msi_code(donnee, q, n, f, r, l, c, p);
         break;
     case 22:
-        resultat = codage_non_servi(p);
+        resultat = msi_apb_code(donnee, q, f, r, l, c, p);
         break;
 
     // 2 of 5 family.
     case 6:
-        resultat = codage_non_servi(p);
+        resultat = c25ne_code(donnee, q, n, f, r, l, c, p);
         break;
     case 7:
-        resultat = codage_non_servi(p);
+        resultat = c25e_code(donnee, q, n, f, r, l, c, p);
         break;
     case 13:
-        resultat = codage_non_servi(p);
+        resultat = c25e_itf_code(donnee, f, r, l, c, p);
         break;
     case 16:
-        resultat = codage_non_servi(p);
+        resultat = c25s_code(donnee, q, n, f, r, l, c, p);
         break;
     case 18:
-        resultat = codage_non_servi(p);
+        resultat = c25_ciphr_code(donnee, q, f, r, l, c, p);
         break;
 
     // Code 128 family. GS1-128 (12) empties s before its call: the encoder leaves its report there.
