@@ -43,9 +43,17 @@ QString message_fichier_verrouille(const QString& nom) {
                "fichier manuellement\u00A0!");
 }
 
-// Files the server may not remove: on this system, a file whose folder entry cannot be changed.
-bool est_verrouille(const QFileInfo& info) {
-    return !QFileInfo(info.path()).isWritable();
+// A locked file: immutable or append-only, so the server can neither remove nor move it.
+bool est_verrouille(const QString& chemin) {
+    const int descripteur =
+        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descripteur < 0) {
+        return false;
+    }
+    int attributs = 0;
+    const bool lu = ::ioctl(descripteur, FS_IOC_GETFLAGS, &attributs) == 0;
+    ::close(descripteur);
+    return lu && (attributs & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
 void boucle_scrutation() {
