@@ -121,7 +121,7 @@ class lecteur_gs1 {
                 ++i_;
                 caractere_brut = true;
             } else {
-                while (i_ + 1 < n_ && (lit_item(i_).est(U' ') || lit_item(i_).est(U'('))) {
+                while (i_ + 1 < n_ && (reconnu(d_, i_) == U' ' || reconnu(d_, i_) == U'(')) {
                     ++i_;
                 }
             }
@@ -168,7 +168,7 @@ class lecteur_gs1 {
         const std::size_t minimum = static_cast<std::size_t>(ai_->minimum);
         const std::size_t maximum = static_cast<std::size_t>(ai_->maximum);
         const bool variable = minimum != maximum;
-        while (i_ + 1 < n_ && (lit_item(i_).est(U')') || lit_item(i_).est(U' '))) {
+        while (i_ + 1 < n_ && (reconnu(d_, i_) == U')' || reconnu(d_, i_) == U' ')) {
             ++i_;
         }
         debut_valeur_ = i_;
