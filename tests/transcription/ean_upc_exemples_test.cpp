@@ -73,7 +73,7 @@ TEST(Ean13, WorkedExamples) {
         refus(1, "400638133393A2", 2, 13),
         refus(1, "4006381333931AB", 2, 14),
         refus(1, "4006381333932AB", 4, 13),
-        refus(1, "4006381333931234", 1, 0),     // 16: a 3-digit add-on after 13 digits
+        refus(1, "4006381333931234", 1, 0), // 16: a 3-digit add-on after 13 digits, or a 4-digit one after 12
         refus(1, "40063813339312345678", 1, 0), // 20
         refus(1, "40063813339", 1, 0),
         refus(1, "4006381333931123456", 1, 0), // 19
@@ -115,7 +115,7 @@ TEST(Ean8, WorkedExamples) {
         refus(2, "", 1, 0),
         refus(2, "401234", 1, 0),
         refus(2, "40123455 12", 1, 0),
-        refus(2, "40123455123", 1, 0),    // 11: a 3-digit add-on after 8 digits
+        refus(2, "40123455123", 1, 0),    // 11: a 3-digit add-on after 8 digits, or a 4-digit one after 7
         refus(2, "40123455123456", 1, 0), // 14
         refus(2, "4012345A12", 4, 8),
         refus(2, "40123451A", 2, 9),
@@ -151,7 +151,7 @@ TEST(UpcA, WorkedExamples) {
         refus(4, "036000291451A", 2, 13),
         refus(4, "0360002914521A", 2, 14),
         refus(4, "03600029145X12", 4, 12),
-        refus(4, "036000291452123", 1, 0), // 15: a 3-digit add-on after 12 digits
+        refus(4, "036000291452123", 1, 0), // 15: a 3-digit add-on after 12 digits, or a 4-digit one after 11
         refus(4, "0360002914", 1, 0),
         refus(4, "036000291452123456", 1, 0),
         refus(4, "", 1, 0),
@@ -178,7 +178,7 @@ TEST(UpcE, WorkedExamples) {
         refus(5, "123456012", 4, 7),
         refus(5, "12345", 1, 0),
         refus(5, "12A45", 1, 0),      // the length is tested before the characters
-        refus(5, "1234567890", 1, 0), // 10: a 4-digit add-on after 6 digits
+        refus(5, "1234567890", 1, 0), // 10: a 4-digit add-on after 6 digits, or a 3-digit one after 7
         refus(5, "1234565123456", 1, 0),
         refus(5, "", 1, 0),
         refus(5, "12A456", 2, 3),

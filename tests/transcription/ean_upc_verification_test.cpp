@@ -5,38 +5,21 @@
 // Check digits are computed here apart from the encoders.
 
 #include "ean_upc_aide.hpp"
+#include "ean_upc_standard.hpp"
 
 #include "transcription/ean_upc_extensions.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <random>
 #include <string>
 
 using ean_upc_test::transcrit;
 
 namespace {
 
-// Number set A of the standard; set C is its complement and set B the mirror image of set C.
-constexpr std::array<const char*, 10> jeu_a_standard = {"0001101", "0011001", "0010011", "0111101",
-                                                        "0100011", "0110001", "0101111", "0111011",
-                                                        "0110111", "0001011"};
+using namespace ean_upc_standard;
 
-std::string motif(char jeu, int chiffre) {
-    std::string m = jeu_a_standard[static_cast<std::size_t>(chiffre)];
-    if (jeu != 'A') {
-        for (char& module : m) {
-            module = module == '0' ? '1' : '0';
-        }
-    }
-    if (jeu == 'B') {
-        m = std::string(m.rbegin(), m.rend());
-    }
-    return m;
-}
-
-// What the EAN and UPC fonts draw for a symbol-character glyph.
+// What the EAN and UPC fonts draw for a symbol-character glyph, as the glyph layout says.
 std::string motif_de_glyphe(char g) {
     const std::string tete = "#$%&()*+,-";
     if (g >= 'A' && g <= 'J') {
@@ -63,105 +46,18 @@ std::string motif_de_glyphe(char g) {
     return {};
 }
 
-struct lu {
-    int chiffre = -1;
-    char jeu = '?';
-};
-
-// A scanner's reading of one symbol character: its digit and number set; the set agrees with the
-// parity of the dark modules (odd for A, even for B).
-lu lit(char glyphe) {
-    const std::string m = motif_de_glyphe(glyphe);
-    for (const char jeu : {'A', 'B', 'C'}) {
-        for (int d = 0; d < 10; ++d) {
-            if (motif(jeu, d) == m) {
-                const auto sombres = std::count(m.begin(), m.end(), '1');
-                if (jeu != 'C') {
-                    EXPECT_EQ(sombres % 2, jeu == 'A' ? 1 : 0) << glyphe;
-                }
-                return {d, jeu};
-            }
-        }
-    }
-    ADD_FAILURE() << "no symbol character: " << glyphe;
-    return {};
-}
-
-// The standard's tables, L standing for set A and G for set B.
-constexpr std::array<const char*, 10> premier_chiffre_ean_13 = {
-    "LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
-constexpr std::array<const char*, 10> controle_upc_e_systeme_0 = {
-    "GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG", "GLGGLL", "GLLGGL", "GLLLGG", "GLGLGL", "GLGLLG", "GLLGLG"};
-constexpr std::array<const char*, 4> extension_2 = {"LL", "LG", "GL", "GG"};
-constexpr std::array<const char*, 10> extension_5 = {"GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL",
-                                                     "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
-
-int index_de(const auto& table, const std::string& jeux) {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (jeux == table[i]) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-// Reads glyphs [debut, fin) of a font string: digits, and their sets as L/G (C stays C).
+// Reads glyphs [debut, fin) of a font string, every pas-th: digits, and their sets as L/G (C stays C).
 std::pair<std::string, std::string> lit_chiffres(const std::string& f, std::size_t debut, std::size_t fin,
                                                  std::size_t pas = 1) {
     std::string chiffres, jeux;
     for (std::size_t i = debut; i < fin; i += pas) {
-        const lu x = lit(f.at(i));
+        const lu x = lit_motif(motif_de_glyphe(f.at(i)));
+        EXPECT_NE(x.jeu, '?') << "no symbol character: " << f.at(i);
         chiffres.push_back(static_cast<char>('0' + x.chiffre));
         jeux.push_back(x.jeu == 'A' ? 'L' : x.jeu == 'B' ? 'G' : 'C');
     }
     return {chiffres, jeux};
 }
-
-// GS1 mod 10: weight 3 on the rightmost digit.
-char gs1(const std::string& chiffres) {
-    int somme = 0;
-    for (std::size_t i = 0; i < chiffres.size(); ++i) {
-        somme += (chiffres[chiffres.size() - 1 - i] - '0') * (i % 2 == 0 ? 3 : 1);
-    }
-    return static_cast<char>('0' + (10 - somme % 10) % 10);
-}
-
-// The UPC-A number (number system 0, no check digit) that a UPC-E number stands for.
-std::string upc_a_de_upc_e(const std::string& e) {
-    const char dernier = e[5];
-    std::string a(1, '0');
-    if (dernier <= '2') {
-        a.append(e, 0, 2).append(1, dernier).append("0000").append(e, 2, 3);
-    } else if (dernier == '3') {
-        a.append(e, 0, 3).append("00000").append(e, 3, 2);
-    } else if (dernier == '4') {
-        a.append(e, 0, 4).append("00000").append(e, 4, 1);
-    } else {
-        a.append(e, 0, 5).append("0000").append(1, dernier);
-    }
-    return a;
-}
-
-class Generateur {
-  public:
-    std::string chiffres(std::size_t n) {
-        std::string s;
-        for (std::size_t i = 0; i < n; ++i) {
-            s.push_back(static_cast<char>('0' + chiffre_(graine_)));
-        }
-        return s;
-    }
-    bool pile() { return chiffre_(graine_) % 2 == 0; }
-    // No add-on, or one of 2 or 5 digits.
-    std::string extension() {
-        const int choix = chiffre_(graine_) % 3;
-        return choix == 0 ? "" : chiffres(choix == 1 ? 2 : 5);
-    }
-
-  private:
-    std::mt19937 graine_{20261213};
-    std::uniform_int_distribution<int> chiffre_{0, 9};
-};
 
 constexpr int nb_essais = 400;
 
@@ -184,13 +80,7 @@ void verifie_extension(const std::string& f, std::size_t debut, const std::strin
     }
     const auto [chiffres, jeux] = lit_chiffres(f, debut + 1, fin, 2);
     EXPECT_EQ(chiffres, extension) << f;
-    const auto d = [&](std::size_t i) { return extension[i] - '0'; };
-    if (extension.size() == 2) {
-        EXPECT_EQ(jeux, extension_2[static_cast<std::size_t>((10 * d(0) + d(1)) % 4)]) << f;
-    } else {
-        const int controle = (3 * (d(0) + d(2) + d(4)) + 9 * (d(1) + d(3))) % 10;
-        EXPECT_EQ(jeux, extension_5[static_cast<std::size_t>(controle)]) << f;
-    }
+    EXPECT_EQ(jeux, jeux_extension(extension)) << f;
 }
 
 std::string legende(const std::string& principaux, const std::string& extension) {
@@ -200,7 +90,7 @@ std::string legende(const std::string& principaux, const std::string& extension)
 } // namespace
 
 TEST(EanUpcReadBack, Ean13) {
-    Generateur g;
+    generateur g;
     for (int essai = 0; essai < nb_essais; ++essai) {
         const std::string donnees = g.chiffres(12), extension = g.extension();
         const bool q = g.pile(), saisi = g.pile();
@@ -228,7 +118,7 @@ TEST(EanUpcReadBack, Ean13) {
 }
 
 TEST(EanUpcReadBack, Ean8) {
-    Generateur g;
+    generateur g;
     for (int essai = 0; essai < nb_essais; ++essai) {
         const std::string donnees = g.chiffres(7), extension = g.extension();
         const bool q = g.pile(), saisi = g.pile();
@@ -256,7 +146,7 @@ TEST(EanUpcReadBack, Ean8) {
 }
 
 TEST(EanUpcReadBack, UpcA) {
-    Generateur g;
+    generateur g;
     for (int essai = 0; essai < nb_essais; ++essai) {
         const std::string donnees = g.chiffres(11), extension = g.extension();
         const bool q = g.pile(), saisi = g.pile();
@@ -279,7 +169,7 @@ TEST(EanUpcReadBack, UpcA) {
 }
 
 TEST(EanUpcReadBack, UpcE) {
-    Generateur g;
+    generateur g;
     for (int essai = 0; essai < nb_essais; ++essai) {
         const std::string six = g.chiffres(6), extension = g.extension();
         const bool q = g.pile(), saisi = g.pile();
@@ -314,7 +204,7 @@ TEST(EanUpcReadBack, EveryFiveDigitAddOnHasTheStandardParities) {
 }
 
 TEST(EanUpcReadBack, IsbnTenTurnsIntoItsEan13) {
-    Generateur g;
+    generateur g;
     for (int essai = 0; essai < nb_essais; ++essai) {
         const std::string neuf = g.chiffres(9);
         // The ISBN-10 check character: the sum of i times the i-th digit, mod 11, 10 written "X".
