@@ -22,13 +22,33 @@ struct transcription {
     std::u32string chaine, reelle;
 };
 
+// The Code 128 encoders are called by name: each is the one the symbology number stands for.
+std::int64_t encode(int symbologie, veldarix::texte& d, bool q, int n, std::u32string& s, std::u32string& f,
+                    std::u32string& r) {
+    namespace tb = transcription_bibliotheque;
+    std::u32string l, c;
+    std::int64_t p = 0;
+    switch (symbologie) {
+    case 8:
+        return tb::c128_o_code(d, q, f, r, l, p);
+    case 9:
+        return tb::c128_a_code(d, q, f, r, l, p);
+    case 10:
+        return tb::c128_b_code(d, q, f, r, l, p);
+    case 11:
+        return tb::c128_c_code(d, q, f, r, l, p);
+    case 23:
+        return tb::c128_cip_code(d, q, f, r, l, c, p);
+    default:
+        return tb::VeldarixBasic(symbologie, d, q, n, s, f, r, l, c, p);
+    }
+}
+
 transcription transcrit(int symbologie, const char* donnee, bool q, int n, const char* s) {
     veldarix::texte d = veldarix::texte::depuis_utf8(donnee);
-    std::u32string speciale = veldarix::depuis_utf8(s), l, c;
+    std::u32string speciale = veldarix::depuis_utf8(s);
     transcription t;
-    std::int64_t p = 0;
-    t.code =
-        transcription_bibliotheque::VeldarixBasic(symbologie, d, q, n, speciale, t.chaine, t.reelle, l, c, p);
+    t.code = encode(symbologie, d, q, n, speciale, t.chaine, t.reelle);
     return t;
 }
 
@@ -39,9 +59,22 @@ std::vector<police> polices_de(int symbologie) {
         QString prefixe, lettres;
     };
     static const rangee rangees[] = {
-        {{1, 2, 20}, "EanT", "NLRG"}, {{4, 5}, "UpcT", "L"}, {{3}, "C39T", "NL"},     {{17}, "C39T", "L"},
-        {{19, 21}, "C39T", "N"},      {{6}, "S25T", "NL"},   {{7, 16}, "E25T", "NL"}, {{18}, "E25T", "L"},
-        {{13}, "ItfT", "N"},          {{14}, "CodT", "NL"},  {{15}, "MsiT", "NL"},    {{22}, "MsiT", "N"},
+        {{1, 2, 20}, "EanT", "NLRG"},
+        {{4, 5}, "UpcT", "L"},
+        {{3}, "C39T", "NL"},
+        {{17}, "C39T", "L"},
+        {{19, 21}, "C39T", "N"},
+        {{6}, "S25T", "NL"},
+        {{7, 16}, "E25T", "NL"},
+        {{18}, "E25T", "L"},
+        {{13}, "ItfT", "N"},
+        {{14}, "CodT", "NL"},
+        {{15}, "MsiT", "NL"},
+        {{22}, "MsiT", "N"},
+        {{8, 9, 10, 11, 23}, "C128T", "N"},
+        {{9}, "C128T", "A"},
+        {{10}, "C128T", "B"},
+        {{11, 23}, "C128T", "C"},
     };
     std::vector<police> r;
     for (const auto& rg : rangees)
@@ -90,6 +123,15 @@ const cas_lecture lectures[] = {
     {7, "123456", true, 0, "", BarcodeFormat::ITF, "123456"},
     {13, "1234567890123", false, 0, "", BarcodeFormat::ITF, "12345678901231"},
     {13, "08712345678906", false, 0, "", BarcodeFormat::ITF, "08712345678906"},
+    {8, "ABC123456def", false, 0, "", BarcodeFormat::Code128, "ABC123456def"},
+    {8, "9876543210x9", true, 0, "", BarcodeFormat::Code128, "9876543210x9"},
+    {9, "HELLO 123", true, 0, "", BarcodeFormat::Code128, "HELLO 123"},
+    {9, "AB§09CD", false, 0, "", BarcodeFormat::Code128, "AB\tCD"},
+    {10, "Hello, World! {~}", false, 0, "", BarcodeFormat::Code128, "Hello, World! {~}"},
+    {11, "12345678", true, 0, "", BarcodeFormat::Code128, "12345678"},
+    {11, "1234567", false, 0, "", BarcodeFormat::Code128, "1234567"},
+    {11, "0", false, 0, "", BarcodeFormat::Code128, "0"},
+    {23, "340093000001", false, 0, "", BarcodeFormat::Code128, nullptr},
 };
 
 // Stable, readable test names: the symbology number and the datum.
@@ -115,6 +157,23 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures));
+
+// The GS1-128 fonts draw the Code 128 glyphs at their own module sizes: a subset C string that starts
+// with FNC1 is a GS1-128 symbol, read as such with its identifier.
+TEST(LectureGs1, EveryGs1FontReadsBackAGs1Symbol) {
+    veldarix::texte d = veldarix::texte::depuis_utf8("Ü0112345678901231");
+    std::u32string f, r, l;
+    std::int64_t p = 0;
+    ASSERT_EQ(transcription_bibliotheque::c128_c_code(d, true, f, r, l, p), 0);
+    for (const police& p : tables_glyphes::toutes_les_polices()) {
+        if (p.prefixe != "Ean128T")
+            continue;
+        SCOPED_TRACE(p.nom.toStdString());
+        const lecture lu = decode(rend_chaine(p, f, pixels_par_module), BarcodeFormat::Code128);
+        EXPECT_EQ(lu.symbole, "]C1");
+        EXPECT_EQ(lu.texte, "0112345678901231");
+    }
+}
 
 // The module patterns of the standards, written out apart from the glyph tables: N is a narrow
 // element of one module, W a wide one of three.
