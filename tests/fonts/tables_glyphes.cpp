@@ -27,7 +27,6 @@ glyphe lit_glyphe(const QJsonObject& o) {
     g.elements = entiers(o["elements"]);
     g.elements_sans_legende =
         o.contains("elements_sans_legende") ? entiers(o["elements_sans_legende"]) : g.elements;
-    g.role = o["role"].toString();
     g.garde = o["garde"].toBool();
     if (o.contains("legende"))
         g.legendes["*"] = o["legende"].toString();

@@ -13,7 +13,6 @@ struct glyphe {
     char32_t car = 0;
     std::vector<int> elements; // module widths, bar first (a leading 0: the glyph starts with a space)
     std::vector<int> elements_sans_legende;
-    QString role;
     bool garde = false;
     std::map<QString, QString> legendes; // by legend letter; "*" for every letter
     int modules(bool avec_legende) const;
