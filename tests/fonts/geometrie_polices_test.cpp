@@ -86,15 +86,31 @@ TEST(GeometriePolices, LegendsStandBelowTheBarsOnlyInLegendFonts) {
             const auto texte = g.legendes.count(p.legende) ? g.legendes.at(p.legende)
                                : g.legendes.count("*")     ? g.legendes.at("*")
                                                            : QString();
-            const long bas = ft.bas(ft.index_unicode(g.car));
-            if (p.prefixe == "ItfT")
-                continue; // the bearer frame follows the size table, centred on the em
+            const long bas = ft.boite(ft.index_unicode(g.car)).yMin;
+            if (p.hauteur_mm > 0)
+                continue; // the symbol height follows the size table, centred on the em
             if (avec_legende && !texte.isEmpty() && g.modules(true) > 0)
                 EXPECT_LT(bas, -5 * p.module) << "U+" << std::hex << unsigned(g.car);
             else if (g.garde && avec_legende)
                 EXPECT_EQ(bas, -5 * p.module) << "U+" << std::hex << unsigned(g.car);
             else
                 EXPECT_EQ(bas, 0) << "U+" << std::hex << unsigned(g.car);
+        }
+    });
+}
+
+TEST(GeometriePolices, SizeTablesFixTheSymbolHeight) {
+    pour_chaque_police([](const police& p, const police_freetype& ft) {
+        if (p.hauteur_mm == 0)
+            return;
+        const double unites_par_mm = p.unites_em / (p.corps * 25.4 / 72);
+        for (const auto& g : *p.glyphes) {
+            const FT_BBox boite = ft.boite(ft.index_unicode(g.car));
+            if (boite.yMax > boite.yMin) {
+                EXPECT_NEAR((boite.yMax - boite.yMin) / unites_par_mm, p.hauteur_mm,
+                            1 / unites_par_mm) // to the font unit
+                    << "U+" << std::hex << unsigned(g.car);
+            }
         }
     });
 }

@@ -60,6 +60,7 @@ famille lit_famille(const QString& chemin) {
             const QJsonObject metriques = ligne["metriques"].toObject()[QString::number(p.corps)].toObject();
             p.unites_em = metriques.isEmpty() ? 50 * p.corps : metriques["unites_em"].toInt();
             p.module = metriques.isEmpty() ? module_defaut : metriques["module"].toInt();
+            p.hauteur_mm = metriques["hauteur_mm"].toDouble();
             f.polices.push_back(p);
         }
     }

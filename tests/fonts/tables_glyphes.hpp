@@ -26,6 +26,7 @@ struct police {
     QString jeu;
     int unites_em = 0;
     int module = 0;
+    double hauteur_mm = 0; // symbol height fixed by the size table, 0 when the body decides
     const std::vector<glyphe>* glyphes = nullptr;
 };
 
