@@ -87,6 +87,13 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_en
     }
     ouvert_ = true;
     tampon_.resize(taille_tampon);
+    for (const std::int64_t code :
+         {std::int64_t{guillemet}, std::int64_t{tabulation}, std::int64_t{saut_de_ligne},
+          std::int64_t{retour_chariot}, delimiteur_entree, delimiteur_sortie}) {
+        if (code >= 0 && code < 256) {
+            octets_speciaux_[static_cast<std::size_t>(code)] = true;
+        }
+    }
     try {
         if (nb_octets_total_ > 2 && remplit()) {
             const auto octet = [this](std::size_t i) {
@@ -198,6 +205,18 @@ bool ArrayInputStream::remplit() {
     return lus > 0;
 }
 
+// The number of bytes ahead in the buffer that no read treats specially, up to the next question.
+std::size_t ArrayInputStream::suite_ordinaire(std::int64_t unites) const {
+    const std::size_t limite =
+        std::min(fin_ - debut_, static_cast<std::size_t>(unites_par_question - unites));
+    const char* octets = tampon_.data() + debut_;
+    std::size_t n = 0;
+    while (n < limite && !octets_speciaux_[static_cast<unsigned char>(octets[n])]) {
+        ++n;
+    }
+    return n;
+}
+
 bool ArrayInputStream::au_bout() {
     return debut_ == fin_ && !remplit();
 }
@@ -242,9 +261,21 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
                 eof_ = !e.fin;
                 break;
             }
-            const std::uint32_t code = lit_unite();
-            traite_unite(e, code, std::string_view(unite_, taille_unite_));
-            if (++unites == unites_par_question) {
+            const std::size_t suite =
+                nb_octets_par_caractere_ == 1 && !champ_vierge() ? suite_ordinaire(unites) : 0;
+            if (suite > 0) {
+                // Inside a field every state appends an ordinary unit and forgets a pending quote.
+                e.octets_champ.append(tampon_.data() + debut_, suite);
+                debut_ += suite;
+                position_ += suite;
+                unites += static_cast<std::int64_t>(suite);
+                valeur_precedente_ = 0;
+            } else {
+                const std::uint32_t code = lit_unite();
+                traite_unite(e, code, std::string_view(unite_, taille_unite_));
+                ++unites;
+            }
+            if (unites == unites_par_question) {
                 if (!poursuivre(++questions)) {
                     eof_ = !e.fin;
                     break;

@@ -83,9 +83,13 @@ ArrayOutputStream::forme ArrayOutputStream::forme_du_champ(QStringView champ, ty
         if (mode == jamais) {
             return quotes_necessaires(champ) ? forme::erreur : forme::telle_quelle;
         }
-        return !champ.isEmpty() && (champ.contains(guillemet) || quotes_necessaires(champ))
-                   ? forme::entouree
-                   : forme::telle_quelle;
+        for (const QChar c : champ) {
+            if (c.unicode() == guillemet || c.unicode() == delimiteur_valeur_ ||
+                est_fin_de_ligne(c.unicode())) {
+                return forme::entouree;
+            }
+        }
+        return forme::telle_quelle;
     }
 }
 
