@@ -302,7 +302,10 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
-    types_mots_.at(0) = mot_vierge;
+    if (types_mots_.empty()) {
+        types_mots_.push_back(mot_vierge); // the pane may have emptied the list
+    }
+    types_mots_[0] = mot_vierge;
     const auto entree = static_cast<std::uint32_t>(delimiteur_entree_valeur_);
     const auto sortie = static_cast<std::uint32_t>(delimiteur_sortie_valeur_);
     std::size_t indice = 0;

@@ -106,12 +106,19 @@ TEST(controles_ecran, positions_a_l_ecran) {
     conteneur.setGeometry(30, 40, 200, 200);
     QPushButton dedans(&conteneur);
     dedans.setGeometry(5, 6, 50, 20);
+    QWidget sous_conteneur(&conteneur);
+    sous_conteneur.setGeometry(7, 8, 100, 100);
+    QPushButton tout_au_fond(&sous_conteneur);
+    tout_au_fond.setGeometry(1, 2, 50, 20);
     fenetre.show();
     const QPoint origine = fenetre.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(left_absolu(bouton), origine.x() + 10);
     EXPECT_EQ(top_absolu(bouton), origine.y() + 20);
     EXPECT_EQ(left_absolu(dedans), origine.x() + 35);
     EXPECT_EQ(top_absolu(dedans), origine.y() + 46);
+    // Every level of containers counts.
+    EXPECT_EQ(left_absolu(tout_au_fond), origine.x() + 30 + 7 + 1);
+    EXPECT_EQ(top_absolu(tout_au_fond), origine.y() + 40 + 8 + 2);
     const int haut = QGuiApplication::primaryScreen()->availableGeometry().top();
     EXPECT_EQ(top_w(true), haut + 32);
     EXPECT_EQ(top_w(false), haut + 10);
