@@ -25,7 +25,7 @@ const QString fin_de_ligne_native = QStringLiteral("\n");
 
 struct nom_encodage {
     const char* nom;
-    codage::encodage encodage = codage::encodage::utf8;
+    codage::encodage encodage;
 };
 constexpr std::array<nom_encodage, 5> noms_encodages = {{
     {"Mac Roman", codage::encodage::mac_roman},
