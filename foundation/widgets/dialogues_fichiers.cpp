@@ -1,12 +1,12 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
 #include "foundation/bibliotheque_debug.hpp"
+#include "foundation/messages_utilisateur.hpp"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <exception>
@@ -64,14 +64,6 @@ interface_dialogues& interface_courante() {
 QString choisit(const std::function<QString(const demande_dialogue&)>& choix, const demande_dialogue& demande,
                 QFileDialog::AcceptMode mode, QFileDialog::FileMode fichiers) {
     return choix ? choix(demande) : montre_dialogue(demande, mode, fichiers);
-}
-
-void refuse(QWidget* fenetre, const QString& message) {
-    if (interface_courante().refuse) {
-        interface_courante().refuse(fenetre, message);
-    } else {
-        QMessageBox::warning(fenetre, titre, message);
-    }
 }
 
 QString dossier_documents() {
@@ -157,7 +149,7 @@ QString get_read_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
         if (info.isFile() && info.isReadable()) {
             return fichier;
         }
-        refuse(fenetre, message_lecture_interdite);
+        veldarix::messages().message(message_lecture_interdite);
         return {};
     } catch (const std::exception&) {
         debug_erreur_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
@@ -192,12 +184,12 @@ QString get_save_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
         }
         dossiers().courant = dossier_parent(fichier);
         if (!dossier_inscriptible(dossiers().courant)) {
-            refuse(fenetre, message_dossier_protege);
+            veldarix::messages().message(message_dossier_protege);
             return {};
         }
         const QFileInfo info(fichier);
         if (info.exists() && !info.isWritable()) {
-            refuse(fenetre, message_fichier_protege);
+            veldarix::messages().message(message_fichier_protege);
             return {};
         }
         dossiers().ecriture = dossiers().courant;
@@ -226,7 +218,7 @@ QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& b
             return {};
         }
         if (!dossier_inscriptible(dossier)) {
-            refuse(fenetre, message_refus.isEmpty() ? message_dossier_protege : message_refus);
+            veldarix::messages().message(message_refus.isEmpty() ? message_dossier_protege : message_refus);
             return {};
         }
         dossiers().courant = dossier;

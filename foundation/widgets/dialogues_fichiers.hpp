@@ -30,13 +30,12 @@ struct demande_dialogue {
     QString bouton;      // caption of the folder dialog's action button, empty for the platform's
 };
 
-// The dialogs and messages behind the three choices. The platform's are used unless a member is
-// set (the alert dialog for the messages, fakes in tests).
+// The dialogs behind the three choices and the Documents folder: the platform's unless a member is
+// set (fakes in tests). Refusals go to the user's messages (the alert dialog once installed).
 struct interface_dialogues {
     std::function<QString(const demande_dialogue&)> choisit_fichier_a_lire;
     std::function<QString(const demande_dialogue&)> choisit_fichier_a_enregistrer;
     std::function<QString(const demande_dialogue&)> choisit_dossier;
-    std::function<void(QWidget* fenetre, const QString& message)> refuse;
     std::function<QString()> dossier_documents;
 };
 void definit_interface_dialogues(interface_dialogues interface);

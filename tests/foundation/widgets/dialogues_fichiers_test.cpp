@@ -1,5 +1,7 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
+#include "foundation/messages_utilisateur.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,11 +29,12 @@ class dialogues : public testing::Test {
         fausse.choisit_fichier_a_lire = repond;
         fausse.choisit_fichier_a_enregistrer = repond;
         fausse.choisit_dossier = repond;
-        fausse.refuse = [this](QWidget*, const QString& message) { messages << message; };
         fausse.dossier_documents = [this] { return documents; };
         definit_interface_dialogues(fausse);
+        veldarix::installe_messages(&recepteur);
     }
     void TearDown() override {
+        veldarix::installe_messages(nullptr);
         definit_interface_dialogues({});
         dossiers() = {};
     }
@@ -52,6 +55,11 @@ class dialogues : public testing::Test {
     QString reponse;
     std::vector<demande_dialogue> demandes;
     QStringList messages;
+    struct messages_notes : veldarix::messages_utilisateur {
+        explicit messages_notes(QStringList& notes) : notes(notes) {}
+        void message(const QString& texte) override { notes << texte; }
+        QStringList& notes;
+    } recepteur{messages};
 };
 
 const type_fichier csv{QStringLiteral("CSV Text"), QStringLiteral(".csv;.txt")};
