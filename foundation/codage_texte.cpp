@@ -5,6 +5,9 @@
 
 #include <QtEndian>
 
+#include <cstdint>
+#include <cstring>
+
 namespace veldarix::codage {
 namespace {
 
@@ -38,6 +41,23 @@ void ajoute_utf8(std::string& sortie, QStringView texte) {
     char* o = sortie.data() + debut;
     const char16_t* u = texte.utf16();
     for (qsizetype i = 0; i < n; ++i) {
+        // Four ASCII units at a time, the common case of data files.
+        while (i + 4 <= n) {
+            std::uint64_t quatre;
+            std::memcpy(&quatre, u + i, sizeof quatre);
+            if ((quatre & 0xFF80FF80FF80FF80ULL) != 0) {
+                break;
+            }
+            o[0] = static_cast<char>(u[i]);
+            o[1] = static_cast<char>(u[i + 1]);
+            o[2] = static_cast<char>(u[i + 2]);
+            o[3] = static_cast<char>(u[i + 3]);
+            o += 4;
+            i += 4;
+        }
+        if (i == n) {
+            break;
+        }
         char32_t c = u[i];
         if (c < 0x80) {
             *o++ = static_cast<char>(c);
