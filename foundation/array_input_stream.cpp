@@ -48,11 +48,18 @@ bool est_fin_de_ligne_cr(std::uint32_t code) {
 // The record being read. Units are kept as bytes in the file's encoding and decoded once per
 // field, so that a character of several UTF-8 units forms again in its field.
 struct ArrayInputStream::enregistrement {
-    codage::encodage encodage = codage::encodage::utf8;
-    QStringList champs{QString()};
-    std::string octets_champ;
-    bool fin = false;   // the record-end flag
-    bool vider = false; // the record is a line end with nothing before it
+    enregistrement(codage::encodage e, std::string& octets, std::int64_t colonnes)
+        : encodage(e), octets_champ(octets) {
+        octets_champ.clear();
+        champs.reserve(colonnes);
+        champs.append(QString());
+    }
+
+    codage::encodage encodage;
+    QStringList champs;
+    std::string& octets_champ; // the reader's, so that its room serves every record
+    bool fin = false;          // the record-end flag
+    bool vider = false;        // the record is a line end with nothing before it
 
     void ajoute_texte(QStringView texte) { codage::ajoute_encode(octets_champ, texte, encodage); }
     void termine_champ() {
@@ -248,8 +255,7 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
         return {};
     }
     try {
-        enregistrement e;
-        e.encodage = *encodage_;
+        enregistrement e(*encodage_, octets_champ_, nb_colonnes_maxi_);
         if (au_bout()) {
             eof_ = true;
             return {};

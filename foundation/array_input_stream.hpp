@@ -87,6 +87,7 @@ class ArrayInputStream {
     std::size_t debut_ = 0;                   // next byte of the buffer to take
     std::size_t fin_ = 0;                     // end of the bytes held in the buffer
     std::uint64_t position_ = 0;              // bytes of the file taken so far, a skipped mark included
+    std::string octets_champ_;                // bytes of the field being read
     char unite_[2] = {};
     std::size_t taille_unite_ = 0;
 };
