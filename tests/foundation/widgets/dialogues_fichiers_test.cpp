@@ -2,9 +2,13 @@
 
 #include "foundation/messages_utilisateur.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +190,71 @@ TEST_F(dialogues, choix_d_un_dossier) {
     reponse.clear();
     EXPECT_EQ(get_save_folder(nullptr, "courant", "", "", ""), "");
     EXPECT_EQ(dossiers().courant, avant.courant);
+}
+
+} // namespace
+
+namespace {
+
+// The platform's dialogs, driven from a timer once they are on screen.
+class dialogues_plateforme : public testing::Test {
+  protected:
+    void SetUp() override {
+        dossiers() = {};
+        interface_dialogues documents_seuls;
+        documents_seuls.dossier_documents = [this] { return racine.path(); };
+        definit_interface_dialogues(documents_seuls);
+    }
+    void TearDown() override { definit_interface_dialogues({}); }
+
+    // Runs action on the file dialog once it is shown.
+    static void sur_le_dialogue(std::function<void(QFileDialog&)> action) {
+        QTimer::singleShot(0, [action] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogue, nullptr);
+            action(*dialogue);
+        });
+    }
+    static QStringList textes_affiches(const QFileDialog& dialogue) {
+        QStringList textes;
+        for (const QLabel* etiquette : dialogue.findChildren<QLabel*>()) {
+            textes << etiquette->text();
+        }
+        return textes;
+    }
+
+    QTemporaryDir racine;
+};
+
+TEST_F(dialogues_plateforme, ouverture) {
+    const QString chemin = racine.filePath("clients.csv");
+    QFile(chemin).open(QIODevice::WriteOnly);
+    sur_le_dialogue([&](QFileDialog& dialogue) {
+        EXPECT_EQ(dialogue.windowTitle(), "Veldarix");
+        EXPECT_EQ(dialogue.directory().absolutePath(), racine.path());
+        EXPECT_TRUE(textes_affiches(dialogue).contains("Quel fichier ?"));
+        dialogue.selectFile(chemin);
+        static_cast<QDialog&>(dialogue).accept(); // QFileDialog::accept, which checks the choice
+    });
+    EXPECT_EQ(get_read_fichier(nullptr, csv, "lecture", "Quel fichier ?"), chemin);
+
+    sur_le_dialogue([](QFileDialog& dialogue) { dialogue.reject(); });
+    EXPECT_EQ(get_read_fichier(nullptr, std::nullopt, "lecture", ""), "");
+}
+
+TEST_F(dialogues_plateforme, enregistrement_et_dossier) {
+    sur_le_dialogue([](QFileDialog& dialogue) {
+        EXPECT_EQ(dialogue.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(dialogue.nameFilters().contains("CSV Text (*.csv *.txt)"));
+        static_cast<QDialog&>(dialogue).accept(); // QFileDialog::accept, which checks the choice
+    });
+    EXPECT_EQ(get_save_fichier(nullptr, csv, "ecriture", ""), racine.filePath("sans titre.csv"));
+
+    sur_le_dialogue([](QFileDialog& dialogue) {
+        EXPECT_EQ(dialogue.labelText(QFileDialog::Accept), "Enregistrer ici");
+        static_cast<QDialog&>(dialogue).accept(); // QFileDialog::accept, which checks the choice
+    });
+    EXPECT_EQ(get_save_folder(nullptr, "courant", "Enregistrer ici", "", ""), racine.path());
 }
 
 } // namespace
