@@ -212,8 +212,12 @@ void jauge_noyau::lance_timer_final() {
 
 void jauge_noyau::timer_associe_Action() {
     arme_ = false;
-    if (!timer_actif_)
+    if (!timer_actif_) {
+        // The pane may close the job in a firing that ran just before the worker's last call: that call
+        // must still end, or the worker would wait for a firing that never comes.
+        libere_final();
         return;
+    }
     type_action type;
     std::uint64_t numero;
     bool final_vu;
@@ -229,14 +233,17 @@ void jauge_noyau::timer_associe_Action() {
         sur_timer(pourcentage_);
     if (numero != 0)
         sert_requete(numero);
-    if (final_vu) {
-        // The last firing has shown the end of the job: the worker may return from its job.
-        {
-            std::lock_guard verrou(verrou_);
-            final_en_attente_ = false;
-        }
-        reveil_worker_.notify_all();
+    // The last firing has shown the end of the job: the worker may return from its job.
+    if (final_vu)
+        libere_final();
+}
+
+void jauge_noyau::libere_final() {
+    {
+        std::lock_guard verrou(verrou_);
+        final_en_attente_ = false;
     }
+    reveil_worker_.notify_all();
 }
 
 void jauge_noyau::sert_requete(std::uint64_t numero) {

@@ -102,6 +102,7 @@ class jauge_noyau {
     void demande(type_action type, const QString& texte, const QString& fichier);
     void arme_timer();
     void timer_associe_Action();
+    void libere_final();
     void sert_requete(std::uint64_t numero);
     QString montre_requete(type_action type, const QString& texte, const QString& fichier);
     void chrono_stop();

@@ -97,11 +97,12 @@ TEST_F(JaugeThread, EchapSurOkAnnulerDonneAnnulerEtLeLienOuvreLeDossier) {
             jauge.terminer();
     };
     w_alerte& alerte = w_alerte::instance();
-    quand_visible echap(alerte, [&] { QTest::keyClick(&alerte, Qt::Key_Escape); });
+    quand_visible reponses_utilisateur(alerte,
+                                       {[&] { QTest::keyClick(&alerte, Qt::Key_Escape); },
+                                        [&] { QTest::mouseClick(alerte.lien_un(), Qt::LeftButton); }});
     jauge.commencer();
-    ASSERT_TRUE(tourne_jusqua([&] { return echap.fait() && !alerte.isVisible(); }));
-    quand_visible lien(alerte, [&] { QTest::mouseClick(alerte.lien_un(), Qt::LeftButton); });
     ASSERT_TRUE(tourne_jusqua([&] { return !jauge.run_en_cours(); }));
+    EXPECT_TRUE(reponses_utilisateur.fait());
     EXPECT_EQ(reponses[0], "Annuler");
     EXPECT_EQ(reponses[1], "OK");
     EXPECT_EQ(ouverts, QStringList({"/tmp/veldarix-test/sortie.csv"}));
@@ -116,18 +117,20 @@ TEST_F(JaugeThread, LaQuestionAttendLaFermetureDUneAutreAlerte) {
     };
     w_alerte& alerte = w_alerte::instance();
     // A message of the main thread is on screen when the worker asks: its question comes after.
-    quand_visible premiere(alerte, [&] {
-        jauge.commencer();
-        tourne_jusqua([] { return false; }, 50);
-        EXPECT_EQ(alerte.label_message_justifie_centre()->Text, "Message déjà affiché");
-        QTest::mouseClick(alerte.bt_un(), Qt::LeftButton);
-    });
+    quand_visible utilisateur(
+        alerte, {[&] {
+                     jauge.commencer();
+                     tourne_jusqua([] { return false; }, 50);
+                     EXPECT_EQ(alerte.label_message_justifie_centre()->Text, "Message déjà affiché");
+                     QTest::mouseClick(alerte.bt_un(), Qt::LeftButton);
+                 },
+                 [&] {
+                     EXPECT_EQ(alerte.label_message_justifie_centre()->Text, "Question du travail");
+                     QTest::mouseClick(alerte.bt_un(), Qt::LeftButton);
+                 }});
     alerte.message("Message déjà affiché");
-    quand_visible seconde(alerte, [&] {
-        EXPECT_EQ(alerte.label_message_justifie_centre()->Text, "Question du travail");
-        QTest::mouseClick(alerte.bt_un(), Qt::LeftButton);
-    });
     ASSERT_TRUE(tourne_jusqua([&] { return !jauge.run_en_cours(); }));
+    EXPECT_TRUE(utilisateur.fait());
     EXPECT_EQ(reponse, "OK");
 }
 
