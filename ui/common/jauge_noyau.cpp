@@ -229,8 +229,10 @@ void jauge_noyau::timer_associe_Action() {
     }
     if (type != type_action::progression)
         affecte_pourcentage();
+    tir_final_ = final_vu;
     if (sur_timer)
         sur_timer(pourcentage_);
+    tir_final_ = false;
     if (numero != 0)
         sert_requete(numero);
     // The last firing has shown the end of the job: the worker may return from its job.

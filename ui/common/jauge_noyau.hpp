@@ -72,6 +72,9 @@ class jauge_noyau {
     void commencer();
     void terminer();
     bool run_en_cours() const { return en_cours_; }
+    // True during the firing that answers the job's last call: the pane closes the job there, since a
+    // flag of its own set by the worker may be seen by an earlier firing.
+    bool tir_final() const { return tir_final_; }
     // Cancels a worker that still runs and waits for it to end.
     void arreter();
 
@@ -121,6 +124,7 @@ class jauge_noyau {
     std::atomic<bool> arme_{false};
     std::atomic<std::int64_t> pourcentage_{0};
     bool timer_actif_ = true; // main thread only
+    bool tir_final_ = false;  // main thread only
 
     mutable std::mutex verrou_;
     std::condition_variable reveil_worker_;

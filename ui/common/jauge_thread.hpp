@@ -21,7 +21,8 @@ class jauge_thread : public QWidget, public jauge_noyau {
                  std::function<void(const QString&)> ouvrir_dossier, QWidget* parent = nullptr);
     ~jauge_thread() override;
 
-    // Raised on the main thread at every firing, after the gauge was refreshed.
+    // Raised on the main thread at every firing, after the gauge was refreshed; the pane calls terminer
+    // in the firing where tir_final() is true.
     std::function<void()> Timer;
 
     void commencer();

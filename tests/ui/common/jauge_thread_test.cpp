@@ -57,8 +57,10 @@ TEST_F(JaugeThread, UnTravailAvecUneQuestionPuisLaFin) {
     };
     jauge.Timer = [&] {
         ++timers;
-        if (fini)
+        if (jauge.tir_final()) {
+            EXPECT_TRUE(fini);
             jauge.terminer();
+        }
     };
     w_alerte& alerte = w_alerte::instance();
     quand_visible r(alerte, [&] {
@@ -93,7 +95,7 @@ TEST_F(JaugeThread, EchapSurOkAnnulerDonneAnnulerEtLeLienOuvreLeDossier) {
         jauge.lance_timer_final();
     };
     jauge.Timer = [&] {
-        if (!reponses[1].isEmpty())
+        if (jauge.tir_final())
             jauge.terminer();
     };
     w_alerte& alerte = w_alerte::instance();
