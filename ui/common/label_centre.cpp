@@ -1,0 +1,79 @@
+#include "ui/common/label_centre.hpp"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace veldarix {
+
+int largeur_habillage(int largeur, int marge, bool police_standard, bool gras) {
+    const int habillage = largeur - 2 * marge;
+    if (!police_standard)
+        return habillage;
+    return static_cast<int>(habillage * (gras ? 0.96 : 0.98));
+}
+
+int ligne_de_base(const QString& centrage, int hauteur, int marge, int ascendante, int bloc) {
+    if (centrage == QLatin1String("down"))
+        return bloc + marge < hauteur ? ascendante + (hauteur - marge - bloc) : ascendante;
+    if (centrage == QLatin1String("center"))
+        return bloc < hauteur ? ascendante + static_cast<int>(std::floor((hauteur - bloc) / 2.0))
+                              : ascendante;
+    return ascendante + marge;
+}
+
+QString lignes_affichables(const QString& texte) {
+    QString resultat = texte;
+    resultat.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    resultat.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return resultat;
+}
+
+label_centre::label_centre(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QFont label_centre::police() const {
+    QFont resultat = font();
+    if (FontName != QLatin1String("LucidaGrande") && !FontName.isEmpty())
+        resultat.setFamily(FontName);
+    // Sizes are design pixels: the dialogs were laid out for 13-pixel text.
+    resultat.setPixelSize(FontSize > 0 ? FontSize : 13);
+    resultat.setBold(Bold);
+    resultat.setItalic(Italic);
+    resultat.setUnderline(Underline);
+    return resultat;
+}
+
+void label_centre::paintEvent(QPaintEvent*) {
+    const QFont police_dessin = police();
+    const QFontMetrics mesures(police_dessin);
+    const QString texte = lignes_affichables(Text);
+    const int habillage =
+        std::max(1, largeur_habillage(width(), marge, FontName == QLatin1String("LucidaGrande"), Bold));
+    const int drapeaux = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    const int hauteur_texte =
+        texte.isEmpty() ? 0 : mesures.boundingRect(QRect(0, 0, habillage, 100000), drapeaux, texte).height();
+    const int bloc = mesures.ascent() + hauteur_texte;
+    const int base = ligne_de_base(centrage_vertical, height(), marge, mesures.ascent(), bloc);
+    if (centrage_vertical != QLatin1String("down") && centrage_vertical != QLatin1String("center") &&
+        height() != bloc + 2 * marge)
+        resize(width(), bloc + 2 * marge);
+
+    QPainter peintre(this);
+    peintre.setFont(police_dessin);
+    peintre.setPen(TextColor);
+    const int haut = base - mesures.ascent();
+    peintre.drawText(QRect(marge, haut, habillage, std::max(0, height() - haut)), drapeaux, texte);
+    emit Paint();
+}
+
+label_bas::label_bas(QWidget* parent) : label_centre(parent) {
+    centrage_vertical = QStringLiteral("down");
+}
+
+label_haut::label_haut(QWidget* parent) : label_centre(parent) {
+    centrage_vertical = QStringLiteral("top");
+}
+
+} // namespace veldarix

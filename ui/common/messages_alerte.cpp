@@ -1,0 +1,60 @@
+#include "ui/common/messages_alerte.hpp"
+
+#include "ui/common/w_alerte.hpp"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace veldarix {
+
+void messages_alerte::message(const QString& texte, const QString& clef, std::int64_t nb_bips) {
+    w_alerte::instance().message(texte, clef, nb_bips);
+}
+
+bool messages_alerte::proposition_ok_annuler(const QString& texte, bool defaut, const QString& clef,
+                                             std::int64_t nb_bips) {
+    return w_alerte::instance().proposition_ok_annuler(texte, defaut, clef, nb_bips);
+}
+
+bool messages_alerte::proposition_oui_non(const QString& texte, bool defaut, const QString& clef,
+                                          std::int64_t nb_bips) {
+    return w_alerte::instance().proposition_oui_non(texte, defaut, clef, nb_bips);
+}
+
+QString messages_alerte::proposition_multi_boutons(const QString& texte, const QString& legende1,
+                                                   const QString& legende2, const QString& legende3,
+                                                   const QString& clef) {
+    return w_alerte::instance().proposition_multi_boutons(texte, legende1, legende2, legende3, clef);
+}
+
+QString messages_alerte::proposition_bouton_lien(const QString& texte, const QString& bouton,
+                                                 const QString& lien, const QString& clef) {
+    return w_alerte::instance().proposition_bouton_lien(texte, bouton, lien, clef);
+}
+
+void messages_alerte::bip(std::int64_t n) {
+    w_alerte::instance().bip(n);
+}
+
+bool messages_alerte::alerte_affichee() const {
+    return w_alerte::instance().affichee() > 0;
+}
+
+void fil_principal_qt::poster(std::function<void()> travail, int delai_ms) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (delai_ms <= 0) {
+        QMetaObject::invokeMethod(application, std::move(travail), Qt::QueuedConnection);
+        return;
+    }
+    // A timer belongs to the thread that starts it: start it from the main thread.
+    QMetaObject::invokeMethod(
+        application,
+        [travail = std::move(travail), delai_ms, application]() mutable {
+            QTimer::singleShot(delai_ms, application, std::move(travail));
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace veldarix

@@ -1,0 +1,41 @@
+#pragma once
+// The base of every secondary window: placed relative to the window the user works in, shown modally or
+// not, hidden (never closed) while keeping the self-training walkthrough in step, and drawing the
+// self-training highlight around the control that the current step points to.
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <optional>
+
+namespace veldarix {
+
+// Placement type 1 centres on the displayed window, 2 puts the window 21 pixels right of and below its
+// corner, anything else (or no displayed window) centres in the main screen's available area. The result
+// is not brought back into the screen.
+QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
+                           const QRect& zone_ecran);
+
+class w_secondaire : public QDialog {
+    Q_OBJECT
+  public:
+    explicit w_secondaire(QWidget* parent = nullptr);
+
+    virtual void positionner(std::int64_t type);
+    virtual void montrer_modale(std::int64_t type);
+    virtual void montrer_amodale(std::int64_t type);
+    virtual void cacher();
+
+    QWidget* controle_encadre() const { return controle_encadre_; }
+    void definir_controle_encadre(QWidget* controle);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPointer<QWidget> controle_encadre_;
+};
+
+} // namespace veldarix
