@@ -114,6 +114,7 @@ const cas_lecture lectures[] = {
     {20, "978-2-07-036822-8", true, 0, "978", BarcodeFormat::EAN13, "9782070368228"},
     {3, "CODE 39", false, 1, "#", BarcodeFormat::Code39, "CODE 39R"},
     {3, "ABC-1234/$+%.", true, 0, "*", BarcodeFormat::Code39, "ABC-1234/$+%."},
+    {3, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", false, 1, "*", BarcodeFormat::Code39, nullptr},
     {17, "123456", true, 0, "", BarcodeFormat::Code39, "1234562"},
     {19, "PZN-1234567", false, 0, "8", BarcodeFormat::Code39, "-12345678"},
     {21, "012345676", true, 0, "", BarcodeFormat::Code39, "0CSSBD"},
@@ -227,6 +228,7 @@ struct cas_motif {
 const cas_motif motifs[] = {
     {15, "1234567", false, 1, msi},
     {15, "80523", true, 0, msi},
+    {15, "9876543210", false, 0, msi},
     {22, "123-456", true, 0, msi},
     {22, "1234566", false, 0, msi},
     {6, "1234", false, 1, deux_sur_cinq_industriel},
