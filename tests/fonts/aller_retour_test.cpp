@@ -141,8 +141,9 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
         const lecture l = decode(rend_chaine(p, t.chaine, pixels_par_module), cas.format);
         EXPECT_TRUE(l.valide);
         EXPECT_EQ(l.texte, attendu);
-        if (cas.symbologie == 12)
+        if (cas.symbologie == 12) {
             EXPECT_EQ(l.symbole, "]C1"); // read as GS1, FNC1 first
+        }
     }
 }
 
