@@ -1,0 +1,168 @@
+#include "fonts/bibliotheque_polices.hpp"
+
+#include "fonts/reglages_polices.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace polices_fonctions {
+
+namespace {
+
+void trace(const QString& texte) {
+    if (const auto& msgdebug = interface_polices().msgdebug)
+        msgdebug(texte, false);
+}
+
+void signale_ouverture(int code) {
+    const auto& ui = interface_polices();
+    switch (code) {
+    case -2: {
+        const QString lien = QStringLiteral(u"Télécharger la dernière version");
+        const QString texte =
+            QStringLiteral(u"Un défaut d'installation de Veldarix a été détecté.\n\n"
+                           u"Téléchargez sa dernière version puis recommencez l'installation.");
+        if (ui.proposition_bouton_lien &&
+            ui.proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien &&
+            ui.lance_html_racine_site)
+            ui.lance_html_racine_site(QStringLiteral("telecharger.html#veldarix"));
+        break;
+    }
+    case -1:
+        if (ui.message)
+            ui.message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                                      u"L'opération est annulée."));
+        break;
+    default:
+        trace(QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code));
+    }
+}
+
+// Opens and keys the file, then reads it once: SQLCipher only finds a wrong key or a damaged file at
+// the first read, and a connection that cannot read must not be handed out.
+sqlite3* connecte(const QString& chemin, bool creer) {
+    sqlite3* base = nullptr;
+    const int drapeaux = creer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, drapeaux, nullptr) == SQLITE_OK &&
+        applique_cle(base, cle_bibliotheque()) == SQLITE_OK &&
+        sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return base;
+    sqlite3_close_v2(base);
+    return nullptr;
+}
+
+// Writes the bytes to a temporary file beside the target and renames it into place. Returns 0, or 3
+// for a failure while creating or writing, 2 for a failure at closing or renaming.
+int ecrit_fichier(const QString& cible, const void* octets, int taille) {
+    const QFileInfo info(cible);
+    QByteArray modele = QFile::encodeName(info.absoluteDir().filePath("." + info.fileName() + ".XXXXXX"));
+    const int fd = mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0)
+        return 3;
+    int code = fchmod(fd, 0666) == 0 ? 0 : 3;
+    const char* p = static_cast<const char*>(octets);
+    for (int reste = taille; code == 0 && reste > 0;) {
+        const ssize_t ecrit = write(fd, p, static_cast<size_t>(reste));
+        if (ecrit < 0 && errno == EINTR)
+            continue;
+        if (ecrit <= 0)
+            code = 3;
+        else
+            p += ecrit, reste -= static_cast<int>(ecrit);
+    }
+    if (code == 0 && fdatasync(fd) != 0)
+        code = 3;
+    if (close(fd) != 0 && code == 0)
+        code = 2;
+    if (code == 0 && rename(modele.constData(), QFile::encodeName(cible).constData()) != 0)
+        code = 2;
+    if (code != 0)
+        unlink(modele.constData());
+    return code;
+}
+
+int colonne_d(sqlite3_stmt* requete) {
+    for (int i = 0; i < sqlite3_column_count(requete); ++i)
+        if (qstrcmp(sqlite3_column_name(requete, i), "d") == 0)
+            return i;
+    return 1;
+}
+
+int extrait(const QString& nom, sqlite3* base, const QString& cible) {
+    sqlite3_stmt* requete = nullptr;
+    if (sqlite3_prepare_v2(base, "SELECT * FROM t WHERE n = ?1", -1, &requete, nullptr) != SQLITE_OK)
+        return 1;
+    int code = 0;
+    const QByteArray nom_utf8 = nom.toUtf8();
+    if (sqlite3_column_count(requete) != 2)
+        code = 4;
+    else if (sqlite3_bind_text(requete, 1, nom_utf8.constData(), static_cast<int>(nom_utf8.size()),
+                               SQLITE_STATIC) != SQLITE_OK)
+        code = 1;
+    else {
+        switch (sqlite3_step(requete)) {
+        case SQLITE_ROW: {
+            const int d = colonne_d(requete);
+            const void* octets = sqlite3_column_blob(requete, d);
+            code = ecrit_fichier(cible, octets, sqlite3_column_bytes(requete, d));
+            break;
+        }
+        case SQLITE_DONE: // no font of that name: no file at all
+            code = 5;
+            break;
+        default:
+            code = 1;
+        }
+    }
+    sqlite3_finalize(requete);
+    return code;
+}
+
+} // namespace
+
+void connexion_polices::fermer() {
+    sqlite3_close_v2(base_);
+    base_ = nullptr;
+}
+
+int applique_cle(sqlite3* base, const QString& cle) {
+    const QByteArray octets = cle.toUtf8();
+    return sqlite3_key(base, octets.constData(), static_cast<int>(octets.size()));
+}
+
+std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool signaler) {
+    int code = 0;
+    const QString dossier = dossier_ressources();
+    const QString chemin = dossier.isEmpty() ? QString() : QDir(dossier).filePath(nom_fichier_bibliotheque);
+    sqlite3* base = nullptr;
+    if (chemin.isEmpty())
+        code = -1;
+    else if (creer && QFileInfo::exists(chemin) && !QFile::remove(chemin))
+        code = 2;
+    else if (!creer && !QFileInfo(chemin).isFile())
+        code = -2;
+    else if (!(base = connecte(chemin, creer)))
+        code = creer ? 3 : -2;
+    if (code == 0)
+        return std::make_unique<connexion_polices>(base);
+    if (creer || signaler)
+        signale_ouverture(code);
+    return nullptr;
+}
+
+bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible) {
+    const int code = connexion.base() ? extrait(nom, connexion.base(), cible) : 1;
+    if (code != 0)
+        trace(QStringLiteral(u"Erreur n°%1 dans la fonction database_polices_extraire").arg(code));
+    return code == 0;
+}
+
+} // namespace polices_fonctions

@@ -1,0 +1,44 @@
+#pragma once
+// The font library: one SQLCipher file, "library_A.bin" in the resources folder, holding the TrueType
+// file of every barcode font in table t(n TEXT, d BLOB). The program only reads it: open once, extract
+// fonts one by one, close.
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace polices_fonctions {
+
+inline constexpr char nom_fichier_bibliotheque[] = "library_A.bin";
+
+// An open connection on the library; closed by fermer() or on destruction.
+class connexion_polices {
+  public:
+    explicit connexion_polices(sqlite3* base) : base_(base) {}
+    ~connexion_polices() { fermer(); }
+    connexion_polices(const connexion_polices&) = delete;
+    connexion_polices& operator=(const connexion_polices&) = delete;
+
+    void fermer();
+    sqlite3* base() const { return base_; }
+
+  private:
+    sqlite3* base_;
+};
+
+// Keys a connection before its first read; the build of the library and the reader share it so that
+// both use the same cipher settings. Returns the SQLite result code.
+int applique_cle(sqlite3* base, const QString& cle);
+
+// Opens the library (create flag false) or replaces it by a new empty one (true). Gives nothing on
+// failure, after telling the user when the report flag or the create flag asks for it. A wrong key or
+// a damaged file counts as a refused connection.
+std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool signaler);
+
+// Writes the font of that name into the file cible (permissions 0666) and tells whether it succeeded.
+// The file appears complete or not at all: a failure leaves no file behind.
+bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible);
+
+} // namespace polices_fonctions

@@ -1,0 +1,68 @@
+#include "fonts/reglages_polices.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace polices_fonctions {
+
+namespace {
+
+struct reglages {
+    std::mutex garde;
+    QString cle;
+    QString dossier;
+    interface_utilisateur interface;
+};
+
+reglages& etat() {
+    static reglages r;
+    return r;
+}
+
+} // namespace
+
+QString cle_bibliotheque_defaut() {
+    return QStringLiteral(u"Veldarix gardien police numérique");
+}
+
+QString cle_bibliotheque() {
+    std::lock_guard verrou(etat().garde);
+    return etat().cle.isEmpty() ? cle_bibliotheque_defaut() : etat().cle;
+}
+
+void definit_cle_bibliotheque(const QString& cle) {
+    std::lock_guard verrou(etat().garde);
+    etat().cle = cle;
+}
+
+QString dossier_ressources() {
+    {
+        std::lock_guard verrou(etat().garde);
+        if (!etat().dossier.isEmpty())
+            return etat().dossier;
+    }
+    if (QCoreApplication::instance()) {
+        const QString installe = QDir(QCoreApplication::applicationDirPath()).filePath("../share/veldarix");
+        if (QFileInfo(installe).isDir())
+            return QDir::cleanPath(installe);
+    }
+    return QStringLiteral(VELDARIX_DOSSIER_RESSOURCES_CONSTRUCTION);
+}
+
+void definit_dossier_ressources(const QString& dossier) {
+    std::lock_guard verrou(etat().garde);
+    etat().dossier = dossier;
+}
+
+const interface_utilisateur& interface_polices() {
+    return etat().interface;
+}
+
+void definit_interface_polices(interface_utilisateur interface) {
+    etat().interface = std::move(interface);
+}
+
+} // namespace polices_fonctions

@@ -1,0 +1,95 @@
+#pragma once
+// Reader of a user's delimited data file (a text export of a spreadsheet or a database), one record
+// at a time, in one of five encodings; a byte-order mark at the start of the file overrides the
+// encoding that the user named.
+
+#include "foundation/array_partage_stream.hpp"
+#include "foundation/codage_texte.hpp"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veldarix {
+
+class ArrayInputStream {
+  public:
+    // Shows the long-record question with the buttons "Annuler" and "Poursuivre" and returns the
+    // caption pressed, or an empty text when the question was dismissed. The file pane passes its
+    // gauge worker's question; a reader without one reads on without asking.
+    using question_annuler_poursuivre = std::function<QString(const QString& question)>;
+
+    // Input and output delimiters are character codes: 0 (one column), 9, 59, 44 or 124. The
+    // encoding name is one of "Mac Roman", "Windows Latin 1", "Unicode UTF-8", "Unicode UTF-16" and
+    // "Unicode UTF-16 inverse (Big Endian)". Any failure sets erreur(); such a reader is not read.
+    ArrayInputStream(const QString& fichier, const QString& nom_encodage, std::int64_t delimiteur_entree,
+                     std::int64_t delimiteur_sortie, question_annuler_poursuivre question = {});
+
+    void Close();
+    // Share of the file read so far, 0 to 100; 100 once eof() is set; 0 for an empty file.
+    std::int64_t Percent() const;
+    // The name of the encoding in use (the mark's when there is one), or an empty text.
+    QString Encoding() const;
+
+    // The next record, each field as written less its quoting; Types_mots() tells how each field
+    // was written. A line end with nothing before it gives an empty list.
+    QStringList ReadArray_Transcription();
+    // The next record fit for the cells of a list: a tab becomes two no-break spaces and a line end
+    // inside a quoted field the native line end.
+    QStringList ReadArray_ListBox();
+
+    void maj_Nb_colonnes_maxi(std::int64_t n);
+
+    bool eof() const { return eof_; }
+    bool erreur() const { return erreur_; }
+    std::int64_t Nb_colonnes_maxi() const { return nb_colonnes_maxi_; }
+    // One entry per field of the last record read by ReadArray_Transcription; entries beyond the
+    // record's fields are left over and mean nothing. The pane may insert the types of its columns.
+    std::vector<ArrayPartageStream::type_mot>& Types_mots() { return types_mots_; }
+    const std::vector<ArrayPartageStream::type_mot>& Types_mots() const { return types_mots_; }
+
+    // Text of the long-record question asked for the n-th time within one read.
+    static QString question_enregistrement_long(std::int64_t n);
+
+  private:
+    struct enregistrement;
+    template <typename Traite, typename Vierge> QStringList lit(Traite traite_unite, Vierge champ_vierge);
+    std::size_t suite_ordinaire(std::int64_t unites) const;
+    bool au_bout();
+    bool remplit();
+    std::uint32_t lit_unite();
+    bool poursuivre(std::int64_t numero_question) const;
+
+    std::int64_t delimiteur_entree_valeur_ = 0;
+    std::int64_t delimiteur_sortie_valeur_ = 0;
+    std::uint64_t nb_octets_total_ = 0;
+    std::int64_t nb_octets_par_caractere_ = 0;
+    bool sens_utf16_correct_ = false;
+    std::int64_t nb_colonnes_maxi_ = 1;
+    std::uint32_t valeur_precedente_ = 0;
+    std::vector<ArrayPartageStream::type_mot> types_mots_{0};
+    bool eof_ = false;
+    bool erreur_ = false;
+    question_annuler_poursuivre question_;
+
+    QFile fichier_;
+    bool ouvert_ = false;
+    std::optional<codage::encodage> encodage_;
+    std::vector<char> tampon_;
+    std::array<bool, 256> octets_speciaux_{}; // bytes that a read may treat otherwise than appending
+    std::size_t debut_ = 0;                   // next byte of the buffer to take
+    std::size_t fin_ = 0;                     // end of the bytes held in the buffer
+    std::uint64_t position_ = 0;              // bytes of the file taken so far, a skipped mark included
+    std::string octets_champ_;                // bytes of the field being read
+    char unite_[2] = {};
+    std::size_t taille_unite_ = 0;
+};
+
+} // namespace veldarix

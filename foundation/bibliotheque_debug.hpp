@@ -1,0 +1,24 @@
+#pragma once
+// The developer trace: the one channel through which exception handlers report an internal
+// failure. It shows a text only when the call's flag asks for it; every call in use passes it off.
+
+#include <QString>
+
+#include <functional>
+
+namespace bibliotheque {
+
+// How a trace reaches the developer: the widgets library installs a modal message box; without it
+// the text goes to the standard error output.
+using afficheur_debug = std::function<void(const QString& texte)>;
+void definit_afficheur_debug(afficheur_debug afficheur);
+
+// Shows "debug : " and the message when the flag is on. Called on another thread than the
+// application's, it hands the message to that thread and returns once it has been taken.
+void msgdebug(const QString& message, bool afficher);
+
+// Traces, flag off, the standard text about a failed file operation named by its origin
+// ("bibliotheque : get_read_fichier").
+void debug_erreur_fichier(const QString& origine);
+
+} // namespace bibliotheque

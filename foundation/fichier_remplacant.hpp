@@ -1,0 +1,34 @@
+#pragma once
+// A file written under a temporary name beside its final name and renamed into place only once it
+// is complete, so that an interrupted or failed writing leaves any earlier file whole.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace veldarix {
+
+class fichier_remplacant {
+  public:
+    // Creates the temporary file (never following a symbolic link); ouvert() tells whether it worked.
+    explicit fichier_remplacant(const QString& chemin_final);
+    ~fichier_remplacant(); // removes the temporary file unless it was put in place
+    fichier_remplacant(const fichier_remplacant&) = delete;
+    fichier_remplacant& operator=(const fichier_remplacant&) = delete;
+
+    bool ouvert() const { return fd_ >= 0; }
+    bool ecrit(std::string_view octets);
+    // Gives the file its permissions, closes it and renames it onto the final name.
+    bool met_en_place(mode_t permissions);
+    // Closes and removes the temporary file; the final name is left as it was.
+    void abandonne();
+
+  private:
+    int fd_ = -1;
+    std::string temporaire_;
+    std::string final_;
+};
+
+} // namespace veldarix

@@ -1,0 +1,136 @@
+#include "foundation/preferences_emplacements.hpp"
+
+#include "foundation/messages_utilisateur.hpp"
+#include "foundation/preferences_liaisons.hpp"
+#include "foundation/preferences_textes.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <mutex>
+
+namespace veldarix::preferences {
+
+namespace {
+
+std::mutex verrou_emplacements;
+emplacements emplacements_definis;
+
+emplacements emplacements_en_usage() {
+    emplacements dossiers;
+    {
+        const std::lock_guard garde(verrou_emplacements);
+        dossiers = emplacements_definis;
+    }
+    // ~/.config/Veldarix: the application's configuration folder, named here rather than taken from
+    // the application and organisation names, which start-up sets late or not at all.
+    if (dossiers.preferences.isEmpty()) {
+        const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (!configuration.isEmpty())
+            dossiers.preferences = configuration + QStringLiteral("/Veldarix");
+    }
+    if (dossiers.documents.isEmpty())
+        dossiers.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dossiers;
+}
+
+// Newest first; a tag's major number is the part before "_". Files of major 5 lie in the
+// preferences folder, those of major 4 in the previous-version folder.
+constexpr char versions_anterieures[] =
+    "5_11,5_1,5_02,5_01,5_0,4_52,4_51,4_5,4_41,4_4,4_31,4_3,4_21,4_2,4_1,4_04,4_03,4_02,4_01,4_0";
+constexpr char version_actuelle[] = "6.1";
+
+bool est_fichier(const QString& chemin) {
+    const QFileInfo info(chemin);
+    return info.exists() && !info.isDir();
+}
+
+std::optional<QString> si(bool accepte, const QString& chemin) {
+    return accepte ? std::optional(chemin) : std::nullopt;
+}
+
+std::optional<QString> cherche_version_anterieure(const QString& dossier_actuel) {
+    QString majeure_en_main = QString::fromLatin1(version_actuelle);
+    QString dossier_en_main = dossier_actuel;
+    for (const QString& tag : QString::fromLatin1(versions_anterieures).split(u',')) {
+        const QString majeure = tag.section(u'_', 0, 0);
+        if (majeure != majeure_en_main) {
+            majeure_en_main = majeure;
+            if (majeure == u"4") {
+                const auto dossier = dossier_preferences(QStringLiteral("version_precedente"));
+                if (!dossier)
+                    return std::nullopt;
+                dossier_en_main = *dossier;
+            }
+        }
+        const QString fichier =
+            QDir(dossier_en_main).filePath(QStringLiteral("Veldarix_") + tag + QStringLiteral(".prefs"));
+        if (est_fichier(fichier)) {
+            if (liaisons().version_anterieure_reprise)
+                liaisons().version_anterieure_reprise();
+            return fichier;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void definit_emplacements(const emplacements& dossiers) {
+    const std::lock_guard garde(verrou_emplacements);
+    emplacements_definis = dossiers;
+}
+
+std::optional<QString> fi_preferences_version_anterieure() {
+    const QString documents = emplacements_en_usage().documents;
+    if (documents.isEmpty())
+        return std::nullopt;
+    const QString dossier = QDir(documents).filePath(QStringLiteral(".Veldarix"));
+    return si(QFileInfo::exists(dossier), dossier);
+}
+
+std::optional<QString> dossier_preferences(const QString& mode) {
+    std::optional<QString> candidat;
+    if (mode == u"version_precedente") {
+        candidat = fi_preferences_version_anterieure();
+    } else {
+        const QString dossier = emplacements_en_usage().preferences;
+        if (!dossier.isEmpty())
+            candidat = QDir::cleanPath(dossier);
+    }
+    if (!candidat)
+        return std::nullopt;
+    if (mode == u"export" && !QFileInfo::exists(*candidat))
+        QDir().mkpath(*candidat);
+    const QFileInfo info(*candidat);
+    if (mode == u"export" || mode == u"detruit")
+        return si(info.isDir() && info.isWritable(), *candidat);
+    if (mode == u"import" || mode == u"version_precedente")
+        return si(info.isDir() && info.isReadable(), *candidat);
+    return std::nullopt;
+}
+
+std::optional<QString> fi_preferences(const QString& mode) {
+    const bool mode_connu = mode == u"import" || mode == u"export" || mode == u"detruit";
+    if (!mode_connu)
+        return std::nullopt;
+    const auto dossier = dossier_preferences(mode);
+    if (!dossier) {
+        if (mode == u"export")
+            messages().message(textes::erreur_enregistrement_preferences);
+        else if (mode == u"detruit")
+            messages().message(textes::erreur_destruction_preferences);
+        return std::nullopt;
+    }
+    const QString fichier = QDir(*dossier).filePath(QString::fromLatin1(nom_fichier_preferences));
+    if (mode == u"export")
+        return fichier;
+    if (QFileInfo::exists(fichier))
+        return fichier;
+    if (mode == u"import")
+        return cherche_version_anterieure(*dossier);
+    return std::nullopt;
+}
+
+} // namespace veldarix::preferences

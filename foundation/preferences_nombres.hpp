@@ -1,0 +1,23 @@
+#pragma once
+// Number texts of the preference values, whatever the locale.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace veldarix::preferences {
+
+// The number written at the start of the text, a point as decimal separator; 0 when there is none.
+double lit_decimal(QStringView texte);
+
+// The same, truncated toward zero (12.9 gives 12, -3.7 gives -3) and held within 64 bits.
+std::int64_t lit_entier(QStringView texte);
+
+// A resolution row's value: a comma is read as a decimal point too ("812,8" gives 812.8).
+double valeur_resolution(const QString& texte);
+
+// The shortest decimal text that reads back to the same double ("24", "6.1", "1e-07").
+QString texte_decimal(double valeur);
+
+} // namespace veldarix::preferences

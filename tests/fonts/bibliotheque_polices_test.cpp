@@ -1,0 +1,194 @@
+#include "fonts/bibliotheque_polices.hpp"
+#include "fonts/reglages_polices.hpp"
+#include "tables_glyphes.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+
+using namespace polices_fonctions;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+QByteArray lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Records what the engine shows; the alert answers with the caption it is told to choose.
+struct interface_enregistree {
+    QStringList alertes, messages, pages, traces;
+    QString reponse;
+
+    void installe() {
+        interface_utilisateur ui;
+        ui.proposition_bouton_lien = [this](const QString& texte, const QString& bouton, const QString& lien,
+                                            const QString&) {
+            alertes << texte + "|" + bouton + "|" + lien;
+            return reponse == "lien" ? lien : reponse == "bouton" ? bouton : QString();
+        };
+        ui.message = [this](const QString& texte) { messages << texte; };
+        ui.lance_html_racine_site = [this](const QString& page) { pages << page; };
+        ui.msgdebug = [this](const QString& texte, bool montrer) {
+            traces << texte + (montrer ? " [shown]" : "");
+        };
+        definit_interface_polices(ui);
+    }
+};
+
+class BibliothequePolices : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ui.installe();
+    }
+    void TearDown() override {
+        definit_dossier_ressources(QString());
+        definit_cle_bibliotheque(QString());
+        definit_interface_polices({});
+    }
+
+    // A library of our own in the temporary folder, made with the given table definition.
+    void cree_bibliotheque(const char* table, const char* insertion) {
+        definit_dossier_ressources(dossier.path());
+        sqlite3* base = nullptr;
+        const QByteArray chemin = QFile::encodeName(dossier.filePath(nom_fichier_bibliotheque));
+        ASSERT_EQ(sqlite3_open(chemin.constData(), &base), SQLITE_OK);
+        ASSERT_EQ(applique_cle(base, cle_bibliotheque()), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(base, table, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(base, insertion, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(base);
+    }
+
+    QTemporaryDir dossier;
+    interface_enregistree ui;
+};
+
+TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
+    const auto connexion = database_polices_ouvrir(false, true);
+    ASSERT_TRUE(connexion);
+    const auto polices = tables_glyphes::toutes_les_polices();
+    ASSERT_EQ(polices.size(), 141u);
+    for (const auto& p : polices) {
+        const QString cible = dossier.filePath(p.nom + ".ttf");
+        ASSERT_TRUE(database_polices_extraire(p.nom, *connexion, cible)) << p.nom.toStdString();
+        EXPECT_EQ(lit(cible), lit(tables_glyphes::dossier_polices_generees() + "/" + p.nom + ".ttf"))
+            << p.nom.toStdString();
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(cible).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666u);
+    }
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 141);
+    EXPECT_THAT(ui.alertes + ui.traces, IsEmpty());
+}
+
+TEST_F(BibliothequePolices, ExtractionReplacesAnExistingFileWhole) {
+    const QString cible = dossier.filePath("C39T12N.ttf");
+    QFile ancien(cible);
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write(QByteArray(500000, 'x'));
+    ancien.close();
+    const auto connexion = database_polices_ouvrir(false, false);
+    ASSERT_TRUE(connexion);
+    ASSERT_TRUE(database_polices_extraire("C39T12N", *connexion, cible));
+    EXPECT_EQ(lit(cible), lit(tables_glyphes::dossier_polices_generees() + "/C39T12N.ttf"));
+}
+
+TEST_F(BibliothequePolices, ANameWithoutARowGivesFalseAndNoFile) {
+    const auto connexion = database_polices_ouvrir(false, false);
+    ASSERT_TRUE(connexion);
+    // The name is bound, not spliced into the query: a quote is just an unknown name.
+    for (const QString nom : {"C39T13N", "", "x' OR '1'='1"}) {
+        const QString cible = dossier.filePath("f.ttf");
+        EXPECT_FALSE(database_polices_extraire(nom, *connexion, cible)) << nom.toStdString();
+        EXPECT_FALSE(QFile::exists(cible));
+    }
+    EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°5 dans la fonction database_polices_extraire"));
+    // The connection stays usable after a failure.
+    EXPECT_TRUE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+}
+
+TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing) {
+    const auto connexion = database_polices_ouvrir(false, false);
+    ASSERT_TRUE(connexion);
+    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("missing/C39T12N.ttf")));
+    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°3 dans la fonction database_polices_extraire"));
+    EXPECT_THAT(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                IsEmpty());
+}
+
+TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
+    cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB, x INTEGER)",
+                      "INSERT INTO t VALUES ('C39T12N', x'00', 1)");
+    const auto connexion = database_polices_ouvrir(false, false);
+    ASSERT_TRUE(connexion);
+    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("C39T12N.ttf")));
+    EXPECT_THAT(ui.traces,
+                ElementsAre(QString::fromUtf8("Erreur n°4 dans la fonction database_polices_extraire")));
+}
+
+TEST_F(BibliothequePolices, AMissingLibraryGivesNothingSilentlyUnlessAReportIsAsked) {
+    definit_dossier_ressources(dossier.path());
+    EXPECT_FALSE(database_polices_ouvrir(false, false));
+    EXPECT_THAT(ui.alertes + ui.messages + ui.traces, IsEmpty());
+
+    ui.reponse = "bouton";
+    EXPECT_FALSE(database_polices_ouvrir(false, true));
+    ASSERT_EQ(ui.alertes.size(), 1);
+    EXPECT_EQ(ui.alertes[0], QString::fromUtf8("Un défaut d'installation de Veldarix a été détecté.\n\n"
+                                               "Téléchargez sa dernière version puis recommencez "
+                                               "l'installation.|Annuler|Télécharger la dernière version"));
+    EXPECT_THAT(ui.pages, IsEmpty());
+
+    ui.reponse = "lien";
+    EXPECT_FALSE(database_polices_ouvrir(false, true));
+    EXPECT_THAT(ui.pages, ElementsAre("telecharger.html#veldarix"));
+}
+
+TEST_F(BibliothequePolices, AWrongKeyOrADamagedFileIsRefusedAtOpening) {
+    ui.reponse = "bouton";
+    definit_cle_bibliotheque("Veldarix gardien police numerique");
+    EXPECT_FALSE(database_polices_ouvrir(false, true));
+    EXPECT_EQ(ui.alertes.size(), 1);
+
+    definit_cle_bibliotheque(QString());
+    definit_dossier_ressources(dossier.path());
+    QFile abime(dossier.filePath(nom_fichier_bibliotheque));
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+    abime.write(QByteArray(8192, '\x5a'));
+    abime.close();
+    EXPECT_FALSE(database_polices_ouvrir(false, false));
+    EXPECT_EQ(ui.alertes.size(), 1);
+}
+
+TEST_F(BibliothequePolices, TheKeySettingDefaultsToTheBuiltInKey) {
+    const QString cle = cle_bibliotheque_defaut();
+    EXPECT_EQ(cle.size(), 33);
+    EXPECT_EQ(cle.toUtf8().size(), 34);
+    EXPECT_EQ(cle.split(' ').size(), 4);
+    EXPECT_EQ(cle_bibliotheque(), cle);
+    definit_cle_bibliotheque("autre cle de test");
+    EXPECT_EQ(cle_bibliotheque(), "autre cle de test");
+    definit_cle_bibliotheque(QString());
+    EXPECT_EQ(cle_bibliotheque(), cle);
+}
+
+TEST_F(BibliothequePolices, CreateModeReplacesTheLibraryByAnEmptyEncryptedOne) {
+    cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB)", "INSERT INTO t VALUES ('C39T12N', x'00')");
+    const auto connexion = database_polices_ouvrir(true, false);
+    ASSERT_TRUE(connexion);
+    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°1 dans la fonction database_polices_extraire"));
+    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
+}
+
+} // namespace

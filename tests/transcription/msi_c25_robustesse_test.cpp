@@ -1,0 +1,76 @@
+#include "cas_msi_c25.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace essais;
+
+namespace {
+
+struct encodeur_nomme {
+    const char* nom;
+    encodeur fonction;
+};
+
+const encodeur_nomme tous[] = {{"MSI", msi},      {"APB", apb},       {"2/5 NE", c25ne}, {"2/5 I", c25e},
+                               {"ITF-14", itf14}, {"Code S", code_s}, {"CIP HR", cip_hr}};
+
+std::vector<std::u32string> donnees_hostiles() {
+    std::vector<std::u32string> donnees = {U"",
+                                           U"\u0000",
+                                           U"\u001F\u007F",
+                                           U"12\u0000"
+                                           U"34",
+                                           U"123\u00004566",
+                                           U"\uFFFD",
+                                           U"\U0010FFFF",
+                                           std::u32string(100000, U'7'),
+                                           std::u32string(100000, U'\u0001'),
+                                           std::u32string(100000, U'-')};
+    std::mt19937 alea(100000);
+    std::u32string melange;
+    for (int i = 0; i < 100000; ++i) {
+        const auto tirage = alea() % 4;
+        melange.push_back(tirage == 0   ? static_cast<char32_t>(alea() % 32)
+                          : tirage == 1 ? static_cast<char32_t>(alea() % 0x110000)
+                                        : static_cast<char32_t>(U'0' + alea() % 10));
+    }
+    donnees.push_back(melange);
+    return donnees;
+}
+
+} // namespace
+
+// Whatever the datum, an encoder answers with a code of its own; a failure leaves every output empty and a
+// success sets the position to 0 and gives a symbol between start and stop.
+TEST(MsiC25Robustesse, HostileDataGiveACodeAndCleanOutputs) {
+    for (const auto& donnee_hostile : donnees_hostiles()) {
+        for (const auto encodage : {veldarix::encodage_texte::unicode, veldarix::encodage_texte::mac_roman}) {
+            for (const auto& e : tous) {
+                for (const bool q : {false, true}) {
+                    texte donnee{donnee_hostile, encodage};
+                    chaine f = U"?", r = U"?", l = U"?", c = U"?";
+                    std::int64_t p = -7;
+                    std::int64_t code = -1;
+                    ASSERT_NO_THROW(code = e.fonction(donnee, q, 1, f, r, l, c, p)) << e.nom;
+                    SCOPED_TRACE(std::string(e.nom) + ", datum of " + std::to_string(donnee_hostile.size()));
+                    EXPECT_EQ(donnee.car, donnee_hostile);
+                    ASSERT_TRUE(code >= 0 && code <= 5 && code != 3) << code;
+                    if (code == 0) {
+                        EXPECT_EQ(p, 0);
+                        ASSERT_GE(f.size(), 2u);
+                        EXPECT_NE(f.find(U'<'), chaine::npos);
+                        EXPECT_EQ(f.find(U'>'), f.size() - (q && e.fonction != itf14 ? 2 : 1));
+                    } else {
+                        EXPECT_TRUE(f.empty() && r.empty() && l.empty() && c.empty());
+                        EXPECT_GE(p, 0);
+                        EXPECT_LE(p, static_cast<std::int64_t>(donnee_hostile.size()));
+                    }
+                }
+            }
+        }
+    }
+}

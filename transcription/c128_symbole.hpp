@@ -1,0 +1,56 @@
+#pragma once
+// Building a Code 128 font string: the check glyphs of a value and the symbol under construction,
+// which weighs every value into the modulo-103 check as it is written.
+
+#include "transcription/c128_table.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace transcription_bibliotheque {
+
+// The three pair glyphs that draw the pattern of value 0 to 102 (the check value); empty outside.
+std::u32string c128_chaine_controle(std::int64_t valeur);
+
+namespace c128 {
+
+class symbole_en_cours {
+  public:
+    // Opens the font string with the quiet-zone glyph when asked and the start glyph.
+    symbole_en_cours(int depart, bool reserves, std::size_t valeurs_prevues);
+
+    int depart() const noexcept { return depart_; }
+
+    // Writes a value after the start with its value glyph.
+    void ecris(int valeur) { ecris_glyphe(valeur, symboles[static_cast<std::size_t>(valeur)].glyphe); }
+    // Writes a value with another glyph that draws the same pattern.
+    void ecris_glyphe(int valeur, char32_t glyphe) {
+        glyphes_.push_back(glyphe);
+        pese(valeur);
+    }
+    // Writes a value as its three check glyphs.
+    void ecris_en_paires(int valeur);
+
+    // Appends the check glyphs, the stop glyph and the closing quiet zone; the symbol is then spent.
+    std::u32string termine();
+
+  private:
+    void pese(int valeur) noexcept {
+        somme_ += position_ * valeur;
+        ++position_;
+        // Reduced now and then, so that no datum, however long, can overflow the sum.
+        if (somme_ >= std::int64_t{1} << 60) {
+            somme_ %= 103;
+        }
+    }
+
+    std::u32string glyphes_;
+    std::int64_t somme_;
+    std::int64_t position_ = 1;
+    int depart_;
+    bool reserves_;
+};
+
+} // namespace c128
+} // namespace transcription_bibliotheque

@@ -1,0 +1,32 @@
+#pragma once
+// The Code 39 character set, shared by the encoders set in the Code 39 fonts.
+
+namespace transcription_bibliotheque::code39 {
+
+// Characters of the set in the order of their check values 0 to 42.
+inline constexpr char32_t caracteres[] = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+inline constexpr int valeur_espace = 38;
+inline constexpr int valeur_tiret = 36;
+
+// Check value of a character of the set, -1 for any other character.
+constexpr int valeur(char32_t code) noexcept {
+    if (code >= U'0' && code <= U'9') {
+        return static_cast<int>(code - U'0');
+    }
+    if (code >= U'A' && code <= U'Z') {
+        return static_cast<int>(code - U'A') + 10;
+    }
+    for (int v = 36; v < 43; ++v) {
+        if (caracteres[v] == code) {
+            return v;
+        }
+    }
+    return -1;
+}
+
+// What the font draws for a check value: the character itself, "_" for the space.
+constexpr char32_t caractere_police(int valeur) noexcept {
+    return valeur == valeur_espace ? U'_' : caracteres[valeur];
+}
+
+} // namespace transcription_bibliotheque::code39
