@@ -54,6 +54,7 @@ class DesinstallationQuitter : public EnvironnementPolices {
         place_police("C39T36L", ordinateur() + "/Veldarix");
         place_police("C39T48L", utilisateur());
         place_police("C39T60L", utilisateur() + "/Veldarix");
+        place_police("C39T72L", ailleurs());
         maj_t_polices_actives();
     }
     fenetre_enregistree fenetre;
@@ -113,7 +114,7 @@ TEST_F(DesinstallationQuitter, AdministratorRightsRemoveEverything) {
     EXPECT_EQ(fenetre.maximum_, 5);
     EXPECT_EQ(quitter.t_noms.size(), 5);
     maj_t_polices_actives();
-    EXPECT_TRUE(t_noms_polices_actives().isEmpty());
+    EXPECT_EQ(t_noms_polices_actives(), QStringList({"C39T72L"}));
 }
 
 TEST_F(DesinstallationQuitter, NothingToRemoveShowsNothing) {

@@ -123,6 +123,22 @@ TEST_F(InstallationPolices, FontThatNeverAppearsIsLookedForElevenTimesThenReport
                                            u"d'une police ! [install_font]")));
 }
 
+TEST_F(InstallationPolices, FontSeenOnlyAtALaterLookMovesTheBarTwice) {
+    ecrit_configuration({utilisateur()});
+    // E25T99L is not in the library: never written, never found, so the verification runs to its end.
+    installe_polices({"E25T24L", "E25T99L"}, statut_ordinateur, depuis_polices_manu);
+    ASSERT_TRUE(installation_en_cours().verification_en_attente);
+    EXPECT_EQ(ui.barre.valeur(), 1) << "one font registered";
+    // The system starts scanning the computer folder: a later look finds E25T24L.
+    ecrit_configuration({utilisateur(), ordinateur()});
+    attend_fin_verification();
+    EXPECT_EQ(ui.barre.valeur(), 2) << "once at registration, once when found";
+    EXPECT_EQ(installation_en_cours().timer_polices_mac_nb_declenchements, 10);
+    EXPECT_THAT(ui.journal,
+                ElementsAre("police", "activer:0",
+                            "message:" + texte_message_installation(1, 1, {}) + " [install_font]"));
+}
+
 TEST_F(InstallationPolices, ASecondInstallationEndsThePendingOneFirst) {
     ecrit_configuration({utilisateur()});
     installe_polices({"E25T24N", "E25T30L"}, statut_ordinateur, depuis_polices_manu);

@@ -24,11 +24,17 @@ void hote_polices_qt::retire_police_application(const QString& fichier) {
     }
 }
 
-QString hote_polices_qt::choisit_dossier_enregistrement(const QString& invite, const QString&) {
-    const QString dossier = QFileDialog::getExistingDirectory(
-        nullptr, invite, dossier_courant_.isEmpty() ? QDir::homePath() : dossier_courant_);
-    if (dossier.isEmpty())
+QString hote_polices_qt::choisit_dossier_enregistrement(const QString& invite, const QString& bouton) {
+    QFileDialog dialogue(nullptr, QStringLiteral("Veldarix"),
+                         dossier_courant_.isEmpty() ? QDir::homePath() : dossier_courant_);
+    dialogue.setFileMode(QFileDialog::Directory);
+    dialogue.setOption(QFileDialog::ShowDirsOnly);
+    dialogue.setLabelText(QFileDialog::LookIn, invite);
+    if (!bouton.isEmpty())
+        dialogue.setLabelText(QFileDialog::Accept, bouton);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
+    const QString dossier = dialogue.selectedFiles().first();
     if (!QFileInfo(dossier).isWritable()) {
         if (auto* a = polices_fonctions::alertes())
             a->message(

@@ -7,12 +7,14 @@
 #include "ui/fonts/hote_polices_qt.hpp"
 #include "ui/fonts/w_polices.hpp"
 
+#include <QDesktopServices>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRawFont>
+#include <QUrl>
 
 using namespace polices_fonctions;
 
@@ -40,6 +42,15 @@ class hote_enregistre_qt : public veldarix::hote_polices_qt {
         hote_polices_qt::ajoute_police_application(fichier);
     }
     QStringList ajoutees;
+};
+
+// Stands in for the file manager: the desktop service hands it the file URLs it is asked to open.
+class gestionnaire_fichiers : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> ouvertes;
+  public slots:
+    void ouvre(const QUrl& url) { ouvertes << url; }
 };
 
 class PolicesApplication : public EnvironnementPolices {
@@ -95,4 +106,14 @@ TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     EXPECT_TRUE(QDir(utilisateur() + "/Veldarix").entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(PolicesApplication, FolderOpensThroughTheDesktopService) {
+    gestionnaire_fichiers gestionnaire;
+    QDesktopServices::setUrlHandler("file", &gestionnaire, "ouvre");
+    hote.ouvre_dossier(temporaire());
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(gestionnaire.ouvertes, QList<QUrl>({QUrl::fromLocalFile(temporaire())}));
+}
+
 } // namespace essais_polices
+
+#include "polices_application_test.moc"
