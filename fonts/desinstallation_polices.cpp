@@ -80,12 +80,6 @@ bool copie_puis_supprime(const QByteArray& source, const QByteArray& cible) {
     return false;
 }
 
-// Whether the file lies directly in one of the four install folders (the only ones we may empty).
-bool dans_un_dossier_d_installation(const QString& nom) {
-    const auto statut = retourne_statut_police(nom);
-    return statut >= statut_ordinateur && statut <= statut_utilisateur_veldarix;
-}
-
 } // namespace
 
 bool deplace_fichier(const QString& source, const QString& dossier, const QString& nom_cible) {
@@ -118,13 +112,15 @@ void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enu
             barre->definir_valeur(barre->valeur() + 1);
             fait_evenements();
         }
-        const QString fichier = fichier_de_police(noms[i]);
-        if (fichier.isEmpty() || !dans_un_dossier_d_installation(noms[i])) {
-            if (!fichier.isEmpty())
+        // Only a file lying directly in one of the four install folders is ours to move.
+        const enum_polices_statut statut = retourne_statut_police(noms[i]);
+        if (statut < statut_ordinateur || statut > statut_utilisateur_veldarix) {
+            if (statut == statut_ailleurs)
                 hors_dossiers << noms[i];
             noms.removeAt(i);
             continue;
         }
+        const QString fichier = fichier_de_police(noms[i]);
         hote().retire_police_application(fichier);
         fichiers << fichier;
         ++i;

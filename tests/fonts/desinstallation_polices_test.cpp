@@ -38,6 +38,14 @@ TEST_F(DesinstallationPolices, OneFontOnItsOwnIsMovedAwayAndForgotten) {
     EXPECT_EQ(s.st_mode & 0777, 0700u) << "only the user can write where the files go";
     maj_t_polices_actives();
     EXPECT_EQ(retourne_statut_police("CodT24N"), statut_non_installee);
+    // Asked again: nothing to find, and nothing reported as installed elsewhere.
+    QStringList encore{"CodT24N"};
+    desinstalle_polices_selon_tableaux(encore, {}, 0, 0, depuis_polices_manu);
+    EXPECT_TRUE(encore.isEmpty());
+    EXPECT_EQ(ui.journal.last(), "police");
+    EXPECT_EQ(ui.messages(),
+              QStringList({QStringLiteral(u"message:Une erreur semble être survenue pendant la "
+                                          u"désinstallation d'une police\u00a0!")}));
 }
 
 TEST_F(DesinstallationPolices, BeforeAnotherInstallationNothingIsRefreshedOrBroadcast) {
