@@ -1,0 +1,294 @@
+#include "server/dossiers_serveur.hpp"
+
+#include "server/fichier_partage.hpp"
+#include "server/serveur_etat.hpp"
+#include "transcription/mac_roman.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <mutex>
+#include <unistd.h>
+
+namespace serveur {
+namespace {
+
+// Texts of the folders, in the order: creation failed (path follows), is a file, refused.
+struct textes_dossier {
+    const char* nom;
+    QString creation;
+    QString fichier;
+    QString refus;
+};
+
+QString texte(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+const textes_dossier& textes_principal() {
+    static const textes_dossier t{
+        "Veldarix_Server",
+        texte("Le dossier principal du serveur n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
+        texte("Le dossier principal du serveur est en réalité un fichier et non un répertoire\u00A0!"),
+        texte("Le dossier principal du serveur est interdit en écriture\u00A0!")};
+    return t;
+}
+
+const textes_dossier& textes_instructions() {
+    static const textes_dossier t{
+        "Instructions",
+        texte("Le dossier des instructions n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
+        texte("Le dossier des instructions est en réalité un fichier et non un répertoire\u00A0!"),
+        texte("Le dossier des instructions est interdit en lecture\u00A0!")};
+    return t;
+}
+
+const textes_dossier& textes_resultats() {
+    static const textes_dossier t{
+        "Results", texte("Le dossier des résultats n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
+        texte("Le dossier des résultats est en réalité un fichier et non un répertoire\u00A0!"),
+        texte("Le dossier des résultats est interdit en écriture\u00A0!")};
+    return t;
+}
+
+const textes_dossier& textes_erreurs() {
+    static const textes_dossier t{
+        "Errors", texte("Le dossier des erreurs n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
+        texte("Le dossier des erreurs est en réalité un fichier et non un répertoire\u00A0!"),
+        texte("Le dossier des erreurs est interdit en écriture\u00A0!")};
+    return t;
+}
+
+QString texte_creation(const textes_dossier& t, const QString& chemin) {
+    return t.creation + QDir::toNativeSeparators(chemin) + texte("\u00A0»");
+}
+
+bool accessible(const QString& chemin, int droit) {
+    return ::access(QFile::encodeName(chemin).constData(), droit) == 0;
+}
+
+// A link is never taken for the folder it points to.
+bool est_dossier(const QFileInfo& info) {
+    return info.isDir() && !info.isSymLink();
+}
+bool existe(const QFileInfo& info) {
+    return info.exists() || info.isSymLink();
+}
+
+std::mutex verrou_executable;
+QString executable_defini;
+
+QByteArray en_mac_roman(const QString& texte_unicode) {
+    QByteArray octets;
+    for (const char32_t c : texte_unicode.toStdU32String()) {
+        const int octet = veldarix::mac_roman::depuis_unicode(c);
+        octets.append(static_cast<char>(octet < 0 ? '?' : octet));
+    }
+    return octets;
+}
+
+QByteArray en_utf16_le_avec_marque(const QString& texte_unicode) {
+    QByteArray octets("\xFF\xFE", 2);
+    for (const QChar c : texte_unicode) {
+        octets.append(static_cast<char>(c.unicode() & 0xFF));
+        octets.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return octets;
+}
+
+QString sous_dossier(mode_localisation mode, const textes_dossier& t) {
+    definit_serveur_erreur_sous_dossier({});
+    const QString principal = serveur_fi_dossier(mode);
+    if (principal.isEmpty()) {
+        return {};
+    }
+    return QDir(principal).filePath(t.nom);
+}
+
+// Results and Errors: the mode only reaches the main folder.
+QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
+    const QString chemin = sous_dossier(mode, t);
+    if (chemin.isEmpty()) {
+        return {};
+    }
+    if (!existe(QFileInfo(chemin)) && !cree_dossier_partage(chemin)) {
+        definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
+    }
+    if (!serveur_erreur_sous_dossier().isEmpty()) {
+        return {};
+    }
+    if (!est_dossier(QFileInfo(chemin))) {
+        definit_serveur_erreur_sous_dossier(t.fichier);
+        return {};
+    }
+    if (!accessible(chemin, W_OK)) {
+        definit_serveur_erreur_sous_dossier(t.refus);
+    }
+    return chemin;
+}
+
+} // namespace
+
+QString dossier_documents_partages() {
+    const QString partage = qEnvironmentVariable("VELDARIX_SHARED_DIR");
+    return partage.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : partage;
+}
+
+QString chemin_executable() {
+    {
+        std::lock_guard verrou(verrou_executable);
+        if (!executable_defini.isEmpty()) {
+            return executable_defini;
+        }
+    }
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+void definit_chemin_executable(const QString& chemin) {
+    std::lock_guard verrou(verrou_executable);
+    executable_defini = chemin;
+}
+
+QString serveur_fi_dossier(mode_localisation mode) {
+    definit_serveur_erreur_dossier({});
+    const QString parent = dossier_documents_partages();
+    if (parent.isEmpty()) {
+        return {};
+    }
+    const auto& t = textes_principal();
+    const QString chemin = QDir(parent).filePath(t.nom);
+    const QFileInfo info(chemin);
+    if (!existe(info)) {
+        if (mode == mode_localisation::scan) {
+            return {};
+        }
+        // The parent is shared with other programs: it is never changed here.
+        if (!QDir().mkpath(parent) || !cree_dossier_partage(chemin)) {
+            if (mode == mode_localisation::traite) {
+                definit_serveur_erreur_dossier(texte_creation(t, parent));
+            }
+            return {};
+        }
+        serveur_fi_paths_cree(chemin);
+        return chemin;
+    }
+    if (!est_dossier(info)) {
+        if (mode != mode_localisation::scan && mode != mode_localisation::open) {
+            definit_serveur_erreur_dossier(t.fichier);
+        }
+        return {};
+    }
+    if (!accessible(chemin, W_OK)) {
+        if (mode == mode_localisation::operateur) {
+            definit_serveur_erreur_dossier(t.refus);
+            return {};
+        }
+        if (mode == mode_localisation::open) {
+            return {};
+        }
+    }
+    return chemin;
+}
+
+QString serveur_fi_dossier_instructions(mode_localisation mode) {
+    const auto& t = textes_instructions();
+    const QString chemin = sous_dossier(mode, t);
+    if (chemin.isEmpty()) {
+        return {};
+    }
+    const bool rapporte = mode != mode_localisation::scan && mode != mode_localisation::open;
+    if (!existe(QFileInfo(chemin))) {
+        if (mode == mode_localisation::scan) {
+            return {};
+        }
+        if (!cree_dossier_partage(chemin)) {
+            if (mode != mode_localisation::open) {
+                definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
+            }
+            return {};
+        }
+    }
+    if (!est_dossier(QFileInfo(chemin))) {
+        if (rapporte) {
+            definit_serveur_erreur_sous_dossier(t.fichier);
+        }
+        return {};
+    }
+    if (!accessible(chemin, R_OK)) {
+        if (rapporte) {
+            definit_serveur_erreur_sous_dossier(t.refus);
+        }
+        return {};
+    }
+    if (mode != mode_localisation::open && !accessible(chemin, W_OK)) {
+        return {};
+    }
+    return chemin;
+}
+
+QString serveur_fi_dossier_resultats(mode_localisation mode) {
+    return dossier_ecriture(mode, textes_resultats());
+}
+
+QString serveur_fi_dossier_erreurs(mode_localisation mode) {
+    return dossier_ecriture(mode, textes_erreurs());
+}
+
+QString serveur_fi_fichier_resultat(const QString& numero_process) {
+    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::operateur);
+    return resultats.isEmpty() ? QString() : QDir(resultats).filePath("Result_" + numero_process + ".txt");
+}
+
+QString serveur_verifie_cree_dossiers() {
+    if (serveur_fi_dossier(mode_localisation::operateur).isEmpty()) {
+        return serveur_erreur_dossier();
+    }
+    QStringList textes;
+    for (auto localise :
+         {serveur_fi_dossier_instructions, serveur_fi_dossier_resultats, serveur_fi_dossier_erreurs}) {
+        localise(mode_localisation::operateur);
+        if (const QString texte_sous_dossier = serveur_erreur_sous_dossier(); !texte_sous_dossier.isEmpty()) {
+            textes << texte_sous_dossier;
+        }
+    }
+    QString rapport = textes.join('\n');
+    if (!rapport.isEmpty() && !serveur_erreur_dossier().isEmpty()) {
+        rapport.prepend(serveur_erreur_dossier() + '\n');
+    }
+    return rapport;
+}
+
+void serveur_fi_paths_cree(const QString& dossier) {
+    const QDir d(dossier);
+    const QString executable = QDir::toNativeSeparators(chemin_executable());
+    ecrit_fichier_partage(d.filePath("Veldarix.version"), QByteArray(version_serveur));
+    ecrit_fichier_partage(d.filePath("Veldarix.path_mac"), en_mac_roman(executable));
+    ecrit_fichier_partage(d.filePath("Veldarix.path_u8"), executable.toUtf8());
+    ecrit_fichier_partage(d.filePath("Veldarix.path_u16"), en_utf16_le_avec_marque(executable));
+}
+
+void serveur_fi_paths_init() {
+    if (const QString dossier = serveur_fi_dossier(mode_localisation::scan); !dossier.isEmpty()) {
+        serveur_fi_paths_cree(dossier);
+    }
+}
+
+QString serveur_fi_paths_liste(const QString& dossier) {
+    const QString p = QDir::toNativeSeparators(dossier);
+    return QStringList{
+        texte("Chemins des fichiers «\u00A0Veldarix.path_...\u00A0», selon codage interne de chacun de "
+              "ces fichiers :"),
+        QString(),
+        texte("- au codage MacRoman :"),
+        p + "/Veldarix.path_mac",
+        QString(),
+        texte("- au codage UTF-8 :"),
+        p + "/Veldarix.path_u8",
+        QString(),
+        texte("- au codage UTF-16 :"),
+        p + "/Veldarix.path_u16"}
+        .join('\n');
+}
+
+} // namespace serveur

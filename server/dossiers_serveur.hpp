@@ -1,0 +1,42 @@
+#pragma once
+// The server folder "Veldarix_Server" in the shared documents folder, its subfolders
+// "Instructions", "Results" and "Errors", and the path and version files for client programs.
+// A locator returns the folder's path, or an empty string for none; its error text is left in
+// serveur_erreur_dossier() / serveur_erreur_sous_dossier().
+
+#include <QString>
+
+namespace serveur {
+
+// What the caller needs of a folder: "scan" only looks; "traite" creates and reports; "operateur"
+// creates and wants the main folder writable; "open" creates silently and wants every folder usable.
+enum class mode_localisation { scan, traite, operateur, open };
+
+inline constexpr const char* version_serveur = "6.1.0";
+
+// The shared documents folder: $VELDARIX_SHARED_DIR when set, else the user's documents folder.
+QString dossier_documents_partages();
+
+// The executable named in the path files; the running one unless a test sets another.
+QString chemin_executable();
+void definit_chemin_executable(const QString& chemin);
+
+QString serveur_fi_dossier(mode_localisation mode);
+QString serveur_fi_dossier_instructions(mode_localisation mode);
+QString serveur_fi_dossier_resultats(mode_localisation mode);
+QString serveur_fi_dossier_erreurs(mode_localisation mode);
+
+// "Result_<n>.txt" in Results (located as "operateur"); empty when Results is none.
+QString serveur_fi_fichier_resultat(const QString& numero_process);
+
+// Locates the four folders as "operateur"; their error texts joined by line ends, empty when all is well.
+QString serveur_verifie_cree_dossiers();
+
+// Writes "Veldarix.version" and the three path files into the folder.
+void serveur_fi_paths_cree(const QString& dossier);
+// Writes them into the main folder when it exists; creates and reports nothing.
+void serveur_fi_paths_init();
+// The ten-line list of the path files of the folder, offered to client programmers.
+QString serveur_fi_paths_liste(const QString& dossier);
+
+} // namespace serveur

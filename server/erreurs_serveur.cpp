@@ -1,0 +1,96 @@
+#include "server/erreurs_serveur.hpp"
+
+#include "foundation/bibliotheque_texte.hpp"
+#include "foundation/mutex_multi_try.hpp"
+#include "foundation/preferences_emplacements.hpp"
+#include "server/evenements_serveur.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+
+namespace serveur {
+namespace {
+
+QString fichier_preferences(const QString& mode, const char* nom) {
+    const auto dossier = veldarix::preferences::dossier_preferences(mode);
+    return dossier && QDir(*dossier).exists() ? QDir(*dossier).filePath(nom) : QString();
+}
+
+QString lettre_origine() {
+    switch (app::lancement_reel.load()) {
+    case 1:
+        return QStringLiteral("L");
+    case 7:
+        return QStringLiteral("D");
+    default:
+        return QStringLiteral("S");
+    }
+}
+
+void depose(const QString& entree) {
+    const QString chemin = serveur_fi_fichier_erreurs_depot(QStringLiteral("export"));
+    if (chemin.isEmpty()) {
+        return;
+    }
+    veldarix::mutex_multi_try mutex(QString::fromLatin1(serveur_nom_mutex_depot_erreur));
+    if (!mutex.TryEnterProgressif(200)) {
+        return;
+    }
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        fichier.write((entree + bibliotheque::eol(1)).toUtf8());
+        fichier.close();
+    }
+    mutex.Leave();
+}
+
+} // namespace
+
+QString serveur_fi_fichier_erreurs_depot(const QString& mode) {
+    return fichier_preferences(mode, nom_fichier_erreurs_depot);
+}
+
+QString serveur_fi_fichier_erreurs_memo(const QString& mode) {
+    return fichier_preferences(mode, nom_fichier_erreurs_memo);
+}
+
+QString ligne_horodatage(const QDateTime& instant, bool ligne_commande) {
+    const QTime heure = instant.time();
+    return QStringLiteral("@") + bibliotheque::middle_date(instant.date()) +
+           QStringLiteral(" - %1h %2mn %3s - ").arg(heure.hour()).arg(heure.minute()).arg(heure.second()) +
+           (ligne_commande ? QStringLiteral("Serveur 6.1 en ligne de commande")
+                           : QStringLiteral("Serveur 6.1 par scrutation de dossier"));
+}
+
+QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message) {
+    const bool bloquant = serveur_en_erreur_bloquante;
+    if (!bloquant && (serveur_rapport_type == 3 || app::lancement_reel == 7)) {
+        return lettre_origine() + message;
+    }
+    const QString fin = bibliotheque::eol(1);
+    QString entree = ligne_horodatage(QDateTime::currentDateTime(), app::lancement_reel == 1) + fin + message;
+    if (bloquant) {
+        QStringList raisons;
+        for (const QString& texte : {serveur_erreur_dossier(), serveur_erreur_sous_dossier()}) {
+            if (!texte.isEmpty()) {
+                raisons << texte;
+            }
+        }
+        if (!raisons.isEmpty()) {
+            entree += fin + QString::fromUtf8("Raison(s) potentielle(s)\u00A0:") + fin + raisons.join(fin);
+            definit_serveur_erreur_dossier({});
+            definit_serveur_erreur_sous_dossier({});
+        }
+    }
+    depose(entree);
+    return !bloquant && serveur_rapport_type == 2 ? QString() : entree;
+}
+
+void serveur_erreur_affiche_si_non_vierge(const QString& texte) {
+    if (!texte.isEmpty()) {
+        evenements().affiche_erreur(texte);
+    }
+}
+
+} // namespace serveur

@@ -1,0 +1,30 @@
+#pragma once
+// Server errors met outside a transcription: stamped into an entry appended to the error deposit
+// file of the preferences folder (under the deposit mutex shared by every instance), and shown as
+// the server settings say.
+
+#include <QDateTime>
+#include <QString>
+
+namespace serveur {
+
+inline constexpr const char* nom_fichier_erreurs_depot = "Veldarix_Server_New_Errors.txt";
+inline constexpr const char* nom_fichier_erreurs_memo = "Veldarix_Server_Errors.txt";
+
+// The deposit file and the server error log in the preferences folder of the mode ("import" to
+// read, "export" to write); empty when that folder is none.
+QString serveur_fi_fichier_erreurs_depot(const QString& mode);
+QString serveur_fi_fichier_erreurs_memo(const QString& mode);
+
+// The first line of an entry: "@1er mars 2026 - 9h 5mn 3s - Serveur 6.1 par scrutation de dossier".
+QString ligne_horodatage(const QDateTime& instant, bool ligne_commande);
+
+// Applies the report rule: returns the origin letter and the message when it is shown without
+// being logged; otherwise appends an entry to the deposit file and returns it ("" for report
+// type 2 without a blocking error). Any thread.
+QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message);
+
+// Shows a non-empty text: a stamped entry in the error list, any other in the single error window.
+void serveur_erreur_affiche_si_non_vierge(const QString& texte);
+
+} // namespace serveur

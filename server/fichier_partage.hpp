@@ -1,0 +1,22 @@
+#pragma once
+// Files and folders that other programs and users read and write (everything in the server
+// folder): files 0666 and folders 0777, but created without ever following a symbolic link.
+
+#include <QByteArray>
+#include <QString>
+
+namespace serveur {
+
+// Removes the name, creates the file exclusively without following links, sets 0666 on the
+// descriptor and writes the bytes. False on any failure (a partial file may remain).
+bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
+
+// Creates the folder (its parent must exist) and sets 0777; false when it cannot.
+bool cree_dossier_partage(const QString& chemin);
+
+// Sets 0666 on a file or 0777 on a folder, refusing a symbolic link.
+bool ouvre_permissions(const QString& chemin);
+
+bool est_lien_symbolique(const QString& chemin);
+
+} // namespace serveur

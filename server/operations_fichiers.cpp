@@ -1,0 +1,155 @@
+#include "server/operations_fichiers.hpp"
+
+#include "server/dossiers_serveur.hpp"
+#include "server/fichier_partage.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace serveur {
+namespace {
+
+using horloge = std::chrono::steady_clock;
+
+// Retries the attempt until it succeeds or the budget has passed; at least one attempt.
+template <typename Tentative>
+bool reessaie(std::int64_t budget_ms, std::chrono::milliseconds attente, Tentative tentative) {
+    const auto limite = horloge::now() + std::chrono::milliseconds(budget_ms);
+    for (;;) {
+        if (tentative()) {
+            return true;
+        }
+        if (horloge::now() > limite) {
+            return false;
+        }
+        std::this_thread::sleep_for(attente);
+    }
+}
+
+bool existe(const QString& chemin) {
+    return QFileInfo(chemin).exists() || est_lien_symbolique(chemin);
+}
+
+bool renomme(const QString& source, const QString& destination) {
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) ==
+           0;
+}
+
+} // namespace
+
+QByteArray marque_ordre_octets(std::int64_t code_bom) {
+    switch (code_bom) {
+    case 3:
+        return QByteArray("\xEF\xBB\xBF", 3);
+    case 2:
+        return QByteArray("\xFF\xFE", 2);
+    case -2:
+        return QByteArray("\xFE\xFF", 2);
+    default:
+        return {};
+    }
+}
+
+bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
+    return reessaie(budget_ms, std::chrono::milliseconds(1),
+                    [&] { return ::unlink(QFile::encodeName(fichier).constData()) == 0 || errno == ENOENT; });
+}
+
+bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms) {
+    const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
+    const bool reussi =
+        reessaie(budget_ms, std::chrono::milliseconds(10), [&] { return renomme(fichier, destination); });
+    if (reussi) {
+        ouvre_permissions(destination);
+    }
+    return reussi;
+}
+
+bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms) {
+    const QString destination = QDir(dossier).filePath(QFileInfo(fichier).fileName());
+    return reessaie(budget_ms, std::chrono::milliseconds(10),
+                    [&] { return renomme(fichier, destination) || !existe(fichier); });
+}
+
+bool serveur_multi_moveToTrash(const QString& fichier, std::int64_t budget_ms) {
+    // A name of its own first, so that the trash never refuses it for a name it already holds.
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(horloge::now().time_since_epoch()).count();
+    const QString nom_unique =
+        QFileInfo(fichier).dir().filePath(QString(".Veldarix_%1.temporary").arg(micros));
+    QString a_deplacer = fichier;
+    if (renomme(fichier, nom_unique)) {
+        a_deplacer = nom_unique;
+    } else if (errno == ENOENT) {
+        return true;
+    }
+    return reessaie(budget_ms, std::chrono::milliseconds(10),
+                    [&] { return QFile::moveToTrash(a_deplacer) || !existe(a_deplacer); });
+}
+
+bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
+                         std::int64_t budget_ms) {
+    const QByteArray octets = marque_ordre_octets(code_bom) + texte_encode;
+    return reessaie(budget_ms, std::chrono::milliseconds(10),
+                    [&] { return ecrit_fichier_partage(fichier, octets); });
+}
+
+QString nom_affichable(const QString& fichier) {
+    QString nom = QFileInfo(fichier).fileName();
+    for (QChar& c : nom) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = QChar(u'?');
+        }
+    }
+    return nom;
+}
+
+QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine) {
+    QString clause;
+    switch (origine) {
+    case origine_ligne_commande:
+        clause = QString::fromUtf8(" », transmis par ligne de commande, ");
+        break;
+    case origine_scrutation:
+        clause = QString::fromUtf8("\u00A0», trouvé dans le dossier des instructions, ");
+        break;
+    case origine_essai:
+        clause = QString::fromUtf8("\u00A0», choisi par l'opérateur pour un essai, ");
+        break;
+    default:
+        clause = QString::fromUtf8(" \u00A0», désigné par l'opérateur, ");
+        break;
+    }
+    return QString::fromUtf8("Le fichier «\u00A0") + nom_affichable(fichier) + clause;
+}
+
+QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison) {
+    const QString erreurs = serveur_fi_dossier_erreurs(mode_localisation::traite);
+    if (erreurs.isEmpty()) {
+        serveur_en_erreur_bloquante = true;
+    } else {
+        serveur_multi_delete(QDir(erreurs).filePath(QFileInfo(fichier).fileName()), 250);
+        serveur_en_erreur_bloquante = !serveur_multi_moveFileTo(fichier, erreurs, 250);
+    }
+    QString message = serveur_message_un_fi_erreur(fichier, origine_scrutation) + raison + '\n';
+    if (serveur_en_erreur_bloquante) {
+        message += QString::fromUtf8("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!\n"
+                                     "Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
+    } else {
+        message +=
+            QString::fromUtf8("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
+        definit_serveur_erreur_dossier({});
+        definit_serveur_erreur_sous_dossier({});
+    }
+    return message;
+}
+
+} // namespace serveur

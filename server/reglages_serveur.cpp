@@ -1,0 +1,101 @@
+#include "server/reglages_serveur.hpp"
+
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace serveur {
+namespace {
+
+constexpr std::array noms_anciens = {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"};
+
+std::int64_t lit_entier(const QByteArray& octets, int position) {
+    std::int64_t valeur = 0;
+    std::memcpy(&valeur, octets.constData() + position, sizeof valeur);
+    return valeur;
+}
+
+void ecrit_entier(QByteArray& octets, int position, std::int64_t valeur) {
+    std::memcpy(octets.data() + position, &valeur, sizeof valeur);
+}
+
+void retablit_valeurs_par_defaut() {
+    app::lancement_selon_preferences_operateur = 0;
+    serveur_rapport_type = 0;
+    serveur_nb_erreurs_gardees = 5;
+    serveur_afficher_ligne_commande = 0;
+}
+
+QString fichier_a_lire(const QDir& dossier) {
+    const QFileInfo actuel(dossier.filePath(nom_fichier_reglages));
+    if (actuel.exists()) {
+        return actuel.filePath();
+    }
+    for (const char* nom : noms_anciens) {
+        const QFileInfo ancien(dossier.filePath(nom));
+        if (ancien.exists() && !ancien.isDir()) {
+            return ancien.filePath();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool importe_reglages_serveur(const QString& dossier_preferences) {
+    if (dossier_preferences.isEmpty() || !QFileInfo(dossier_preferences).isDir()) {
+        return false;
+    }
+    const QString chemin = fichier_a_lire(QDir(dossier_preferences));
+    if (chemin.isEmpty()) {
+        return false;
+    }
+    QFile fichier(chemin);
+    if (fichier.size() != taille_fichier_reglages || !fichier.open(QIODevice::ReadOnly)) {
+        retablit_valeurs_par_defaut();
+        return false;
+    }
+    const QByteArray octets = fichier.read(40);
+    if (octets.size() != 40) {
+        retablit_valeurs_par_defaut();
+        return false;
+    }
+    const std::int64_t lancement = lit_entier(octets, 0);
+    const std::int64_t rapport = lit_entier(octets, 8);
+    const std::int64_t gardees = lit_entier(octets, 16);
+    const std::int64_t ligne_commande = lit_entier(octets, 32);
+    if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
+        retablit_valeurs_par_defaut();
+        return false;
+    }
+    app::lancement_selon_preferences_operateur = lancement;
+    serveur_rapport_type = rapport;
+    serveur_nb_erreurs_gardees = gardees < 0 || gardees > 99 ? 5 : gardees;
+    serveur_afficher_ligne_commande = ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande;
+    return true;
+}
+
+bool exporte_reglages_serveur(const QString& dossier_preferences) {
+    if (dossier_preferences.isEmpty() || !QDir().mkpath(dossier_preferences)) {
+        return false;
+    }
+    QByteArray octets(static_cast<int>(taille_fichier_reglages), '\0');
+    ecrit_entier(octets, 0, app::lancement_selon_preferences_operateur);
+    ecrit_entier(octets, 8, serveur_rapport_type);
+    ecrit_entier(octets, 16, serveur_nb_erreurs_gardees);
+    ecrit_entier(octets, 32, serveur_afficher_ligne_commande);
+    QSaveFile fichier(QDir(dossier_preferences).filePath(nom_fichier_reglages));
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    return fichier.write(octets) == octets.size() && fichier.commit();
+}
+
+} // namespace serveur

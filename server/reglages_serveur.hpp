@@ -1,0 +1,20 @@
+#pragma once
+// The server settings file "Veldarix_6.1_0_server.prefs": 288 bytes of 64-bit integers (host byte
+// order, little-endian here) and reserved zeros, kept apart from the preferences file.
+
+#include <QString>
+
+namespace serveur {
+
+inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
+inline constexpr qint64 taille_fichier_reglages = 288;
+
+// Reads the settings file of the folder (or the newest legacy file) into the module state and
+// app::lancement_selon_preferences_operateur. False when there is no file (nothing changes) or when
+// it is refused (the defaults are restored).
+bool importe_reglages_serveur(const QString& dossier_preferences);
+
+// Writes the settings file in full through a temporary file renamed into place.
+bool exporte_reglages_serveur(const QString& dossier_preferences);
+
+} // namespace serveur

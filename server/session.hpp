@@ -1,0 +1,31 @@
+#pragma once
+// The server session (one server per server folder) and the internal instruction files by which
+// an instance that does not hold it hands an order to the one that does.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace serveur {
+
+enum operation_session : std::int64_t { session_prend = 0, session_teste = 1, session_libere = 2 };
+
+// The session lock file, beside "Veldarix_Server" in the shared documents folder.
+QString chemin_verrou_session();
+
+// 0 take: true when this process holds the session afterwards; 1 test: true when another process
+// holds it; 2 release: true. Any other operation: false.
+bool serveur_mutex_session_permanente(std::int64_t operation);
+
+enum class mode_localisation;
+
+inline constexpr const char* nom_instruction_interne = "Veldarix_instruction_interne.txt";
+inline constexpr const char* nom_instruction_interne_temporaire = "_Veldarix_instruction_interne.txt";
+
+// Writes the order under its temporary name, then gives it the final name without replacing an
+// order that the server has not read yet (waits for it a short while). False when no order
+// could be left.
+bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode);
+
+} // namespace serveur

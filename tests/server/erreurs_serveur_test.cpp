@@ -1,0 +1,100 @@
+#include "foundation/preferences_emplacements.hpp"
+#include "server/erreurs_serveur.hpp"
+#include "server/evenements_serveur.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace serveur;
+
+namespace {
+
+class ErreursServeur : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        veldarix::preferences::definit_emplacements({dossier.path() + "/prefs", dossier.path() + "/docs"});
+        ASSERT_TRUE(QDir().mkpath(dossier.path() + "/prefs"));
+        installe_evenements(&releve);
+        serveur_en_erreur_bloquante = false;
+        serveur_rapport_type = 0;
+        app::lancement_reel = 2;
+        definit_serveur_erreur_dossier({});
+        definit_serveur_erreur_sous_dossier({});
+    }
+    void TearDown() override {
+        installe_evenements(nullptr);
+        veldarix::preferences::definit_emplacements({});
+        serveur_en_erreur_bloquante = false;
+        serveur_rapport_type = 0;
+        app::lancement_reel = 0;
+    }
+    QString depot() const {
+        QFile fichier(dossier.path() + "/prefs/" + nom_fichier_erreurs_depot);
+        return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll()) : QString();
+    }
+    QTemporaryDir dossier;
+    evenements_sans_interface releve;
+};
+
+} // namespace
+
+TEST(HorodatageErreur, FirstDayTimeWithoutLeadingZerosAndHeader) {
+    EXPECT_EQ(ligne_horodatage(QDateTime(QDate(2026, 3, 1), QTime(9, 5, 3)), false),
+              "@1er mars 2026 - 9h 5mn 3s - Serveur 6.1 par scrutation de dossier");
+    EXPECT_EQ(ligne_horodatage(QDateTime(QDate(2026, 12, 25), QTime(0, 0, 0)), true),
+              QString::fromUtf8("@25 décembre 2026 - 0h 0mn 0s - Serveur 6.1 en ligne de commande"));
+}
+
+TEST_F(ErreursServeur, ReportRuleByTypeLaunchModeAndBlocking) {
+    struct Cas {
+        std::int64_t type, lancement;
+        bool bloquant;
+        const char* debut; // "" for an empty result; "@" for an entry
+        bool depose;
+    };
+    const Cas cas[] = {
+        {3, 2, false, "Sboum", false}, {0, 7, false, "Dboum", false}, {3, 1, false, "Lboum", false},
+        {2, 2, false, "", true},       {0, 2, false, "@", true},      {3, 2, true, "@", true},
+    };
+    for (const auto& c : cas) {
+        QFile::remove(dossier.path() + "/prefs/" + nom_fichier_erreurs_depot);
+        serveur_rapport_type = c.type;
+        app::lancement_reel = c.lancement;
+        serveur_en_erreur_bloquante = c.bloquant;
+        const QString resultat = serveur_erreur_contextualise_enregistre_si_necessaire("boum");
+        if (QString(c.debut).isEmpty()) {
+            EXPECT_TRUE(resultat.isEmpty());
+        } else {
+            EXPECT_TRUE(resultat.startsWith(c.debut)) << resultat.toStdString();
+        }
+        EXPECT_EQ(!depot().isEmpty(), c.depose);
+        if (c.depose) {
+            EXPECT_TRUE(depot().startsWith("@") && depot().endsWith("\nboum\n")) << depot().toStdString();
+        }
+    }
+}
+
+TEST_F(ErreursServeur, ReasonsBlockOnlyWhenBlockingAndTextsAreConsumed) {
+    serveur_en_erreur_bloquante = true;
+    definit_serveur_erreur_dossier("dossier");
+    definit_serveur_erreur_sous_dossier("sous-dossier");
+    const QString entree = serveur_erreur_contextualise_enregistre_si_necessaire("boum");
+    EXPECT_TRUE(
+        entree.endsWith(QString::fromUtf8("\nboum\nRaison(s) potentielle(s)\u00A0:\ndossier\nsous-dossier")));
+    EXPECT_TRUE(serveur_erreur_dossier().isEmpty());
+    EXPECT_TRUE(serveur_erreur_sous_dossier().isEmpty());
+    serveur_erreur_contextualise_enregistre_si_necessaire("encore");
+    EXPECT_EQ(depot().count(QChar(u'@')), 2);
+    EXPECT_TRUE(depot().endsWith("\nencore\n"));
+}
+
+TEST_F(ErreursServeur, DisplayDispatch) {
+    serveur_erreur_affiche_si_non_vierge({});
+    serveur_erreur_affiche_si_non_vierge("@entrée");
+    serveur_erreur_affiche_si_non_vierge("Sseul");
+    EXPECT_EQ(releve.releve(), (QStringList{QString::fromUtf8("erreur @entrée"), "erreur Sseul"}));
+}

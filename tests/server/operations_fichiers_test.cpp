@@ -1,0 +1,118 @@
+#include "server/dossiers_serveur.hpp"
+#include "server/operations_fichiers.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace serveur;
+
+namespace {
+
+QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+void ecrit(const QString& chemin, const QByteArray& octets) {
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+class OperationsFichiers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
+        serveur_en_erreur_bloquante = false;
+    }
+    void TearDown() override {
+        qunsetenv("VELDARIX_SHARED_DIR");
+        serveur_en_erreur_bloquante = false;
+    }
+    QString chemin(const QString& nom) const { return QDir(partage.path()).filePath(nom); }
+    QTemporaryDir partage;
+};
+
+} // namespace
+
+TEST_F(OperationsFichiers, MissingFilesCountAsDone) {
+    EXPECT_TRUE(serveur_multi_delete(chemin("absent"), 0));
+    EXPECT_TRUE(serveur_multi_moveFileTo(chemin("absent"), partage.path(), 0));
+    EXPECT_FALSE(serveur_multi_rename(chemin("absent"), "autre", 0));
+}
+
+TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextWithOpenPermissions) {
+    const struct {
+        std::int64_t code;
+        QByteArray marque;
+    } cas[] = {{3, "\xEF\xBB\xBF"}, {2, "\xFF\xFE"}, {-2, "\xFE\xFF"}, {0, ""}, {1, ""}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(serveur_multi_write(chemin(".Pre_1.txt"), c.code, "abc", 0));
+        EXPECT_EQ(contenu(chemin(".Pre_1.txt")), c.marque + "abc");
+        EXPECT_EQ(QFileInfo(chemin(".Pre_1.txt")).permissions() & 0x6666, QFileDevice::Permissions(0x6666));
+    }
+}
+
+TEST_F(OperationsFichiers, WriteReplacesALinkInsteadOfFollowingIt) {
+    ecrit(chemin("cible"), "intact");
+    ASSERT_TRUE(QFile::link(chemin("cible"), chemin(".Pre_2.txt")));
+    ASSERT_TRUE(serveur_multi_write(chemin(".Pre_2.txt"), 0, "résultat", 0));
+    EXPECT_EQ(contenu(chemin("cible")), QByteArray("intact"));
+    EXPECT_FALSE(QFileInfo(chemin(".Pre_2.txt")).isSymLink());
+}
+
+TEST_F(OperationsFichiers, RenameGivesTheFinalName) {
+    ecrit(chemin(".Pre_3.txt"), "x");
+    ecrit(chemin("Result_3.txt"), "ancien");
+    ASSERT_TRUE(serveur_multi_rename(chemin(".Pre_3.txt"), "Result_3.txt", 100));
+    EXPECT_EQ(contenu(chemin("Result_3.txt")), QByteArray("x"));
+    EXPECT_FALSE(QFileInfo::exists(chemin(".Pre_3.txt")));
+}
+
+TEST_F(OperationsFichiers, OpeningsSayHowTheFileCame) {
+    const QString nom = "/x/a\tb.txt";
+    EXPECT_EQ(serveur_message_un_fi_erreur(nom, origine_ligne_commande),
+              QString::fromUtf8("Le fichier «\u00A0a?b.txt », transmis par ligne de commande, "));
+    EXPECT_EQ(serveur_message_un_fi_erreur(nom, origine_lancement),
+              QString::fromUtf8("Le fichier «\u00A0a?b.txt \u00A0», désigné par l'opérateur, "));
+    EXPECT_EQ(serveur_message_un_fi_erreur(nom, origine_operateur),
+              serveur_message_un_fi_erreur(nom, origine_lancement));
+    EXPECT_EQ(
+        serveur_message_un_fi_erreur(nom, origine_scrutation),
+        QString::fromUtf8("Le fichier «\u00A0a?b.txt\u00A0», trouvé dans le dossier des instructions, "));
+}
+
+TEST_F(OperationsFichiers, RefusedFileGoesToErrorsReplacingAnOlderOne) {
+    const QString erreurs = serveur_fi_dossier_erreurs(mode_localisation::traite);
+    ASSERT_FALSE(erreurs.isEmpty());
+    const QString instructions = serveur_fi_dossier_instructions(mode_localisation::traite);
+    ecrit(QDir(erreurs).filePath("f.txt"), "ancien");
+    ecrit(QDir(instructions).filePath("f.txt"), "nouveau");
+    const QString message =
+        serveur_transfere_fi_en_erreurs(QDir(instructions).filePath("f.txt"), "a été tronqué.");
+    EXPECT_EQ(message,
+              QString::fromUtf8("Le fichier «\u00A0f.txt\u00A0», trouvé dans le dossier des instructions, a "
+                                "été tronqué.\nIl a été transféré dans le dossier des fichiers "
+                                "d'instructions erronés."));
+    EXPECT_FALSE(serveur_en_erreur_bloquante);
+    EXPECT_EQ(contenu(QDir(erreurs).filePath("f.txt")), QByteArray("nouveau"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(instructions).filePath("f.txt")));
+}
+
+TEST_F(OperationsFichiers, RefusedFileThatCannotMoveStaysAndBlocks) {
+    const QString principal = serveur_fi_dossier(mode_localisation::traite);
+    const QString instructions = serveur_fi_dossier_instructions(mode_localisation::traite);
+    ecrit(QDir(principal).filePath("Errors"), "un fichier, pas un dossier");
+    ecrit(QDir(instructions).filePath("f.txt"), "x");
+    const QString message =
+        serveur_transfere_fi_en_erreurs(QDir(instructions).filePath("f.txt"), "est un alias.");
+    EXPECT_TRUE(message.endsWith(
+        QString::fromUtf8("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!")));
+    EXPECT_TRUE(serveur_en_erreur_bloquante);
+    EXPECT_TRUE(QFileInfo::exists(QDir(instructions).filePath("f.txt")));
+}

@@ -1,0 +1,104 @@
+#include "server/reglages_serveur.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace serveur;
+
+namespace {
+
+QByteArray fichier_reglages(std::int64_t lancement, std::int64_t rapport, std::int64_t gardees,
+                            std::int64_t ligne_commande, int taille = 288) {
+    QByteArray octets(taille, '\0');
+    const std::int64_t valeurs[] = {lancement, rapport, gardees, 0, ligne_commande};
+    std::memcpy(octets.data(), valeurs, sizeof valeurs);
+    return octets;
+}
+
+class ReglagesServeur : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app::lancement_selon_preferences_operateur = 0;
+        serveur_rapport_type = 0;
+        serveur_nb_erreurs_gardees = 5;
+        serveur_afficher_ligne_commande = 0;
+    }
+    void ecrit(const char* nom, const QByteArray& octets) {
+        QFile fichier(QDir(dossier.path()).filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets);
+    }
+    QTemporaryDir dossier;
+};
+
+} // namespace
+
+TEST_F(ReglagesServeur, NoFileChangesNothing) {
+    serveur_nb_erreurs_gardees = 7;
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path()));
+    EXPECT_EQ(serveur_nb_erreurs_gardees, 7);
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path() + "/absent"));
+}
+
+TEST_F(ReglagesServeur, ImportAcceptsReplacesOrRefuses) {
+    struct Cas {
+        QByteArray octets;
+        bool accepte;
+        std::int64_t lancement, rapport, gardees, ligne_commande;
+    };
+    const Cas cas[] = {
+        {fichier_reglages(5, 2, 12, 1), true, 5, 2, 12, 1},
+        {fichier_reglages(2, 0, 150, 0), true, 2, 0, 5, 0},
+        {fichier_reglages(3, 3, -1, 7), true, 3, 3, 5, 0},
+        {fichier_reglages(4, 1, 12, 1), false, 0, 0, 5, 0},
+        {fichier_reglages(5, 4, 12, 1), false, 0, 0, 5, 0},
+        {fichier_reglages(5, 2, 12, 1, 289), false, 0, 0, 5, 0},
+        {QByteArray(), false, 0, 0, 5, 0},
+    };
+    for (const auto& c : cas) {
+        SetUp();
+        serveur_nb_erreurs_gardees = 9;
+        ecrit(nom_fichier_reglages, c.octets);
+        EXPECT_EQ(importe_reglages_serveur(dossier.path()), c.accepte);
+        EXPECT_EQ(app::lancement_selon_preferences_operateur, c.lancement);
+        EXPECT_EQ(serveur_rapport_type, c.rapport);
+        EXPECT_EQ(serveur_nb_erreurs_gardees, c.gardees);
+        EXPECT_EQ(serveur_afficher_ligne_commande, c.ligne_commande);
+    }
+}
+
+TEST_F(ReglagesServeur, LegacyFilesAreReadNewestFirst) {
+    ecrit("Veldarix_5_02_server.prefs", fichier_reglages(5, 1, 1, 1));
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path()));
+    ecrit("Veldarix_5_1_server.prefs", fichier_reglages(2, 2, 20, 0));
+    EXPECT_TRUE(importe_reglages_serveur(dossier.path()));
+    EXPECT_EQ(serveur_nb_erreurs_gardees, 20);
+    ecrit("Veldarix_5_11_server.prefs", fichier_reglages(3, 1, 30, 0));
+    EXPECT_TRUE(importe_reglages_serveur(dossier.path()));
+    EXPECT_EQ(serveur_nb_erreurs_gardees, 30);
+    EXPECT_TRUE(QFile::exists(QDir(dossier.path()).filePath("Veldarix_5_11_server.prefs")));
+}
+
+TEST_F(ReglagesServeur, ExportWritesTheFullLayoutAndReadsBack) {
+    app::lancement_selon_preferences_operateur = 5;
+    serveur_rapport_type = 2;
+    serveur_nb_erreurs_gardees = 12;
+    serveur_afficher_ligne_commande = 1;
+    const QString sous_dossier = dossier.path() + "/prefs";
+    ASSERT_TRUE(exporte_reglages_serveur(sous_dossier));
+    QFile fichier(QDir(sous_dossier).filePath(nom_fichier_reglages));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_EQ(octets, fichier_reglages(5, 2, 12, 1));
+    SetUp();
+    EXPECT_TRUE(importe_reglages_serveur(sous_dossier));
+    EXPECT_EQ(app::lancement_selon_preferences_operateur, 5);
+    EXPECT_EQ(serveur_nb_erreurs_gardees, 12);
+    EXPECT_EQ(QDir(sous_dossier).entryList(QDir::Files), QStringList{nom_fichier_reglages});
+}

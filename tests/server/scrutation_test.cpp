@@ -1,0 +1,88 @@
+#include "server/dossiers_serveur.hpp"
+#include "server/evenements_serveur.hpp"
+#include "server/scrutation.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace serveur;
+
+namespace {
+
+class Scrutation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
+        installe_evenements(&releve);
+        serveur_en_erreur_bloquante = false;
+        serveur_rapport_type = 3; // shown, never logged: the real preferences folder stays untouched
+        instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
+        resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
+        erreurs = QDir(serveur_fi_dossier_erreurs(mode_localisation::traite));
+    }
+    void TearDown() override {
+        installe_evenements(nullptr);
+        serveur_rapport_type = 0;
+        serveur_en_erreur_bloquante = false;
+        qunsetenv("VELDARIX_SHARED_DIR");
+    }
+    void depose(const QString& nom, const QByteArray& octets) {
+        QFile fichier(instructions.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets);
+    }
+    QTemporaryDir partage;
+    evenements_sans_interface releve;
+    QDir instructions, resultats, erreurs;
+};
+
+} // namespace
+
+TEST_F(Scrutation, OnePassAnswersSkipsAndRefuses) {
+    depose("a.txt", "\xC2\xA7Veldarix\n1\nP0100\n400638133393");
+    depose("b.txt", "\xC2\xA7Veldarix\n2\nP0100\n400638133393");
+    depose("_en_cours.txt", "\xC2\xA7Veldarix\n3\nP0100\n400638133393");
+    depose(".cache", "x");
+    depose("vide.txt", {});
+    ASSERT_TRUE(instructions.mkdir("sous-dossier"));
+    ASSERT_TRUE(QFile::link(partage.path(), instructions.filePath("lien")));
+    depose("mauvais.txt", "pas d'entête");
+    serveur_scan_mono_dossier_instructions();
+    EXPECT_TRUE(resultats.exists("Result_1.txt"));
+    EXPECT_TRUE(resultats.exists("Result_2.txt"));
+    EXPECT_FALSE(resultats.exists("Result_3.txt"));
+    EXPECT_EQ(instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".cache", "_en_cours.txt", "sous-dossier", "vide.txt"}));
+    EXPECT_TRUE(erreurs.exists("mauvais.txt"));
+    EXPECT_TRUE(QFileInfo(erreurs.filePath("lien")).isSymLink());
+    const QStringList vus = releve.releve();
+    ASSERT_EQ(vus.size(), 2);
+    EXPECT_TRUE(vus.filter("est un alias.").size() == 1);
+}
+
+TEST_F(Scrutation, ThreadAnswersDroppedFilesAndStopsPromptly) {
+    serveur_run_en_thread();
+    serveur_run_en_thread();
+    depose("_a.txt", "\xC2\xA7Veldarix\n9\nP0100\n400638133393");
+    ASSERT_TRUE(QFile::rename(instructions.filePath("_a.txt"), instructions.filePath("a.txt")));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!resultats.exists("Result_9.txt") && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(resultats.exists("Result_9.txt"));
+    EXPECT_TRUE(serveur_scan_en_cours);
+
+    // A blocked server sleeps between cycles; a stop still ends it.
+    serveur_en_erreur_bloquante = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(serveur_arrete_scan(std::chrono::seconds(2)));
+    EXPECT_FALSE(serveur_scan_en_cours);
+}

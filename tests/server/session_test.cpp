@@ -1,0 +1,77 @@
+#include "server/dossiers_serveur.hpp"
+#include "server/session.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace serveur;
+
+namespace {
+
+class Session : public ::testing::Test {
+  protected:
+    void SetUp() override { qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8()); }
+    void TearDown() override {
+        serveur_mutex_session_permanente(session_libere);
+        qunsetenv("VELDARIX_SHARED_DIR");
+    }
+    QTemporaryDir partage;
+};
+
+QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Session, TakeTestAndRelease) {
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_libere));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_libere));
+    EXPECT_FALSE(serveur_mutex_session_permanente(7));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+}
+
+TEST_F(Session, AnotherHolderKeepsTheSession) {
+    // Another instance: a lock taken through a descriptor of its own.
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR);
+    ASSERT_GE(autre, 0);
+    ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_teste));
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_prend));
+    ::close(autre);
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+}
+
+TEST_F(Session, InternalInstructionWaitsForTheUnreadOne) {
+    ASSERT_TRUE(serveur_fi_instruction_interne_cree("VeldarixMont", mode_localisation::open));
+    const QDir instructions(serveur_fi_dossier_instructions(mode_localisation::scan));
+    EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixMont"));
+    EXPECT_FALSE(instructions.exists(nom_instruction_interne_temporaire));
+
+    // The server reads the first order a moment later: the second one then takes its place.
+    std::thread serveur([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QFile::remove(instructions.filePath(nom_instruction_interne));
+    });
+    EXPECT_TRUE(serveur_fi_instruction_interne_cree("VeldarixQuit", mode_localisation::operateur));
+    serveur.join();
+    EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixQuit"));
+}
+
+TEST_F(Session, NoInstructionsFolderNoOrder) {
+    EXPECT_FALSE(serveur_fi_instruction_interne_cree("VeldarixMont", mode_localisation::scan));
+}

@@ -1,0 +1,237 @@
+#include "server/dossiers_serveur.hpp"
+#include "server/evenements_serveur.hpp"
+#include "server/serveur_etat.hpp"
+#include "server/traitement_instructions.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace serveur;
+
+namespace {
+
+// Bytes written by hand, so that the expected results do not lean on the codecs under test.
+QByteArray utf16(const QString& texte, bool petit_boutiste) {
+    QByteArray octets;
+    for (const QChar c : texte) {
+        const char fort = static_cast<char>(c.unicode() >> 8);
+        const char faible = static_cast<char>(c.unicode() & 0xFF);
+        octets.append(petit_boutiste ? faible : fort).append(petit_boutiste ? fort : faible);
+    }
+    return octets;
+}
+
+QString police_une_ligne(int numero_codage, const QString& donnee) {
+    veldarix::classe_objet_transcripteur t;
+    t.init_numero_codage = numero_codage;
+    t.init_erreurs_simplifiees = true;
+    t.transcrit(veldarix::texte{donnee.toStdU32String(), veldarix::encodage_texte::unicode});
+    return QString::fromStdU32String(t.retour_chaine_resultat);
+}
+
+QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+class Traitement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
+        installe_evenements(&releve);
+        serveur_en_erreur_bloquante = false;
+        serveur_rapport_type = 0;
+        app::stade_lancement = 0;
+        instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
+        resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
+        erreurs = QDir(serveur_fi_dossier_erreurs(mode_localisation::traite));
+    }
+    void TearDown() override {
+        installe_evenements(nullptr);
+        serveur_en_erreur_bloquante = false;
+        qunsetenv("VELDARIX_SHARED_DIR");
+    }
+    QString depose(const QString& nom, const QByteArray& octets) {
+        const QString chemin = instructions.filePath(nom);
+        QFile fichier(chemin);
+        EXPECT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets);
+        return chemin;
+    }
+    QTemporaryDir partage;
+    evenements_sans_interface releve;
+    QDir instructions, resultats, erreurs;
+};
+
+const QByteArray entete_utf8("\xC2\xA7Veldarix");
+
+} // namespace
+
+TEST_F(Traitement, Utf16LittleEndianWithMarkAndCrLf) {
+    const QString ean = police_une_ligne(1, "400638133393");
+    const QString upc = police_une_ligne(1, "978020137962");
+    const QString requete = QString::fromUtf8("§Veldarix\r\n12\r\nP0100\r\n400638133393\r\n978020137962");
+    const QString chemin = depose("a.txt", QByteArray("\xFF\xFE") + utf16(requete, true));
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_scrutation), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_12.txt")),
+              QByteArray("\xFF\xFE") + utf16(ean + "\r\n" + upc, true));
+    EXPECT_FALSE(QFileInfo::exists(chemin));
+    EXPECT_EQ(QFileInfo(resultats.filePath("Result_12.txt")).permissions() & 0x6666,
+              QFileDevice::Permissions(0x6666));
+
+    // A final line end makes one more, empty, result line.
+    depose("b.txt", QByteArray("\xFF\xFE") + utf16(requete + "\r\n", true));
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("b.txt"), origine_scrutation), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_12.txt")),
+              QByteArray("\xFF\xFE") + utf16(ean + "\r\n" + upc + "\r\n", true));
+    EXPECT_TRUE(resultats.entryList(QDir::Files | QDir::Hidden).filter(".Pre").isEmpty());
+}
+
+TEST_F(Traitement, LineEndsOfTheFirstLineDecideTheCutting) {
+    const QString e1 = police_une_ligne(1, "400638133393");
+    struct Cas {
+        QByteArray fichier;
+        QByteArray attendu;
+    };
+    const QByteArray ean = e1.toUtf8();
+    const Cas cas[] = {
+        // CR LF: lone CR and LF cut too.
+        {entete_utf8 + "\r\n1\r\nP0100\r\n400638133393\n400638133393\r400638133393",
+         ean + "\r\n" + ean + "\r\n" + ean},
+        // LF: a CR stays inside the datum (and makes it invalid).
+        {entete_utf8 + "\n1\nP0100\n400638133393\n\n400638133393", ean + "\n\n" + ean},
+        // U+2028 only.
+        {entete_utf8 + "\xE2\x80\xA8"
+                       "1\xE2\x80\xA8P0100\xE2\x80\xA8"
+                       "400638133393\n",
+         police_une_ligne(1, "400638133393\n").toUtf8()},
+        // A mark written back, CR alone.
+        {"\xEF\xBB\xBF" + entete_utf8 + "\r1\rP0100\r400638133393", "\xEF\xBB\xBF" + ean},
+    };
+    for (const auto& c : cas) {
+        const QString chemin = depose("f.txt", c.fichier);
+        EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+        EXPECT_EQ(contenu(resultats.filePath("Result_1.txt")), c.attendu);
+        EXPECT_TRUE(QFileInfo::exists(chemin)) << "origin 3 leaves the file in place";
+    }
+}
+
+TEST_F(Traitement, EightBitAndBigEndianHeaders) {
+    const QString e1 = police_une_ligne(1, "400638133393");
+    depose("w.txt", QByteArray("\xA7Veldarix\n5\nP0100\n400638133393"));
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("w.txt"), origine_scrutation), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_5.txt")), e1.toLatin1());
+    depose("m.txt", QByteArray("\xA4Veldarix\n6\nP0100\n400638133393"));
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("m.txt"), origine_scrutation), QString());
+    EXPECT_FALSE(contenu(resultats.filePath("Result_6.txt")).isEmpty());
+    depose("be.txt",
+           QByteArray("\xFE\xFF") + utf16(QString::fromUtf8("§Veldarix\n7\nP0100\n400638133393"), false));
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("be.txt"), origine_scrutation), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_7.txt")), QByteArray("\xFE\xFF") + utf16(e1, false));
+}
+
+TEST_F(Traitement, ProcessNumbersAndRefusedParameter) {
+    depose("a.txt", entete_utf8 + "\n007\nP0100\n400638133393");
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("a.txt"), origine_essai), QString("7"));
+    depose("b.txt", entete_utf8 + "\n12abc\np0100\n400638133393\n\nx");
+    EXPECT_EQ(serveur_traite_fi_tous(instructions.filePath("b.txt"), origine_scrutation), QString());
+    const QByteArray refus = QString::fromUtf8("Erreur\u00A0: paramètre de transcription invalide").toUtf8();
+    EXPECT_EQ(contenu(resultats.filePath("Result_12.txt")), refus + "\n\n" + refus);
+    for (const char* mauvais : {"0", "-3", "abc", "1000000000"}) {
+        depose("c.txt", entete_utf8 + "\n" + mauvais + "\nP0100\n1");
+        const QString message = serveur_traite_fi_tous(instructions.filePath("c.txt"), origine_scrutation);
+        EXPECT_TRUE(message.contains("ne présente pas un numéro de process correct")) << mauvais;
+        EXPECT_TRUE(erreurs.exists("c.txt"));
+        EXPECT_FALSE(instructions.exists("c.txt"));
+    }
+}
+
+TEST_F(Traitement, RefusedFilesAndTheirMessages) {
+    struct Cas {
+        QByteArray octets;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {entete_utf8 + " 1\nP0100\n1", "ne présente pas une première fin de ligne"},
+        {entete_utf8 + "\n1\nP0100", "a été tronqué."},
+        {"texte ordinaire sans entête", "ne présente pas un entête de fichier d'instructions valide"},
+        {"VeldarixXxxx", "ne présente pas un entête de fichier d'instructions valide"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix></veldarix>",
+         "ne présente pas un entête de fichier d'instructions valide"},
+    };
+    for (const auto& c : cas) {
+        const QString chemin = depose("r.txt", c.octets);
+        const QString message = serveur_traite_fi_tous(chemin, origine_scrutation);
+        EXPECT_TRUE(
+            message.startsWith(QString::fromUtf8("Le fichier «\u00A0r.txt\u00A0», trouvé dans le dossier "
+                                                 "des instructions, ") +
+                               QString::fromUtf8(c.raison)))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8("dossier des fichiers d'instructions erronés.")));
+        EXPECT_TRUE(erreurs.exists("r.txt"));
+        EXPECT_FALSE(serveur_en_erreur_bloquante);
+    }
+    const QString chemin = depose("t.txt", "texte ordinaire sans entête");
+    EXPECT_EQ(
+        serveur_traite_fi_tous(chemin, origine_operateur),
+        QString::fromUtf8("Le fichier «\u00A0t.txt\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un "
+                          "fichier d'état\u00A0;\n- ni un fichier d'instructions\u00A0;\n- ni un fichier de "
+                          "script\u00A0!"));
+}
+
+TEST_F(Traitement, FilesLeftForALaterPass) {
+    const QString vide = depose("vide.txt", {});
+    const QString zeros = depose("zeros.txt", QByteArray(8, '\0'));
+    EXPECT_EQ(serveur_traite_fi_tous(vide, origine_scrutation), QString());
+    EXPECT_EQ(serveur_traite_fi_tous(zeros, origine_scrutation), QString());
+    EXPECT_TRUE(QFileInfo::exists(vide));
+    EXPECT_TRUE(QFileInfo::exists(zeros));
+    EXPECT_TRUE(serveur_traite_fi_tous(instructions.filePath("absent"), origine_operateur)
+                    .contains("n'a pas pu être ouvert"));
+}
+
+TEST_F(Traitement, InternalInstructions) {
+    app::stade_lancement = 1;
+    depose("Veldarix_instruction_interne.txt", "VeldarixMont");
+    EXPECT_EQ(
+        serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation),
+        "");
+    app::stade_lancement = 4;
+    depose("Veldarix_instruction_interne.txt", "VeldarixMont");
+    serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
+    depose("Veldarix_instruction_interne.txt", "VeldarixEtat/tmp/état.veldarix");
+    serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
+    depose("Veldarix_instruction_interne.txt", "VeldarixErreSboum");
+    serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
+    depose("Veldarix_instruction_interne.txt", "VeldarixQuit");
+    serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
+    EXPECT_EQ(releve.releve(), (QStringList{"montre", QString::fromUtf8("etat /tmp/état.veldarix"),
+                                            "erreur Sboum", "quitte"}));
+    EXPECT_FALSE(instructions.exists("Veldarix_instruction_interne.txt"));
+}
+
+TEST_F(Traitement, StateFilesByOrigin) {
+    const QString chemin = depose(
+        "e.veldarix", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VELDARIX version=\"6.1\"></VELDARIX>");
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_lancement), QString());
+    EXPECT_EQ(releve.releve(), (QStringList{"confirme " + chemin, "lancement " + chemin}));
+}
+
+TEST_F(Traitement, AResultInTheWayBlocksAndKeepsTheRequest) {
+    ASSERT_TRUE(resultats.mkpath("Result_3.txt/occupe"));
+    const QString chemin = depose("a.txt", entete_utf8 + "\n3\nP0100\n400638133393");
+    const QString message = serveur_traite_fi_tous(chemin, origine_scrutation);
+    EXPECT_TRUE(
+        message.contains(QString::fromUtf8("n'a pas pu être traité\u00A0parce que\nun fichier de résultats "
+                                           "nommé «\u00A0Result_3.txt\u00A0» préexiste")));
+    EXPECT_TRUE(message.endsWith(
+        QString::fromUtf8("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!")));
+    EXPECT_TRUE(serveur_en_erreur_bloquante);
+    EXPECT_TRUE(QFileInfo::exists(chemin)) << "the request is answered once the server is unblocked";
+}
