@@ -14,16 +14,6 @@ namespace essais_polices {
 
 namespace {
 
-// The verification timer needs an application object; one serves every test of the process.
-void application() {
-    static int argc = 1;
-    static char nom[] = "test_fonts";
-    static char* argv[] = {nom, nullptr};
-    static std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
-}
-
 const char* const variables[] = {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
                                  "FONTCONFIG_FILE"};
 
@@ -42,7 +32,13 @@ void EnvironnementPolices::SetUp() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(chemin("home/.config")));
     qputenv("FONTCONFIG_FILE", QFile::encodeName(chemin("fonts.conf")));
     ecrit_configuration({ordinateur(), utilisateur(), ailleurs()});
-    application();
+    // The verification timer needs an application object; a widget test brings its own.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char nom[] = "test_fonts";
+        static char* argv[] = {nom, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     polices_fonctions::definit_emplacements_polices(ordinateur(), utilisateur());
     polices_fonctions::definit_dossier_temporaire(temporaire());
     polices_fonctions::definit_droits_polices(4);
@@ -73,6 +69,7 @@ void EnvironnementPolices::TearDown() {
             qputenv(nom.constData(), valeur);
     polices_fonctions::configuration_a_reconstruire();
     polices_fonctions::t_noms_polices_actives().clear();
+    application.reset();
 }
 
 void EnvironnementPolices::ecrit_configuration(const QStringList& dossiers) {

@@ -6,6 +6,7 @@
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/hote_polices.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
@@ -100,6 +101,7 @@ class EnvironnementPolices : public ::testing::Test {
 
   private:
     std::map<QByteArray, QByteArray> environnement_initial;
+    std::unique_ptr<QCoreApplication> application;
 };
 
 } // namespace essais_polices

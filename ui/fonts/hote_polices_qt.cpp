@@ -1,9 +1,8 @@
 #include "ui/fonts/hote_polices_qt.hpp"
 
+#include "foundation/widgets/dialogues_fichiers.hpp"
+
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QUrl>
 
@@ -25,26 +24,8 @@ void hote_polices_qt::retire_police_application(const QString& fichier) {
 }
 
 QString hote_polices_qt::choisit_dossier_enregistrement(const QString& invite, const QString& bouton) {
-    QFileDialog dialogue(nullptr, QStringLiteral("Veldarix"),
-                         dossier_courant_.isEmpty() ? QDir::homePath() : dossier_courant_);
-    dialogue.setFileMode(QFileDialog::Directory);
-    dialogue.setOption(QFileDialog::ShowDirsOnly);
-    dialogue.setLabelText(QFileDialog::LookIn, invite);
-    if (!bouton.isEmpty())
-        dialogue.setLabelText(QFileDialog::Accept, bouton);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return {};
-    const QString dossier = dialogue.selectedFiles().first();
-    if (!QFileInfo(dossier).isWritable()) {
-        if (auto* a = polices_fonctions::alertes())
-            a->message(
-                QStringLiteral(u"Erreur !\n\nLe répertoire choisi est protégé en écriture, il ne sera pas "
-                               u"possible d'y enregistrer un fichier !\n\nL'opération est annulée !"),
-                QString(), 0);
-        return {};
-    }
-    dossier_courant_ = dossier;
-    return dossier;
+    // The refusal of a write-protected folder is the dialog's own default message.
+    return bibliotheque::get_save_folder(nullptr, QStringLiteral("courant"), bouton, invite, QString());
 }
 
 void hote_polices_qt::ouvre_dossier(const QString& dossier) {

@@ -19,7 +19,6 @@ class hote_polices_qt : public polices_fonctions::interface_hote_polices {
 
   private:
     QHash<QString, int> identifiants_; // file -> id in the application's font database
-    QString dossier_courant_;
 };
 
 } // namespace veldarix
