@@ -81,10 +81,6 @@ QString emplacement_polices_utilisateur() {
 void definit_emplacements_polices(const QString& ordinateur, const QString& utilisateur) {
     etat().ordinateur = QDir::cleanPath(ordinateur);
     etat().utilisateur = QDir::cleanPath(utilisateur);
-    if (ordinateur.isEmpty())
-        etat().ordinateur.clear();
-    if (utilisateur.isEmpty())
-        etat().utilisateur.clear();
     etat().cache_ordinateur.clear();
 }
 
