@@ -1,21 +1,15 @@
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
-#include "app/gui/garde_presse_papier.hpp"
 #include "app/interface_application.hpp"
-#include "app/presse_papier.hpp"
 #include "server/serveur_etat.hpp"
 
 #include <QCoreApplication>
 
 #include <csignal>
-#include <cstring>
 
 // The operator interface's windows do not exist yet: every instance runs on a QCoreApplication,
 // and a launch mode that needs a window says so and fails.
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], app::option_garde_presse_papier) == 0) {
-        return app::garde_presse_papier(argc, argv);
-    }
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));

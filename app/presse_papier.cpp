@@ -1,5 +1,7 @@
 #include "app/presse_papier.hpp"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace app {
@@ -18,7 +20,7 @@ QString place_dans_presse_papier(const QString& texte, const QString& executable
     // once that grandchild owns it.
     QProcess gardien;
     gardien.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    gardien.start(executable, {QString::fromLatin1(option_garde_presse_papier)});
+    gardien.start(QFileInfo(executable).dir().filePath(QString::fromLatin1(nom_garde_presse_papier)), {});
     if (!gardien.waitForStarted(3000)) {
         return rapport + u'.';
     }

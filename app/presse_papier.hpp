@@ -7,14 +7,15 @@
 
 namespace app {
 
-// The hidden first argument that makes the executable the clipboard keeper (text on its stdin).
-inline constexpr const char* option_garde_presse_papier = "--garde-presse-papier";
+// The clipboard keeper, an executable of its own beside "veldarix", so that the command line does
+// not load Qt Gui (text on its standard input).
+inline constexpr const char* nom_garde_presse_papier = "veldarix-presse-papier";
 
 // True when a display server is named in the environment (X11 or Wayland).
 bool affichage_disponible();
 
-// Hands the text to a keeper child started from the executable; the empty text on success, else
-// the French report.
+// Hands the text to the keeper found beside the executable; the empty text on success, else the
+// French report.
 QString place_dans_presse_papier(const QString& texte, const QString& executable);
 
 } // namespace app

@@ -1,5 +1,5 @@
 #pragma once
-// The clipboard keeper started by the instant command line "-c" (needs Qt Gui and a display).
+// The clipboard keeper started by the instant command line "-c" (Qt Gui, needs a display).
 
 namespace app {
 
