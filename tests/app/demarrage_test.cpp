@@ -39,6 +39,16 @@ TEST_F(demarrage, instruction_par_chemin_avec_espaces_echappes_ou_non) {
     EXPECT_EQ(octets(lit(resultats() + QStringLiteral("/Result_42.txt"))), "*EF*");
 }
 
+TEST_F(demarrage, instruction_par_chemin_refusee_rapportee) {
+    const QString fichier = racine.filePath(QStringLiteral("pas une instruction.txt"));
+    ecrit(fichier, "rien");
+    const issue_processus issue = lance({QStringLiteral("-p"), fichier});
+    EXPECT_EQ(issue.code, 1);
+    EXPECT_THAT(octets(issue.erreurs), HasSubstr("pas une instruction.txt"));
+    EXPECT_THAT(octets(issue.erreurs), HasSubstr("transmis par ligne de commande"));
+    EXPECT_TRUE(QDir(resultats()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(demarrage, chemins_inutilisables) {
     const QString dossier = racine.filePath(QStringLiteral("un dossier"));
     QDir().mkpath(dossier);
