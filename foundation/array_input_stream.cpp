@@ -25,7 +25,7 @@ const QString fin_de_ligne_native = QStringLiteral("\n");
 
 struct nom_encodage {
     const char* nom;
-    codage::encodage encodage = codage::encodage::utf8;
+    codage::encodage encodage;
 };
 constexpr std::array<nom_encodage, 5> noms_encodages = {{
     {"Mac Roman", codage::encodage::mac_roman},
@@ -48,11 +48,18 @@ bool est_fin_de_ligne_cr(std::uint32_t code) {
 // The record being read. Units are kept as bytes in the file's encoding and decoded once per
 // field, so that a character of several UTF-8 units forms again in its field.
 struct ArrayInputStream::enregistrement {
-    codage::encodage encodage = codage::encodage::utf8;
-    QStringList champs{QString()};
-    std::string octets_champ;
-    bool fin = false;   // the record-end flag
-    bool vider = false; // the record is a line end with nothing before it
+    enregistrement(codage::encodage e, std::string& octets, std::int64_t colonnes)
+        : encodage(e), octets_champ(octets) {
+        octets_champ.clear();
+        champs.reserve(colonnes);
+        champs.append(QString());
+    }
+
+    codage::encodage encodage;
+    QStringList champs;
+    std::string& octets_champ; // the reader's, so that its room serves every record
+    bool fin = false;          // the record-end flag
+    bool vider = false;        // the record is a line end with nothing before it
 
     void ajoute_texte(QStringView texte) { codage::ajoute_encode(octets_champ, texte, encodage); }
     void termine_champ() {
@@ -87,6 +94,13 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_en
     }
     ouvert_ = true;
     tampon_.resize(taille_tampon);
+    for (const std::int64_t code :
+         {std::int64_t{guillemet}, std::int64_t{tabulation}, std::int64_t{saut_de_ligne},
+          std::int64_t{retour_chariot}, delimiteur_entree, delimiteur_sortie}) {
+        if (code >= 0 && code < 256) {
+            octets_speciaux_[static_cast<std::size_t>(code)] = true;
+        }
+    }
     try {
         if (nb_octets_total_ > 2 && remplit()) {
             const auto octet = [this](std::size_t i) {
@@ -198,6 +212,18 @@ bool ArrayInputStream::remplit() {
     return lus > 0;
 }
 
+// The number of bytes ahead in the buffer that no read treats specially, up to the next question.
+std::size_t ArrayInputStream::suite_ordinaire(std::int64_t unites) const {
+    const std::size_t limite =
+        std::min(fin_ - debut_, static_cast<std::size_t>(unites_par_question - unites));
+    const char* octets = tampon_.data() + debut_;
+    std::size_t n = 0;
+    while (n < limite && !octets_speciaux_[static_cast<unsigned char>(octets[n])]) {
+        ++n;
+    }
+    return n;
+}
+
 bool ArrayInputStream::au_bout() {
     return debut_ == fin_ && !remplit();
 }
@@ -229,8 +255,7 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
         return {};
     }
     try {
-        enregistrement e;
-        e.encodage = *encodage_;
+        enregistrement e(*encodage_, octets_champ_, nb_colonnes_maxi_);
         if (au_bout()) {
             eof_ = true;
             return {};
@@ -242,9 +267,21 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
                 eof_ = !e.fin;
                 break;
             }
-            const std::uint32_t code = lit_unite();
-            traite_unite(e, code, std::string_view(unite_, taille_unite_));
-            if (++unites == unites_par_question) {
+            const std::size_t suite =
+                nb_octets_par_caractere_ == 1 && !champ_vierge() ? suite_ordinaire(unites) : 0;
+            if (suite > 0) {
+                // Inside a field every state appends an ordinary unit and forgets a pending quote.
+                e.octets_champ.append(tampon_.data() + debut_, suite);
+                debut_ += suite;
+                position_ += suite;
+                unites += static_cast<std::int64_t>(suite);
+                valeur_precedente_ = 0;
+            } else {
+                const std::uint32_t code = lit_unite();
+                traite_unite(e, code, std::string_view(unite_, taille_unite_));
+                ++unites;
+            }
+            if (unites == unites_par_question) {
                 if (!poursuivre(++questions)) {
                     eof_ = !e.fin;
                     break;
@@ -271,7 +308,10 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
-    types_mots_.at(0) = mot_vierge;
+    if (types_mots_.empty()) {
+        types_mots_.push_back(mot_vierge); // the pane may have emptied the list
+    }
+    types_mots_[0] = mot_vierge;
     const auto entree = static_cast<std::uint32_t>(delimiteur_entree_valeur_);
     const auto sortie = static_cast<std::uint32_t>(delimiteur_sortie_valeur_);
     std::size_t indice = 0;

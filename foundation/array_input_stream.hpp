@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,6 +61,7 @@ class ArrayInputStream {
   private:
     struct enregistrement;
     template <typename Traite, typename Vierge> QStringList lit(Traite traite_unite, Vierge champ_vierge);
+    std::size_t suite_ordinaire(std::int64_t unites) const;
     bool au_bout();
     bool remplit();
     std::uint32_t lit_unite();
@@ -81,9 +83,11 @@ class ArrayInputStream {
     bool ouvert_ = false;
     std::optional<codage::encodage> encodage_;
     std::vector<char> tampon_;
-    std::size_t debut_ = 0;      // next byte of the buffer to take
-    std::size_t fin_ = 0;        // end of the bytes held in the buffer
-    std::uint64_t position_ = 0; // bytes of the file taken so far, a skipped mark included
+    std::array<bool, 256> octets_speciaux_{}; // bytes that a read may treat otherwise than appending
+    std::size_t debut_ = 0;                   // next byte of the buffer to take
+    std::size_t fin_ = 0;                     // end of the bytes held in the buffer
+    std::uint64_t position_ = 0;              // bytes of the file taken so far, a skipped mark included
+    std::string octets_champ_;                // bytes of the field being read
     char unite_[2] = {};
     std::size_t taille_unite_ = 0;
 };

@@ -45,6 +45,12 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
             break;
         }
     }
+    for (const std::int64_t code :
+         {std::int64_t{guillemet}, std::int64_t{u'\n'}, std::int64_t{u'\r'}, delimiteur}) {
+        if (code >= 0 && code < 0x80) {
+            ascii_a_entourer_[static_cast<std::size_t>(code)] = true;
+        }
+    }
     codage::ajoute_encode(octets_delimiteur_, delimiteur_chaine_, encodage_);
     codage::ajoute_encode(octets_fin_ligne_, fin_ligne_, encodage_);
     codage::ajoute_encode(octets_guillemet_, QStringView(u"\""), encodage_);
@@ -83,9 +89,13 @@ ArrayOutputStream::forme ArrayOutputStream::forme_du_champ(QStringView champ, ty
         if (mode == jamais) {
             return quotes_necessaires(champ) ? forme::erreur : forme::telle_quelle;
         }
-        return !champ.isEmpty() && (champ.contains(guillemet) || quotes_necessaires(champ))
-                   ? forme::entouree
-                   : forme::telle_quelle;
+        for (const QChar c : champ) {
+            const char16_t u = c.unicode();
+            if (u < 0x80 ? ascii_a_entourer_[u] : (u == delimiteur_valeur_ || est_fin_de_ligne(u))) {
+                return forme::entouree;
+            }
+        }
+        return forme::telle_quelle;
     }
 }
 

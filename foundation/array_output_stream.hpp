@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ class ArrayOutputStream {
     bool ecriture_commencee_ = false;
     bool erreur_ = false;
 
+    std::array<bool, 0x80> ascii_a_entourer_{}; // the quote, LF, CR and the delimiter
     std::string tampon_;
     std::string octets_delimiteur_;
     std::string octets_fin_ligne_;

@@ -3,6 +3,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMetaObject>
 #include <QThread>
 

@@ -5,6 +5,9 @@
 
 #include <QtEndian>
 
+#include <cstdint>
+#include <cstring>
+
 namespace veldarix::codage {
 namespace {
 
@@ -31,16 +34,38 @@ template <typename Table> void ajoute_8_bits(std::string& sortie, QStringView te
 }
 
 void ajoute_utf8(std::string& sortie, QStringView texte) {
+    // At most three bytes per UTF-16 unit; the text is written in place, then the rest cut off.
     const qsizetype n = texte.size();
+    const std::size_t debut = sortie.size();
+    sortie.resize(debut + static_cast<std::size_t>(n) * 3);
+    char* o = sortie.data() + debut;
+    const char16_t* u = texte.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = texte[i].unicode();
+        // Four ASCII units at a time, the common case of data files.
+        while (i + 4 <= n) {
+            std::uint64_t quatre;
+            std::memcpy(&quatre, u + i, sizeof quatre);
+            if ((quatre & 0xFF80FF80FF80FF80ULL) != 0) {
+                break;
+            }
+            o[0] = static_cast<char>(u[i]);
+            o[1] = static_cast<char>(u[i + 1]);
+            o[2] = static_cast<char>(u[i + 2]);
+            o[3] = static_cast<char>(u[i + 3]);
+            o += 4;
+            i += 4;
+        }
+        if (i == n) {
+            break;
+        }
+        char32_t c = u[i];
         if (c < 0x80) {
-            sortie.push_back(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
             continue;
         }
         if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && texte[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), texte[++i].unicode());
+            if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), u[++i]);
             } else {
                 c = 0xFFFD;
             }
@@ -48,17 +73,18 @@ void ajoute_utf8(std::string& sortie, QStringView texte) {
             c = 0xFFFD;
         }
         if (c < 0x800) {
-            sortie.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            sortie.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            sortie.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        } else {
-            sortie.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            sortie.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            sortie.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else { // four bytes for a surrogate pair: two units
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
-        sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    sortie.resize(static_cast<std::size_t>(o - sortie.data()));
 }
 
 void ajoute_utf16(std::string& sortie, QStringView texte, bool little_endian) {

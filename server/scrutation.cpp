@@ -16,6 +16,9 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <mutex>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -28,10 +31,37 @@ std::condition_variable reveil;
 std::thread thread_scrutation;
 bool serveur_lance = false;
 
-// A pause that a stop request cuts short.
-void pause(std::chrono::milliseconds duree) {
-    std::unique_lock verrou(verrou_thread);
-    reveil.wait_for(verrou, duree, [] { return serveur_arret_scan_demande.load(); });
+// Written by a stop request: it cuts every pause of the thread short.
+int evenement_arret = -1;
+
+// Waits for the time, a stop request, or (when a folder is given) a change in that folder. When
+// the folder was empty, a file that came in while the watch was being set up ends the wait too.
+void pause(std::chrono::milliseconds duree, const QString& dossier_surveille = {},
+           bool dossier_vide = false) {
+    if (serveur_arret_scan_demande) {
+        return;
+    }
+    int veilleur = -1;
+    if (!dossier_surveille.isEmpty()) {
+        veilleur = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        const auto evenements = IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF |
+                                IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+        if (veilleur >= 0 &&
+            ::inotify_add_watch(veilleur, QFile::encodeName(dossier_surveille).constData(), evenements) < 0) {
+            ::close(veilleur);
+            veilleur = -1;
+        }
+        if (dossier_vide &&
+            !QDir(dossier_surveille)
+                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            duree = std::chrono::milliseconds(0);
+        }
+    }
+    pollfd attentes[2] = {{evenement_arret, POLLIN, 0}, {veilleur, POLLIN, 0}};
+    ::poll(attentes, veilleur >= 0 ? 2 : 1, static_cast<int>(duree.count()));
+    if (veilleur >= 0) {
+        ::close(veilleur);
+    }
 }
 
 QString message_fichier_verrouille(const QString& nom) {
@@ -92,7 +122,8 @@ void serveur_scan_mono_dossier_instructions() {
         QDir(instructions)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (noms.isEmpty()) {
-        pause(std::chrono::milliseconds(10));
+        // An empty folder is watched rather than polled: a dropped file wakes the thread at once.
+        pause(std::chrono::milliseconds(500), instructions, true);
         return;
     }
     for (const QString& nom : noms) {
@@ -118,7 +149,7 @@ void serveur_scan_mono_dossier_instructions() {
             break;
         }
     }
-    pause(std::chrono::milliseconds(10));
+    pause(std::chrono::milliseconds(10), instructions);
 }
 
 void serveur_run_en_thread() {
@@ -128,6 +159,7 @@ void serveur_run_en_thread() {
     }
     serveur_arret_scan_demande = false;
     serveur_scan_en_cours = true;
+    evenement_arret = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     thread_scrutation = std::thread(boucle_scrutation);
     serveur_lance = true;
 }
@@ -138,7 +170,8 @@ bool serveur_arrete_scan(std::chrono::milliseconds limite) {
         return true;
     }
     serveur_arret_scan_demande = true;
-    reveil.notify_all();
+    const std::uint64_t un = 1;
+    [[maybe_unused]] const auto ecrit = ::write(evenement_arret, &un, sizeof un);
     if (!reveil.wait_for(verrou, limite, [] { return !serveur_scan_en_cours.load(); })) {
         thread_scrutation.detach(); // the process is going away; it must not wait for ever
         return false;

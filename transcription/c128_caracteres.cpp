@@ -11,12 +11,9 @@ bool est_chiffre(char32_t c) noexcept {
 
 } // namespace
 
-char32_t reconnu(const veldarix::texte& d, std::size_t i) {
+char32_t reconnu_mac_roman(const veldarix::texte& d, std::size_t i) {
     const char32_t c = d.code(i);
-    if (!d.est_mac_roman() || c < 0x80 || c > 0xFF) {
-        return c;
-    }
-    return veldarix::mac_roman::vers_unicode(static_cast<unsigned char>(c));
+    return c > 0xFF ? c : veldarix::mac_roman::vers_unicode(static_cast<unsigned char>(c));
 }
 
 element lit_element(const veldarix::texte& d, std::size_t i) {

@@ -16,9 +16,15 @@ inline constexpr char32_t car_fnc2 = 0xC5;   // "Å"
 inline constexpr char32_t car_fnc3 = 0xC4;   // "Ä"
 inline constexpr char32_t car_fnc4 = 0xD1;   // "Ñ"
 
+char32_t reconnu_mac_roman(const veldarix::texte& d, std::size_t i);
+
 // The character at index i as a Unicode code point, recognised through texte::code(), so that Mac
-// Roman data and Unicode data holding the same characters read alike.
-char32_t reconnu(const veldarix::texte& d, std::size_t i);
+// Roman data and Unicode data holding the same characters read alike. Called for every character:
+// ASCII and Unicode data need no table.
+inline char32_t reconnu(const veldarix::texte& d, std::size_t i) {
+    const char32_t c = d.car[i];
+    return c < 0x80 || !d.est_mac_roman() ? c : reconnu_mac_roman(d, i);
+}
 
 enum class genre_element : unsigned char {
     caractere,        // one typed character; code is its Unicode code point

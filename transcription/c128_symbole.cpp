@@ -43,21 +43,6 @@ symbole_en_cours::symbole_en_cours(int depart, bool reserves, std::size_t valeur
     glyphes_.push_back(symboles[static_cast<std::size_t>(depart)].glyphe);
 }
 
-void symbole_en_cours::pese(int valeur) noexcept {
-    // Reduced at each step so that no datum, however long, can overflow the sum.
-    somme_ = (somme_ + position_ % 103 * valeur) % 103;
-    ++position_;
-}
-
-void symbole_en_cours::ecris(int valeur) {
-    ecris_glyphe(valeur, symboles[static_cast<std::size_t>(valeur)].glyphe);
-}
-
-void symbole_en_cours::ecris_glyphe(int valeur, char32_t glyphe) {
-    glyphes_.push_back(glyphe);
-    pese(valeur);
-}
-
 void symbole_en_cours::ecris_en_paires(int valeur) {
     const auto& p = tableau[static_cast<std::size_t>(valeur)];
     glyphes_.append(p.begin(), p.end());
@@ -65,7 +50,7 @@ void symbole_en_cours::ecris_en_paires(int valeur) {
 }
 
 std::u32string symbole_en_cours::termine() {
-    const auto& p = tableau[static_cast<std::size_t>(somme_)];
+    const auto& p = tableau[static_cast<std::size_t>(somme_ % 103)];
     glyphes_.append(p.begin(), p.end());
     glyphes_.push_back(symboles[arret].glyphe);
     if (reserves_) {

@@ -2,6 +2,8 @@
 // Building a Code 128 font string: the check glyphs of a value and the symbol under construction,
 // which weighs every value into the modulo-103 check as it is written.
 
+#include "transcription/c128_table.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,9 +23,12 @@ class symbole_en_cours {
     int depart() const noexcept { return depart_; }
 
     // Writes a value after the start with its value glyph.
-    void ecris(int valeur);
+    void ecris(int valeur) { ecris_glyphe(valeur, symboles[static_cast<std::size_t>(valeur)].glyphe); }
     // Writes a value with another glyph that draws the same pattern.
-    void ecris_glyphe(int valeur, char32_t glyphe);
+    void ecris_glyphe(int valeur, char32_t glyphe) {
+        glyphes_.push_back(glyphe);
+        pese(valeur);
+    }
     // Writes a value as its three check glyphs.
     void ecris_en_paires(int valeur);
 
@@ -31,7 +36,14 @@ class symbole_en_cours {
     std::u32string termine();
 
   private:
-    void pese(int valeur) noexcept;
+    void pese(int valeur) noexcept {
+        somme_ += position_ * valeur;
+        ++position_;
+        // Reduced now and then, so that no datum, however long, can overflow the sum.
+        if (somme_ >= std::int64_t{1} << 60) {
+            somme_ %= 103;
+        }
+    }
 
     std::u32string glyphes_;
     std::int64_t somme_;

@@ -23,18 +23,18 @@ char32_t majuscule(char32_t lettre) {
 } // namespace
 
 std::u32string codabar_calcule_checksum(const texte& caracteres) {
-    int somme = 0;
+    std::int64_t somme = 0;
     for (std::size_t i = 0; i < caracteres.size(); ++i) {
         const char32_t c = caracteres.code(i);
         if (est_chiffre(c)) {
-            somme += static_cast<int>(c - U'0');
+            somme += c - U'0';
         } else if (est_start_stop(c)) {
-            somme += static_cast<int>(majuscule(c) - U'A') + 16;
+            somme += majuscule(c) - U'A' + 16;
         } else if (const auto rang = signes.find(c); rang != std::u32string_view::npos) {
-            somme += static_cast<int>(rang) + 10;
+            somme += static_cast<std::int64_t>(rang) + 10;
         }
     }
-    const int valeur = (16 - somme % 16) % 16;
+    const auto valeur = static_cast<std::size_t>((16 - somme % 16) % 16);
     return std::u32string(1, valeur < 10 ? U'0' + static_cast<char32_t>(valeur) : signes[valeur - 10]);
 }
 

@@ -88,22 +88,23 @@ std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, st
 
     // Code 128 family. GS1-128 (12) empties s before its call: the encoder leaves its report there.
     case 8:
-        resultat = codage_non_servi(p);
+        resultat = c128_o_code(donnee, q, f, r, l, p);
         break;
     case 9:
-        resultat = codage_non_servi(p);
+        resultat = c128_a_code(donnee, q, f, r, l, p);
         break;
     case 10:
-        resultat = codage_non_servi(p);
+        resultat = c128_b_code(donnee, q, f, r, l, p);
         break;
     case 11:
-        resultat = codage_non_servi(p);
+        resultat = c128_c_code(donnee, q, f, r, l, p);
         break;
     case 12:
-        resultat = codage_non_servi(p);
+        s.clear();
+        resultat = c128_ean_GS1_code(donnee, q, s, f, r, l, p);
         break;
     case 23:
-        resultat = codage_non_servi(p);
+        resultat = c128_cip_code(donnee, q, f, r, l, c, p);
         break;
 
     default:

@@ -84,10 +84,9 @@ std::vector<std::pair<long, long>> police_freetype::barres(FT_UInt index, long y
     return r;
 }
 
-long police_freetype::bas(FT_UInt index) const {
-    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0)
-        return 0;
-    FT_BBox boite;
-    FT_Outline_Get_CBox(&face_->glyph->outline, &boite);
-    return boite.yMin;
+FT_BBox police_freetype::boite(FT_UInt index) const {
+    FT_BBox boite{};
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) == 0 && face_->glyph->outline.n_points > 0)
+        FT_Outline_Get_CBox(&face_->glyph->outline, &boite);
+    return boite;
 }

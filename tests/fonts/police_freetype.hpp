@@ -26,8 +26,8 @@ class police_freetype {
     long avance(FT_UInt index) const;
     // The bars that cross the line y (font units): [x0, x1) for every rectangle contour.
     std::vector<std::pair<long, long>> barres(FT_UInt index, long y) const;
-    // Lowest point of the outline in font units (0 for an empty glyph).
-    long bas(FT_UInt index) const;
+    // Bounding box of the outline in font units (all 0 for an empty glyph).
+    FT_BBox boite(FT_UInt index) const;
 
   private:
     FT_Library bibliotheque_ = nullptr;

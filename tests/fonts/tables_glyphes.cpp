@@ -27,7 +27,6 @@ glyphe lit_glyphe(const QJsonObject& o) {
     g.elements = entiers(o["elements"]);
     g.elements_sans_legende =
         o.contains("elements_sans_legende") ? entiers(o["elements_sans_legende"]) : g.elements;
-    g.role = o["role"].toString();
     g.garde = o["garde"].toBool();
     if (o.contains("legende"))
         g.legendes["*"] = o["legende"].toString();
@@ -61,6 +60,7 @@ famille lit_famille(const QString& chemin) {
             const QJsonObject metriques = ligne["metriques"].toObject()[QString::number(p.corps)].toObject();
             p.unites_em = metriques.isEmpty() ? 50 * p.corps : metriques["unites_em"].toInt();
             p.module = metriques.isEmpty() ? module_defaut : metriques["module"].toInt();
+            p.hauteur_mm = metriques["hauteur_mm"].toDouble();
             f.polices.push_back(p);
         }
     }

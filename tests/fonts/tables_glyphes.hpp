@@ -13,7 +13,6 @@ struct glyphe {
     char32_t car = 0;
     std::vector<int> elements; // module widths, bar first (a leading 0: the glyph starts with a space)
     std::vector<int> elements_sans_legende;
-    QString role;
     bool garde = false;
     std::map<QString, QString> legendes; // by legend letter; "*" for every letter
     int modules(bool avec_legende) const;
@@ -27,6 +26,7 @@ struct police {
     QString jeu;
     int unites_em = 0;
     int module = 0;
+    double hauteur_mm = 0; // symbol height fixed by the size table, 0 when the body decides
     const std::vector<glyphe>* glyphes = nullptr;
 };
 

@@ -311,4 +311,15 @@ TEST(lecteur, lire_apres_fermeture_est_une_erreur) {
     EXPECT_TRUE(lecteur.erreur());
 }
 
+// The pane inserts the types of its own columns into the list, or may empty it.
+TEST(lecteur, types_modifies_par_l_appelant) {
+    QTemporaryDir dossier;
+    ArrayInputStream lecteur(ecrit_fichier(dossier, "f", "a;\"b\"\nc\n"), "Unicode UTF-8", 59, 44);
+    lecteur.ReadArray_Transcription();
+    EXPECT_EQ(lecteur.Types_mots(), std::vector<std::int64_t>({1, 2}));
+    lecteur.Types_mots().clear();
+    EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"c"}));
+    EXPECT_EQ(lecteur.Types_mots(), std::vector<std::int64_t>({1}));
+}
+
 } // namespace

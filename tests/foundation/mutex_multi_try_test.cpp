@@ -22,43 +22,52 @@ double millisecondes_depuis(std::chrono::steady_clock::time_point debut) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 }
 
-// Another process that enters the mutex, says so through a pipe, then holds it for duree_ms (or
-// until it is killed) and leaves.
+// Another process that enters the mutex, says so through a pipe, and holds it until it is told
+// to leave (through another pipe) or is killed.
 class autre_processus {
   public:
-    autre_processus(const QString& dossier, int duree_ms) {
-        int tube[2];
-        EXPECT_EQ(::pipe(tube), 0);
+    explicit autre_processus(const QString& dossier) {
+        int entree[2];
+        int sortie[2];
+        EXPECT_EQ(::pipe(entree), 0);
+        EXPECT_EQ(::pipe(sortie), 0);
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(tube[0]);
+            ::close(entree[0]);
+            ::close(sortie[1]);
             mutex_multi_try m(nom, dossier);
             const char entre = m.TryEnterProgressif(1) ? '1' : '0';
-            (void)!::write(tube[1], &entre, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(duree_ms));
+            (void)!::write(entree[1], &entre, 1);
+            char ordre = 0;
+            (void)!::read(sortie[0], &ordre, 1);
             m.Leave();
+            ::pause();
             ::_exit(0);
         }
-        ::close(tube[1]);
+        ::close(entree[1]);
+        ::close(sortie[0]);
+        ordre_ = sortie[1];
         char entre = 0;
-        EXPECT_EQ(::read(tube[0], &entre, 1), 1);
+        EXPECT_EQ(::read(entree[0], &entre, 1), 1);
         EXPECT_EQ(entre, '1');
-        ::close(tube[0]);
+        ::close(entree[0]);
     }
     ~autre_processus() {
+        tue();
+        ::close(ordre_);
+    }
+    void quitte() { (void)!::write(ordre_, "q", 1); }
+    void tue() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
-    }
-    void tue() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
     }
 
   private:
     pid_t pid_ = -1;
+    int ordre_ = -1;
 };
 
 TEST(mutex_multi_try, libre_il_est_pris_a_la_premiere_tentative) {
@@ -75,7 +84,7 @@ TEST(mutex_multi_try, libre_il_est_pris_a_la_premiere_tentative) {
 // The bounded retries fail in about n(n + 1) / 2 ms; a killed holder frees the mutex.
 TEST(mutex_multi_try, tenu_par_un_autre_processus_puis_libere_par_sa_mort) {
     QTemporaryDir dossier;
-    autre_processus detenteur(dossier.path(), 60000);
+    autre_processus detenteur(dossier.path());
     mutex_multi_try m(nom, dossier.path());
     auto debut = std::chrono::steady_clock::now();
     EXPECT_FALSE(m.TryEnterProgressif(1));
@@ -96,12 +105,17 @@ TEST(mutex_multi_try, tenu_par_un_autre_processus_puis_libere_par_sa_mort) {
 // Held for the first 100 ms: attempt 15 starts after 105 ms of sleep.
 TEST(mutex_multi_try, pris_des_que_l_autre_le_quitte) {
     QTemporaryDir dossier;
-    autre_processus detenteur(dossier.path(), 100);
+    autre_processus detenteur(dossier.path());
     mutex_multi_try m(nom, dossier.path());
     const auto debut = std::chrono::steady_clock::now();
+    std::thread liberation([&detenteur] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        detenteur.quitte();
+    });
     EXPECT_TRUE(m.TryEnterProgressif(200));
     const double duree = millisecondes_depuis(debut);
-    EXPECT_GE(duree, 90);
+    liberation.join();
+    EXPECT_GE(duree, 100);
     EXPECT_LT(duree, 1500);
 }
 

@@ -1,9 +1,16 @@
 #!/usr/bin/python3
 """Writes the barcode fonts of Veldarix from the glyph tables beside this script.
 
-Every family file (*.json) lists its fonts (prefix, legend letter, nominal bodies) and, per glyph set,
-each glyph character with its elements: module widths alternating bar and space, starting with a bar
-(a leading 0 means the glyph starts with a space). The encoders' tests read the same files.
+Every family file (*.json) lists its fonts and its glyph sets; the encoders' tests read the same files.
+- "polices": one row per prefix and legend letter: "corps" (nominal bodies), "jeu" (glyph set, the
+  first one when absent), "metriques" per body where the size table fixes the module instead of the
+  default of "points_module_300dpi" dots at 300 dpi ("unites_em", "module", "hauteur_mm" of the symbol),
+  "cadre_porteur_modules" (bearer frame thickness).
+- "jeux": per glyph set, one glyph per character "car": "elements", module widths alternating bar and
+  space, starting with a bar (a leading 0: the glyph starts with a space); "legende" (human-readable
+  text of the legend fonts) or "legendes" (per legend letter); "garde" (guard bars reaching down between
+  the digits); "legende_position" ("gauche": before the symbol, "extremite": small, outside the
+  guards); "elements_sans_legende" (elements in the fonts without a legend); "role" documents the glyph.
 
 Usage: fontgen.py OUTPUT_FOLDER
 Writes NAME.ttf for every font, then "polices.txt" (one name per line, in table order) last, so that

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bibliotheque {
+
+// Sounds the system beep n times, pausing the calling thread 300 ms after each; nothing when n < 1.
+void bip(std::int64_t n);
+
+} // namespace bibliotheque

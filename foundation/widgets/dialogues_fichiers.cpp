@@ -1,0 +1,233 @@
+#include "foundation/widgets/dialogues_fichiers.hpp"
+
+#include "foundation/bibliotheque_debug.hpp"
+#include "foundation/messages_utilisateur.hpp"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStandardPaths>
+
+#include <exception>
+
+namespace bibliotheque {
+namespace {
+
+const QString titre = QStringLiteral("Veldarix");
+const QString message_lecture_interdite =
+    QStringLiteral(u"Fichier interdit en lecture !\n\nOuverture annulée !");
+const QString message_dossier_protege =
+    QStringLiteral(u"Erreur !\n\nLe répertoire choisi est protégé en écriture, il ne sera pas possible d'y "
+                   u"enregistrer un fichier\u00A0!\n\nL'opération est annulée !");
+const QString message_fichier_protege = QStringLiteral(
+    u"Erreur !\n\nLe fichier pré-existant est protégé en écriture, il ne sera pas possible de le "
+    u"remplacer\u00A0!\n\nL'opération est annulée !");
+
+// The platform's dialog, modal to its window or to the application, with the prompt shown above
+// its buttons.
+QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode mode,
+                        QFileDialog::FileMode fichiers) {
+    QFileDialog dialogue(demande.fenetre, demande.titre, demande.dossier_initial);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(mode);
+    dialogue.setFileMode(fichiers);
+    if (fichiers == QFileDialog::Directory) {
+        dialogue.setOption(QFileDialog::ShowDirsOnly);
+    }
+    if (!demande.filtre.isEmpty()) {
+        dialogue.setNameFilter(demande.filtre);
+    }
+    if (!demande.nom_propose.isEmpty()) {
+        dialogue.selectFile(demande.nom_propose);
+    }
+    if (!demande.bouton.isEmpty()) {
+        dialogue.setLabelText(QFileDialog::Accept, demande.bouton);
+    }
+    if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout())) {
+        auto* invite = new QLabel(demande.invite, &dialogue);
+        invite->setTextFormat(Qt::PlainText);
+        grille->addWidget(invite, grille->rowCount(), 0, 1, -1);
+    }
+    dialogue.setWindowModality(demande.fenetre != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialogue.selectedFiles().constFirst();
+}
+
+interface_dialogues& interface_courante() {
+    static interface_dialogues interface;
+    return interface;
+}
+
+QString choisit(const std::function<QString(const demande_dialogue&)>& choix, const demande_dialogue& demande,
+                QFileDialog::AcceptMode mode, QFileDialog::FileMode fichiers) {
+    return choix ? choix(demande) : montre_dialogue(demande, mode, fichiers);
+}
+
+QString dossier_documents() {
+    const auto& documents = interface_courante().dossier_documents;
+    return documents ? documents() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString dossier_parent(const QString& chemin) {
+    return QFileInfo(chemin).absolutePath();
+}
+
+bool dossier_inscriptible(const QString& dossier) {
+    const QFileInfo info(dossier);
+    return !dossier.isEmpty() && info.isDir() && info.isWritable();
+}
+
+QString filtre_de(const type_fichier& type) {
+    QStringList motifs;
+    for (const QString& extension : type.extensions.split(u';', Qt::SkipEmptyParts)) {
+        motifs << u'*' + extension.trimmed();
+    }
+    return motifs.isEmpty() ? QString() : type.nom + QStringLiteral(" (") + motifs.join(u' ') + u')';
+}
+
+} // namespace
+
+void definit_interface_dialogues(interface_dialogues interface) {
+    interface_courante() = std::move(interface);
+}
+
+dossiers_memorises& dossiers() {
+    static dossiers_memorises memorises;
+    return memorises;
+}
+
+QString get_dossier(const QString& sorte) {
+    try {
+        QString dossier;
+        bool convient = false;
+        if (sorte == QLatin1String("lecture")) {
+            dossier = dossiers().lecture;
+            const QFileInfo info(dossier);
+            convient = !dossier.isEmpty() && info.isDir() && info.isReadable();
+        } else if (sorte == QLatin1String("ecriture")) {
+            dossier = dossiers().ecriture;
+            convient = dossier_inscriptible(dossier);
+        } else if (sorte == QLatin1String("courant")) {
+            dossier = dossiers().courant;
+            convient = dossier_inscriptible(dossier);
+        }
+        if (convient) {
+            return dossier;
+        }
+        if (sorte == QLatin1String("lecture") || sorte == QLatin1String("ecriture")) {
+            return get_dossier(QStringLiteral("courant"));
+        }
+        return dossier_documents();
+    } catch (const std::exception&) {
+        debug_erreur_fichier(QStringLiteral("bibliotheque : get_dossier"));
+        return {};
+    }
+}
+
+QString get_read_fichier(QWidget* fenetre, const std::optional<type_fichier>& type, const QString& sorte,
+                         const QString& invite) {
+    try {
+        demande_dialogue demande;
+        demande.fenetre = fenetre;
+        demande.titre = titre;
+        demande.invite = invite.isEmpty() ? QStringLiteral(u"Sélectionnez le fichier à ouvrir !") : invite;
+        demande.dossier_initial = get_dossier(sorte);
+        if (type) {
+            demande.filtre = filtre_de(*type);
+        }
+        const QString fichier = choisit(interface_courante().choisit_fichier_a_lire, demande,
+                                        QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+        if (fichier.isEmpty()) {
+            return {};
+        }
+        dossiers().courant = dossier_parent(fichier);
+        dossiers().lecture = dossiers().courant;
+        const QFileInfo info(fichier);
+        if (info.isFile() && info.isReadable()) {
+            return fichier;
+        }
+        veldarix::messages().message(message_lecture_interdite);
+        return {};
+    } catch (const std::exception&) {
+        debug_erreur_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
+        return {};
+    }
+}
+
+QString get_save_fichier(QWidget* fenetre, const std::optional<type_fichier>& type, const QString& sorte,
+                         const QString& nom_defaut) {
+    try {
+        if (!type) {
+            debug_erreur_fichier(QStringLiteral("bibliotheque : get_save_fichier"));
+            return {};
+        }
+        demande_dialogue demande;
+        demande.fenetre = fenetre;
+        demande.titre = titre;
+        demande.invite =
+            QStringLiteral(u"Choisissez un répertoire et un nom pour le fichier à enregistrer !");
+        demande.dossier_initial = get_dossier(sorte);
+        demande.nom_propose = nom_defaut.isEmpty() ? QStringLiteral("sans titre") : nom_defaut;
+        const QStringList extensions = type->extensions.split(u';');
+        const QString& premiere = extensions.constFirst();
+        if (!premiere.isEmpty() && !demande.nom_propose.endsWith(premiere, Qt::CaseInsensitive)) {
+            demande.nom_propose += premiere;
+        }
+        demande.filtre = filtre_de(*type);
+        const QString fichier = choisit(interface_courante().choisit_fichier_a_enregistrer, demande,
+                                        QFileDialog::AcceptSave, QFileDialog::AnyFile);
+        if (fichier.isEmpty()) {
+            return {};
+        }
+        dossiers().courant = dossier_parent(fichier);
+        if (!dossier_inscriptible(dossiers().courant)) {
+            veldarix::messages().message(message_dossier_protege);
+            return {};
+        }
+        const QFileInfo info(fichier);
+        if (info.exists() && !info.isWritable()) {
+            veldarix::messages().message(message_fichier_protege);
+            return {};
+        }
+        dossiers().ecriture = dossiers().courant;
+        return fichier;
+    } catch (const std::exception&) {
+        debug_erreur_fichier(QStringLiteral("bibliotheque : get_save_fichier"));
+        return {};
+    }
+}
+
+QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& bouton, const QString& invite,
+                        const QString& message_refus) {
+    try {
+        demande_dialogue demande;
+        demande.fenetre = fenetre;
+        demande.titre = titre;
+        demande.invite =
+            invite.isEmpty()
+                ? QStringLiteral(u"Choisissez un dossier pour le ou les fichiers à enregistrer !")
+                : invite;
+        demande.dossier_initial = get_dossier(sorte);
+        demande.bouton = bouton;
+        const QString dossier = choisit(interface_courante().choisit_dossier, demande,
+                                        QFileDialog::AcceptOpen, QFileDialog::Directory);
+        if (dossier.isEmpty()) {
+            return {};
+        }
+        if (!dossier_inscriptible(dossier)) {
+            veldarix::messages().message(message_refus.isEmpty() ? message_dossier_protege : message_refus);
+            return {};
+        }
+        dossiers().courant = dossier;
+        dossiers().ecriture = dossier;
+        return dossier;
+    } catch (const std::exception&) {
+        debug_erreur_fichier(QStringLiteral("bibliotheque : get_save_folder"));
+        return {};
+    }
+}
+
+} // namespace bibliotheque

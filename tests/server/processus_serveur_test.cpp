@@ -1,0 +1,178 @@
+// The server as a separate process against a real server folder: many clients at once, and a
+// server killed in the middle of a pass.
+
+#include "transcription/classe_objet_transcripteur.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char* const donnees[] = {"400638133393", "978020137962", "590123412345", "123456789012"};
+
+QByteArray requete(int numero) {
+    QByteArray octets = QByteArray("\xC2\xA7Veldarix\n") + QByteArray::number(numero) + "\nP0100";
+    for (int i = 0; i <= numero % 4; ++i) {
+        octets += QByteArray("\n") + donnees[(numero + i) % 4];
+    }
+    return octets;
+}
+
+QByteArray reponse_attendue(int numero) {
+    veldarix::classe_objet_transcripteur t;
+    t.init_numero_codage = 1;
+    t.init_erreurs_simplifiees = true;
+    QByteArray octets;
+    for (int i = 0; i <= numero % 4; ++i) {
+        t.transcrit(veldarix::texte::depuis_utf8(donnees[(numero + i) % 4]));
+        octets +=
+            (i > 0 ? "\n" : "") + QByteArray::fromStdString(veldarix::vers_utf8(t.retour_chaine_resultat));
+    }
+    return octets;
+}
+
+QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// Written whole under a name the server skips, then renamed: what a careful client does.
+void ecrit_comme_un_client(const QByteArray& dossier, const QByteArray& nom, const QByteArray& octets) {
+    const QByteArray temporaire = dossier + "/_" + nom;
+    const int d = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (d < 0) {
+        ::_exit(3);
+    }
+    if (::write(d, octets.constData(), static_cast<size_t>(octets.size())) != octets.size()) {
+        ::_exit(4);
+    }
+    ::close(d);
+    if (::rename(temporaire.constData(), (dossier + "/" + nom).constData()) != 0) {
+        ::_exit(5);
+    }
+}
+
+class ProcessusServeur : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert("VELDARIX_SHARED_DIR", racine.path() + "/partage");
+        environnement.insert("XDG_CONFIG_HOME", racine.path() + "/config");
+        environnement.insert("XDG_RUNTIME_DIR", racine.path() + "/run");
+        environnement.insert("HOME", racine.path());
+        QDir().mkpath(racine.path() + "/run");
+        QFile::setPermissions(racine.path() + "/run",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString serveur = racine.path() + "/partage/Veldarix_Server";
+        QDir().mkpath(serveur + "/Instructions");
+        instructions = QDir(serveur + "/Instructions");
+        resultats = QDir(serveur + "/Results");
+        erreurs = QDir(serveur + "/Errors");
+    }
+    void TearDown() override { arrete(); }
+
+    void demarre() {
+        serveur.setProcessEnvironment(environnement);
+        serveur.start(SERVEUR_ESSAI, {});
+        ASSERT_TRUE(serveur.waitForReadyRead(10000)) << serveur.readAllStandardError().toStdString();
+    }
+    void arrete() {
+        if (serveur.state() != QProcess::NotRunning) {
+            serveur.terminate();
+            EXPECT_TRUE(serveur.waitForFinished(10000));
+            EXPECT_EQ(serveur.exitCode(), 0);
+        }
+    }
+    template <typename Condition> bool attend(Condition condition) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limite) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    QTemporaryDir racine;
+    QProcessEnvironment environnement;
+    QProcess serveur;
+    QDir instructions, resultats, erreurs;
+};
+
+} // namespace
+
+TEST_F(ProcessusServeur, EightClientsTwoThousandRequests) {
+    demarre();
+    constexpr int clients = 8;
+    constexpr int par_client = 250;
+    const QByteArray dossier = QFile::encodeName(instructions.path());
+    std::vector<std::vector<std::pair<QByteArray, QByteArray>>> envois(clients);
+    for (int n = 1; n <= clients * par_client; ++n) {
+        const bool mauvais = n % 10 == 0;
+        envois[n % clients].emplace_back("r" + QByteArray::number(n) + ".txt",
+                                         mauvais ? QByteArray("sans entête ") + QByteArray::number(n)
+                                                 : requete(n));
+    }
+    std::vector<pid_t> enfants;
+    for (const auto& envoi : envois) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            for (const auto& [nom, octets] : envoi) {
+                ecrit_comme_un_client(dossier, nom, octets);
+            }
+            ::_exit(0);
+        }
+        enfants.push_back(enfant);
+    }
+    for (const pid_t enfant : enfants) {
+        int etat = 0;
+        ::waitpid(enfant, &etat, 0);
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    }
+    ASSERT_TRUE(
+        attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
+    arrete();
+    for (int n = 1; n <= clients * par_client; ++n) {
+        const QString nom = QString("r%1.txt").arg(n);
+        if (n % 10 == 0) {
+            EXPECT_TRUE(erreurs.exists(nom)) << n;
+            EXPECT_FALSE(resultats.exists(QString("Result_%1.txt").arg(n))) << n;
+        } else {
+            EXPECT_EQ(contenu(resultats.filePath(QString("Result_%1.txt").arg(n))), reponse_attendue(n)) << n;
+        }
+    }
+    EXPECT_EQ(resultats.entryList(QDir::Files | QDir::Hidden).size(), clients * par_client * 9 / 10);
+    EXPECT_EQ(erreurs.entryList(QDir::Files | QDir::Hidden).size(), clients * par_client / 10);
+}
+
+TEST_F(ProcessusServeur, KilledDuringAPassLosesNothing) {
+    constexpr int requetes = 600;
+    for (int n = 1; n <= requetes; ++n) {
+        ecrit_comme_un_client(QFile::encodeName(instructions.path()), "r" + QByteArray::number(n) + ".txt",
+                              requete(n));
+    }
+    demarre();
+    ASSERT_TRUE(attend([&] { return resultats.entryList(QDir::Files).size() >= 20; }));
+    ::kill(static_cast<pid_t>(serveur.processId()), SIGKILL);
+    serveur.waitForFinished(5000);
+
+    demarre();
+    ASSERT_TRUE(attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot); }));
+    arrete();
+    for (int n = 1; n <= requetes; ++n) {
+        EXPECT_EQ(contenu(resultats.filePath(QString("Result_%1.txt").arg(n))), reponse_attendue(n)) << n;
+    }
+}

@@ -1,0 +1,312 @@
+// Input fields: line ends, contextual menu, clipboard, drops; numeric fields: their rules and reverts.
+#include "ui/common/champs_numeriques.hpp"
+#include "ui/common/regles_numeriques.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace veldarix;
+
+namespace {
+
+class alertes_comptees : public interface_messages {
+  public:
+    void message(const QString& texte, const QString&, std::int64_t) override {
+        alertes.append(texte);
+        texte_pendant_alerte = champ ? champ->text() : QString();
+    }
+    bool proposition_ok_annuler(const QString&, bool d, const QString&, std::int64_t) override { return d; }
+    bool proposition_oui_non(const QString&, bool d, const QString&, std::int64_t) override { return d; }
+    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
+                                      const QString&) override {
+        return {};
+    }
+    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    void bip(std::int64_t n) override { bips += n; }
+    bool alerte_affichee() const override { return false; }
+
+    QStringList alertes;
+    std::int64_t bips = 0;
+    QLineEdit* champ = nullptr;
+    QString texte_pendant_alerte;
+};
+
+QStringList legendes_et_etats(QMenu* menu) {
+    QStringList resultat;
+    for (const QAction* action : menu->actions())
+        resultat.append(action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "+" : "0"));
+    return resultat;
+}
+
+template <class Champ> void depose(Champ& cible, QMimeData* donnees) {
+    cible.depose(donnees);
+    delete donnees;
+}
+
+} // namespace
+
+TEST(ChampsSaisie, CollerSansFinsDeLigneOuAvecLaFinNative) {
+    QApplication::clipboard()->setText("ab\r\ncd");
+    textfield_saisie champ;
+    champ.coller();
+    EXPECT_EQ(champ.text(), "abcd");
+    EXPECT_EQ(champ.cursorPosition(), 4);
+
+    textarea_saisie multi;
+    multi.coller();
+    EXPECT_EQ(multi.toPlainText(), "ab\ncd");
+    textarea_saisie mono;
+    mono.Multiline = false;
+    mono.coller();
+    EXPECT_EQ(mono.toPlainText(), "abcd");
+    // Ctrl+V in the area goes through the same insertion.
+    QApplication::clipboard()->setText("x\ry");
+    multi.setFocus();
+    QTest::keyClick(&multi, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(multi.toPlainText(), "ab\ncdx\ny");
+}
+
+TEST(ChampsSaisie, CouperEffacerEtToutSelectionner) {
+    textfield_saisie champ;
+    champ.setText("abcdefg");
+    QApplication::clipboard()->setText("avant");
+    champ.definir_selection(2, 3);
+    champ.choix_menu_contextuel("Effacer");
+    EXPECT_EQ(champ.text(), "abfg");
+    EXPECT_EQ(QApplication::clipboard()->text(), "avant");
+
+    champ.setText("abcdefg");
+    champ.definir_selection(2, 3);
+    champ.choix_menu_contextuel("Couper");
+    EXPECT_EQ(champ.text(), "abfg");
+    EXPECT_EQ(champ.cursorPosition(), 2);
+    EXPECT_EQ(QApplication::clipboard()->text(), "cde");
+
+    champ.choix_menu_contextuel("Tout sélectionner");
+    EXPECT_EQ(champ.selectedText(), "abfg");
+}
+
+TEST(ChampsSaisie, MenuContextuelActiveSelonLaSelectionEtLePressePapiers) {
+    textfield_saisie champ;
+    QApplication::clipboard()->clear();
+    std::unique_ptr<QMenu> vide(champ.construit_menu_contextuel());
+    EXPECT_EQ(legendes_et_etats(vide.get()),
+              QStringList({"Couper0", "&Copier0", "Coller0", "Effacer0", "-", "Tout sélectionner0"}));
+
+    QApplication::clipboard()->setText("x");
+    champ.setText("bonjour");
+    champ.definir_selection(1, 2);
+    std::unique_ptr<QMenu> plein(champ.construit_menu_contextuel());
+    EXPECT_EQ(legendes_et_etats(plein.get()),
+              QStringList({"Couper+", "&Copier+", "Coller+", "Effacer+", "-", "Tout sélectionner+"}));
+}
+
+TEST(ChampsSaisie, LeMenuAgitSurLaSelectionDAvantLeClicContextuel) {
+    textfield_saisie champ;
+    champ.setText("un deux trois");
+    champ.definir_selection(4, 3);
+    QTest::mouseClick(&champ, Qt::RightButton, {}, QPoint(2, 2));
+    champ.definir_selection(9, 0); // what the platform's click may have done
+    std::unique_ptr<QMenu> menu(champ.construit_menu_contextuel());
+    EXPECT_EQ(champ.selectedText(), "eux");
+    champ.choix_menu_contextuel("&Copier");
+    EXPECT_EQ(QApplication::clipboard()->text(), "eux");
+    EXPECT_EQ(champ.memo_selstart, 0);
+    EXPECT_EQ(champ.memo_sellength, 0);
+}
+
+TEST(ChampsSaisie, LeTexteRecuPasseParLeNettoyage) {
+    textfield_saisie champ;
+    int changements = 0;
+    QStringList vus;
+    QObject::connect(&champ, &textfield_saisie::TextChange, [&] {
+        ++changements;
+        vus.append(champ.text());
+    });
+    champ.setText("ab\ncd");
+    EXPECT_EQ(champ.text(), "abcd");
+    EXPECT_EQ(changements, 2);
+    EXPECT_EQ(vus, QStringList({"abcd", "abcd"}));
+}
+
+TEST(ChampsSaisie, DepotsDeTexteEtDeFichiers) {
+    QString chaine_cb = "!ABC!";
+    definir_chaine_cb_a_dessiner([&] { return chaine_cb; });
+    textfield_saisie champ;
+    champ.setText("début fin");
+    champ.definir_selection(6, 3);
+    auto* texte = new QMimeData;
+    texte->setText("X\nY ");
+    depose(champ, texte);
+    EXPECT_EQ(champ.text(), "début XY fin"); // at the selection start, the selected text kept after it
+    auto* code = new QMimeData;
+    code->setText(chaine_cb);
+    depose(champ, code);
+    EXPECT_EQ(champ.text(), "début XY fin");
+
+    QTemporaryDir dossier;
+    const QString premier = dossier.filePath("premier.txt");
+    const QString second = dossier.filePath("second.txt");
+    for (const auto& [chemin, contenu] :
+         {std::pair{premier, QByteArray("l1\r\nl2\nl3")}, std::pair{second, QByteArray("autre")}}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    textarea_saisie zone;
+    auto* fichiers = new QMimeData;
+    fichiers->setUrls({QUrl::fromLocalFile(premier), QUrl::fromLocalFile(second)});
+    depose(zone, fichiers);
+    EXPECT_EQ(zone.toPlainText(), "l1\nl2\nl3");
+    textfield_saisie ligne;
+    auto* fichier = new QMimeData;
+    fichier->setUrls({QUrl::fromLocalFile(premier)});
+    depose(ligne, fichier);
+    EXPECT_EQ(ligne.text(), "l1l2l3");
+    definir_chaine_cb_a_dessiner({});
+}
+
+TEST(ReglesNumeriques, EntierPositif) {
+    struct cas {
+        const char* texte;
+        std::int64_t maxi, mini;
+        verdict_saisie attendu;
+    };
+    const cas table[] = {
+        {"", 9, 0, verdict_saisie::vide},
+        {"123456789", 9, 0, verdict_saisie::accepte},
+        {"1234567890", 9, 0, verdict_saisie::trop_de_chiffres},
+        {"12a", 9, 0, verdict_saisie::pas_des_chiffres},
+        {"-1", 9, 0, verdict_saisie::pas_des_chiffres},
+        {"1 2", 9, 0, verdict_saisie::pas_des_chiffres},
+        {"0", 9, 1, verdict_saisie::sous_le_minimum},
+        {"05", 9, 1, verdict_saisie::accepte},
+        {"9", 9, 10, verdict_saisie::sous_le_minimum},
+        {"٣", 9, 0, verdict_saisie::pas_des_chiffres}, // only the ASCII digits count
+    };
+    for (const auto& c : table)
+        EXPECT_EQ(examine_entier_positif(QString::fromUtf8(c.texte), c.maxi, c.mini), c.attendu) << c.texte;
+}
+
+TEST(ReglesNumeriques, ReelPositifEtValeur) {
+    struct cas {
+        const char* texte;
+        verdict_saisie attendu;
+    };
+    const cas table[] = {
+        {"3333,33", verdict_saisie::accepte},
+        {"3333.33", verdict_saisie::accepte},
+        {"33333", verdict_saisie::trop_de_chiffres},
+        {"1,234", verdict_saisie::trop_de_chiffres},
+        {"1,2,3", verdict_saisie::pas_un_nombre},
+        {"1.2,3", verdict_saisie::pas_un_nombre},
+        {"1e3", verdict_saisie::pas_un_nombre},
+        {"", verdict_saisie::accepte},
+        {",", verdict_saisie::accepte},
+    };
+    for (const auto& c : table)
+        EXPECT_EQ(examine_reel_positif(c.texte, 4, 2), c.attendu) << c.texte;
+
+    const std::pair<const char*, double> valeurs[] = {
+        {"", 0}, {",", 0}, {"12,5", 12.5}, {"12.", 12}, {"812,8", 812.8}, {"abc", 0}, {"72dpi", 72}};
+    for (const auto& [texte, attendu] : valeurs)
+        EXPECT_DOUBLE_EQ(valeur_decimale(texte), attendu) << texte;
+}
+
+TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
+    alertes_comptees messages;
+    textfield_entier_positif champ;
+    champ.definir_messages(messages);
+    messages.champ = &champ;
+    QStringList acceptes;
+    QObject::connect(&champ, &textfield_saisie::TextChange, [&] { acceptes.append(champ.text()); });
+
+    champ.setText("123456789");
+    champ.setText("1234567890");
+    EXPECT_EQ(champ.text(), "123456789");
+    EXPECT_EQ(messages.bips, 1);
+
+    champ.setText("12");
+    champ.setText("12a");
+    EXPECT_EQ(champ.text(), "12");
+    EXPECT_EQ(messages.alertes, QStringList({"Ce champ n'accepte que des chiffres !"}));
+    EXPECT_EQ(messages.texte_pendant_alerte, "12a"); // the refused text stays while the alert is shown
+
+    champ.setText("");
+    EXPECT_EQ(champ.text(), "12");
+    EXPECT_EQ(champ.selectedText(), "12");
+    // The owner heard of accepted texts only, the restored ones included.
+    EXPECT_FALSE(acceptes.contains("1234567890"));
+    EXPECT_FALSE(acceptes.contains("12a"));
+    EXPECT_TRUE(acceptes.contains("12"));
+}
+
+TEST(ChampsNumeriques, EntierMinimumAvecOuSansAlerte) {
+    alertes_comptees messages;
+    textfield_entier_positif champ;
+    champ.definir_messages(messages);
+    champ.valeur_mini = 1;
+    champ.setText("3");
+    champ.setText("0");
+    EXPECT_EQ(champ.text(), "3");
+    EXPECT_TRUE(messages.alertes.isEmpty());
+    champ.setText("05");
+    EXPECT_EQ(champ.text(), "05");
+
+    champ.valeur_mini = 10;
+    champ.alerte_mini = true;
+    champ.setText("12");
+    champ.setText("9");
+    EXPECT_EQ(champ.text(), "12");
+    EXPECT_EQ(messages.alertes, QStringList({"La valeur minimale de ce champ est de 10 !"}));
+}
+
+TEST(ChampsNumeriques, ChampVideReVientVide) {
+    alertes_comptees messages;
+    textfield_entier_positif entier;
+    entier.definir_messages(messages);
+    int changements_entier = 0;
+    QObject::connect(&entier, &textfield_saisie::TextChange, [&] { ++changements_entier; });
+    entier.setText("x");
+    EXPECT_EQ(entier.text(), "");
+    EXPECT_EQ(changements_entier, 0);
+
+    textfield_reel_positif reel;
+    reel.definir_messages(messages);
+    QStringList vus;
+    QObject::connect(&reel, &textfield_saisie::TextChange, [&] { vus.append(reel.text()); });
+    reel.setText("x");
+    EXPECT_EQ(reel.text(), "");
+    EXPECT_EQ(vus, QStringList({""}));
+}
+
+TEST(ChampsNumeriques, ReelAvecLimites) {
+    alertes_comptees messages;
+    textfield_reel_positif champ;
+    champ.definir_messages(messages);
+    champ.nb_maxi_chiffres_entiers = 4;
+    champ.nb_maxi_chiffes_decimaux = 2;
+    champ.setText("3333,33");
+    EXPECT_DOUBLE_EQ(champ.valeur(), 3333.33);
+    champ.setText("3333,333");
+    EXPECT_EQ(champ.text(), "3333,33");
+    EXPECT_EQ(messages.bips, 1);
+    champ.setText("1.2,3");
+    EXPECT_EQ(champ.text(), "3333,33");
+    EXPECT_EQ(messages.alertes, QStringList({"Ce champ n'accepte qu'un nombre !"}));
+    // Typing goes through the same checks.
+    champ.setText("12");
+    champ.setFocus();
+    champ.end(false);
+    QTest::keyClicks(&champ, ",5x");
+    EXPECT_EQ(champ.text(), "12,5");
+    EXPECT_DOUBLE_EQ(champ.valeur(), 12.5);
+}

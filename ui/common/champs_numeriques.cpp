@@ -1,0 +1,87 @@
+#include "ui/common/champs_numeriques.hpp"
+
+#include "ui/common/messages_alerte.hpp"
+#include "ui/common/regles_numeriques.hpp"
+
+namespace veldarix {
+
+namespace {
+interface_messages& messages_par_defaut() {
+    static messages_alerte messages;
+    return messages;
+}
+} // namespace
+
+textfield_entier_positif::textfield_entier_positif(QWidget* parent)
+    : textfield_saisie(parent), messages_(&messages_par_defaut()) {}
+
+void textfield_entier_positif::focusInEvent(QFocusEvent* event) {
+    textfield_saisie::focusInEvent(event);
+    emit GotFocus();
+    ancien_selstart = selstart();
+    ancien_sellength = sellength();
+}
+
+void textfield_entier_positif::retablit() {
+    // Setting the text checks it again at once and remembers the selection it leaves: apply that memory.
+    setText(ancien_texte);
+    definir_selection(ancien_selstart, ancien_sellength);
+}
+
+void textfield_entier_positif::apres_nettoyage() {
+    switch (examine_entier_positif(text(), nb_maxi_chiffres, valeur_mini)) {
+    case verdict_saisie::vide:
+        setText(ancien_texte);
+        definir_selection(0, ancien_texte.size());
+        return;
+    case verdict_saisie::pas_des_chiffres:
+        messages_->message(QStringLiteral("Ce champ n'accepte que des chiffres !"), {}, 0);
+        retablit();
+        return;
+    case verdict_saisie::trop_de_chiffres:
+        messages_->bip(1);
+        retablit();
+        return;
+    case verdict_saisie::sous_le_minimum:
+        if (alerte_mini)
+            messages_->message(QStringLiteral("La valeur minimale de ce champ est de ") +
+                                   QString::number(valeur_mini) + QStringLiteral(" !"),
+                               {}, 0);
+        retablit();
+        return;
+    case verdict_saisie::accepte:
+    case verdict_saisie::pas_un_nombre:
+        break;
+    }
+    ancien_texte = text();
+    ancien_selstart = selstart();
+    ancien_sellength = sellength();
+    emit TextChange();
+}
+
+textfield_reel_positif::textfield_reel_positif(QWidget* parent)
+    : textfield_saisie(parent), messages_(&messages_par_defaut()) {}
+
+double textfield_reel_positif::valeur() const {
+    return valeur_decimale(text());
+}
+
+void textfield_reel_positif::apres_nettoyage() {
+    const verdict_saisie verdict =
+        examine_reel_positif(text(), nb_maxi_chiffres_entiers, nb_maxi_chiffes_decimaux);
+    if (verdict != verdict_saisie::accepte) {
+        if (verdict == verdict_saisie::pas_un_nombre)
+            messages_->message(QStringLiteral("Ce champ n'accepte qu'un nombre !"), {}, 0);
+        else
+            messages_->bip(1);
+        setText(ancienne_valeur);
+        definir_selection(ancienne_selstart, ancienne_sellength);
+        return;
+    }
+    ancienne_valeur = text();
+    ancienne_selstart = selstart();
+    ancienne_sellength = sellength();
+    emit TextChange();
+}
+
+} // namespace veldarix

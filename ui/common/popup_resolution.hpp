@@ -1,0 +1,61 @@
+#pragma once
+// The pop-up menu of printer resolutions (dots per inch): resolution rows in ascending order, then
+// "Autre...", which opens the resolution list window; valeur keeps the value of the choice and
+// valeur_memo the value at the last mouse press, so the owner can take back a choice it refuses.
+#include <QComboBox>
+#include <vector>
+
+namespace veldarix {
+
+class popup_resolution;
+
+// The resolution list window, built with the small windows: it edits the rows of one pop-up. With OK
+// it replaces the pop-up's rows (remplace_resolutions, then ajoute_item_autre) and sets valeur to the
+// value selected in its list, or calls annule_changement when none is selected; Cancel changes nothing.
+class interface_liste_resolutions {
+  public:
+    virtual ~interface_liste_resolutions() = default;
+    virtual void montrer(popup_resolution& origine, const QStringList& resolutions) = 0;
+};
+
+// The rows the create-one pane starts with ("300" selected).
+inline const QStringList resolutions_de_depart{"200",  "204",    "300",  "360",  "600",  "800",  "812,8",
+                                               "1200", "1219,2", "1270", "1800", "2400", "2540", "3600"};
+inline const QString rangee_autre = QStringLiteral("Autre...");
+
+// The row to select for a value among ascending row values: the equal row, else the nearer of its two
+// neighbours (the higher on equal distance), the first row below all, the last above all; -1 for none.
+int rangee_la_plus_proche(const std::vector<double>& valeurs, double valeur);
+
+class popup_resolution : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit popup_resolution(QWidget* parent = nullptr);
+
+    static void definir_liste_resolutions(interface_liste_resolutions* liste);
+
+    // Takes the value of the selected row and appends "Autre..."; the owner calls it once its rows are in.
+    void ouvrir();
+    void ajoute_item_autre();
+    void annule_changement();
+    // Replaces every row by the given resolutions, selecting none and telling nobody.
+    void remplace_resolutions(const QStringList& resolutions);
+    // Every row but "Autre...".
+    QStringList resolutions() const;
+
+    double valeur = 0;
+    double valeur_memo = 0;
+
+  signals:
+    void Change();
+    void MouseDown();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void changement_de_selection(int index);
+    bool ouvert_ = false;
+};
+
+} // namespace veldarix
