@@ -36,6 +36,7 @@ TEST_F(aller_retour_polices, chaines_de_la_ligne_de_commande_relues) {
          "EanT30L",
          BarcodeFormat::EAN13,
          {"4006381333931", "9780201379624"}},
+        {"P0800", {"AB123456", "Veldarix-6"}, "C128T12N", BarcodeFormat::Code128, {"AB123456", "Veldarix-6"}},
         {"P1310", {"1234567890123"}, "ItfT75N", BarcodeFormat::ITF, {"12345678901231"}},
     };
     for (const cas& c : table) {
