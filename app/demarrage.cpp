@@ -1,0 +1,381 @@
+#include "app/demarrage.hpp"
+
+#include "app/arret_par_signal.hpp"
+#include "app/presse_papier.hpp"
+#include "app/relance.hpp"
+#include "app/transcription_instantanee.hpp"
+#include "foundation/preferences_emplacements.hpp"
+#include "server/dossiers_serveur.hpp"
+#include "server/erreurs_serveur.hpp"
+#include "server/reglages_serveur.hpp"
+#include "server/scrutation.hpp"
+#include "server/serveur_etat.hpp"
+#include "server/session.hpp"
+#include "server/traitement_instructions.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+using serveur::mode_localisation;
+
+std::optional<QString> dossier_preferences(const char* mode) {
+    return veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
+}
+
+bool fichier_reglages_existe(const QString& dossier) {
+    const QDir d(dossier);
+    if (QFileInfo::exists(d.filePath(QString::fromLatin1(serveur::nom_fichier_reglages)))) {
+        return true;
+    }
+    for (const char* ancien : {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"}) {
+        const QFileInfo info(d.filePath(QString::fromLatin1(ancien)));
+        if (info.exists() && !info.isDir()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool exporte_reglages() {
+    const auto dossier = dossier_preferences("export");
+    return dossier && serveur::exporte_reglages_serveur(*dossier);
+}
+
+void ecrit_instruction_interne(const QString& contenu, mode_localisation mode) {
+    serveur::serveur_fi_instruction_interne_cree(contenu.toUtf8(), mode);
+}
+
+bool ecrit_sortie_standard(std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = ::write(STDOUT_FILENO, octets.data(), octets.size());
+        if (ecrits < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ecrits <= 0) {
+            return false;
+        }
+        octets.remove_prefix(static_cast<std::size_t>(ecrits));
+    }
+    return true;
+}
+
+// A caller that reads our standard output must see its end, and nothing stale.
+void ferme_sortie_standard() {
+    const int nul = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nul >= 0) {
+        ::dup2(nul, STDOUT_FILENO);
+        ::close(nul);
+    }
+}
+
+QString raison_chemin_refuse(const QFileInfo& info) {
+    if (info.isSymLink()) {
+        return QStringLiteral("est le chemin d'un alias, non d'un fichier.");
+    }
+    if (info.filePath().isEmpty() || !info.exists()) {
+        return QStringLiteral("n'est pas le chemin d'un fichier.");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("est le chemin d'un dossier et non d'un fichier.");
+    }
+    return {};
+}
+
+const QString reglages_non_importes =
+    QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
+
+} // namespace
+
+application::application(interface_application& fenetres, evenements_sans_fenetre& evenements,
+                         QString executable)
+    : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
+
+bool application::importe_reglages() {
+    const auto dossier = dossier_preferences("import");
+    if (dossier && serveur::importe_reglages_serveur(*dossier)) {
+        return true;
+    }
+    if (dossier && fichier_reglages_existe(*dossier)) {
+        return false; // refused: the defaults stay in force
+    }
+    // A fresh installation: the settings file is created with the defaults, so that the very first
+    // command line is carried out.
+    lancement_selon_preferences_operateur = 5;
+    if (exporte_reglages()) {
+        return true;
+    }
+    lancement_selon_preferences_operateur = 0;
+    return false;
+}
+
+issue_demarrage application::Event_Open(const QStringList& arguments) {
+    stade_lancement = 1;
+    preferences_serveur_acquises = importe_reglages();
+    const ligne_commande ligne = decoupe_ligne_commande(arguments);
+    serveur_t_parametres_lc = ligne.items;
+    if (ligne.forme == forme_ligne_commande::options) {
+        lancement_reel = 1;
+    } else if (ligne.forme == forme_ligne_commande::chemin) {
+        lancement_reel = 7;
+    }
+
+    if (serveur::serveur_afficher_ligne_commande != 0 && affichage_disponible() &&
+        !ligne.reste.startsWith(u"-@")) {
+        const QString recue = (QStringList{executable_} + arguments).join(u' ');
+        const auto quitter = fenetres_.montre_ligne_commande(recue, ligne.items.join(u'\n'));
+        if (quitter.value_or(false)) {
+            return {};
+        }
+    }
+
+    if (ligne.items.isEmpty()) {
+        lancement_reel = preferences_serveur_acquises ? lancement_selon_preferences_operateur.load() : 0;
+        return prend_session(ligne);
+    }
+    if (!preferences_serveur_acquises) {
+        lit_reglages_manquants(ligne);
+        return prend_session(ligne);
+    }
+
+    if (ligne.position_chemin) {
+        execute_chemin(ligne);
+    } else if (lc_rapport_erreur.isEmpty()) {
+        if (serveur_t_parametres_lc.size() == 1) {
+            lc_execute_un_parametre();
+        } else if (serveur_t_parametres_lc.size() == 2) {
+            lc_rapport_erreur = lc_compose_message_erreur(serveur_t_parametres_lc);
+        } else {
+            const sorties_instantanees sorties{ecrit_sortie_standard, [this](const QString& texte) {
+                                                   return place_dans_presse_papier(texte, executable_);
+                                               }};
+            lc_rapport_erreur = lc_execute_plusieurs_parametres(serveur_t_parametres_lc, sorties);
+        }
+    }
+
+    switch (lancement_reel) {
+    case 1:
+    case 7:
+        return lc_rapport_erreur.isEmpty() ? issue_demarrage{} : rapporte_erreur_instantanee();
+    case 9:
+        return {};
+    default:
+        return prend_session(ligne);
+    }
+}
+
+void application::lit_reglages_manquants(const ligne_commande& ligne) {
+    if (ligne.forme != forme_ligne_commande::options) {
+        return; // the file is not executed; the fall-back interface tells the operator
+    }
+    serveur::serveur_rapport_type = 2;
+    lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(
+        reglages_non_importes + QStringLiteral("\nLes paramètres de la ligne de commande ont été ignorés."));
+    serveur::serveur_rapport_type = 0;
+    lancement_selon_preferences_operateur = 0;
+    lancement_reel = 0;
+}
+
+void application::execute_chemin(const ligne_commande& ligne) {
+    const int p = *ligne.position_chemin;
+    const QString chemin = serveur_t_parametres_lc[p];
+    const QFileInfo info(chemin);
+    if (const QString raison = raison_chemin_refuse(info); !raison.isEmpty()) {
+        lc_rapport_erreur =
+            p == 0 ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n") +
+                         chemin + QStringLiteral("\nmais ce paramètre ") + raison
+                   : QStringLiteral(
+                         "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n -p ") +
+                         chemin + QStringLiteral("\nmais la seconde partie ") + raison;
+        return;
+    }
+    const QString fichier = info.absoluteFilePath();
+    if (lancement_reel == 1) {
+        lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_ligne_commande);
+        return;
+    }
+    lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_lancement);
+    if (!lc_rapport_erreur.isEmpty()) {
+        serveur::serveur_rapport_type = 3;
+    } else if (fi_lecture_lancement = evenements_.prend_fichier_lancement();
+               !fi_lecture_lancement.isEmpty()) {
+        lancement_reel = lancement_selon_preferences_operateur.load();
+    }
+}
+
+void application::lc_execute_un_parametre() {
+    const QString& item = serveur_t_parametres_lc[0];
+    if (est_option(item, "-@")) {
+        const auto rapport = importe_rapport_relance();
+        if (rapport) {
+            lc_rapport_erreur = *rapport;
+        }
+        lancement_reel = rapport && !rapport->isEmpty() ? 8 : 9;
+    } else if (est_option(item, "-o")) {
+        lancement_reel = 2;
+    } else if (est_option(item, "-w")) {
+        lancement_reel = 3;
+    } else if (est_option(item, "-a")) {
+        lancement_reel = 5;
+    } else if (est_option(item, "-r")) {
+        lancement_reel = lancement_selon_preferences_operateur.load();
+    } else if (est_option(item, "-q")) {
+        if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+            ecrit_instruction_interne(QStringLiteral("VeldarixQuit"), mode_localisation::operateur);
+        }
+    } else {
+        lc_rapport_erreur = lc_compose_message_erreur(serveur_t_parametres_lc);
+    }
+}
+
+issue_demarrage application::rapporte_erreur_instantanee() {
+    if (affichage_disponible()) {
+        place_dans_presse_papier(QString(), executable_);
+    }
+    ferme_sortie_standard();
+    const QString rapport = lc_rapport_erreur;
+    lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(rapport);
+    // Whatever else happens, a calling script learns of the failure.
+    ecrit_erreur_standard(rapport);
+    if (serveur::serveur_rapport_type != 2) {
+        if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+            ecrit_instruction_interne(QStringLiteral("VeldarixErre") + lc_rapport_erreur,
+                                      mode_localisation::open);
+        } else if (affichage_disponible() && exporte_rapport_relance(lc_rapport_erreur)) {
+            relance_avec_rapport(executable_);
+        }
+    }
+    return {false, 1};
+}
+
+issue_demarrage application::prend_session(const ligne_commande& ligne) {
+    if (!serveur::serveur_mutex_session_permanente(serveur::session_prend)) {
+        if (serveur_t_parametres_lc.isEmpty()) {
+            ecrit_instruction_interne(QStringLiteral("VeldarixMont"), mode_localisation::open);
+        } else if (!fi_lecture_lancement.isEmpty()) {
+            ecrit_instruction_interne(QStringLiteral("VeldarixEtat") + fi_lecture_lancement,
+                                      mode_localisation::open);
+        } else if (lancement_reel == 2 && !affichage_disponible()) {
+            ecrit_erreur_standard(
+                QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier "
+                               "serveur\u00A0; ce serveur ne démarre pas."));
+            return {false, 1};
+        }
+        return {};
+    }
+    session_prise_ = true;
+    serveur::serveur_verifie_cree_dossiers();
+    serveur::serveur_fi_paths_init();
+    if (!lc_rapport_erreur.isEmpty()) {
+        stade_lancement = 8;
+        if (!fenetres_.montre_rapport(lc_rapport_erreur)) {
+            return sans_fenetre(QStringLiteral("la fenêtre du rapport d'erreur"), lc_rapport_erreur);
+        }
+        if (lancement_reel != 0) {
+            serveur::serveur_run_en_thread();
+        }
+        return {true, 0};
+    }
+    return lancer_interface_operateur(ligne);
+}
+
+issue_demarrage application::lancer_interface_operateur(const ligne_commande& ligne) {
+    if (lancement_reel == 3) {
+        stade_lancement = 6;
+        const auto choix = fenetres_.choisit_lancement();
+        if (!choix) {
+            return sans_fenetre(QStringLiteral("la fenêtre de choix du mode de lancement"));
+        }
+        lancement_reel = *choix;
+    }
+    if (lancement_reel == 5) {
+        if (!fenetres_.lance_toutes_fonctions({}, {})) {
+            return sans_fenetre(QStringLiteral("l'interface complète"));
+        }
+        exporte_reglages();
+        serveur::serveur_run_en_thread();
+        return {true, 0};
+    }
+    if (lancement_reel == 2) {
+        if (!affichage_disponible()) {
+            return serveur_sans_fenetre();
+        }
+        stade_lancement = 5;
+        if (!fenetres_.lance_serveur_seul()) {
+            return sans_fenetre(QStringLiteral("la fenêtre du serveur seul"));
+        }
+        stade_lancement = 6;
+        serveur::serveur_run_en_thread();
+        if (!fi_lecture_lancement.isEmpty()) {
+            serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
+                                                 serveur::origine_operateur);
+        }
+        return {true, 0};
+    }
+    // Any other mode falls back to the full interface.
+    lancement_selon_preferences_operateur = 5;
+    lancement_reel = 5;
+    QString titre;
+    QString texte;
+    if (!serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises) {
+        const bool options = ligne.forme == forme_ligne_commande::options;
+        titre = options ? QStringLiteral("Veldarix Serveur\nErreur en ligne de commande")
+                        : QStringLiteral("Veldarix\nErreur en exécution de fichier");
+        texte =
+            reglages_non_importes +
+            QStringLiteral("\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la "
+                           "session courante.\n\n") +
+            (options ? QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.")
+                     : QStringLiteral("Le fichier en lancement n'a pas été exécuté."));
+    }
+    if (!fenetres_.lance_toutes_fonctions(titre, texte)) {
+        return sans_fenetre(QStringLiteral("l'interface complète"), texte);
+    }
+    exporte_reglages();
+    serveur::serveur_run_en_thread();
+    return {true, 0};
+}
+
+issue_demarrage application::serveur_sans_fenetre() {
+    stade_lancement = 6;
+    // Armed before the start line: whoever reads it may stop the server at once.
+    quitte_sur_signal_arret();
+    serveur::serveur_run_en_thread();
+    ecrit_erreur_standard(QStringLiteral("serveur démarré sans fenêtre sur le dossier «\u00A0%1\u00A0».")
+                              .arg(serveur::serveur_fi_dossier(mode_localisation::scan)));
+    if (!fi_lecture_lancement.isEmpty()) {
+        serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
+                                             serveur::origine_operateur);
+    }
+    return {true, 0};
+}
+
+issue_demarrage application::sans_fenetre(const QString& quoi, const QString& rapport) {
+    const QString message =
+        affichage_disponible() ? quoi + QStringLiteral(" n'existe pas encore dans cette version de Veldarix.")
+                               : quoi + QStringLiteral(" demande un affichage, et aucun n'est disponible.");
+    if (!rapport.isEmpty()) {
+        ecrit_erreur_standard(rapport);
+    }
+    ecrit_erreur_standard(message);
+    if (!affichage_disponible()) {
+        serveur::serveur_erreur_contextualise_enregistre_si_necessaire(message);
+    }
+    termine();
+    return {false, 1};
+}
+
+void application::termine() {
+    serveur::serveur_arrete_scan(std::chrono::seconds(5));
+    if (std::exchange(session_prise_, false)) {
+        serveur::serveur_mutex_session_permanente(serveur::session_libere);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+// The start-up of the application: server settings, the command line, the launch mode, the instant
+// modes (command-line transcription, instruction file, order to the running server) and, for the
+// instance that takes the server session, the server folder, the scanning thread and the
+// operator interface.
+
+#include "app/evenements_sans_fenetre.hpp"
+#include "app/interface_application.hpp"
+#include "app/ligne_commande.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace app {
+
+// What main() does once the start-up has returned.
+struct issue_demarrage {
+    bool boucle_evenements = false; // a server or an interface runs until it is asked to quit
+    int code_sortie = 0;            // when it does not: the status of the process
+};
+
+class application {
+  public:
+    application(interface_application& fenetres, evenements_sans_fenetre& evenements, QString executable);
+
+    // Runs the start-up once, with the process arguments (the executable excluded).
+    issue_demarrage Event_Open(const QStringList& arguments);
+
+    // The end of a run that held the session: the scanning thread stopped (bounded wait) and the
+    // session released.
+    void termine();
+
+    bool preferences_serveur_acquises = false;
+    QString lc_rapport_erreur;    // the report of an instant mode, or the one handed over by "-@"
+    QString fi_lecture_lancement; // a state file received at launch, for the interface
+    QStringList serveur_t_parametres_lc;
+
+  private:
+    bool importe_reglages();
+    void montre_ligne_commande_recue(const QStringList& arguments, const ligne_commande& ligne);
+    void lit_reglages_manquants(const ligne_commande& ligne);
+    void execute_chemin(const ligne_commande& ligne);
+    void lc_execute_un_parametre();
+    issue_demarrage rapporte_erreur_instantanee();
+    issue_demarrage prend_session(const ligne_commande& ligne);
+    issue_demarrage lancer_interface_operateur(const ligne_commande& ligne);
+    issue_demarrage serveur_sans_fenetre();
+    issue_demarrage sans_fenetre(const QString& quoi, const QString& rapport = {});
+
+    interface_application& fenetres_;
+    evenements_sans_fenetre& evenements_;
+    QString executable_;
+    bool session_prise_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,70 @@
+#include "app/ligne_commande.hpp"
+
+namespace app {
+namespace {
+
+bool a_rogner(QChar c) {
+    return c == u' ' || c == u'"' || c == QChar(0x00A0);
+}
+
+QString rogne(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && a_rogner(texte[debut])) {
+        ++debut;
+    }
+    while (fin > debut && a_rogner(texte[fin - 1])) {
+        --fin;
+    }
+    return texte.mid(debut, fin - debut);
+}
+
+} // namespace
+
+bool est_option(const QString& item, const char* option) {
+    return item.compare(QLatin1StringView(option), Qt::CaseInsensitive) == 0;
+}
+
+ligne_commande decoupe_ligne_commande(const QStringList& arguments) {
+    ligne_commande ligne;
+    QString reste = rogne(arguments.join(u' '));
+    reste.replace(QStringLiteral("\\ "), QStringLiteral(" "));
+    if (reste.startsWith(QStringLiteral("-psn"))) {
+        reste.clear();
+    }
+    ligne.reste = reste;
+    if (reste.isEmpty()) {
+        return ligne;
+    }
+    if (reste.startsWith(u'-')) {
+        ligne.forme = forme_ligne_commande::options;
+        ligne.items = reste.split(u' ');
+        if (est_option(ligne.items[0], "-p") && ligne.items.size() >= 2) {
+            ligne.items = QStringList{ligne.items[0], reste.mid(3)};
+            ligne.position_chemin = 1;
+        }
+    } else {
+        ligne.forme = forme_ligne_commande::chemin;
+        ligne.items = QStringList{reste};
+        ligne.position_chemin = 0;
+    }
+    return ligne;
+}
+
+QString lc_compose_message_erreur(const QStringList& items) {
+    if (items.size() == 1) {
+        return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n ") + items[0] +
+               QStringLiteral("\nmais n'a pas pu être interprété\u00A0!");
+    }
+    QString rapport = QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n");
+    const qsizetype listes = items.size() <= 6 ? items.size() : 5;
+    for (qsizetype i = 0; i < listes; ++i) {
+        rapport += QStringLiteral("   ") + items[i] + u'\n';
+    }
+    if (listes < items.size()) {
+        rapport += QStringLiteral("   etc...\n");
+    }
+    return rapport + QStringLiteral("mais n'ont pas pu être interprétés\u00A0!");
+}
+
+} // namespace app

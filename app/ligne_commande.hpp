@@ -1,0 +1,33 @@
+#pragma once
+// The command line as the start-up reads it: the arguments joined into one text, trimmed, cut into
+// command-line items, and the report for items that cannot be interpreted.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+
+// How the start-up launches for a command line: none, options (beginning with "-") or a bare path.
+enum class forme_ligne_commande { aucune, options, chemin };
+
+struct ligne_commande {
+    QString reste; // the arguments as one text, trimmed
+    QStringList items;
+    std::optional<int> position_chemin; // the item holding a file path: 1 after "-p", 0 for a bare path
+    forme_ligne_commande forme = forme_ligne_commande::aucune;
+};
+
+// Cuts the arguments (without the executable) into items: they are joined by single spaces, spaces,
+// double quotes and no-break spaces are trimmed from both ends, "\ " becomes a space, and the text
+// is split at every single space. "-p" keeps everything after it, spaces included, as one path.
+ligne_commande decoupe_ligne_commande(const QStringList& arguments);
+
+// True when the item is the option, letter case ignored.
+bool est_option(const QString& item, const char* option);
+
+// The report for items that cannot be interpreted (one item, or several listed up to six).
+QString lc_compose_message_erreur(const QStringList& items);
+
+} // namespace app

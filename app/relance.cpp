@@ -1,0 +1,58 @@
+#include "app/relance.hpp"
+
+#include "foundation/preferences_emplacements.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+
+namespace app {
+namespace {
+
+std::optional<QString> fichier_relance(const char* mode) {
+    const auto dossier = veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
+    if (!dossier) {
+        return std::nullopt;
+    }
+    return QDir(*dossier).filePath(QString::fromLatin1(nom_fichier_erreur_relance));
+}
+
+} // namespace
+
+bool exporte_rapport_relance(const QString& rapport) {
+    const auto chemin = fichier_relance("export");
+    if (!chemin) {
+        return false;
+    }
+    QSaveFile fichier(*chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray octets = rapport.toUtf8();
+    return fichier.write(octets) == octets.size() && fichier.commit();
+}
+
+std::optional<QString> importe_rapport_relance() {
+    const auto chemin = fichier_relance("import");
+    if (!chemin) {
+        return std::nullopt;
+    }
+    QFile fichier(*chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    fichier.close();
+    fichier.remove(); // a file left behind would be shown again by the next "-@"; nothing more to do
+    return QString::fromUtf8(octets);
+}
+
+bool relance_avec_rapport(const QString& executable) {
+    return QProcess::startDetached(executable, {QStringLiteral("-@")});
+}
+
+} // namespace app

@@ -1,0 +1,75 @@
+// Cutting the command line into items, the report for items that cannot be interpreted, and the
+// escapes of a data item.
+
+#include "app/ligne_commande.hpp"
+#include "app/transcription_instantanee.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::forme_ligne_commande;
+
+TEST(decoupe_ligne_commande, formes) {
+    struct cas {
+        QStringList arguments;
+        QStringList items;
+        forme_ligne_commande forme;
+        int chemin; // -1: none
+    };
+    const cas table[] = {
+        {{}, {}, forme_ligne_commande::aucune, -1},
+        {{"\"\""}, {}, forme_ligne_commande::aucune, -1},
+        {{"-psn_0_12345"}, {}, forme_ligne_commande::aucune, -1},
+        {{"\"-o\""}, {"-o"}, forme_ligne_commande::options, -1},
+        {{"-s", "U8", "10", "P0110", "", "x"},
+         {"-s", "U8", "10", "P0110", "", "x"},
+         forme_ligne_commande::options,
+         -1},
+        {{"-p", "/tmp/a b/c.txt"}, {"-p", "/tmp/a b/c.txt"}, forme_ligne_commande::options, 1},
+        {{"-P", "/tmp/a\\", "b/c.txt"}, {"-P", "/tmp/a b/c.txt"}, forme_ligne_commande::options, 1},
+        {{"-p"}, {"-p"}, forme_ligne_commande::options, -1},
+        {{"/tmp/a\\ b.veldarix"}, {"/tmp/a b.veldarix"}, forme_ligne_commande::chemin, 0},
+        {{"\u00A0/tmp/x.txt\u00A0"}, {"/tmp/x.txt"}, forme_ligne_commande::chemin, 0},
+    };
+    for (const cas& c : table) {
+        const app::ligne_commande ligne = app::decoupe_ligne_commande(c.arguments);
+        EXPECT_EQ(ligne.items, c.items) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ligne.forme, c.forme) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ligne.position_chemin.value_or(-1), c.chemin) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(lc_compose_message_erreur, un_item_plusieurs_et_au_dela_de_six) {
+    EXPECT_EQ(app::lc_compose_message_erreur({"-O2"}),
+              QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n -O2\n"
+                             "mais n'a pas pu être interprété\u00A0!"));
+    EXPECT_EQ(
+        app::lc_compose_message_erreur({"-o", "-w"}),
+        QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n   -o\n   -w\n"
+                       "mais n'ont pas pu être interprétés\u00A0!"));
+    EXPECT_FALSE(
+        app::lc_compose_message_erreur({"1", "2", "3", "4", "5", "6"}).contains(QStringLiteral("etc")));
+    EXPECT_EQ(app::lc_compose_message_erreur({"1", "2", "3", "4", "5", "6", "7"}),
+              QStringLiteral(
+                  "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n   1\n   2\n   3\n"
+                  "   4\n   5\n   etc...\nmais n'ont pas pu être interprétés\u00A0!"));
+}
+
+// "§§32" and "§§34" are FNC3 followed by a digit for the transcriber: only a lone "§" starts a
+// command-line escape.
+TEST(remplace_echappements_ligne_commande, espace_guillemet_et_echappements_du_transcripteur) {
+    const std::pair<QString, QString> table[] = {
+        {QStringLiteral("A§32B§34C"), QStringLiteral("A B\"C")},
+        {QStringLiteral("§32§32"), QStringLiteral("  ")},
+        {QStringLiteral("A§§32"), QStringLiteral("A§§32")},
+        {QStringLiteral("A§§34B"), QStringLiteral("A§§34B")},
+        {QStringLiteral("§1§3§"), QStringLiteral("§1§3§")},
+        {QStringLiteral("§09§§1"), QStringLiteral("§09§§1")},
+    };
+    for (const auto& [donnee, attendu] : table) {
+        EXPECT_EQ(app::remplace_echappements_ligne_commande(donnee), attendu) << donnee.toStdString();
+    }
+}
+
+} // namespace

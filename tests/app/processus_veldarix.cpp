@@ -1,0 +1,53 @@
+#include "processus_veldarix.hpp"
+
+#include <QDir>
+#include <QFile>
+
+QProcessEnvironment processus_veldarix::environnement() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "VELDARIX_SHARED_DIR", "XDG_DATA_HOME"}) {
+        env.remove(QString::fromLatin1(nom));
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), racine.filePath(QStringLiteral("maison")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), partage());
+    return env;
+}
+
+void processus_veldarix::demarre(QProcess& processus, const QStringList& arguments) const {
+    for (const char* dossier : {"maison", "config", "runtime", "partage"}) {
+        QDir().mkpath(racine.filePath(QString::fromLatin1(dossier)));
+    }
+    QFile::setPermissions(racine.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    processus.setProcessEnvironment(environnement());
+    processus.setWorkingDirectory(racine.path());
+    processus.start(QStringLiteral(VELDARIX_EXECUTABLE), arguments);
+}
+
+issue_processus processus_veldarix::lance(const QStringList& arguments) const {
+    QProcess processus;
+    demarre(processus, arguments);
+    processus.closeWriteChannel();
+    EXPECT_TRUE(processus.waitForFinished(20000)) << arguments.join(u' ').toStdString();
+    return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+            processus.readAllStandardOutput(), processus.readAllStandardError()};
+}
+
+QByteArray processus_veldarix::lit(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+void processus_veldarix::ecrit(const QString& chemin, const QByteArray& octets) {
+    QDir().mkpath(chemin.section(u'/', 0, -2));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+QByteArray utf16le(const QString& texte) {
+    return QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+}

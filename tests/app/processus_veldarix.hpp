@@ -1,0 +1,42 @@
+#pragma once
+// Runs the real veldarix executable as a client program would, against temporary folders: its
+// preferences, shared documents (server folder), home and runtime folders are all its own, and no
+// display is named.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+struct issue_processus {
+    int code = -1;
+    QByteArray sortie;
+    QByteArray erreurs;
+};
+
+class processus_veldarix : public ::testing::Test {
+  protected:
+    QTemporaryDir racine;
+
+    QString configuration() const { return racine.filePath(QStringLiteral("config")); }
+    QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }
+    QString partage() const { return racine.filePath(QStringLiteral("partage")); }
+    QString serveur() const { return racine.filePath(QStringLiteral("partage/Veldarix_Server")); }
+    QString instructions() const { return serveur() + QStringLiteral("/Instructions"); }
+    QString resultats() const { return serveur() + QStringLiteral("/Results"); }
+
+    QProcessEnvironment environnement() const;
+    // Starts the executable with the arguments (not started through a shell).
+    void demarre(QProcess& processus, const QStringList& arguments) const;
+    issue_processus lance(const QStringList& arguments) const;
+
+    static QByteArray lit(const QString& chemin);
+    static void ecrit(const QString& chemin, const QByteArray& octets);
+};
+
+// The text in UTF-16 little-endian, without mark.
+QByteArray utf16le(const QString& texte);
