@@ -1,5 +1,7 @@
 #include "server/parametre_transcription.hpp"
 
+#include "transcription/transcription_partage.hpp"
+
 namespace serveur {
 namespace {
 
@@ -36,6 +38,40 @@ std::optional<parametre_transcription> accepte_parametre(std::u32string_view par
     return parametre_transcription{numero, parametre[3] == U'1',
                                    static_cast<std::int64_t>(parametre[4] - U'0'),
                                    std::u32string(parametre.substr(5))};
+}
+
+} // namespace serveur
+
+namespace serveur {
+
+std::u32string serveur_parametre_transcription() {
+    const std::int64_t numero = transcription_partage::numero_codage_appli;
+    const auto& options = transcription_partage::options_1D();
+    std::u32string parametre = U"P";
+    parametre += static_cast<char32_t>(U'0' + (numero / 10) % 10);
+    parametre += static_cast<char32_t>(U'0' + numero % 10);
+    parametre += options.cb_reserves() ? U'1' : U'0';
+    parametre += options.cb_controle() ? U'1' : U'0';
+    const bool non_legendes = options.popup_start_stop() == 1;
+    switch (numero) {
+    case 20:
+        parametre += options.popup_isbn();
+        break;
+    case 14:
+        for (const char32_t c : options.popup_start_stop_codabar()) {
+            parametre += non_legendes && c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+        }
+        break;
+    case 3:
+        parametre += non_legendes ? U'#' : U'*';
+        break;
+    case 19:
+        parametre += options.popup_pzn();
+        break;
+    default:
+        break;
+    }
+    return parametre;
 }
 
 } // namespace serveur

@@ -29,3 +29,11 @@ std::optional<parametre_transcription> accepte_parametre(std::u32string_view par
                                                          regle_parametre regle);
 
 } // namespace serveur
+
+namespace serveur {
+
+// The parameter of the current symbology and options pane, for client programmers to copy.
+// Main thread (reads the options pane).
+std::u32string serveur_parametre_transcription();
+
+} // namespace serveur

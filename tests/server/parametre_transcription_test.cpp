@@ -1,4 +1,5 @@
 #include "server/parametre_transcription.hpp"
+#include "transcription/transcription_partage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +45,52 @@ TEST(ParametreTranscription, FieldsAreTakenAsTheyStand) {
     EXPECT_FALSE(codabar->demande_reserves);
     EXPECT_EQ(codabar->nb_car_controle, 1);
     EXPECT_EQ(codabar->chaine_speciale, U" ab ");
+}
+
+namespace {
+
+class volet_factice : public transcription_partage::saisies_options_1D {
+  public:
+    bool reserves = false, controle = false;
+    int start_stop = 0;
+    std::u32string codabar = U"AA", isbn = U"978", pzn = U"7";
+    bool cb_reserves() const override { return reserves; }
+    bool cb_controle() const override { return controle; }
+    int popup_start_stop() const override { return start_stop; }
+    std::u32string popup_start_stop_codabar() const override { return codabar; }
+    std::u32string popup_isbn() const override { return isbn; }
+    std::u32string popup_pzn() const override { return pzn; }
+};
+
+} // namespace
+
+TEST(ParametreTranscription, ComposedFromTheOptionsPane) {
+    volet_factice volet;
+    transcription_partage::enregistre_options_1D(&volet);
+    struct Cas {
+        std::int64_t numero;
+        bool reserves, controle;
+        int start_stop;
+        std::u32string isbn;
+        std::u32string_view attendu;
+    };
+    const Cas cas[] = {{3, true, true, 1, U"978", U"P0311#"},
+                       {14, false, false, 1, U"978", U"P1400ab"},
+                       {20, false, false, 0, U"", U"P2000"},
+                       {1, false, true, 0, U"978", U"P0101"},
+                       {19, true, false, 0, U"978",
+                        U"P1910"
+                        U"7"}};
+    for (const auto& c : cas) {
+        transcription_partage::numero_codage_appli = c.numero;
+        volet.reserves = c.reserves;
+        volet.controle = c.controle;
+        volet.start_stop = c.start_stop;
+        volet.isbn = c.isbn;
+        volet.codabar = U"AB";
+        EXPECT_EQ(serveur_parametre_transcription(), c.attendu);
+        EXPECT_TRUE(accepte_parametre(serveur_parametre_transcription(), regle_parametre::serveur));
+    }
+    transcription_partage::enregistre_options_1D(nullptr);
+    transcription_partage::numero_codage_appli = 1;
 }

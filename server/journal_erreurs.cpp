@@ -1,0 +1,144 @@
+#include "server/journal_erreurs.hpp"
+
+#include "foundation/bibliotheque_texte.hpp"
+#include "foundation/fichier_remplacant.hpp"
+#include "foundation/mutex_multi_try.hpp"
+#include "server/erreurs_serveur.hpp"
+#include "server/serveur_etat.hpp"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+namespace serveur {
+namespace {
+
+QString nom_mutex() {
+    return QString::fromLatin1(serveur_nom_mutex_depot_erreur);
+}
+
+// Lines of a text file without their line ends; nullopt-like empty + false when unreadable.
+bool lit_lignes(const QString& chemin, QStringList& lignes) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    QTextStream flux(&fichier);
+    flux.setEncoding(QStringConverter::Utf8);
+    while (!flux.atEnd()) {
+        lignes << flux.readLine();
+    }
+    return true;
+}
+
+} // namespace
+
+journal_erreurs::journal_erreurs(mesure mesure_texte, double largeur_colonne)
+    : mesure_(std::move(mesure_texte)), largeur_colonne_(largeur_colonne) {}
+
+double journal_erreurs::ajoute(const QString& ligne) {
+    const bool horodatage = ligne.startsWith(u'@');
+    if (horodatage) {
+        lignes_.push_back({ligne.mid(1), ++nb_erreurs_});
+    } else {
+        lignes_.push_back({ligne, 0});
+    }
+    return mesure_ && !ligne.isEmpty() ? mesure_(ligne, horodatage) : 0;
+}
+
+void journal_erreurs::lb_erreurs_maj_demande() {
+    veldarix::mutex_multi_try mutex(nom_mutex());
+    if (mutex.TryEnterProgressif(1)) {
+        lb_erreurs_maj_reelle();
+        mutex.Leave();
+    }
+}
+
+bool journal_erreurs::lb_erreurs_maj_reelle() {
+    const QString depot = serveur_fi_fichier_erreurs_depot(QStringLiteral("export"));
+    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("export"));
+    if (depot.isEmpty() || memo.isEmpty()) {
+        return false;
+    }
+    double plus_large = 0;
+    bool ajoute_jusqu_au_bout = false;
+    if (!listbox_initialisee_) {
+        QStringList lignes;
+        if (lit_lignes(memo, lignes)) {
+            for (const QString& ligne : lignes) {
+                plus_large = std::max(plus_large, ajoute(ligne));
+            }
+            ajoute_jusqu_au_bout = true;
+        }
+        listbox_initialisee_ = true;
+    }
+    QStringList deposees;
+    if (lit_lignes(depot, deposees)) {
+        QFile journal(memo);
+        if (journal.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            QByteArray octets;
+            for (const QString& ligne : deposees) {
+                plus_large = std::max(plus_large, ajoute(ligne));
+                octets += (ligne + bibliotheque::eol(1)).toUtf8();
+            }
+            // The deposit is deleted only once every line is in the log.
+            if (journal.write(octets) == octets.size() && journal.flush()) {
+                journal.close();
+                QFile::remove(depot);
+                ajoute_jusqu_au_bout = true;
+            }
+        }
+    }
+    if (plus_large > 0) {
+        largeur_colonne_ = std::max(largeur_colonne_, std::floor(plus_large + 20));
+    }
+    return ajoute_jusqu_au_bout;
+}
+
+void journal_erreurs::supprime_erreurs() {
+    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("import"));
+    if (!memo.isEmpty()) {
+        veldarix::mutex_multi_try mutex(nom_mutex());
+        if (mutex.TryEnterProgressif(50)) {
+            QFile::remove(memo);
+            mutex.Leave();
+        }
+    }
+    lignes_.clear();
+    largeur_colonne_ = 0;
+    nb_erreurs_ = 0;
+}
+
+void journal_erreurs::purge_surplus_erreurs() {
+    veldarix::mutex_multi_try mutex(nom_mutex());
+    if (!mutex.TryEnterProgressif(50)) {
+        return;
+    }
+    lb_erreurs_maj_reelle();
+    const std::int64_t gardees = serveur_nb_erreurs_gardees;
+    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("export"));
+    if (gardees < nb_erreurs_ && !memo.isEmpty()) {
+        if (gardees == 0) {
+            QFile::remove(memo);
+        } else {
+            const std::int64_t premier = nb_erreurs_ - gardees + 1;
+            const auto debut = std::find_if(lignes_.begin(), lignes_.end(),
+                                            [&](const ligne_journal& l) { return l.numero >= premier; });
+            QByteArray octets;
+            for (auto it = debut; it != lignes_.end(); ++it) {
+                octets += ((it->est_horodatage() ? QStringLiteral("@") : QString()) + it->texte +
+                           bibliotheque::eol(1))
+                              .toUtf8();
+            }
+            veldarix::fichier_remplacant journal(memo);
+            if (debut != lignes_.end() && journal.ouvert() && journal.ecrit(octets.toStdString())) {
+                journal.met_en_place(0644);
+            }
+        }
+    }
+    mutex.Leave();
+}
+
+} // namespace serveur

@@ -1,0 +1,50 @@
+#pragma once
+// The server error log "Veldarix_Server_Errors.txt" and the list of the error window: the errors
+// deposited by any instance are merged into the log and the list, the log is trimmed to the kept
+// count at quit, and can be cleared. Entries are a stamp line ("@" first) and its message lines.
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+namespace serveur {
+
+struct ligne_journal {
+    QString texte;       // without the "@" of a stamp line
+    std::int64_t numero; // the entry's number for a stamp line, 0 for a message line
+    bool est_horodatage() const { return numero != 0; }
+};
+
+class journal_erreurs {
+  public:
+    // Measures a row's text in the list's font (bold for stamp lines); pixels.
+    using mesure = std::function<double(const QString& texte, bool gras)>;
+    explicit journal_erreurs(mesure mesure_texte = {}, double largeur_colonne = 600);
+
+    // One attempt at the deposit mutex; merges when it is had. Main thread.
+    void lb_erreurs_maj_demande();
+    // Loads the log once, then merges the deposit file into the log and the list. The caller
+    // holds the deposit mutex. True when rows were added from a file read to its end.
+    bool lb_erreurs_maj_reelle();
+    // Deletes the log (the deposit mutex permitting) and empties the list.
+    void supprime_erreurs();
+    // At quit: keeps only the kept count of newest entries in the log.
+    void purge_surplus_erreurs();
+
+    const QVector<ligne_journal>& lignes() const { return lignes_; }
+    std::int64_t nb_erreurs() const { return nb_erreurs_; }
+    // 0 once the clear has removed the width.
+    double largeur_colonne() const { return largeur_colonne_; }
+
+  private:
+    double ajoute(const QString& ligne);
+    mesure mesure_;
+    double largeur_colonne_;
+    QVector<ligne_journal> lignes_;
+    std::int64_t nb_erreurs_ = 0;
+    bool listbox_initialisee_ = false;
+};
+
+} // namespace serveur
