@@ -1,6 +1,9 @@
 #include "fonts/bibliotheque_polices.hpp"
 
 #include "fonts/reglages_polices.hpp"
+#include "foundation/bibliotheque_debug.hpp"
+#include "foundation/interface_messages.hpp"
+#include "foundation/site_web.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -17,32 +20,22 @@ namespace polices_fonctions {
 
 namespace {
 
-void trace(const QString& texte) {
-    if (const auto& msgdebug = interface_polices().msgdebug)
-        msgdebug(texte, false);
-}
-
 void signale_ouverture(int code) {
-    const auto& ui = interface_polices();
-    switch (code) {
-    case -2: {
+    veldarix::interface_messages* messages = interface_messages_polices();
+    if (code == -2 && messages) {
         const QString lien = QStringLiteral(u"Télécharger la dernière version");
         const QString texte =
             QStringLiteral(u"Un défaut d'installation de Veldarix a été détecté.\n\n"
                            u"Téléchargez sa dernière version puis recommencez l'installation.");
-        if (ui.proposition_bouton_lien &&
-            ui.proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien &&
-            ui.lance_html_racine_site)
-            ui.lance_html_racine_site(QStringLiteral("telecharger.html#veldarix"));
-        break;
-    }
-    case -1:
-        if (ui.message)
-            ui.message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                                      u"L'opération est annulée."));
-        break;
-    default:
-        trace(QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code));
+        if (messages->proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
+            ouvre_adresse(bibliotheque::adresse_page_site(QStringLiteral("telecharger.html#veldarix")));
+    } else if (code == -1 && messages) {
+        messages->message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                                         u"L'opération est annulée."),
+                          QString(), 0);
+    } else if (code != -1 && code != -2) {
+        bibliotheque::msgdebug(
+            QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code), false);
     }
 }
 
@@ -161,7 +154,8 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool sign
 bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible) {
     const int code = connexion.base() ? extrait(nom, connexion.base(), cible) : 1;
     if (code != 0)
-        trace(QStringLiteral(u"Erreur n°%1 dans la fonction database_polices_extraire").arg(code));
+        bibliotheque::msgdebug(
+            QStringLiteral(u"Erreur n°%1 dans la fonction database_polices_extraire").arg(code), false);
     return code == 0;
 }
 

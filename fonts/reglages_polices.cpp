@@ -14,7 +14,8 @@ struct reglages {
     std::mutex garde;
     QString cle;
     QString dossier;
-    interface_utilisateur interface;
+    veldarix::interface_messages* messages = nullptr;
+    ouvreur_adresse ouvreur;
 };
 
 reglages& etat() {
@@ -57,12 +58,29 @@ void definit_dossier_ressources(const QString& dossier) {
     etat().dossier = dossier;
 }
 
-const interface_utilisateur& interface_polices() {
-    return etat().interface;
+veldarix::interface_messages* interface_messages_polices() {
+    std::lock_guard verrou(etat().garde);
+    return etat().messages;
 }
 
-void definit_interface_polices(interface_utilisateur interface) {
-    etat().interface = std::move(interface);
+void definit_interface_messages_polices(veldarix::interface_messages* interface) {
+    std::lock_guard verrou(etat().garde);
+    etat().messages = interface;
+}
+
+void ouvre_adresse(const QString& adresse) {
+    ouvreur_adresse ouvreur;
+    {
+        std::lock_guard verrou(etat().garde);
+        ouvreur = etat().ouvreur;
+    }
+    if (ouvreur)
+        ouvreur(adresse);
+}
+
+void definit_ouvreur_adresse(ouvreur_adresse ouvreur) {
+    std::lock_guard verrou(etat().garde);
+    etat().ouvreur = std::move(ouvreur);
 }
 
 } // namespace polices_fonctions

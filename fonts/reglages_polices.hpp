@@ -1,11 +1,15 @@
 #pragma once
 // What the font engine needs from outside: where the resources lie, the key of the font library, and
-// the few ways it talks to the user. Each has a default so that the engine works alone; the
-// application replaces them at start-up, tests inject their own.
+// how it reaches the user. Each has a default so that the engine works alone (and silently); the
+// application sets them at start-up, tests inject their own.
 
 #include <QString>
 
 #include <functional>
+
+namespace veldarix {
+class interface_messages;
+}
 
 namespace polices_fonctions {
 
@@ -17,24 +21,17 @@ QString cle_bibliotheque();
 void definit_cle_bibliotheque(const QString& cle);
 
 // The resources folder: the injected one, else <executable>/../share/veldarix when it exists, else
-// the build tree's resources folder. An empty result means that no folder can be obtained.
+// the build tree's resources folder.
 QString dossier_ressources();
 void definit_dossier_ressources(const QString& dossier);
 
-// How the engine reaches the user. Unset members do nothing (and a question answers "").
-struct interface_utilisateur {
-    // Alert with one push button and one link; answers the caption of the chosen control.
-    std::function<QString(const QString& texte, const QString& bouton, const QString& lien,
-                          const QString& cle)>
-        proposition_bouton_lien;
-    std::function<void(const QString& texte)> message;
-    // Opens a page of the product web site (the caller adds nothing but the page).
-    std::function<void(const QString& page)> lance_html_racine_site;
-    // Developer trace: shown only when asked or in a debug build.
-    std::function<void(const QString& texte, bool montrer)> msgdebug;
-};
+// The alerts of the engine (not owned); none shows nothing.
+veldarix::interface_messages* interface_messages_polices();
+void definit_interface_messages_polices(veldarix::interface_messages* interface);
 
-const interface_utilisateur& interface_polices();
-void definit_interface_polices(interface_utilisateur interface);
+// Opens a web address in the browser (the interface installs it); unset, nothing opens.
+using ouvreur_adresse = std::function<void(const QString& adresse)>;
+void ouvre_adresse(const QString& adresse);
+void definit_ouvreur_adresse(ouvreur_adresse ouvreur);
 
 } // namespace polices_fonctions

@@ -57,7 +57,7 @@ element lit_element(const veldarix::texte& d, std::size_t i) {
 }
 
 void ajoute_legende_regle(std::u32string& legende, std::size_t i, std::size_t longueur, std::size_t n) {
-    if (!aux_extremites(i, longueur, n)) {
+    if (i != 0 && i + longueur != n) {
         legende.push_back(U' ');
     }
 }

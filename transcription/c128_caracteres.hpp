@@ -44,10 +44,8 @@ struct element {
 element lit_element(const veldarix::texte& d, std::size_t i);
 
 // The legend shows nothing for a function or control character that is the first or the last symbol
-// character of the data, and one space elsewhere.
-inline bool aux_extremites(std::size_t i, std::size_t longueur, std::size_t n) noexcept {
-    return i == 0 || i + longueur == n;
-}
+// character of the data, and one space elsewhere. The element takes the typed characters i to
+// i + longueur - 1 of n.
 void ajoute_legende_regle(std::u32string& legende, std::size_t i, std::size_t longueur, std::size_t n);
 
 // Labels in the data really encoded: "[FNC1]" to "[FNC4]", "[ASCII_00]" to "[ASCII_31]".

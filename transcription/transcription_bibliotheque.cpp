@@ -22,8 +22,7 @@ bool sans_caracteres_de_controle(std::int64_t numero_codage) {
 std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, std::int64_t n, chaine& s,
                            chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     std::int64_t resultat = code::parametre;
-    // One case per symbology number, grouped by family; a number whose encoder is not built yet
-    // answers as an unknown number does.
+    // One case per symbology number, grouped by family.
     switch (numero_codage) {
     // EAN and UPC.
     case 1:

@@ -22,33 +22,13 @@ struct transcription {
     std::u32string chaine, reelle;
 };
 
-// The Code 128 encoders are called by name: each is the one the symbology number stands for.
-std::int64_t encode(int symbologie, veldarix::texte& d, bool q, int n, std::u32string& s, std::u32string& f,
-                    std::u32string& r) {
-    namespace tb = transcription_bibliotheque;
-    std::u32string l, c;
-    std::int64_t p = 0;
-    switch (symbologie) {
-    case 8:
-        return tb::c128_o_code(d, q, f, r, l, p);
-    case 9:
-        return tb::c128_a_code(d, q, f, r, l, p);
-    case 10:
-        return tb::c128_b_code(d, q, f, r, l, p);
-    case 11:
-        return tb::c128_c_code(d, q, f, r, l, p);
-    case 23:
-        return tb::c128_cip_code(d, q, f, r, l, c, p);
-    default:
-        return tb::VeldarixBasic(symbologie, d, q, n, s, f, r, l, c, p);
-    }
-}
-
 transcription transcrit(int symbologie, const char* donnee, bool q, int n, const char* s) {
     veldarix::texte d = veldarix::texte::depuis_utf8(donnee);
-    std::u32string speciale = veldarix::depuis_utf8(s);
+    std::u32string speciale = veldarix::depuis_utf8(s), l, c;
     transcription t;
-    t.code = encode(symbologie, d, q, n, speciale, t.chaine, t.reelle);
+    std::int64_t p = 0;
+    t.code =
+        transcription_bibliotheque::VeldarixBasic(symbologie, d, q, n, speciale, t.chaine, t.reelle, l, c, p);
     return t;
 }
 
@@ -71,7 +51,8 @@ std::vector<police> polices_de(int symbologie) {
         {{14}, "CodT", "NL"},
         {{15}, "MsiT", "NL"},
         {{22}, "MsiT", "N"},
-        {{8, 9, 10, 11, 23}, "C128T", "N"},
+        {{8, 9, 10, 11, 12, 23}, "C128T", "N"},
+        {{12}, "Ean128T", "N"},
         {{9}, "C128T", "A"},
         {{10}, "C128T", "B"},
         {{11, 23}, "C128T", "C"},
@@ -114,6 +95,7 @@ const cas_lecture lectures[] = {
     {20, "978-2-07-036822-8", true, 0, "978", BarcodeFormat::EAN13, "9782070368228"},
     {3, "CODE 39", false, 1, "#", BarcodeFormat::Code39, "CODE 39R"},
     {3, "ABC-1234/$+%.", true, 0, "*", BarcodeFormat::Code39, "ABC-1234/$+%."},
+    {3, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", false, 1, "*", BarcodeFormat::Code39, nullptr},
     {17, "123456", true, 0, "", BarcodeFormat::Code39, "1234562"},
     {19, "PZN-1234567", false, 0, "8", BarcodeFormat::Code39, "-12345678"},
     {21, "012345676", true, 0, "", BarcodeFormat::Code39, "0CSSBD"},
@@ -132,6 +114,12 @@ const cas_lecture lectures[] = {
     {11, "1234567", false, 0, "", BarcodeFormat::Code128, "1234567"},
     {11, "0", false, 0, "", BarcodeFormat::Code128, "0"},
     {23, "340093000001", false, 0, "", BarcodeFormat::Code128, nullptr},
+    {12, "(01)0345312000001(17)251231(10)AB12", false, 0, "", BarcodeFormat::Code128,
+     "01034531200000111725123110AB12"},
+    {12, "(10)AB12(17)251231", true, 0, "", BarcodeFormat::Code128,
+     "10AB12\x1D"
+     "17251231"},
+    {12, "(00)123456789012345675", false, 0, "", BarcodeFormat::Code128, "00123456789012345675"},
 };
 
 // Stable, readable test names: the symbology number and the datum.
@@ -153,27 +141,13 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
         const lecture l = decode(rend_chaine(p, t.chaine, pixels_par_module), cas.format);
         EXPECT_TRUE(l.valide);
         EXPECT_EQ(l.texte, attendu);
+        if (cas.symbologie == 12) {
+            EXPECT_EQ(l.symbole, "]C1"); // read as GS1, FNC1 first
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures));
-
-// The GS1-128 fonts draw the Code 128 glyphs at their own module sizes: a subset C string that starts
-// with FNC1 is a GS1-128 symbol, read as such with its identifier.
-TEST(LectureGs1, EveryGs1FontReadsBackAGs1Symbol) {
-    veldarix::texte d = veldarix::texte::depuis_utf8("Ü0112345678901231");
-    std::u32string f, r, l;
-    std::int64_t p = 0;
-    ASSERT_EQ(transcription_bibliotheque::c128_c_code(d, true, f, r, l, p), 0);
-    for (const police& p : tables_glyphes::toutes_les_polices()) {
-        if (p.prefixe != "Ean128T")
-            continue;
-        SCOPED_TRACE(p.nom.toStdString());
-        const lecture lu = decode(rend_chaine(p, f, pixels_par_module), BarcodeFormat::Code128);
-        EXPECT_EQ(lu.symbole, "]C1");
-        EXPECT_EQ(lu.texte, "0112345678901231");
-    }
-}
 
 // The module patterns of the standards, written out apart from the glyph tables: N is a narrow
 // element of one module, W a wide one of three.
@@ -227,6 +201,7 @@ struct cas_motif {
 const cas_motif motifs[] = {
     {15, "1234567", false, 1, msi},
     {15, "80523", true, 0, msi},
+    {15, "9876543210", false, 0, msi},
     {22, "123-456", true, 0, msi},
     {22, "1234566", false, 0, msi},
     {6, "1234", false, 1, deux_sur_cinq_industriel},

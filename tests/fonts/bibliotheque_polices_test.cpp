@@ -1,5 +1,7 @@
 #include "fonts/bibliotheque_polices.hpp"
 #include "fonts/reglages_polices.hpp"
+#include "foundation/interface_messages.hpp"
+#include "foundation/site_web.hpp"
 #include "tables_glyphes.hpp"
 
 #include <QDir>
@@ -22,24 +24,33 @@ QByteArray lit(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// Records what the engine shows; the alert answers with the caption it is told to choose.
-struct interface_enregistree {
-    QStringList alertes, messages, pages, traces;
+// Records what the engine shows; the link alert answers with the caption it is told to choose.
+struct messages_enregistres : veldarix::interface_messages {
+    QStringList alertes, messages, adresses;
     QString reponse;
 
+    void message(const QString& texte, const QString&, std::int64_t) override { messages << texte; }
+    bool proposition_ok_annuler(const QString&, bool defaut, const QString&, std::int64_t) override {
+        return defaut;
+    }
+    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override {
+        return defaut;
+    }
+    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
+                                      const QString&) override {
+        return {};
+    }
+    QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,
+                                    const QString&) override {
+        alertes << texte + "|" + bouton + "|" + lien;
+        return reponse == "lien" ? lien : reponse == "bouton" ? bouton : QString();
+    }
+    void bip(std::int64_t) override {}
+    bool alerte_affichee() const override { return false; }
+
     void installe() {
-        interface_utilisateur ui;
-        ui.proposition_bouton_lien = [this](const QString& texte, const QString& bouton, const QString& lien,
-                                            const QString&) {
-            alertes << texte + "|" + bouton + "|" + lien;
-            return reponse == "lien" ? lien : reponse == "bouton" ? bouton : QString();
-        };
-        ui.message = [this](const QString& texte) { messages << texte; };
-        ui.lance_html_racine_site = [this](const QString& page) { pages << page; };
-        ui.msgdebug = [this](const QString& texte, bool montrer) {
-            traces << texte + (montrer ? " [shown]" : "");
-        };
-        definit_interface_polices(ui);
+        definit_interface_messages_polices(this);
+        definit_ouvreur_adresse([this](const QString& adresse) { adresses << adresse; });
     }
 };
 
@@ -52,7 +63,8 @@ class BibliothequePolices : public ::testing::Test {
     void TearDown() override {
         definit_dossier_ressources(QString());
         definit_cle_bibliotheque(QString());
-        definit_interface_polices({});
+        definit_interface_messages_polices(nullptr);
+        definit_ouvreur_adresse({});
     }
 
     // A library of our own in the temporary folder, made with the given table definition.
@@ -68,7 +80,7 @@ class BibliothequePolices : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
-    interface_enregistree ui;
+    messages_enregistres ui;
 };
 
 TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
@@ -86,7 +98,7 @@ TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
         EXPECT_EQ(info.st_mode & 0777, 0666u);
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 141);
-    EXPECT_THAT(ui.alertes + ui.traces, IsEmpty());
+    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
 }
 
 TEST_F(BibliothequePolices, ExtractionReplacesAnExistingFileWhole) {
@@ -111,7 +123,6 @@ TEST_F(BibliothequePolices, ANameWithoutARowGivesFalseAndNoFile) {
         EXPECT_FALSE(QFile::exists(cible));
     }
     EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
-    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°5 dans la fonction database_polices_extraire"));
     // The connection stays usable after a failure.
     EXPECT_TRUE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
 }
@@ -120,7 +131,6 @@ TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing
     const auto connexion = database_polices_ouvrir(false, false);
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("missing/C39T12N.ttf")));
-    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°3 dans la fonction database_polices_extraire"));
     EXPECT_THAT(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                 IsEmpty());
 }
@@ -132,14 +142,14 @@ TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
     EXPECT_FALSE(QFile::exists(dossier.filePath("C39T12N.ttf")));
-    EXPECT_THAT(ui.traces,
-                ElementsAre(QString::fromUtf8("Erreur n°4 dans la fonction database_polices_extraire")));
+    EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre(nom_fichier_bibliotheque));
 }
 
 TEST_F(BibliothequePolices, AMissingLibraryGivesNothingSilentlyUnlessAReportIsAsked) {
     definit_dossier_ressources(dossier.path());
     EXPECT_FALSE(database_polices_ouvrir(false, false));
-    EXPECT_THAT(ui.alertes + ui.messages + ui.traces, IsEmpty());
+    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
 
     ui.reponse = "bouton";
     EXPECT_FALSE(database_polices_ouvrir(false, true));
@@ -147,11 +157,12 @@ TEST_F(BibliothequePolices, AMissingLibraryGivesNothingSilentlyUnlessAReportIsAs
     EXPECT_EQ(ui.alertes[0], QString::fromUtf8("Un défaut d'installation de Veldarix a été détecté.\n\n"
                                                "Téléchargez sa dernière version puis recommencez "
                                                "l'installation.|Annuler|Télécharger la dernière version"));
-    EXPECT_THAT(ui.pages, IsEmpty());
+    EXPECT_THAT(ui.adresses, IsEmpty());
 
     ui.reponse = "lien";
     EXPECT_FALSE(database_polices_ouvrir(false, true));
-    EXPECT_THAT(ui.pages, ElementsAre("telecharger.html#veldarix"));
+    EXPECT_THAT(ui.adresses, ElementsAre(bibliotheque::adresse_page_site("telecharger.html#veldarix")));
+    EXPECT_TRUE(ui.adresses[0].endsWith("#veldarix"));
 }
 
 TEST_F(BibliothequePolices, AWrongKeyOrADamagedFileIsRefusedAtOpening) {
@@ -187,7 +198,6 @@ TEST_F(BibliothequePolices, CreateModeReplacesTheLibraryByAnEmptyEncryptedOne) {
     const auto connexion = database_polices_ouvrir(true, false);
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
-    EXPECT_EQ(ui.traces.value(0), QString::fromUtf8("Erreur n°1 dans la fonction database_polices_extraire"));
     EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
 }
 

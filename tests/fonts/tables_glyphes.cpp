@@ -27,6 +27,8 @@ glyphe lit_glyphe(const QJsonObject& o) {
     g.elements = entiers(o["elements"]);
     g.elements_sans_legende =
         o.contains("elements_sans_legende") ? entiers(o["elements_sans_legende"]) : g.elements;
+    g.role = o["role"].toString();
+    g.valeur = o["valeur"].toInt(-1);
     g.garde = o["garde"].toBool();
     if (o.contains("legende"))
         g.legendes["*"] = o["legende"].toString();
@@ -105,11 +107,22 @@ const police& police_nommee(const QString& nom) {
     throw std::runtime_error("no font " + nom.toStdString());
 }
 
-const glyphe* trouve(const police& p, char32_t car) {
-    for (const auto& g : *p.glyphes)
+const glyphe* trouve(const std::vector<glyphe>& jeu, char32_t car) {
+    for (const auto& g : jeu)
         if (g.car == car)
             return &g;
     return nullptr;
+}
+
+const glyphe* trouve(const police& p, char32_t car) {
+    return trouve(*p.glyphes, car);
+}
+
+const std::vector<glyphe>& jeu(const QString& nom) {
+    for (const auto& f : familles())
+        if (f.jeux.count(nom))
+            return f.jeux.at(nom);
+    throw std::runtime_error("no glyph set " + nom.toStdString());
 }
 
 QString dossier_polices_generees() {

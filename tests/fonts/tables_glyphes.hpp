@@ -13,6 +13,8 @@ struct glyphe {
     char32_t car = 0;
     std::vector<int> elements; // module widths, bar first (a leading 0: the glyph starts with a space)
     std::vector<int> elements_sans_legende;
+    QString role;
+    int valeur = -1; // Code 128 symbol value
     bool garde = false;
     std::map<QString, QString> legendes; // by legend letter; "*" for every letter
     int modules(bool avec_legende) const;
@@ -41,6 +43,9 @@ const std::vector<famille>& familles();
 std::vector<police> toutes_les_polices();
 const police& police_nommee(const QString& nom);
 const glyphe* trouve(const police& p, char32_t car);
+// The glyph set of a family's file ("code128", "entrelace", "ean", ...).
+const std::vector<glyphe>& jeu(const QString& nom);
+const glyphe* trouve(const std::vector<glyphe>& jeu, char32_t car);
 
 QString dossier_polices_generees();
 

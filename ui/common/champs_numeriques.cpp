@@ -1,5 +1,6 @@
 #include "ui/common/champs_numeriques.hpp"
 
+#include "foundation/bibliotheque_texte.hpp"
 #include "ui/common/messages_alerte.hpp"
 #include "ui/common/regles_numeriques.hpp"
 
@@ -63,7 +64,7 @@ textfield_reel_positif::textfield_reel_positif(QWidget* parent)
     : textfield_saisie(parent), messages_(&messages_par_defaut()) {}
 
 double textfield_reel_positif::valeur() const {
-    return valeur_decimale(text());
+    return bibliotheque::string_to_double(text());
 }
 
 void textfield_reel_positif::apres_nettoyage() {

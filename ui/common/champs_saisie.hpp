@@ -2,6 +2,8 @@
 // The text-entry controls that stand wherever the user types data: a single-line field that never holds
 // a line end, and a text area that keeps pasted and dropped line ends as the native one (or removes them
 // when it is single-line). Both have a French contextual menu and take dropped text and text files.
+#include "foundation/preferences_controles.hpp"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdint>
@@ -21,10 +23,15 @@ inline const QStringList legendes_menu_edition{QStringLiteral("Couper"), QString
                                                QStringLiteral("Coller"), QStringLiteral("Effacer"),
                                                QStringLiteral("-"),      QStringLiteral("Tout sélectionner")};
 
-class textfield_saisie : public QLineEdit {
+class textfield_saisie : public QLineEdit, public preferences::champ_texte {
     Q_OBJECT
   public:
     explicit textfield_saisie(QWidget* parent = nullptr);
+
+    // Saved and restored under the field's object name.
+    QString nom() const override { return objectName(); }
+    QString texte() const override { return text(); }
+    void definit_texte(const QString& texte) override { setText(texte); }
 
     void inserer_sans_eol(const QString& texte);
     // What a drop inserts: the first file (a text file) or the text, at the selection start.
@@ -63,10 +70,14 @@ class textfield_saisie : public QLineEdit {
     void Event_TextChange();
 };
 
-class textarea_saisie : public QPlainTextEdit {
+class textarea_saisie : public QPlainTextEdit, public preferences::champ_texte {
     Q_OBJECT
   public:
     explicit textarea_saisie(QWidget* parent = nullptr);
+
+    QString nom() const override { return objectName(); }
+    QString texte() const override { return toPlainText(); }
+    void definit_texte(const QString& texte) override { setPlainText(texte); }
 
     bool Multiline = true;
 

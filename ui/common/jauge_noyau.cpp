@@ -55,9 +55,7 @@ void jauge_noyau::commencer() {
     timer_actif_ = true;
     {
         std::lock_guard verrou(verrou_);
-        cumul_ = 0;
-        origine_ = horloge::now();
-        chrono_en_marche_ = true;
+        chrono_.start();
         reponse_.clear();
     }
     en_cours_ = true;
@@ -97,24 +95,9 @@ QString jauge_noyau::reponse() const {
     return reponse_;
 }
 
-double jauge_noyau::secondes_de_travail() const {
+QString jauge_noyau::duree_de_travail() {
     std::lock_guard verrou(verrou_);
-    double total = cumul_;
-    if (chrono_en_marche_)
-        total += std::chrono::duration<double>(horloge::now() - origine_).count();
-    return total;
-}
-
-void jauge_noyau::chrono_stop() {
-    if (!chrono_en_marche_)
-        return;
-    cumul_ += std::chrono::duration<double>(horloge::now() - origine_).count();
-    chrono_en_marche_ = false;
-}
-
-void jauge_noyau::chrono_restart() {
-    origine_ = horloge::now();
-    chrono_en_marche_ = true;
+    return chrono_.heure_minute_seconde();
 }
 
 void jauge_noyau::affecte_pourcentage() {
@@ -151,7 +134,7 @@ void jauge_noyau::demande(type_action type, const QString& texte, const QString&
         if (abandon_)
             return;
         // The time the user takes to answer is not working time.
-        chrono_stop();
+        chrono_.stop();
         action_message_ = texte;
         action_fi_ = fichier;
         action_type_ = type;
@@ -161,7 +144,7 @@ void jauge_noyau::demande(type_action type, const QString& texte, const QString&
     arme_timer();
     std::unique_lock verrou(verrou_);
     reveil_worker_.wait(verrou, [this] { return !requete_en_attente_ || abandon_; });
-    chrono_restart();
+    chrono_.restart();
 }
 
 void jauge_noyau::execute_ou_non_timer_graphique(std::int64_t n, bool dormir) {

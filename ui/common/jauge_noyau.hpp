@@ -3,6 +3,7 @@
 // requests that the main thread answers while the worker waits on a condition variable; its progress
 // reaches the main thread by queued calls, coalesced so that a burst of wakes gives one firing; stopping
 // is a cancel flag and a join, never a kill. The widget jauge_thread puts a percentage gauge on it.
+#include "foundation/chronometre.hpp"
 #include "foundation/interface_fil_principal.hpp"
 #include "foundation/interface_messages.hpp"
 
@@ -91,8 +92,9 @@ class jauge_noyau {
     void lance_timer_final();
 
     std::int64_t pourcentage() const { return pourcentage_; }
-    // Working time of the job: the time spent waiting for the user's answers is left out.
-    double secondes_de_travail() const;
+    // The French text of the job's working time so far ("2,5 secondes"), for its final report: the time
+    // spent waiting for the user's answers is left out.
+    QString duree_de_travail();
 
     std::atomic<std::int64_t> maximum{0};
     std::atomic<std::int64_t> valeur{0};
@@ -108,8 +110,6 @@ class jauge_noyau {
     void libere_final();
     void sert_requete(std::uint64_t numero);
     QString montre_requete(type_action type, const QString& texte, const QString& fichier);
-    void chrono_stop();
-    void chrono_restart();
 
     interface_fil_principal& fil_;
     interface_messages& messages_;
@@ -136,9 +136,7 @@ class jauge_noyau {
     std::uint64_t numero_requete_ = 0;
     bool final_en_attente_ = false;
     QString reponse_;
-    double cumul_ = 0;
-    horloge::time_point origine_{};
-    bool chrono_en_marche_ = false;
+    chronometre chrono_;
 
     // Worker side only (one worker at a time, joined before the next starts).
     compteur_reveil reveil_;

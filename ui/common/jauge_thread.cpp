@@ -42,7 +42,6 @@ jauge_thread::~jauge_thread() {
 
 void jauge_thread::construit() {
     resize(255, 20);
-    setAttribute(Qt::WA_TranslucentBackground);
     label_jauge_ = new QLabel(QStringLiteral("100"), this);
     label_jauge_->setGeometry(0, 0, 30, 20);
     label_jauge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -29,9 +29,7 @@ QString lignes_affichables(const QString& texte) {
     return resultat;
 }
 
-label_centre::label_centre(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+label_centre::label_centre(QWidget* parent) : QWidget(parent) {}
 
 QFont label_centre::police() const {
     QFont resultat = font();

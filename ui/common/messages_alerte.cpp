@@ -40,6 +40,10 @@ bool messages_alerte::alerte_affichee() const {
     return w_alerte::instance().affichee() > 0;
 }
 
+void messages_utilisateur_alerte::message(const QString& texte) {
+    w_alerte::instance().message(texte, {}, 0);
+}
+
 void fil_principal_qt::poster(std::function<void()> travail, int delai_ms) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)

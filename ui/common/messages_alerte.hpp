@@ -3,6 +3,7 @@
 // main thread goes through Qt's queued calls.
 #include "foundation/interface_fil_principal.hpp"
 #include "foundation/interface_messages.hpp"
+#include "foundation/messages_utilisateur.hpp"
 
 namespace veldarix {
 
@@ -19,6 +20,12 @@ class messages_alerte : public interface_messages {
                                     const QString& clef) override;
     void bip(std::int64_t n) override;
     bool alerte_affichee() const override;
+};
+
+// The plain messages of the preferences and other Qt Core modules, shown with one "OK" button.
+class messages_utilisateur_alerte : public messages_utilisateur {
+  public:
+    void message(const QString& texte) override;
 };
 
 class fil_principal_qt : public interface_fil_principal {

@@ -1,6 +1,6 @@
 #include "ui/common/popup_resolution.hpp"
 
-#include "ui/common/regles_numeriques.hpp"
+#include "foundation/bibliotheque_texte.hpp"
 
 #include <QSignalBlocker>
 
@@ -30,18 +30,27 @@ void popup_resolution::definir_liste_resolutions(interface_liste_resolutions* li
 }
 
 void popup_resolution::ouvrir() {
-    valeur = valeur_decimale(currentText());
+    valeur = bibliotheque::string_to_double(currentText());
     ajoute_item_autre();
     ouvert_ = true;
 }
 
 void popup_resolution::ajoute_item_autre() {
-    // Adding to an empty menu would select the new row: "Autre..." is never chosen by the program.
+    insere_ligne(count(), rangee_autre);
+}
+
+void popup_resolution::insere_ligne(std::int64_t index, const QString& texte) {
+    // Adding to an empty menu would select the new row; a row put before the selection only moves it.
     const QSignalBlocker silence(this);
-    const int avant = currentIndex();
-    addItem(rangee_autre);
-    if (currentIndex() != avant)
-        setCurrentIndex(avant);
+    const bool aucune = currentIndex() < 0;
+    insertItem(static_cast<int>(index), texte);
+    if (aucune)
+        setCurrentIndex(-1);
+}
+
+void popup_resolution::supprime_lignes() {
+    const QSignalBlocker silence(this);
+    clear();
 }
 
 QStringList popup_resolution::resolutions() const {
@@ -52,15 +61,14 @@ QStringList popup_resolution::resolutions() const {
 }
 
 void popup_resolution::remplace_resolutions(const QStringList& resolutions) {
-    const QSignalBlocker silence(this);
-    clear();
-    addItems(resolutions);
-    setCurrentIndex(-1);
+    supprime_lignes();
+    for (const QString& resolution : resolutions)
+        ajoute_ligne(resolution);
 }
 
 void popup_resolution::annule_changement() {
     for (int i = 0; i + 1 < count(); ++i) {
-        if (valeur_decimale(itemText(i)) == valeur_memo) {
+        if (bibliotheque::string_to_double(itemText(i)) == valeur_memo) {
             // valeur first, so the selection below finds no change to report.
             valeur = valeur_memo;
             setCurrentIndex(i);
@@ -79,7 +87,7 @@ void popup_resolution::changement_de_selection(int index) {
     if (!ouvert_ || index < 0)
         return;
     if (itemText(index) != rangee_autre || index + 1 != count()) {
-        const double v = valeur_decimale(itemText(index));
+        const double v = bibliotheque::string_to_double(itemText(index));
         if (v != valeur) {
             valeur = v;
             emit Change();
@@ -93,7 +101,7 @@ void popup_resolution::changement_de_selection(int index) {
     const QStringList rangees = resolutions();
     std::vector<double> valeurs;
     for (const QString& rangee : rangees)
-        valeurs.push_back(valeur_decimale(rangee));
+        valeurs.push_back(bibliotheque::string_to_double(rangee));
     const int cible = rangees.size() == 1 ? 0 : rangee_la_plus_proche(valeurs, valeur);
     if (cible >= 0) {
         setCurrentIndex(cible);

@@ -2,6 +2,8 @@
 // The pop-up menu of printer resolutions (dots per inch): resolution rows in ascending order, then
 // "Autre...", which opens the resolution list window; valeur keeps the value of the choice and
 // valeur_memo the value at the last mouse press, so the owner can take back a choice it refuses.
+#include "foundation/preferences_controles.hpp"
+
 #include <QComboBox>
 #include <vector>
 
@@ -27,7 +29,7 @@ inline const QString rangee_autre = QStringLiteral("Autre...");
 // neighbours (the higher on equal distance), the first row below all, the last above all; -1 for none.
 int rangee_la_plus_proche(const std::vector<double>& valeurs, double valeur);
 
-class popup_resolution : public QComboBox {
+class popup_resolution : public QComboBox, public preferences::menu_resolution {
     Q_OBJECT
   public:
     explicit popup_resolution(QWidget* parent = nullptr);
@@ -36,7 +38,18 @@ class popup_resolution : public QComboBox {
 
     // Takes the value of the selected row and appends "Autre..."; the owner calls it once its rows are in.
     void ouvrir();
-    void ajoute_item_autre();
+    void ajoute_item_autre() override;
+
+    // As the preference accessors see the control: adding rows selects nothing, selecting runs the
+    // change handling as a choice of the user does.
+    QString nom() const override { return objectName(); }
+    std::int64_t nb_lignes() const override { return count(); }
+    std::int64_t index_selection() const override { return currentIndex(); }
+    void selectionne(std::int64_t index) override { setCurrentIndex(static_cast<int>(index)); }
+    QString texte_ligne(std::int64_t index) const override { return itemText(static_cast<int>(index)); }
+    void supprime_lignes() override;
+    void ajoute_ligne(const QString& texte) override { insere_ligne(count(), texte); }
+    void insere_ligne(std::int64_t index, const QString& texte) override;
     void annule_changement();
     // Replaces every row by the given resolutions, selecting none and telling nobody.
     void remplace_resolutions(const QStringList& resolutions);

@@ -1,7 +1,6 @@
 #include "ui/common/regles_numeriques.hpp"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace veldarix {
 
@@ -47,15 +46,6 @@ verdict_saisie examine_reel_positif(const QString& texte, std::int64_t nb_maxi_c
     if (entiers > nb_maxi_chiffres_entiers || decimaux > nb_maxi_chiffres_decimaux)
         return verdict_saisie::trop_de_chiffres;
     return verdict_saisie::accepte;
-}
-
-double valeur_decimale(const QString& texte) {
-    QString point = texte;
-    point.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression nombre(
-        QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
-    const QRegularExpressionMatch debut = nombre.match(point);
-    return debut.hasMatch() ? debut.captured(0).trimmed().toDouble() : 0.0;
 }
 
 } // namespace veldarix

@@ -22,7 +22,4 @@ verdict_saisie examine_entier_positif(const QString& texte, std::int64_t nb_maxi
 verdict_saisie examine_reel_positif(const QString& texte, std::int64_t nb_maxi_chiffres_entiers,
                                     std::int64_t nb_maxi_chiffres_decimaux);
 
-// The number written at the start of a text, "," read as "."; 0 when there is none. Never fails.
-double valeur_decimale(const QString& texte);
-
 } // namespace veldarix

@@ -1,5 +1,6 @@
 #include "ui/common/w_alerte.hpp"
 
+#include "foundation/widgets/bip.hpp"
 #include "ui/common/alerte_disposition.hpp"
 #include "ui/common/icone_produit.hpp"
 #include "ui/common/interfaces_shell.hpp"
@@ -16,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <chrono>
-#include <thread>
 
 namespace veldarix {
 
@@ -41,13 +40,6 @@ int largeur_texte(const QWidget& controle, const QString& legende) {
     return QFontMetrics(controle.font()).horizontalAdvance(une_ligne);
 }
 
-void son_systeme(std::int64_t n) {
-    for (std::int64_t i = 0; i < n; ++i) {
-        QApplication::beep();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-}
-
 } // namespace
 
 w_alerte& w_alerte::instance() {
@@ -56,7 +48,7 @@ w_alerte& w_alerte::instance() {
     return *unique;
 }
 
-w_alerte::w_alerte() : bip_(son_systeme) {
+w_alerte::w_alerte() : bip_(bibliotheque::bip) {
     setWindowTitle(QStringLiteral("Veldarix"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);

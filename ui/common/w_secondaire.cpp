@@ -1,5 +1,6 @@
 #include "ui/common/w_secondaire.hpp"
 
+#include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/interfaces_shell.hpp"
 
 #include <QCoreApplication>
@@ -82,11 +83,7 @@ void w_secondaire::paintEvent(QPaintEvent* event) {
     if (!controle_encadre_ || !isAncestorOf(controle_encadre_))
         return;
     QPainter peintre(this);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(QPen(QColor(0x8C, 0x07, 0x36), 4));
-    peintre.setBrush(Qt::NoBrush);
-    const QRect cadre(controle_encadre_->mapTo(this, QPoint(0, 0)), controle_encadre_->size());
-    peintre.drawRoundedRect(QRectF(cadre).adjusted(-4, -4, 4, 4), 4, 4);
+    bibliotheque::encadre_controle(peintre, *controle_encadre_, 0);
 }
 
 } // namespace veldarix

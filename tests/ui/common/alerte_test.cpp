@@ -3,6 +3,7 @@
 #include "ui/common/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/messages_alerte.hpp"
 #include "ui/common/w_alerte.hpp"
 
 #include <QCheckBox>
@@ -358,4 +359,17 @@ TEST(GardeAffichee, LeCompteurRetombeMemeSurUneErreur) {
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(affichee, 0);
+}
+
+TEST_F(Alerte, LesMessagesDesModulesSansFenetrePassentParLAlerte) {
+    messages_utilisateur_alerte recepteur;
+    installe_messages(&recepteur);
+    quand_visible r(alerte(), [] {
+        EXPECT_EQ(alerte().label_message_justifie_centre()->Text, "Fichier de préférences illisible.");
+        EXPECT_TRUE(alerte().cb_ne_plus()->isHidden());
+        clique(alerte().bt_un());
+    });
+    messages().message("Fichier de préférences illisible.");
+    installe_messages(nullptr);
+    EXPECT_TRUE(r.fait());
 }

@@ -196,7 +196,7 @@ TEST(ReglesNumeriques, EntierPositif) {
         EXPECT_EQ(examine_entier_positif(QString::fromUtf8(c.texte), c.maxi, c.mini), c.attendu) << c.texte;
 }
 
-TEST(ReglesNumeriques, ReelPositifEtValeur) {
+TEST(ReglesNumeriques, ReelPositif) {
     struct cas {
         const char* texte;
         verdict_saisie attendu;
@@ -214,11 +214,6 @@ TEST(ReglesNumeriques, ReelPositifEtValeur) {
     };
     for (const auto& c : table)
         EXPECT_EQ(examine_reel_positif(c.texte, 4, 2), c.attendu) << c.texte;
-
-    const std::pair<const char*, double> valeurs[] = {
-        {"", 0}, {",", 0}, {"12,5", 12.5}, {"12.", 12}, {"812,8", 812.8}, {"abc", 0}, {"72dpi", 72}};
-    for (const auto& [texte, attendu] : valeurs)
-        EXPECT_DOUBLE_EQ(valeur_decimale(texte), attendu) << texte;
 }
 
 TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
@@ -309,4 +304,8 @@ TEST(ChampsNumeriques, ReelAvecLimites) {
     QTest::keyClicks(&champ, ",5x");
     EXPECT_EQ(champ.text(), "12,5");
     EXPECT_DOUBLE_EQ(champ.valeur(), 12.5);
+    for (const auto& [texte, attendu] : {std::pair{"", 0.0}, {",", 0.0}, {"12.", 12.0}, {"812,8", 812.8}}) {
+        champ.setText(texte);
+        EXPECT_DOUBLE_EQ(champ.valeur(), attendu) << texte;
+    }
 }

@@ -1,5 +1,7 @@
 // The resolution pop-up, the file types and the Edit menu bar, the secondary window's hiding, the
 // drawn labels, links and arrows as widgets.
+#include "foundation/preferences_accesseurs.hpp"
+#include "foundation/preferences_dictionnaire.hpp"
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/interfaces_shell.hpp"
@@ -273,4 +275,38 @@ TEST(LabelsDessines, FlecheInactiveNePrendPasLaPression) {
     fleche.setEnabled(false);
     QTest::mouseClick(&fleche, Qt::LeftButton);
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(PopupResolution, EnregistreEtRelitSesRangeesParLesPreferences) {
+    choisit("812,8");
+    popup.setObjectName("popup_resolution");
+    preferences::dictionnaire_parametres.clear();
+    preferences::parametre_popup_resolution(popup, "export", "creer", "init");
+    EXPECT_EQ(preferences::dictionnaire_parametres["creer_popup_resolution"],
+              "200;204;300;360;600;800;812,8;1200;1219,2;1270;1800;2400;2540;3600;6");
+
+    popup_resolution relu;
+    relu.setObjectName("popup_resolution");
+    relu.addItem("300");
+    relu.ouvrir();
+    int changements_relu = 0;
+    QObject::connect(&relu, &popup_resolution::Change, [&] { ++changements_relu; });
+    preferences::parametre_popup_resolution(relu, "import", "creer", "init");
+    EXPECT_EQ(relu.resolutions(), resolutions_de_depart);
+    EXPECT_EQ(relu.itemText(relu.count() - 1), "Autre...");
+    EXPECT_EQ(relu.currentText(), "812,8");
+    EXPECT_DOUBLE_EQ(relu.valeur, 812.8);
+    EXPECT_EQ(changements_relu, 1); // the rows came in silently; the selection is one change
+}
+
+TEST(ChampsEtPreferences, LeChampEnregistreSonTexteSousSonNom) {
+    textfield_saisie champ;
+    champ.setObjectName("tf_gauche");
+    champ.setText("Lot ");
+    preferences::dictionnaire_parametres.clear();
+    preferences::parametre_textfield(champ, "export", "creer", "");
+    EXPECT_EQ(preferences::dictionnaire_parametres["creer_tf_gauche"], "Lot ");
+    champ.clear();
+    preferences::parametre_textfield(champ, "import", "creer", "");
+    EXPECT_EQ(champ.text(), "Lot ");
 }

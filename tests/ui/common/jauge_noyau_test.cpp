@@ -300,5 +300,5 @@ TEST_F(JaugeNoyau, LeChronometreExclutLAttenteDeLaReponse) {
     jauge.commencer();
     std::this_thread::sleep_for(300ms); // the user reads the message
     ASSERT_TRUE(attend_fin());
-    EXPECT_LT(jauge.secondes_de_travail(), 0.2);
+    EXPECT_EQ(jauge.duree_de_travail(), ",1 seconde"); // the shortest it says; the 0.3 s wait is left out
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The font progress window as the engine sees it: a message under a fixed heading, a progress bar,
+// shown without blocking and hidden again. The interface registers its window; tests use a fake.
+
+#include "fonts/hote_polices.hpp"
+
+#include <cstdint>
+
+namespace polices_fonctions {
+
+class interface_fenetre_polices : public interface_progression {
+  public:
+    // The label shows the heading, an empty line, then the message.
+    virtual void affiche_texte(const QString& texte) = 0;
+    // Shown centred over the application's front window (placement 1); the caller goes on at once.
+    virtual void montrer_amodale(std::int64_t placement) = 0;
+    virtual void cacher() = 0;
+};
+
+// The window in place, or null (then nothing is shown and the bar is not moved).
+interface_fenetre_polices* fenetre_polices();
+void definit_fenetre_polices(interface_fenetre_polices* fenetre);
+
+} // namespace polices_fonctions

@@ -1,0 +1,34 @@
+#include "fonts/hote_polices.hpp"
+
+#include <QCoreApplication>
+
+namespace polices_fonctions {
+
+namespace {
+interface_hote_polices hote_inactif;
+interface_hote_polices* hote_en_place = &hote_inactif;
+veldarix::interface_messages* alertes_en_place = nullptr;
+} // namespace
+
+interface_hote_polices& hote() {
+    return *hote_en_place;
+}
+
+void definit_hote(interface_hote_polices* h) {
+    hote_en_place = h ? h : &hote_inactif;
+}
+
+veldarix::interface_messages* alertes() {
+    return alertes_en_place;
+}
+
+void definit_alertes(veldarix::interface_messages* a) {
+    alertes_en_place = a;
+}
+
+void fait_evenements() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace polices_fonctions

@@ -1,0 +1,35 @@
+#include "ui/fonts/hote_polices_qt.hpp"
+
+#include "foundation/widgets/dialogues_fichiers.hpp"
+
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QUrl>
+
+namespace veldarix {
+
+void hote_polices_qt::ajoute_police_application(const QString& fichier) {
+    if (identifiants_.contains(fichier))
+        return;
+    const int id = QFontDatabase::addApplicationFont(fichier);
+    if (id >= 0)
+        identifiants_.insert(fichier, id);
+}
+
+void hote_polices_qt::retire_police_application(const QString& fichier) {
+    if (const auto it = identifiants_.constFind(fichier); it != identifiants_.cend()) {
+        QFontDatabase::removeApplicationFont(*it);
+        identifiants_.erase(it);
+    }
+}
+
+QString hote_polices_qt::choisit_dossier_enregistrement(const QString& invite, const QString& bouton) {
+    // The refusal of a write-protected folder is the dialog's own default message.
+    return bibliotheque::get_save_folder(nullptr, QStringLiteral("courant"), bouton, invite, QString());
+}
+
+void hote_polices_qt::ouvre_dossier(const QString& dossier) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+}
+
+} // namespace veldarix
