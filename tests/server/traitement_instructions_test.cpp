@@ -235,3 +235,48 @@ TEST_F(Traitement, AResultInTheWayBlocksAndKeepsTheRequest) {
     EXPECT_TRUE(serveur_en_erreur_bloquante);
     EXPECT_TRUE(QFileInfo::exists(chemin)) << "the request is answered once the server is unblocked";
 }
+
+// Every header row with every first line end it can hold; the bytes are built here by hand.
+TEST_F(Traitement, EveryHeaderAndFirstLineEnd) {
+    enum class forme { latin1, mac_roman, utf8, utf16_be, utf16_le };
+    struct Entete {
+        forme f;
+        QByteArray marque;
+    };
+    const Entete entetes[] = {{forme::latin1, {}},   {forme::mac_roman, {}},
+                              {forme::utf8, {}},     {forme::utf8, "\xEF\xBB\xBF"},
+                              {forme::utf16_be, {}}, {forme::utf16_be, "\xFE\xFF"},
+                              {forme::utf16_le, {}}, {forme::utf16_le, "\xFF\xFE"}};
+    auto encode = [](forme f, const QString& texte) {
+        switch (f) {
+        case forme::latin1:
+            return texte.toLatin1();
+        case forme::mac_roman:
+            return texte.toLatin1().replace('\xA7', '\xA4');
+        case forme::utf8:
+            return texte.toUtf8();
+        case forme::utf16_be:
+            return utf16(texte, false);
+        case forme::utf16_le:
+            return utf16(texte, true);
+        }
+        return QByteArray();
+    };
+    int numero = 100;
+    for (const auto& e : entetes) {
+        QStringList fins = {"\n", "\r", "\r\n"};
+        if (e.f != forme::latin1 && e.f != forme::mac_roman) {
+            fins << QString(QChar(0x2028)) << QString(QChar(0x2029));
+        }
+        for (const QString& fin : fins) {
+            ++numero;
+            const QString requete = QString::fromUtf8("§Veldarix") + fin + QString::number(numero) + fin +
+                                    "P0300*" + fin + "AB" + fin + fin + "CD";
+            const QString chemin = depose("e.txt", e.marque + encode(e.f, requete));
+            ASSERT_EQ(serveur_traite_fi_tous(chemin, origine_scrutation), QString()) << numero;
+            EXPECT_EQ(contenu(resultats.filePath(QString("Result_%1.txt").arg(numero))),
+                      e.marque + encode(e.f, "*AB*" + fin + fin + "*CD*"))
+                << numero;
+        }
+    }
+}

@@ -7,7 +7,6 @@
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -309,4 +310,56 @@ TEST(ChampsEtPreferences, LeChampEnregistreSonTexteSousSonNom) {
     champ.clear();
     preferences::parametre_textfield(champ, "import", "creer", "");
     EXPECT_EQ(champ.text(), "Lot ");
+}
+
+namespace {
+class note_factice : public interface_note {
+  public:
+    void suit_le_curseur() override { ++suivis; }
+    void fermer() override { ++fermetures; }
+    int suivis = 0;
+    int fermetures = 0;
+};
+
+class application_factice : public interface_application {
+  public:
+    QWidget* w_affichee() const override { return fenetre; }
+    void reactive_toutes_fenetres() override { ++reactivations; }
+    QWidget* fenetre = nullptr;
+    int reactivations = 0;
+};
+} // namespace
+
+TEST(LabelsDessines, LaNoteSuitLeCurseurEtSeFermeSurUnRelacheDedans) {
+    note_factice note;
+    label_post_it lien(note);
+    lien.setText("Pourquoi ?");
+    lien.resize(80, 20);
+    QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(200, 5), QPointF(200, 5), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(&lien, &deplacement);
+    EXPECT_EQ(note.suivis, 1);
+    QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(note.fermetures, 0); // released outside: the note stays
+    QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(note.fermetures, 1);
+}
+
+TEST(SecondairePositionner, CentreSurLaFenetreAfficheeApresLAvoirRamenee) {
+    QWidget principale;
+    principale.setGeometry(100, 200, 800, 600);
+    application_factice application;
+    application.fenetre = &principale;
+    shell::definir_application(&application);
+    w_secondaire fenetre;
+    fenetre.resize(480, 282);
+    fenetre.positionner(1);
+    EXPECT_EQ(application.reactivations, 1);
+    const QRect cadre = principale.frameGeometry();
+    EXPECT_EQ(fenetre.pos(), position_secondaire(1, cadre, fenetre.frameGeometry().size(), QRect()));
+    fenetre.positionner(2);
+    EXPECT_EQ(fenetre.pos(), cadre.topLeft() + QPoint(21, 21));
+    shell::definir_application(nullptr);
 }

@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE}/tests/ui/common/tsan -B ${
 if(resultat)
     message(FATAL_ERROR "configuration de la construction ThreadSanitizer en échec")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINAIRE} RESULT_VARIABLE resultat)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINAIRE} --parallel 2 RESULT_VARIABLE resultat)
 if(resultat)
     message(FATAL_ERROR "construction ThreadSanitizer en échec")
 endif()
