@@ -140,7 +140,7 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
         return prend_session(ligne);
     }
     if (!preferences_serveur_acquises) {
-        lit_reglages_manquants(ligne);
+        rapporte_reglages_non_lus(ligne);
         return prend_session(ligne);
     }
 
@@ -170,7 +170,7 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
     }
 }
 
-void application::lit_reglages_manquants(const ligne_commande& ligne) {
+void application::rapporte_reglages_non_lus(const ligne_commande& ligne) {
     if (ligne.forme != forme_ligne_commande::options) {
         return; // the file is not executed; the fall-back interface tells the operator
     }

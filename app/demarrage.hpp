@@ -40,7 +40,7 @@ class application {
   private:
     bool importe_reglages();
     void montre_ligne_commande_recue(const QStringList& arguments, const ligne_commande& ligne);
-    void lit_reglages_manquants(const ligne_commande& ligne);
+    void rapporte_reglages_non_lus(const ligne_commande& ligne);
     void execute_chemin(const ligne_commande& ligne);
     void lc_execute_un_parametre();
     issue_demarrage rapporte_erreur_instantanee();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,12 @@ constexpr std::array<code_fin_ligne, 5> codes_fin_ligne{{
     {"2028", u"\u2028"},
     {"2029", u"\u2029"},
 }};
+
+// The entry of a table of codes that the item names, letter case ignored; end() for none.
+template <typename table> auto cherche_code(const table& codes, const QString& item) {
+    return std::find_if(codes.begin(), codes.end(),
+                        [&item](const auto& code) { return est_option(item, code.code); });
+}
 
 enum class sortie { fichier, standard, presse_papier };
 
@@ -187,24 +194,20 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
     std::int64_t code_bom = 0;
     QString fin_ligne = QStringLiteral("\n");
     if (forme != sortie::presse_papier && erreur == aucune) {
-        const QString& item_encodage = items[position_parametre - 2];
-        erreur = encodage_invalide;
-        for (const auto& code : codes_encodage) {
-            if (est_option(item_encodage, code.code)) {
-                e = code.e;
-                code_bom = code.code_bom;
-                erreur = aucune;
-            }
+        const auto code = cherche_code(codes_encodage, items[position_parametre - 2]);
+        if (code == codes_encodage.end()) {
+            erreur = encodage_invalide;
+        } else {
+            e = code->e;
+            code_bom = code->code_bom;
         }
     }
     if (forme != sortie::presse_papier && erreur == aucune) {
-        const QString& item_fin_ligne = items[position_parametre - 1];
-        erreur = fin_ligne_invalide;
-        for (const auto& code : codes_fin_ligne) {
-            if (est_option(item_fin_ligne, code.code)) {
-                fin_ligne = QString::fromUtf16(code.fin);
-                erreur = aucune;
-            }
+        const auto code = cherche_code(codes_fin_ligne, items[position_parametre - 1]);
+        if (code == codes_fin_ligne.end()) {
+            erreur = fin_ligne_invalide;
+        } else {
+            fin_ligne = QString::fromUtf16(code->fin);
         }
     }
     std::optional<serveur::parametre_transcription> parametre;

@@ -23,19 +23,25 @@ class serveur_sans_fenetre : public processus_veldarix {
     void demarre_serveur(QProcess& serveur) {
         demarre(serveur, {QStringLiteral("-o")});
         ASSERT_TRUE(serveur.waitForStarted(5000));
-        QByteArray erreurs;
-        const QDeadlineTimer limite(10000);
-        while (!erreurs.contains("serveur démarré") && !limite.hasExpired()) {
-            serveur.waitForReadyRead(100);
-            erreurs += serveur.readAllStandardError();
-        }
-        ASSERT_THAT(erreurs.toStdString(), HasSubstr("serveur démarré sans fenêtre"));
+        ASSERT_THAT(attend_erreurs(serveur, "serveur démarré").toStdString(),
+                    HasSubstr("serveur démarré sans fenêtre"));
     }
 
     // Drops an instruction file as a client does: written under a name the scan skips, then renamed.
     void depose(const QString& nom, const QByteArray& contenu) {
         ecrit(instructions() + QStringLiteral("/_") + nom, contenu);
         ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_") + nom, instructions() + u'/' + nom));
+    }
+
+    // Reads the server's standard error until the text shows (or 10 s have passed).
+    static QByteArray attend_erreurs(QProcess& serveur, const char* texte) {
+        QByteArray erreurs;
+        const QDeadlineTimer limite(10000);
+        while (!erreurs.contains(texte) && !limite.hasExpired()) {
+            serveur.waitForReadyRead(100);
+            erreurs += serveur.readAllStandardError();
+        }
+        return erreurs;
     }
 
     static QByteArray attend_fichier(const QString& chemin) {
@@ -68,6 +74,11 @@ TEST_F(serveur_sans_fenetre, repond_aux_instructions_et_s_arrete_sur_ordre) {
     const issue_processus second = lance({QStringLiteral("-o")});
     EXPECT_EQ(second.code, 1);
 
+    // A plain start hands "show yourself" to the server, which has no window to show, and quits.
+    EXPECT_EQ(lance({}).code, 0);
+    EXPECT_THAT(attend_erreurs(serveur, "aucune fenêtre à montrer").toStdString(),
+                HasSubstr("aucune fenêtre à montrer"));
+
     // An instant command line still runs beside the server.
     const issue_processus client = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
                                           QStringLiteral("P0300*"), QStringLiteral("Z")});
@@ -90,13 +101,7 @@ TEST_F(serveur_sans_fenetre, erreur_d_une_ligne_de_commande_confiee_au_serveur) 
     const issue_processus client = lance({QStringLiteral("-zz")});
     EXPECT_EQ(client.code, 1);
     // The server receives the stamped report and, without a window, writes it to standard error.
-    QByteArray erreurs;
-    const QDeadlineTimer limite(10000);
-    while (!erreurs.contains("-zz") && !limite.hasExpired()) {
-        serveur.waitForReadyRead(100);
-        erreurs += serveur.readAllStandardError();
-    }
-    EXPECT_THAT(erreurs.toStdString(), HasSubstr("Serveur 6.1 en ligne de commande"));
+    EXPECT_THAT(attend_erreurs(serveur, "-zz").toStdString(), HasSubstr("Serveur 6.1 en ligne de commande"));
     EXPECT_FALSE(QFileInfo::exists(preferences() + QStringLiteral("/erreur.txt")));
     serveur.terminate();
     attend_fin(serveur);
