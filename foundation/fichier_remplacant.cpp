@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,22 @@ bool fichier_remplacant::met_en_place(mode_t permissions) {
     }
     abandonne();
     return false;
+}
+
+mode_t permissions_par_defaut() {
+    // The kernel shows the umask here; umask() itself can only be read by changing it, which other
+    // threads creating files at that moment would see.
+    std::ifstream etat("/proc/self/status");
+    for (std::string ligne; std::getline(etat, ligne);) {
+        if (ligne.starts_with("Umask:")) {
+            char* fin = nullptr;
+            const unsigned long masque = std::strtoul(ligne.c_str() + 6, &fin, 8);
+            if (fin != ligne.c_str() + 6) {
+                return 0666 & ~static_cast<mode_t>(masque);
+            }
+        }
+    }
+    return 0600;
 }
 
 void fichier_remplacant::abandonne() {

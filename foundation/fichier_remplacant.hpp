@@ -31,4 +31,8 @@ class fichier_remplacant {
     std::string final_;
 };
 
+// What a file newly created by this process gets: 0666 less the umask; for the per-user files,
+// which are never made more open than the user chose. 0600 when the umask cannot be read.
+mode_t permissions_par_defaut();
+
 } // namespace veldarix

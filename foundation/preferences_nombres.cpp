@@ -51,12 +51,6 @@ std::int64_t lit_entier(QStringView texte) {
     return static_cast<std::int64_t>(valeur);
 }
 
-double valeur_resolution(const QString& texte) {
-    QString avec_point = texte;
-    avec_point.replace(u',', u'.');
-    return lit_decimal(avec_point);
-}
-
 QString texte_decimal(double valeur) {
     char tampon[40];
     const auto resultat = std::to_chars(tampon, tampon + sizeof tampon, valeur);

@@ -1,5 +1,7 @@
 #pragma once
-// Number texts of the preference values, whatever the locale.
+// Number texts of the preference values, whatever the locale. Unlike bibliotheque::string_to_double,
+// a comma ends the number and an exponent belongs to it: the texts texte_decimal writes ("1e-07")
+// must read back as they were.
 
 #include <QString>
 #include <QStringView>
@@ -13,9 +15,6 @@ double lit_decimal(QStringView texte);
 
 // The same, truncated toward zero (12.9 gives 12, -3.7 gives -3) and held within 64 bits.
 std::int64_t lit_entier(QStringView texte);
-
-// A resolution row's value: a comma is read as a decimal point too ("812,8" gives 812.8).
-double valeur_resolution(const QString& texte);
 
 // The shortest decimal text that reads back to the same double ("24", "6.1", "1e-07").
 QString texte_decimal(double valeur);

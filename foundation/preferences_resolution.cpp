@@ -1,5 +1,6 @@
 #include "foundation/preferences_accesseurs.hpp"
 
+#include "foundation/bibliotheque_texte.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_echange.hpp"
 #include "foundation/preferences_nombres.hpp"
@@ -25,9 +26,9 @@ QString texte_liste(const menu_resolution& menu) {
 // The resolution rows ascend by value, "Autre..." last: the chosen resolution is selected where it
 // stands, or inserted in its place.
 void fusionne(menu_resolution& menu, const QString& choisie) {
-    const double valeur = valeur_resolution(choisie);
+    const double valeur = bibliotheque::string_to_double(choisie);
     for (std::int64_t ligne = menu.nb_lignes() - 2; ligne >= 0; --ligne) {
-        const double valeur_ligne = valeur_resolution(menu.texte_ligne(ligne));
+        const double valeur_ligne = bibliotheque::string_to_double(menu.texte_ligne(ligne));
         if (valeur == valeur_ligne) {
             menu.selectionne(ligne);
             return;
@@ -54,7 +55,7 @@ void applique_liste(menu_resolution& menu, QString texte, const QString& context
     if (index > pieces.size() - 1)
         return;
     for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
-        if (!resolution_admise(valeur_resolution(pieces[i])))
+        if (!resolution_admise(bibliotheque::string_to_double(pieces[i])))
             pieces.removeAt(i);
     }
     // The index now designates a piece of the filtered list.

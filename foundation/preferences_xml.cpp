@@ -1,21 +1,19 @@
 #include "foundation/preferences_xml.hpp"
 
+#include "foundation/bibliotheque_debug.hpp"
+#include "foundation/bibliotheque_texte.hpp"
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
-#include "foundation/preferences_ecriture.hpp"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QXmlStreamReader>
+
+#include <string_view>
+#include <sys/stat.h>
 
 namespace veldarix::preferences {
 
 namespace {
-
-// Developer traces, silent unless enabled (QT_LOGGING_RULES="veldarix.preferences.debug=true").
-Q_LOGGING_CATEGORY(trace, "veldarix.preferences", QtWarningMsg)
-
-// The product name in lower case, spaces replaced by "_": the name of the document element.
-const QString nom_basique_appli = QStringLiteral("veldarix");
 
 // XML 1.0 characters of the basic plane.
 bool permis_en_xml(char16_t c) {
@@ -116,11 +114,19 @@ lecture lit(QXmlStreamReader& xml) {
     return lue;
 }
 
+// A replaced file keeps the permissions its owner gave it; a new one gets the user's default.
+mode_t permissions_a_donner(const QString& fichier) {
+    struct stat existant {};
+    if (::stat(QFile::encodeName(fichier).constData(), &existant) == 0 && S_ISREG(existant.st_mode))
+        return existant.st_mode & 07777;
+    return permissions_par_defaut();
+}
+
 // Nothing of a document that is not well-formed or not ours reaches the dictionary.
 std::int64_t range(lecture lue) {
     if (!lue.bien_formee)
         return 0;
-    if (lue.racine != nom_basique_appli)
+    if (lue.racine != bibliotheque::nom_basique_appli())
         return -1;
     for (auto& [clef, valeur] : lue.entrees)
         dictionnaire_parametres.insert_or_assign(clef, std::move(valeur));
@@ -130,27 +136,33 @@ std::int64_t range(lecture lue) {
 } // namespace
 
 QByteArray cree_xml_depuis_dictionnaire_parametres() {
-    QString document = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + nom_basique_appli +
-                       QStringLiteral(">\n");
+    const QString racine = bibliotheque::nom_basique_appli();
+    QString document =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + racine + QStringLiteral(">\n");
     for (const auto& [clef, valeur] : dictionnaire_parametres) {
         if (clef.isEmpty())
             continue;
         if (!clef_ecrivable(clef)) {
-            qCDebug(trace) << "cree_xml_depuis_dictionnaire_parametres: not an element name:" << clef;
+            bibliotheque::msgdebug(QStringLiteral(u"cree_xml_depuis_dictionnaire_parametres : la clef « ") +
+                                       clef + QStringLiteral(u" » n'est pas un nom d'élément"),
+                                   false);
             continue;
         }
         document += u'<' + clef + u'>';
         ajoute_texte(document, valeur);
         document += QStringLiteral("</") + clef + QStringLiteral(">\n");
     }
-    document += QStringLiteral("</") + nom_basique_appli + QStringLiteral(">\n");
+    document += QStringLiteral("</") + racine + QStringLiteral(">\n");
     return document.toUtf8();
 }
 
 bool exporte_xml(const QString& fichier) {
-    if (ecrit_par_renommage(fichier, cree_xml_depuis_dictionnaire_parametres()))
+    const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
+    fichier_remplacant remplacant(fichier);
+    if (remplacant.ecrit(std::string_view(document.constData(), static_cast<std::size_t>(document.size()))) &&
+        remplacant.met_en_place(permissions_a_donner(fichier)))
         return true;
-    qCDebug(trace) << "exporte_xml: cannot write" << fichier;
+    bibliotheque::debug_erreur_fichier(QStringLiteral("preferences : exporte_xml"));
     return false;
 }
 

@@ -176,6 +176,17 @@ TEST_F(xml_preferences, ReplacesTheEarlierFileWithTheUsersDefaultPermissions) {
     EXPECT_TRUE(contenu(fichier).contains("<b>2</b>"));
 }
 
+TEST_F(xml_preferences, AReplacedFileKeepsThePermissionsItsOwnerGaveIt) {
+    const QString fichier = chemin(QStringLiteral("prive.prefs"));
+    dictionnaire_parametres = {{QStringLiteral("a"), QStringLiteral("1")}};
+    ASSERT_TRUE(exporte_xml(fichier));
+    ASSERT_EQ(chmod(QFile::encodeName(fichier).constData(), 0600), 0);
+    ASSERT_TRUE(exporte_xml(fichier));
+    struct stat etat {};
+    ASSERT_EQ(stat(QFile::encodeName(fichier).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
+}
+
 // A full disk in miniature: the file-size limit makes every write past a few bytes fail.
 class limite_taille_fichiers {
   public:
