@@ -134,7 +134,7 @@ void journal_erreurs::purge_surplus_erreurs() {
             }
             veldarix::fichier_remplacant journal(memo);
             if (debut != lignes_.end() && journal.ouvert() && journal.ecrit(octets.toStdString())) {
-                journal.met_en_place(0644);
+                journal.met_en_place(veldarix::permissions_par_defaut());
             }
         }
     }
