@@ -1,4 +1,5 @@
 #include "server/parametre_transcription.hpp"
+#include "tests/transcription/options_factices.hpp"
 #include "transcription/transcription_partage.hpp"
 
 #include <gtest/gtest.h>
@@ -47,25 +48,8 @@ TEST(ParametreTranscription, FieldsAreTakenAsTheyStand) {
     EXPECT_EQ(codabar->chaine_speciale, U" ab ");
 }
 
-namespace {
-
-class volet_factice : public transcription_partage::saisies_options_1D {
-  public:
-    bool reserves = false, controle = false;
-    int start_stop = 0;
-    std::u32string codabar = U"AA", isbn = U"978", pzn = U"7";
-    bool cb_reserves() const override { return reserves; }
-    bool cb_controle() const override { return controle; }
-    int popup_start_stop() const override { return start_stop; }
-    std::u32string popup_start_stop_codabar() const override { return codabar; }
-    std::u32string popup_isbn() const override { return isbn; }
-    std::u32string popup_pzn() const override { return pzn; }
-};
-
-} // namespace
-
 TEST(ParametreTranscription, ComposedFromTheOptionsPane) {
-    volet_factice volet;
+    options_factices volet;
     transcription_partage::enregistre_options_1D(&volet);
     struct Cas {
         std::int64_t numero;
