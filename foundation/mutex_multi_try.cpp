@@ -1,7 +1,7 @@
 #include "foundation/mutex_multi_try.hpp"
 
+#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <chrono>
 #include <fcntl.h>
@@ -30,7 +30,15 @@ mutex_multi_try::~mutex_multi_try() {
 }
 
 QString mutex_multi_try::dossier_par_defaut() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The session's runtime folder; without one (a daemon, a script), a private folder of the user's
+    // own in the temporary folder, which the safety check of every attempt verifies.
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!session.isEmpty()) {
+        return session;
+    }
+    const QString prive = QDir::tempPath() + QStringLiteral("/veldarix-runtime-%1").arg(::geteuid());
+    ::mkdir(QFile::encodeName(prive).constData(), 0700);
+    return prive;
 }
 
 // One attempt: a fresh open of the lock file, releasing the previous one, and a non-blocking lock.
