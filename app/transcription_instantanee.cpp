@@ -107,11 +107,7 @@ QString rapport_non_cree(const QStringList& items, qsizetype limite) {
 
 QStringList transcrit_donnees(const QStringList& donnees, const serveur::parametre_transcription& parametre) {
     veldarix::classe_objet_transcripteur transcripteur;
-    transcripteur.init_numero_codage = parametre.numero_codage;
-    transcripteur.init_demande_reserves = parametre.demande_reserves;
-    transcripteur.init_nb_car_controle = parametre.nb_car_controle;
-    transcripteur.init_erreur_si_vierge = false;
-    transcripteur.init_erreurs_simplifiees = true;
+    serveur::applique_parametre(parametre, transcripteur);
     QStringList resultats;
     resultats.reserve(donnees.size());
     for (const QString& donnee : donnees) {

@@ -1,8 +1,8 @@
 #include "foundation/windows_1252.hpp"
 
-#include <algorithm>
+#include "transcription/table_inverse.hpp"
+
 #include <array>
-#include <utility>
 
 namespace veldarix::windows_1252 {
 namespace {
@@ -14,15 +14,7 @@ constexpr std::array<char16_t, 32> plage_80_9f = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// (code point, byte) pairs of 0x80 to 0x9F sorted by code point, for a binary search.
-constexpr auto table_inverse = [] {
-    std::array<std::pair<char16_t, unsigned char>, 32> paires{};
-    for (std::size_t i = 0; i < paires.size(); ++i) {
-        paires[i] = {plage_80_9f[i], static_cast<unsigned char>(0x80 + i)};
-    }
-    std::sort(paires.begin(), paires.end());
-    return paires;
-}();
+constexpr table_inverse inverse(plage_80_9f, 0x80);
 
 } // namespace
 
@@ -34,13 +26,7 @@ int depuis_unicode(char32_t code_point) noexcept {
     if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
         return static_cast<int>(code_point);
     }
-    if (code_point > 0xFFFF) {
-        return -1;
-    }
-    const auto cle = static_cast<char16_t>(code_point);
-    const auto it = std::lower_bound(table_inverse.begin(), table_inverse.end(), cle,
-                                     [](const auto& paire, char16_t c) { return paire.first < c; });
-    return it != table_inverse.end() && it->first == cle ? it->second : -1;
+    return inverse.octet(code_point);
 }
 
 } // namespace veldarix::windows_1252

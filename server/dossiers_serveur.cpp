@@ -1,8 +1,9 @@
 #include "server/dossiers_serveur.hpp"
 
+#include "foundation/codage_texte.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/operations_fichiers.hpp"
 #include "server/serveur_etat.hpp"
-#include "transcription/mac_roman.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 
 namespace serveur {
 namespace {
+
+using veldarix::codage::encodage;
 
 // Texts of the folders, in the order: creation failed (path follows), is a file, refused.
 struct textes_dossier {
@@ -79,22 +82,10 @@ bool existe(const QFileInfo& info) {
 std::mutex verrou_executable;
 QString executable_defini;
 
-QByteArray en_mac_roman(const QString& texte_unicode) {
-    QByteArray octets;
-    for (const char32_t c : texte_unicode.toStdU32String()) {
-        const int octet = veldarix::mac_roman::depuis_unicode(c);
-        octets.append(static_cast<char>(octet < 0 ? '?' : octet));
-    }
-    return octets;
-}
-
-QByteArray en_utf16_le_avec_marque(const QString& texte_unicode) {
-    QByteArray octets("\xFF\xFE", 2);
-    for (const QChar c : texte_unicode) {
-        octets.append(static_cast<char>(c.unicode() & 0xFF));
-        octets.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return octets;
+QByteArray encode(const QString& texte_unicode, veldarix::codage::encodage codage) {
+    std::string octets;
+    veldarix::codage::ajoute_encode(octets, texte_unicode, codage);
+    return QByteArray::fromStdString(octets);
 }
 
 QString sous_dossier(mode_localisation mode, const textes_dossier& t) {
@@ -263,9 +254,10 @@ void serveur_fi_paths_cree(const QString& dossier) {
     const QDir d(dossier);
     const QString executable = QDir::toNativeSeparators(chemin_executable());
     ecrit_fichier_partage(d.filePath("Veldarix.version"), QByteArray(version_serveur));
-    ecrit_fichier_partage(d.filePath("Veldarix.path_mac"), en_mac_roman(executable));
+    ecrit_fichier_partage(d.filePath("Veldarix.path_mac"), encode(executable, encodage::mac_roman));
     ecrit_fichier_partage(d.filePath("Veldarix.path_u8"), executable.toUtf8());
-    ecrit_fichier_partage(d.filePath("Veldarix.path_u16"), en_utf16_le_avec_marque(executable));
+    ecrit_fichier_partage(d.filePath("Veldarix.path_u16"),
+                          marque_ordre_octets(2) + encode(executable, encodage::utf16_le));
 }
 
 void serveur_fi_paths_init() {

@@ -1,5 +1,6 @@
 #include "server/parametre_transcription.hpp"
 
+#include "transcription/classe_objet_transcripteur.hpp"
 #include "transcription/transcription_partage.hpp"
 
 namespace serveur {
@@ -43,6 +44,16 @@ std::optional<parametre_transcription> accepte_parametre(std::u32string_view par
 } // namespace serveur
 
 namespace serveur {
+
+void applique_parametre(const parametre_transcription& parametre,
+                        veldarix::classe_objet_transcripteur& transcripteur) {
+    transcripteur.init_numero_codage = parametre.numero_codage;
+    transcripteur.init_demande_reserves = parametre.demande_reserves;
+    transcripteur.init_nb_car_controle = parametre.nb_car_controle;
+    transcripteur.chaine_speciale = parametre.chaine_speciale;
+    transcripteur.init_erreur_si_vierge = false;
+    transcripteur.init_erreurs_simplifiees = true;
+}
 
 std::u32string serveur_parametre_transcription() {
     const std::int64_t numero = transcription_partage::numero_codage_appli;

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace veldarix {
+class classe_objet_transcripteur;
+}
+
 namespace serveur {
 
 // Answer for every non-empty datum of a request whose parameter is refused (no-break space
@@ -28,9 +32,10 @@ enum class regle_parametre { serveur, ligne_commande };
 std::optional<parametre_transcription> accepte_parametre(std::u32string_view parametre,
                                                          regle_parametre regle);
 
-} // namespace serveur
-
-namespace serveur {
+// Fills the transcriber as every request built from a parameter does: its four request fields, an
+// empty datum left to the encoder, one-line error messages.
+void applique_parametre(const parametre_transcription& parametre,
+                        veldarix::classe_objet_transcripteur& transcripteur);
 
 // The parameter of the current symbology and options pane, for client programmers to copy.
 // Main thread (reads the options pane).

@@ -231,12 +231,7 @@ std::string resultats_encodes(const QStringList& lignes, const QString& fin_de_l
                               const std::optional<parametre_transcription>& parametre, encodage codage) {
     veldarix::classe_objet_transcripteur transcripteur;
     if (parametre) {
-        transcripteur.init_numero_codage = parametre->numero_codage;
-        transcripteur.init_demande_reserves = parametre->demande_reserves;
-        transcripteur.init_nb_car_controle = parametre->nb_car_controle;
-        transcripteur.chaine_speciale = parametre->chaine_speciale;
-        transcripteur.init_erreur_si_vierge = false;
-        transcripteur.init_erreurs_simplifiees = true;
+        applique_parametre(*parametre, transcripteur);
     }
     std::string octets;
     for (qsizetype i = 2; i < lignes.size(); ++i) {

@@ -1,6 +1,7 @@
 // CIP 39 and PZN: pharmacy codes set in the Code 39 fonts, each with its check digit.
 
 #include "transcription/caracteres.hpp"
+#include "transcription/code39.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/controles.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
@@ -13,20 +14,6 @@ void vide(chaine& f, chaine& r, chaine& l, chaine& c) {
     r.clear();
     l.clear();
     c.clear();
-}
-
-// "<" + start/stop + data + start/stop + ">", the quiet-zone characters only when asked for.
-chaine entre_start_stop(const chaine& donnee, char32_t start_stop, bool q) {
-    chaine resultat;
-    resultat.reserve(donnee.size() + 4);
-    if (q) {
-        resultat.push_back(U'<');
-    }
-    resultat.append(1, start_stop).append(donnee).append(1, start_stop);
-    if (q) {
-        resultat.push_back(U'>');
-    }
-    return resultat;
 }
 
 // The PZN prefix letters are read without regard to case.
@@ -63,8 +50,8 @@ std::int64_t c39_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, cha
     if (d.size() == 6 || d.size() == 12) {
         r += c;
     }
-    l = entre_start_stop(r, U'*', false);
-    f = entre_start_stop(r, U'*', q);
+    code39::encadre_start_stop(l, r, U'*', false);
+    code39::encadre_start_stop(f, r, U'*', q);
     p = 0;
     return code::succes;
 }
@@ -128,7 +115,7 @@ std::int64_t c39_pzn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, cha
     }
     r = caracteres.car;
     l = U"PZN" + r;
-    f = entre_start_stop(r, U'#', q);
+    code39::encadre_start_stop(f, r, U'#', q);
     p = 0;
     return code::succes;
 }

@@ -45,19 +45,11 @@ std::int64_t c39_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f, ch
     r.reserve(d.size() + 1);
     r.append(d.car).append(c);
     if (start_stop == U'*') {
-        l.reserve(r.size() + 2);
-        l.append(1, U'*').append(r).append(1, U'*');
+        code39::encadre_start_stop(l, r, U'*', false);
     } else {
         l = r;
     }
-    f.reserve(corps.size() + 4);
-    if (q) {
-        f.push_back(U'<');
-    }
-    f.append(1, start_stop).append(corps).append(1, start_stop);
-    if (q) {
-        f.push_back(U'>');
-    }
+    code39::encadre_start_stop(f, corps, start_stop, q);
     p = 0;
     return code::succes;
 }

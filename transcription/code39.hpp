@@ -1,6 +1,9 @@
 #pragma once
 // The Code 39 character set, shared by the encoders set in the Code 39 fonts.
 
+#include <string>
+#include <string_view>
+
 namespace transcription_bibliotheque::code39 {
 
 // Characters of the set in the order of their check values 0 to 42.
@@ -27,6 +30,20 @@ constexpr int valeur(char32_t code) noexcept {
 // What the font draws for a check value: the character itself, "_" for the space.
 constexpr char32_t caractere_police(int valeur) noexcept {
     return valeur == valeur_espace ? U'_' : caracteres[valeur];
+}
+
+// sortie := start/stop + data + start/stop, between "<" and ">" (the quiet zones) when q asks for
+// them. Assigns in place, so a string reused from one datum to the next keeps its room.
+inline void encadre_start_stop(std::u32string& sortie, std::u32string_view donnee, char32_t start_stop,
+                               bool q) {
+    sortie.clear();
+    if (q) {
+        sortie.push_back(U'<');
+    }
+    sortie.append(1, start_stop).append(donnee).append(1, start_stop);
+    if (q) {
+        sortie.push_back(U'>');
+    }
 }
 
 } // namespace transcription_bibliotheque::code39

@@ -1,8 +1,8 @@
 #include "transcription/mac_roman.hpp"
 
-#include <algorithm>
+#include "transcription/table_inverse.hpp"
+
 #include <array>
-#include <utility>
 
 namespace veldarix::mac_roman {
 namespace {
@@ -21,15 +21,7 @@ constexpr std::array<char16_t, 128> haut_de_table = {
     0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
 
-// (code point, byte) pairs of the upper half, sorted by code point for a binary search.
-constexpr auto table_inverse = [] {
-    std::array<std::pair<char16_t, unsigned char>, 128> paires{};
-    for (std::size_t i = 0; i < paires.size(); ++i) {
-        paires[i] = {haut_de_table[i], static_cast<unsigned char>(0x80 + i)};
-    }
-    std::sort(paires.begin(), paires.end());
-    return paires;
-}();
+constexpr table_inverse inverse(haut_de_table, 0x80);
 
 } // namespace
 
@@ -41,13 +33,7 @@ int depuis_unicode(char32_t code_point) noexcept {
     if (code_point < 0x80) {
         return static_cast<int>(code_point);
     }
-    if (code_point > 0xFFFF) {
-        return -1;
-    }
-    const auto cle = static_cast<char16_t>(code_point);
-    const auto it = std::lower_bound(table_inverse.begin(), table_inverse.end(), cle,
-                                     [](const auto& paire, char16_t c) { return paire.first < c; });
-    return it != table_inverse.end() && it->first == cle ? it->second : -1;
+    return inverse.octet(code_point);
 }
 
 } // namespace veldarix::mac_roman

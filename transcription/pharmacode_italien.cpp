@@ -1,6 +1,7 @@
 // Italian Pharmacode: the nine-digit code written as six base-32 characters in the Code 39 fonts.
 
 #include "transcription/caracteres.hpp"
+#include "transcription/code39.hpp"
 #include "transcription/codes.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
@@ -104,7 +105,7 @@ std::int64_t c39_ital_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, st
         l.clear();
         return resultat;
     }
-    f = q ? U"<*" + r + U"*>" : U"*" + r + U"*";
+    code39::encadre_start_stop(f, r, U'*', q);
     p = 0;
     return code::succes;
 }
