@@ -326,9 +326,11 @@ void w_main::changeEvent(QEvent* event) {
 
 void w_main::closeEvent(QCloseEvent* event) {
     if (!quitte_) {
-        // The close box asks the application to quit; the window closes during the quit.
+        // The close box asks the application to quit, once this close has returned: the quit closes
+        // the window again.
         event->ignore();
-        quitter_depuis_operateur();
+        QMetaObject::invokeMethod(
+            this, [] { quitter_depuis_operateur(); }, Qt::QueuedConnection);
         return;
     }
     event->accept();
