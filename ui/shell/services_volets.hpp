@@ -5,6 +5,7 @@
 // were the plain one given below.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -17,6 +18,10 @@ class volet_objectif_codage {
     // Commits the symbology name typed in the pane; false when refused (with its alert unless
     // silencieux). Without the pane: true.
     virtual bool teste_valide_saisie(bool silencieux) = 0;
+    // The content text of the symbology on display (what data it takes; CR or LF line ends) and its
+    // catalogue name ("Code 128 jeu C seulement").
+    virtual QString ta_contenu() const = 0;
+    virtual QString tf_codage() const = 0;
 };
 
 // Content 1, the options.
@@ -25,6 +30,20 @@ class volet_objectif_options {
     virtual ~volet_objectif_options() = default;
     // The label "the chosen symbology has no transcription option" is shown. Without the pane: false.
     virtual bool label_sans_detail_visible() const = 0;
+};
+
+// Content 2, the create-one pane: the pieces of the current barcode font's name.
+class volet_creer_un {
+  public:
+    virtual ~volet_creer_un() = default;
+    // The font name shown ("C128T24C"), its family head ("C128"), its nominal body in points.
+    virtual QString tf_police() const = 0;
+    virtual QString entete_nom_polices() const = 0;
+    virtual std::int64_t corps_nominal() const = 0;
+    // The style suffix of each row of the legend pop-up, the selected row (-1 none) and its text.
+    virtual QStringList legendes_possibles() const = 0;
+    virtual std::int64_t popup_legende_index() const = 0;
+    virtual QString popup_legende_texte() const = 0;
 };
 
 // Content 4, the file transcription.

@@ -8,6 +8,7 @@
 // on it. One instance at a time (courante()).
 
 #include "ui/shell/cp_onglets.hpp"
+#include "ui/shell/page.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,8 +20,6 @@
 class QMimeData;
 
 namespace veldarix::shell {
-
-class classe_page;
 
 // The left and top of the main window, from the widths of the self-training window (wf), of the main
 // window (wm) and of the output window (ws) side by side with 10 pixels around each, in the available

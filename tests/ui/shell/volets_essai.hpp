@@ -26,6 +26,8 @@ class volet_codage_essai : public shell::page_provisoire, public shell::volet_ob
         r_.journal << QStringLiteral("teste_valide_saisie %1").arg(silencieux);
         return r_.saisie_valide;
     }
+    QString ta_contenu() const override { return QStringLiteral("Chiffres de 0 à 9."); }
+    QString tf_codage() const override { return QStringLiteral("Ean 13"); }
 
   private:
     reponses_volets& r_;
