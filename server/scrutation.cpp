@@ -115,7 +115,8 @@ void rapporte_erreur_scrutation(const QString& texte) {
 void serveur_scan_mono_dossier_instructions() {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
-        pause(std::chrono::milliseconds(app::lancement_reel == 5 ? 1000 : 100));
+        pause(std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
+                                                                                                    : 100));
         return;
     }
     const QStringList noms =

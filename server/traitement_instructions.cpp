@@ -5,6 +5,7 @@
 #include "server/evenements_serveur.hpp"
 #include "server/parametre_transcription.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/session.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <QDir>
@@ -322,25 +323,31 @@ retrait retire_de_instructions(const QString& fichier) {
 
 // An order left by another instance of this user.
 QString execute_instruction_interne(const std::string& octets, const QString& fichier, std::int64_t origine) {
-    const std::string ordre = octets.substr(8, 4);
+    const auto ordre = lit_ordre_interne(std::string_view(octets).substr(8, 4));
+    if (!ordre) {
+        return message(issue::entete_invalide, fichier, origine, 0);
+    }
     const QString argument =
         QString::fromUtf8(octets.data() + std::min<std::size_t>(12, octets.size()),
                           static_cast<qsizetype>(octets.size() - std::min<std::size_t>(12, octets.size())));
     bool quitter = false;
-    if (ordre == "Mont") {
-        if (app::stade_lancement == 4 || app::stade_lancement == 6) {
+    switch (*ordre) {
+    case ordre_interne::montre:
+        if (evenements().fenetre_prete()) {
             evenements().montre_fenetre_principale();
         }
-    } else if (ordre == "Erre") {
+        break;
+    case ordre_interne::erreur:
         if (!argument.isEmpty()) {
             evenements().affiche_erreur(argument);
         }
-    } else if (ordre == "Etat") {
+        break;
+    case ordre_interne::etat:
         evenements().execute_fichier_etat(argument);
-    } else if (ordre == "Quit") {
+        break;
+    case ordre_interne::quitte:
         quitter = origine != origine_essai;
-    } else {
-        return message(issue::entete_invalide, fichier, origine, 0);
+        break;
     }
     if (origine == origine_scrutation) {
         retire_de_instructions(fichier);
@@ -449,7 +456,7 @@ QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine) {
         case retrait::detruit:
             break;
         case retrait::poubelle:
-            if (serveur_rapport_type == 3) {
+            if (serveur_rapport_type == enum_rapport_serveur::fenetre_simple) {
                 return message(issue::poubelle, fichier, origine, numero);
             }
             break;
