@@ -47,6 +47,8 @@ class Scrutation : public ::testing::Test {
 } // namespace
 
 TEST_F(Scrutation, OnePassAnswersSkipsAndRefuses) {
+    scrutateur s;
+    s.serveur_scan_mono_dossier_instructions(); // watches the folder from now on
     depose("a.txt", "\xC2\xA7Veldarix\n1\nP0100\n400638133393");
     depose("b.txt", "\xC2\xA7Veldarix\n2\nP0100\n400638133393");
     depose("_en_cours.txt", "\xC2\xA7Veldarix\n3\nP0100\n400638133393");
@@ -55,7 +57,7 @@ TEST_F(Scrutation, OnePassAnswersSkipsAndRefuses) {
     ASSERT_TRUE(instructions.mkdir("sous-dossier"));
     ASSERT_TRUE(QFile::link(partage.path(), instructions.filePath("lien")));
     depose("mauvais.txt", "pas d'entête");
-    serveur_scan_mono_dossier_instructions();
+    s.serveur_scan_mono_dossier_instructions();
     EXPECT_TRUE(resultats.exists("Result_1.txt"));
     EXPECT_TRUE(resultats.exists("Result_2.txt"));
     EXPECT_FALSE(resultats.exists("Result_3.txt"));

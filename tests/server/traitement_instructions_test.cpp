@@ -1,3 +1,4 @@
+#include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/serveur_etat.hpp"
@@ -279,4 +280,21 @@ TEST_F(Traitement, EveryHeaderAndFirstLineEnd) {
                 << numero;
         }
     }
+}
+
+// Mac Roman data is read as the characters it stands for, as in the Unicode encodings.
+TEST_F(Traitement, MacRomanDataIsTranscribedAsUnicode) {
+    const QString mac = depose("m.txt", QByteArray("\xA4Veldarix\n1\nP0300*\nA\xD1"
+                                                   "B"));
+    const QString utf8 = depose("u.txt", entete_utf8 + "\n2\nP0300*\nA\xE2\x80\x94"
+                                                       "B");
+    EXPECT_EQ(serveur_traite_fi_tous(mac, origine_operateur), QString());
+    EXPECT_EQ(serveur_traite_fi_tous(utf8, origine_operateur), QString());
+    using veldarix::codage::encodage;
+    const QString attendu =
+        veldarix::codage::decode(contenu(resultats.filePath("Result_2.txt")).toStdString(), encodage::utf8);
+    EXPECT_TRUE(attendu.startsWith("*A")) << attendu.toStdString();
+    EXPECT_EQ(veldarix::codage::decode(contenu(resultats.filePath("Result_1.txt")).toStdString(),
+                                       encodage::mac_roman),
+              attendu);
 }
