@@ -110,7 +110,11 @@ void boucle_scrutation() {
             attend_arret(std::chrono::milliseconds(100));
         }
     }
-    serveur_scan_en_cours = false;
+    {
+        // Under the lock, or the stop request could miss the wake-up and wait out its whole bound.
+        std::lock_guard verrou(verrou_thread);
+        serveur_scan_en_cours = false;
+    }
     reveil.notify_all();
 }
 
@@ -197,8 +201,10 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
     }
     const issue_traitement issue = serveur_traite_fi_scrute(fichier);
     if (issue.plus_tard) {
-        // Back under its own name, unless its client has dropped a new file of that name meanwhile.
-        renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+        // Back under its own name, unless its client has dropped a new file of that name meanwhile;
+        // and not read again at once (a file nobody may read would keep the thread busy).
+        const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+        veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
     }
     rapporte(issue.rapport);
 }
@@ -209,7 +215,10 @@ void scrutateur::rapporte(const QString& texte) {
     }
     if (serveur_en_erreur_bloquante) {
         if (en_reessai_ && texte == rapport_du_blocage_) {
-            return; // the same obstacle, already reported
+            // The same obstacle, already reported (with the folder errors that came with it).
+            definit_serveur_erreur_dossier({});
+            definit_serveur_erreur_sous_dossier({});
+            return;
         }
         rapport_du_blocage_ = texte;
     }

@@ -41,7 +41,7 @@ void veille_instructions::surveille(const QByteArray& dossier) {
 
 void veille_instructions::oublie_les_evenements() {
     for (suivi& s : fichiers_) {
-        s = suivi{};
+        s = suivi{arrivee::inconnue, -1, {}, {}, s.pas_avant};
     }
 }
 
@@ -91,6 +91,10 @@ void veille_instructions::garde_seulement(const std::vector<QByteArray>& noms) {
 bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
                                horloge::time_point& prochain_regard) {
     suivi& s = fichiers_[nom];
+    if (maintenant < s.pas_avant) {
+        prochain_regard = std::min(prochain_regard, s.pas_avant);
+        return false;
+    }
     switch (s.comment) {
     case arrivee::complete:
         return true;
@@ -112,6 +116,10 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
     }
     prochain_regard = std::min(prochain_regard, s.stable_depuis + stabilite);
     return false;
+}
+
+void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
+    fichiers_[nom].pas_avant = maintenant + relance;
 }
 
 void veille_instructions::attend(std::chrono::milliseconds duree) {

@@ -38,6 +38,10 @@ class veille_instructions {
     bool pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
               horloge::time_point& prochain_regard);
 
+    // A file left for later is not looked at again before the next second, whatever its events
+    // (the server's own renames among them) say.
+    void reporte(const QByteArray& nom, horloge::time_point maintenant);
+
     // Waits for a change in the folder, a stop request or the end of the time.
     void attend(std::chrono::milliseconds duree);
 
@@ -48,6 +52,7 @@ class veille_instructions {
         off_t taille = -1;
         timespec modification{};
         horloge::time_point stable_depuis{};
+        horloge::time_point pas_avant{};
     };
     void oublie_les_evenements();
 
