@@ -263,7 +263,7 @@ void scrutateur::obeit_aux_instructions_internes() {
         return;
     }
     if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {
-        rapporte(serveur_traite_fi_scrute({*reclame_sous, nom, true}).rapport);
+        rapporte_erreur_scrutation(serveur_traite_fi_scrute({*reclame_sous, nom, true}).rapport);
     }
 }
 

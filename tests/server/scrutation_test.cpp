@@ -135,5 +135,6 @@ TEST_F(Scrutation, WaitsForAChangeInsteadOfPolling) {
     depose("_en_cours.txt", "x");
     ASSERT_TRUE(instructions.mkdir("dossier"));
     s.serveur_scan_mono_dossier_instructions();
-    EXPECT_GE(s.serveur_scan_mono_dossier_instructions(), veille_instructions::relance - std::chrono::milliseconds(100));
+    EXPECT_GE(s.serveur_scan_mono_dossier_instructions(),
+              veille_instructions::relance - std::chrono::milliseconds(100));
 }

@@ -320,8 +320,7 @@ TEST_F(Traitement, LargeRequestReadBlockByBlock) {
 // No barcode datum is that long: the line is not held, and its answer is the length error.
 TEST_F(Traitement, OverlongLineAnsweredWithTheLengthError) {
     veldarix::classe_objet_transcripteur t;
-    const QByteArray erreur =
-        QString::fromStdU32String(t.message_erreur_simplifie(1, 0)).toUtf8();
+    const QByteArray erreur = QString::fromStdU32String(t.message_erreur_simplifie(1, 0)).toUtf8();
     const QString chemin =
         depose("l.txt", entete_utf8 + "\n4\nP0300*\nA\n" + QByteArray(200 * 1024, 'B') + "\nC");
     EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
