@@ -25,7 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 using serveur::mode_localisation;
@@ -89,7 +89,7 @@ const QString reglages_non_importes =
 
 } // namespace
 
-application::application(interface_application& fenetres, evenements_sans_fenetre& evenements,
+application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
@@ -389,4 +389,4 @@ void application::termine() {
     }
 }
 
-} // namespace app
+} // namespace veldarix::app

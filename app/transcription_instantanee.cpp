@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 using veldarix::codage::encodage;
@@ -261,4 +261,4 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
                : rapport_non_cree(items, 6) + serveur::raisons_potentielles();
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -28,9 +28,11 @@ struct dossier_serveur {
     dossier_serveur() {
         qputenv("VELDARIX_SHARED_DIR", racine.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (racine.path() + "/config").toUtf8());
-        serveur::serveur_rapport_type = 3;
-        instructions = QDir(serveur::serveur_fi_dossier_instructions(serveur::mode_localisation::traite));
-        resultats = QDir(serveur::serveur_fi_dossier_resultats(serveur::mode_localisation::traite));
+        veldarix::serveur::serveur_rapport_type = 3;
+        instructions = QDir(
+            veldarix::serveur::serveur_fi_dossier_instructions(veldarix::serveur::mode_localisation::traite));
+        resultats = QDir(
+            veldarix::serveur::serveur_fi_dossier_resultats(veldarix::serveur::mode_localisation::traite));
     }
     void depose(const QString& nom, const QByteArray& octets) const {
         QFile fichier(instructions.filePath("_" + nom));
@@ -84,7 +86,7 @@ void remet_pic_memoire() {
 // Runs once: the scanning thread is started once per process.
 void BM_LatenceEtRalenti(benchmark::State& state) {
     dossier_serveur dossier;
-    serveur::serveur_run_en_thread();
+    veldarix::serveur::serveur_run_en_thread();
     std::vector<double> latences;
     int numero = 0;
     for (auto _ : state) {
@@ -113,7 +115,7 @@ void BM_LatenceEtRalenti(benchmark::State& state) {
     QFile(dossier.instructions.filePath("_en_cours.txt")).open(QIODevice::WriteOnly);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     mesure_ralenti(state, "ralenti_entrees_ignorees");
-    serveur::serveur_arrete_scan(std::chrono::seconds(2));
+    veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(2));
 }
 BENCHMARK(BM_LatenceEtRalenti)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +131,8 @@ void BM_MillionLignesEan13(benchmark::State& state) {
     fichier.write(octets);
     fichier.close();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(serveur::serveur_traite_fi_tous(chemin, serveur::origine_operateur));
+        benchmark::DoNotOptimize(
+            veldarix::serveur::serveur_traite_fi_tous(chemin, veldarix::serveur::origine_operateur));
     }
 }
 BENCHMARK(BM_MillionLignesEan13)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -160,13 +163,13 @@ void BM_PicMemoire(benchmark::State& state) {
     }
     for (auto _ : state) {
         remet_pic_memoire();
-        serveur::serveur_traite_fi_tous(requete, serveur::origine_operateur);
+        veldarix::serveur::serveur_traite_fi_tous(requete, veldarix::serveur::origine_operateur);
         state.counters["requete_50Mo_pic_Mo"] = pic_memoire_mo();
         remet_pic_memoire();
-        serveur::serveur_traite_fi_tous(creux, serveur::origine_scrutation);
+        veldarix::serveur::serveur_traite_fi_tous(creux, veldarix::serveur::origine_scrutation);
         state.counters["creux_1Go_pic_Mo"] = pic_memoire_mo();
         remet_pic_memoire();
-        serveur::serveur_traite_fi_tous(creux_entete, serveur::origine_operateur);
+        veldarix::serveur::serveur_traite_fi_tous(creux_entete, veldarix::serveur::origine_operateur);
         state.counters["creux_1Go_entete_pic_Mo"] = pic_memoire_mo();
     }
 }

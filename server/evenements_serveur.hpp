@@ -10,7 +10,7 @@
 #include <atomic>
 #include <mutex>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 class evenements_serveur {
   public:
@@ -64,4 +64,4 @@ class evenements_sans_interface : public evenements_serveur {
 evenements_serveur& evenements();
 void installe_evenements(evenements_serveur* implementation);
 
-} // namespace serveur
+} // namespace veldarix::serveur

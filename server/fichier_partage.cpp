@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 int cree_fichier_partage(const QByteArray& chemin) {
     if (::unlink(chemin.constData()) != 0 && errno != ENOENT) {
@@ -100,4 +100,4 @@ bool est_lien_symbolique(const QString& chemin) {
     return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && S_ISLNK(etat.st_mode);
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

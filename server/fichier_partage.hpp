@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Removes the name, creates the file exclusively without following links and sets 0666 on the
 // descriptor: the descriptor, open for writing, or -1.
@@ -32,4 +32,4 @@ bool est_lien_symbolique(const QString& chemin);
 // why: EEXIST when the new name is taken, ENOENT when the file is gone).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination);
 
-} // namespace serveur
+} // namespace veldarix::serveur

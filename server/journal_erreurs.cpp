@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 QString nom_mutex() {
@@ -148,4 +148,4 @@ void fusionne_journal_sans_fenetre(std::int64_t tentatives) {
     }
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 struct ligne_journal {
     QString texte;       // without the "@" of a stamp line
@@ -53,4 +53,4 @@ class journal_erreurs {
 // calls, so memory does not grow with the log.
 void fusionne_journal_sans_fenetre(std::int64_t tentatives);
 
-} // namespace serveur
+} // namespace veldarix::serveur

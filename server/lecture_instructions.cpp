@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using veldarix::codage::encodage;
@@ -239,4 +239,4 @@ bool lecteur_instructions::ligne_suivante(ligne& l) {
     }
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

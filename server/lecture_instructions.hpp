@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // One row of the instruction-file headers: the first eight bytes, the encoding, the byte-order
 // mark code written back on the result, and where the first line end starts.
@@ -82,4 +82,4 @@ class lecteur_instructions {
     std::string ligne_;
 };
 
-} // namespace serveur
+} // namespace veldarix::serveur

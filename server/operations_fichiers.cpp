@@ -16,7 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using horloge = std::chrono::steady_clock;
@@ -202,4 +202,4 @@ QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteAr
     return message;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

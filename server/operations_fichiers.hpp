@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Byte-order mark codes: 3 UTF-8, 2 UTF-16 LE, -2 UTF-16 BE, anything else none.
 QByteArray marque_ordre_octets(std::int64_t code_bom);
@@ -54,4 +54,4 @@ QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& r
 QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteArray& nom_client,
                                         const QString& raison);
 
-} // namespace serveur
+} // namespace veldarix::serveur

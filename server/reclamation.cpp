@@ -4,7 +4,7 @@
 
 #include <climits>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 constexpr char prefixe_en_cours[] = ".Veldarix_en_cours_";
@@ -40,4 +40,4 @@ std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, c
     return destination;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

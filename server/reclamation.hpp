@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 enum class etat_reclame { en_cours, repondu };
 
@@ -30,4 +30,4 @@ std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
 // new path, or nullopt (errno tells why).
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 constexpr std::array noms_anciens = {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"};
@@ -117,4 +117,4 @@ QString met_de_cote_reglages(const QString& fichier) {
     return {};
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

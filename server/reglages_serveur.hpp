@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
 inline constexpr qint64 taille_fichier_reglages = 288;
@@ -25,4 +25,4 @@ QString fichier_reglages_a_lire(const QString& dossier_preferences);
 // ".endommage-" and the date and time): that path, or an empty text when it could not be moved.
 QString met_de_cote_reglages(const QString& fichier);
 
-} // namespace serveur
+} // namespace veldarix::serveur

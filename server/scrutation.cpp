@@ -24,7 +24,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using horloge = veille_instructions::horloge;
@@ -306,4 +306,4 @@ bool serveur_arrete_scan(std::chrono::milliseconds limite) {
     return true;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Starts the scanning thread unless this process already started one.
 void serveur_run_en_thread();
@@ -56,4 +56,4 @@ class scrutateur {
     veille_instructions::horloge::time_point prochain_reessai_{};
 };
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -18,7 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 std::mutex verrou_descripteur;
@@ -119,4 +119,4 @@ bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localis
     return true;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -23,7 +23,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using veldarix::codage::encodage;
@@ -488,4 +488,4 @@ QString serveur_acheve_fi_repondu(const fichier_instructions& fichier) {
     return traitement(fichier, origine_scrutation).acheve();
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

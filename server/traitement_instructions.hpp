@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Processes the file for the processing origin (how the file came). At origin 4 (a test run) a
 // success returns the process number as text.
@@ -40,4 +40,4 @@ issue_traitement serveur_traite_fi_scrute(const fichier_instructions& fichier);
 // if it has not yet, and the file is removed.
 QString serveur_acheve_fi_repondu(const fichier_instructions& fichier);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -9,7 +9,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 veille_instructions::veille_instructions(int arret)
     : arret_(arret), inotify_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {}
@@ -130,4 +130,4 @@ void veille_instructions::attend(std::chrono::milliseconds duree) {
     lit_evenements();
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

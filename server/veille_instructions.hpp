@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 class veille_instructions {
   public:
@@ -63,4 +63,4 @@ class veille_instructions {
     QHash<QByteArray, suivi> fichiers_;
 };
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -12,9 +12,11 @@
 
 #include <optional>
 
+using namespace veldarix;
+
 namespace {
 
-class fenetres_temoins : public app::interface_application {
+class fenetres_temoins : public app::interface_fenetres_lancement {
   public:
     std::optional<bool> scrutation_a_l_ouverture;
 
@@ -43,12 +45,12 @@ TEST(ordre_de_lancement, scrutation_avant_l_interface) {
 
     app::evenements_sans_fenetre evenements;
     fenetres_temoins fenetres;
-    app::application veldarix(fenetres, evenements, QStringLiteral("/opt/veldarix/veldarix"));
-    const app::issue_demarrage issue = veldarix.Event_Open({QStringLiteral("-a")});
+    app::application lancement(fenetres, evenements, QStringLiteral("/opt/veldarix/veldarix"));
+    const app::issue_demarrage issue = lancement.Event_Open({QStringLiteral("-a")});
     EXPECT_TRUE(issue.boucle_evenements);
     ASSERT_TRUE(fenetres.scrutation_a_l_ouverture.has_value());
     EXPECT_TRUE(*fenetres.scrutation_a_l_ouverture);
-    veldarix.termine();
+    lancement.termine();
     EXPECT_FALSE(serveur::serveur_scan_en_cours);
 }
 
