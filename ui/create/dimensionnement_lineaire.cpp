@@ -18,10 +18,6 @@ const QString resolution_ou_pao = QStringLiteral(
     "Une résolution plus traditionnelle ou un logiciel de PAO permettraient probablement de dépasser cette "
     "limite\u00A0!");
 
-QString deux_fins_de_ligne() {
-    return bibliotheque::eol(2);
-}
-
 // The words whose limit crossings are asked of the operator; the update words accept them.
 bool demande_accord(mot_taille mot) {
     switch (mot) {
@@ -118,7 +114,7 @@ issue_taille pas_sans_suite(const etat_taille& etat, const contexte_taille& cont
     } else {
         issue.message = message_alerte{
             QStringLiteral("La résolution courante ne permet pas d'obtenir de plus ") + sens +
-                QStringLiteral(" code-barres.") + deux_fins_de_ligne() + resolution_traditionnelle,
+                QStringLiteral(" code-barres.") + bibliotheque::eol(2) + resolution_traditionnelle,
             clef, 1};
     }
     return issue;
@@ -130,7 +126,7 @@ QString message_resolution_pao() {
                "Rappel : la présence de micro-défauts rend plus difficile la lecture du code-barre, "
                "elle ne la rend pas systématiquement impossible. De plus, par principe, si la lecture "
                "est obtenue, elle le sera sans erreur.") +
-           deux_fins_de_ligne() + resolution_traditionnelle;
+           bibliotheque::eol(2) + resolution_traditionnelle;
 }
 
 // The search found no count: what each word makes of it.
@@ -154,7 +150,7 @@ issue_taille recherche_sans_suite(const etat_taille& etat, const contexte_taille
             QStringLiteral(
                 "Le choix d'un logiciel bureautique n'est pas ici possible car la résolution courante "
                 "nécessite des corps fractionnaires pour obtenir des code-barres sans micro-défauts.") +
-            deux_fins_de_ligne() + resolution_traditionnelle);
+            bibliotheque::eol(2) + resolution_traditionnelle);
         return issue;
     case mot_taille::resolution: {
         if (!est_bureautique(contexte.logiciel)) {
@@ -282,7 +278,7 @@ std::int64_t nb_points_le_plus_proche(const etat_taille& etat, const contexte_ta
 
 QString texte_accord_x(mot_taille mot, bool maxi, longueur largeur_x, longueur limite,
                        unite_largeur_x unite) {
-    // X is rounded away from the limit, the limit toward X, so the two never look equal.
+    // X and the limit are rounded away from each other, so that the two never look equal.
     const QString vers_x = maxi ? QStringLiteral("+") : QStringLiteral("-");
     const QString vers_limite = maxi ? QStringLiteral("-") : QStringLiteral("+");
     QString texte_x;
@@ -315,12 +311,12 @@ QString texte_accord_x(mot_taille mot, bool maxi, longueur largeur_x, longueur l
         QStringLiteral(" alors que la ") +
         (maxi ? QStringLiteral("valeur maximum ") : QStringLiteral("valeur minimum ")) +
         QStringLiteral("est de ") + texte_limite + texte_unite + QStringLiteral(" dans ce codage.") +
-        deux_fins_de_ligne() +
+        bibliotheque::eol(2) +
         QStringLiteral("Voulez-vous franchir cette limite pour obtenir un code-barre hors standard et "
                        "peut-être illisible par un lecteur classique");
     if (mot == mot_taille::entier)
         return texte + QStringLiteral(" ou annuler le choix d'un logiciel bureautique\u00A0?") +
-               deux_fins_de_ligne() + resolution_traditionnelle;
+               bibliotheque::eol(2) + resolution_traditionnelle;
     return texte + QStringLiteral("\u00A0?");
 }
 

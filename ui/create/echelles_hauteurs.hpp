@@ -26,7 +26,8 @@ enum class mot_hauteur { plus, moins, sans_legende, avec_legende };
 issue_taille change_hauteur(const etat_taille& etat, const contexte_taille& contexte, mot_hauteur mot,
                             const reponses_taille& reponses = {});
 
-// A legend row chosen by the operator, legend index in force before it.
+// A legend row chosen by the operator, legend index in force before it; the pane then keeps the row
+// chosen as the legend index in force.
 enum class suite_legende {
     sans_legende,   // the new row is 0: change_hauteur with sans_legende
     avec_legende,   // from row 0 to a legend: change_hauteur with avec_legende

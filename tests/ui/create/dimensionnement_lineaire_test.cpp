@@ -148,9 +148,8 @@ TEST(DimensionnementLineaire, AuDelaDuMaximumLOperateurDecide) {
     EXPECT_EQ(
         question.question->texte,
         "Ce changement de grandeur va amener une largeur élémentaire «\u00A0X\u00A0» de 0,678 mm alors que "
-        "la "
-        "valeur maximum est de 0,660 mm dans ce codage.\n\nVoulez-vous franchir cette limite pour obtenir un "
-        "code-barre hors standard et peut-être illisible par un lecteur classique\u00A0?");
+        "la valeur maximum est de 0,660 mm dans ce codage.\n\nVoulez-vous franchir cette limite pour "
+        "obtenir un code-barre hors standard et peut-être illisible par un lecteur classique\u00A0?");
     const issue_taille refus = dimensionne_lineaire(sept, c, mot_taille::plus, {.accord_x = false});
     EXPECT_FALSE(refus.resultat);
     EXPECT_FALSE(refus.question);
@@ -162,22 +161,20 @@ TEST(DimensionnementLineaire, AuDelaDuMaximumLOperateurDecide) {
 TEST(DimensionnementLineaire, TexteDeLAccordEnMilsEtPourLeLogicielBureautique) {
     EXPECT_EQ(texte_accord_x(mot_taille::resolution, false, longueur::mils(5), longueur::mils(7.5),
                              unite_largeur_x::mil),
-              "Ce changement de résolution d'impression va amener une largeur élémentaire «\u00A0X\u00A0» de "
-              "5,00 mill "
-              "alors que la valeur minimum est de 7,50 mill dans ce codage.\n\nVoulez-vous franchir cette "
-              "limite pour "
-              "obtenir un code-barre hors standard et peut-être illisible par un lecteur classique\u00A0?");
-    // X rounded away from the limit, the limit toward X.
+              "Ce changement de résolution d'impression va amener une largeur élémentaire «\u00A0X\u00A0» "
+              "de 5,00 mill alors que la valeur minimum est de 7,50 mill dans ce codage.\n\nVoulez-vous "
+              "franchir cette limite pour obtenir un code-barre hors standard et peut-être illisible par "
+              "un lecteur classique\u00A0?");
+    // X and the limit rounded away from each other.
     EXPECT_EQ(
         texte_accord_x(mot_taille::entier, false, longueur::mils(10.0), longueur::mils(10.4),
                        unite_largeur_x::mm),
         "Ce changement pour un type de logiciel n'acceptant que les corps entiers va amener une largeur "
-        "élémentaire «\u00A0X\u00A0» de 0,254 mm alors que la valeur minimum est de 0,265 mm dans ce codage."
-        "\n\nVoulez-vous franchir cette limite pour obtenir un code-barre hors standard et peut-être "
-        "illisible "
-        "par un lecteur classique ou annuler le choix d'un logiciel bureautique\u00A0?\n\nUne résolution "
-        "plus "
-        "traditionnelle permettrait probablement de dépasser cette limite\u00A0!");
+        "élémentaire «\u00A0X\u00A0» de 0,254 mm alors que la valeur minimum est de 0,265 mm dans ce "
+        "codage.\n\nVoulez-vous franchir cette limite pour obtenir un code-barre hors standard et "
+        "peut-être illisible par un lecteur classique ou annuler le choix d'un logiciel "
+        "bureautique\u00A0?\n\nUne résolution plus traditionnelle permettrait probablement de dépasser "
+        "cette limite\u00A0!");
 }
 
 TEST(DimensionnementLineaire, ReponsesDesFlechesSansCompte) {
@@ -195,12 +192,10 @@ TEST(DimensionnementLineaire, ReponsesDesFlechesSansCompte) {
     const contexte_taille c812 = contexte(3, 812.8);
     issue = dimensionne_lineaire(etat_avec(c812, 36, 31.00393700787402), c812, mot_taille::plus);
     ASSERT_TRUE(issue.message);
-    EXPECT_EQ(
-        issue.message->texte,
-        "Dans la résolution courante, un logiciel bureautique qui n'accepte que les corps entiers ne permet "
-        "pas "
-        "d'obtenir de plus grands code-barres.\r\rUne résolution plus traditionnelle ou un logiciel de PAO "
-        "permettraient probablement de dépasser cette limite\u00A0!");
+    EXPECT_EQ(issue.message->texte,
+              "Dans la résolution courante, un logiciel bureautique qui n'accepte que les corps entiers ne "
+              "permet pas d'obtenir de plus grands code-barres.\r\rUne résolution plus traditionnelle ou un "
+              "logiciel de PAO permettraient probablement de dépasser cette limite\u00A0!");
     EXPECT_EQ(issue.message->clef, "+_out");
 
     // Nominal 24: only 127 dots, body 375 above the nominal.
@@ -214,9 +209,8 @@ TEST(DimensionnementLineaire, ReponsesDesFlechesSansCompte) {
     issue = dimensionne_lineaire(etat_avec(c72, 36, 50), c72, mot_taille::moins);
     ASSERT_TRUE(issue.message);
     EXPECT_EQ(issue.message->texte,
-              "La résolution courante ne permet pas d'obtenir de plus petits code-barres.\n\n"
-              "Une résolution plus traditionnelle permettrait probablement de dépasser cette "
-              "limite\u00A0!");
+              "La résolution courante ne permet pas d'obtenir de plus petits code-barres.\n\nUne "
+              "résolution plus traditionnelle permettrait probablement de dépasser cette limite\u00A0!");
 
     // At or below the nominal body, one beep.
     issue = dimensionne_lineaire(etat_avec(c300, 36, 12), c300, mot_taille::moins);
@@ -243,10 +237,9 @@ TEST(DimensionnementLineaire, RechercheSansCompteSelonLeMot) {
     ASSERT_TRUE(issue.message);
     EXPECT_EQ(
         issue.message->texte,
-        "Dans la résolution courante, un logiciel bureautique qui n'accepte que les corps entiers ne permet "
-        "pas "
-        "ce changement de hauteur.\r\rUne résolution plus traditionnelle ou un logiciel de PAO permettraient "
-        "probablement de dépasser cette limite\u00A0!");
+        "Dans la résolution courante, un logiciel bureautique qui n'accepte que les corps entiers ne "
+        "permet pas ce changement de hauteur.\r\rUne résolution plus traditionnelle ou un logiciel de PAO "
+        "permettraient probablement de dépasser cette limite\u00A0!");
     EXPECT_TRUE(issue.message->clef.isEmpty());
     EXPECT_EQ(issue.message->nb_bips, 0);
 
@@ -261,10 +254,9 @@ TEST(DimensionnementLineaire, RechercheSansCompteSelonLeMot) {
     EXPECT_FALSE(issue.resultat);
     ASSERT_TRUE(issue.message);
     EXPECT_EQ(issue.message->texte,
-              "Le choix d'un logiciel bureautique n'est pas ici possible car la résolution "
-              "courante nécessite des corps fractionnaires pour obtenir des code-barres sans "
-              "micro-défauts.\n\nUne résolution plus traditionnelle permettrait probablement "
-              "de dépasser cette limite\u00A0!");
+              "Le choix d'un logiciel bureautique n'est pas ici possible car la résolution courante "
+              "nécessite des corps fractionnaires pour obtenir des code-barres sans micro-défauts.\n\nUne "
+              "résolution plus traditionnelle permettrait probablement de dépasser cette limite\u00A0!");
 
     issue = dimensionne_lineaire(e, c, mot_taille::codage);
     EXPECT_FALSE(issue.resultat);
@@ -281,10 +273,9 @@ TEST(DimensionnementLineaire, NouvelleResolutionSansCorpsEntier) {
     EXPECT_EQ(question.question->sorte, question_taille::nature::essayer_pao);
     EXPECT_EQ(
         question.question->texte,
-        "La résolution choisie ne peut pas fournir des code-barres sans micro-défauts\u00A0dans un logiciel "
-        "bureautique qui n'accepte que les corps entiers.\r\rVoulez-vous essayer avec un logiciel de "
-        "PAO\u00A0ou "
-        "annuler le choix d'une nouvelle résolution\u00A0?");
+        "La résolution choisie ne peut pas fournir des code-barres sans micro-défauts\u00A0dans un "
+        "logiciel bureautique qui n'accepte que les corps entiers.\r\rVoulez-vous essayer avec un logiciel "
+        "de PAO\u00A0ou annuler le choix d'une nouvelle résolution\u00A0?");
 
     const issue_taille annule = dimensionne_lineaire(e, c, mot_taille::resolution, {.essayer_pao = false});
     EXPECT_FALSE(annule.resultat);
@@ -305,10 +296,10 @@ TEST(DimensionnementLineaire, NouvelleResolutionSansCorpsEntier) {
     EXPECT_EQ(
         impossible.message->texte,
         "La résolution choisie ne peut pas fournir des code-barres sans micro-défauts.\r\rRappel : la "
-        "présence "
-        "de micro-défauts rend plus difficile la lecture du code-barre, elle ne la rend pas systématiquement "
-        "impossible. De plus, par principe, si la lecture est obtenue, elle le sera sans erreur.\n\nUne "
-        "résolution plus traditionnelle permettrait probablement de dépasser cette limite\u00A0!");
+        "présence de micro-défauts rend plus difficile la lecture du code-barre, elle ne la rend pas "
+        "systématiquement impossible. De plus, par principe, si la lecture est obtenue, elle le sera sans "
+        "erreur.\n\nUne résolution plus traditionnelle permettrait probablement de dépasser cette "
+        "limite\u00A0!");
 }
 
 TEST(DimensionnementLineaire, MotsDeMiseAJourEtMotsInconnus) {
