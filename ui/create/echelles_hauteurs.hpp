@@ -42,9 +42,10 @@ suite_legende suite_du_choix_de_legende(std::int64_t indice_avant, std::int64_t 
 // whole body ("precodage"). The legend index in force becomes the row shown.
 issue_taille maj_legende_f_codage(const etat_taille& etat, const contexte_taille& contexte);
 
-// The same for the updates that refill the legend pop-up without a change of symbology (a new
-// GS1-128 size row, preferences or a state file): the legend index in force becomes the row shown,
-// and a nominal body the fonts do not have goes to the nearest one they have.
+// The same for the other refills of the legend pop-up (a change to ITF-14 or GS1-128, whose bodies
+// do not follow a legend; a new GS1-128 size row; preferences or a state file): the legend index in
+// force becomes the row shown, and a nominal body the fonts do not have goes to the nearest one
+// they have.
 issue_taille accorde_corps_a_la_legende(const etat_taille& etat, const contexte_taille& contexte);
 
 } // namespace veldarix::creer_un
