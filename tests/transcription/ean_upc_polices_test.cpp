@@ -40,8 +40,7 @@ std::string champ(const std::string& objet, const char* cle, const char* valeur)
 // The glyph objects of the family file, sorted by glyph set ("ean", "upc"). A glyph object holds no
 // other object; braces inside strings (the glyphs "{" and "}") are skipped.
 std::map<std::string, table_police> lit_tables() {
-    // Not __FILE__: a compiler cache can make it relative to the build folder.
-    const auto chemin = std::filesystem::path(VELDARIX_DOSSIER_SOURCE) / "tools/fontgen/ean_upc.json";
+    const auto chemin = std::filesystem::path(VELDARIX_SOURCE_DIR) / "tools/fontgen/ean_upc.json";
     std::ifstream fichier(chemin);
     std::stringstream contenu;
     contenu << fichier.rdbuf();

@@ -1,6 +1,7 @@
 #include "ui/create/affichage_taille.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
+#include "foundation/corps_entier.hpp"
 #include "ui/create/tables_codage.hpp"
 
 #include <array>
@@ -66,12 +67,10 @@ double facteur_taille_ean_upc(longueur largeur_x) {
     return largeur_x.en_mils() / 0.13;
 }
 
-std::int64_t corps_entier(longueur corps_reel) {
-    return std::llround(corps_reel.en_points());
-}
-
 QString texte_corps(longueur corps_reel, logiciel_impression logiciel) {
-    return texte_decimal(corps_reel.en_points(), est_bureautique(logiciel) ? 0 : 2);
+    if (est_bureautique(logiciel))
+        return QString::number(corps_entier(corps_reel.en_points()));
+    return texte_decimal(corps_reel.en_points(), 2);
 }
 
 QString prescription(const contexte_taille& contexte, const QString& facteur, const QString& police,

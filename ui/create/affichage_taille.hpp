@@ -24,10 +24,8 @@ QString texte_largeur_x(longueur largeur_x, unite_largeur_x unite);
 QString classe_taille_ean(longueur largeur_x);
 // The EAN/UPC size factor: X in percent of 13 mils.
 double facteur_taille_ean_upc(longueur largeur_x);
-// The body as office software takes it: the whole number of points nearest to the real body, the
-// one the body field shows and the one to copy into word processors.
-std::int64_t corps_entier(longueur corps_reel);
-// Whole for office software ("31"), two decimals for layout software ("45,00").
+// Whole for office software ("31", the body copied into word processors: corps_entier), two decimals
+// for layout software ("45,00").
 QString texte_corps(longueur corps_reel, logiciel_impression logiciel);
 
 struct affichage_taille {

@@ -108,11 +108,11 @@ TEST(AffichageTaille, FacteurDesEchelles) {
 }
 
 TEST(AffichageTaille, CorpsEntierPourLesLogicielsBureautiques) {
-    // The whole body is the one shown, rounded to the nearest.
-    EXPECT_EQ(corps_entier(longueur::points(218.996)), 219);
-    EXPECT_EQ(corps_entier(longueur::points(15.9953)), 16);
-    EXPECT_EQ(corps_entier(longueur::points(31.0039)), 31);
+    // The whole body shown is the one copied into word processors.
     EXPECT_EQ(texte_corps(longueur::points(218.996), logiciel_impression::tableur), "219");
+    EXPECT_EQ(texte_corps(longueur::points(15.9953), logiciel_impression::traitement_de_texte), "16");
+    EXPECT_EQ(texte_corps(longueur::points(30.5), logiciel_impression::traitement_de_texte), "31");
+    EXPECT_EQ(texte_corps(longueur::points(0.5), logiciel_impression::graphique_ou_pao), "0,50");
 }
 
 TEST(AffichageTaille, ConseilDuLogicielDePao) {
