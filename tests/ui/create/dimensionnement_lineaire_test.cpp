@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+using namespace veldarix;
 using namespace veldarix::creer_un;
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <set>
 
+using namespace veldarix;
 using namespace veldarix::creer_un;
 
 namespace {

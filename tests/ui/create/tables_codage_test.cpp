@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace veldarix;
 using namespace veldarix::creer_un;
 
 namespace {
