@@ -45,6 +45,12 @@ void depose(const QString& entree) {
     mutex.Leave();
 }
 
+QString horodate(const QString& message) {
+    return ligne_horodatage(QDateTime::currentDateTime(),
+                            evenements().cadre() == cadre_execution::ligne_commande) +
+           bibliotheque::eol(1) + message;
+}
+
 } // namespace
 
 QString serveur_fi_fichier_erreurs_depot(preferences::mode_preferences mode) {
@@ -70,25 +76,33 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
                       cadre == cadre_execution::fichier_au_lancement)) {
         return lettre_origine() + message;
     }
-    const QString fin = bibliotheque::eol(1);
-    QString entree =
-        ligne_horodatage(QDateTime::currentDateTime(), cadre == cadre_execution::ligne_commande) + fin +
-        message;
-    if (bloquant) {
-        QStringList raisons;
-        for (const QString& texte : {serveur_erreur_dossier(), serveur_erreur_sous_dossier()}) {
-            if (!texte.isEmpty()) {
-                raisons << texte;
-            }
-        }
-        if (!raisons.isEmpty()) {
-            entree += fin + QString::fromUtf8("Raison(s) potentielle(s)\u00A0:") + fin + raisons.join(fin);
-            definit_serveur_erreur_dossier({});
-            definit_serveur_erreur_sous_dossier({});
-        }
-    }
+    const QString entree = horodate(message + (bloquant ? raisons_potentielles() : QString()));
     depose(entree);
     return !bloquant && serveur_rapport_type == enum_rapport_serveur::journal_seul ? QString() : entree;
+}
+
+QString raisons_potentielles() {
+    QStringList raisons;
+    for (const QString& texte : {serveur_erreur_dossier(), serveur_erreur_sous_dossier()}) {
+        if (!texte.isEmpty()) {
+            raisons << texte;
+        }
+    }
+    if (raisons.isEmpty()) {
+        return {};
+    }
+    definit_serveur_erreur_dossier({});
+    definit_serveur_erreur_sous_dossier({});
+    const QString fin = bibliotheque::eol(1);
+    return fin + QString::fromUtf8("Raison(s) potentielle(s)\u00A0:") + fin + raisons.join(fin);
+}
+
+void serveur_journalise(const QString& message) {
+    const QString entree = horodate(message);
+    depose(entree);
+    if (serveur_rapport_type != enum_rapport_serveur::journal_seul) {
+        serveur_erreur_affiche_si_non_vierge(entree);
+    }
 }
 
 void serveur_erreur_affiche_si_non_vierge(const QString& texte) {
