@@ -39,9 +39,25 @@ TEST_F(InstallationPolices, EachTargetGetsTheFileAndTheFontBecomesActiveThere) {
         EXPECT_TRUE(ui.polices_application.contains(dossier + "/" + nom + ".ttf"));
         EXPECT_EQ(ui.barre.valeur(), double(statut - 2)) << "one step per font registered";
     }
-    EXPECT_EQ(QFileInfo(ordinateur() + "/Veldarix").permissions() & QFile::WriteOther, QFile::WriteOther)
-        << "the computer product folder is shared";
-    EXPECT_FALSE(QFileInfo(utilisateur() + "/Veldarix").permissions() & QFile::WriteOther);
+}
+
+TEST_F(InstallationPolices, FontsForEveryUserAreReadOnlyToOthersTheUsersOwnFollowTheUmask) {
+    const mode_t masque = ::umask(027);
+    const std::pair<enum_polices_statut, QString> cibles[] = {
+        {statut_ordinateur, ordinateur()},
+        {statut_ordinateur_veldarix, ordinateur() + "/Veldarix"},
+        {statut_utilisateur, utilisateur()},
+        {statut_utilisateur_veldarix, utilisateur() + "/Veldarix"},
+    };
+    const mode_t attendus[] = {0644, 0644, 0640, 0640};
+    for (const auto& [statut, dossier] : cibles) {
+        const QString nom = nom_police("CodT", std::array{24, 30, 36, 48}[size_t(statut - 3)], 'L');
+        installe_police(nom, statut, depuis_creer_un);
+        struct stat s {};
+        ASSERT_EQ(::stat(QFile::encodeName(dossier + "/" + nom + ".ttf").constData(), &s), 0) << statut;
+        EXPECT_EQ(s.st_mode & 07777, attendus[statut - 3]) << statut;
+    }
+    ::umask(masque);
 }
 
 TEST_F(InstallationPolices, SilentOriginsOnlyBroadcast) {
