@@ -177,6 +177,10 @@ QString ArrayInputStream::Encoding() const {
     return {};
 }
 
+encodage_texte ArrayInputStream::Encodage_donnees() const {
+    return encodage_ ? codage::encodage_des_donnees(*encodage_) : encodage_texte::unicode;
+}
+
 void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t n) {
     if (n > nb_colonnes_maxi_) {
         nb_colonnes_maxi_ = n;

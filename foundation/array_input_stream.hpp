@@ -37,6 +37,9 @@ class ArrayInputStream {
     std::int64_t Percent() const;
     // The name of the encoding in use (the mark's when there is one), or an empty text.
     QString Encoding() const;
+    // The tag that the fields keep for the transcriber: Mac Roman and Windows Latin 1 fields are
+    // tested byte by byte in their own set, the others as Unicode.
+    encodage_texte Encodage_donnees() const;
 
     // The next record, each field as written less its quoting; Types_mots() tells how each field
     // was written. A line end with nothing before it gives an empty list.

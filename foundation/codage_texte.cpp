@@ -1,7 +1,7 @@
 #include "foundation/codage_texte.hpp"
 
-#include "foundation/windows_1252.hpp"
 #include "transcription/mac_roman.hpp"
+#include "transcription/windows_1252.hpp"
 
 #include <QtEndian>
 
@@ -153,6 +153,17 @@ QString decode(std::string_view octets, encodage e) {
         return decode_utf16_le(inverse_utf16(octets));
     }
     return {};
+}
+
+encodage_texte encodage_des_donnees(encodage e) {
+    switch (e) {
+    case encodage::mac_roman:
+        return encodage_texte::mac_roman;
+    case encodage::windows_latin_1:
+        return encodage_texte::windows_latin_1;
+    default:
+        return encodage_texte::unicode;
+    }
 }
 
 std::string inverse_utf16(std::string_view octets) {

@@ -1,6 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 
 #include "outils_flux_test.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,20 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The same text in each of the five encodings, as iconv writes it, and with each byte-order mark.
 TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     const QString texte = QString::fromUtf16(u"é;€x\r\n\"ü\"\"q\";z");
+    using veldarix::encodage_texte;
     const struct {
         const char* nom;
         const char* iconv;
-    } cas[] = {{"Mac Roman", "MACINTOSH"},
-               {"Windows Latin 1", "WINDOWS-1252"},
-               {"Unicode UTF-8", "UTF-8"},
-               {"Unicode UTF-16", "UTF-16LE"},
-               {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
+        encodage_texte etiquette;
+    } cas[] = {{"Mac Roman", "MACINTOSH", encodage_texte::mac_roman},
+               {"Windows Latin 1", "WINDOWS-1252", encodage_texte::windows_latin_1},
+               {"Unicode UTF-8", "UTF-8", encodage_texte::unicode},
+               {"Unicode UTF-16", "UTF-16LE", encodage_texte::unicode},
+               {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", encodage_texte::unicode}};
     QTemporaryDir dossier;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ArrayInputStream lecteur(ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte)), c.nom, 59, 44);
         ASSERT_FALSE(lecteur.erreur());
         EXPECT_EQ(lecteur.Encoding(), c.nom);
+        EXPECT_EQ(lecteur.Encodage_donnees(), c.etiquette);
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"é", "€x"}));
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"ü\"q", "z"}));
         EXPECT_TRUE(lecteur.eof());
@@ -188,6 +192,35 @@ TEST(lecteur, la_marque_l_emporte_sur_le_nom) {
         EXPECT_EQ(lecteur.Encoding(), c.encodage_lu);
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"é", "b"}));
     }
+}
+
+// In Windows Latin 1 data the en dash is byte 150, which an ISBN takes for a separator; in Mac Roman
+// data byte 150 is "ñ", and an en dash decoded to Unicode is no separator.
+TEST(lecteur, les_champs_gardent_l_etiquette_de_leur_codage_jusqu_au_transcripteur) {
+    QTemporaryDir dossier;
+    const struct {
+        const char* nom;
+        bool transcrit;
+    } cas[] = {{"Windows Latin 1", true}, {"Mac Roman", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ArrayInputStream lecteur(ecrit_fichier(dossier, "isbn",
+                                               "2\x96"
+                                               "12-345670-5"),
+                                 c.nom, 59, 44);
+        const QStringList champs = lecteur.ReadArray_Transcription();
+        ASSERT_EQ(champs.size(), 1);
+        veldarix::classe_objet_transcripteur t;
+        t.init_numero_codage = 20;
+        t.chaine_speciale = U"978";
+        EXPECT_EQ(t.transcrit(veldarix::texte{champs[0].toStdU32String(), lecteur.Encodage_donnees()}),
+                  c.transcrit);
+    }
+    // The same datum once decoded, without its tag, keeps no separator.
+    veldarix::classe_objet_transcripteur t;
+    t.init_numero_codage = 20;
+    t.chaine_speciale = U"978";
+    EXPECT_FALSE(t.transcrit(veldarix::texte{U"2\u201312-345670-5"}));
 }
 
 TEST(lecteur, pas_de_marque_dans_les_cas_limites) {
