@@ -39,7 +39,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
       fin_ligne_(fin_ligne), demande_operateur_protection_(protection) {
     std::string_view marque;
     for (const auto& connu : encodages_ecrits) {
-        if (nom_encodage == QStringView(connu.nom)) {
+        if (nom_encodage.compare(QStringView(connu.nom), Qt::CaseInsensitive) == 0) {
             encodage_ = connu.encodage;
             marque = connu.marque;
             break;

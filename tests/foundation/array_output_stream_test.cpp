@@ -47,6 +47,9 @@ TEST(ecrivain, encodages_et_marques_suivent_iconv) {
         {"Unicode UTF-8 avec entête", "UTF-8", "\xEF\xBB\xBF"},
         {"Unicode UTF-16", "UTF-16LE", "\xFF\xFE"},
         {"Unicode UTF-16 sans entête", "UTF-16LE", ""},
+        // Names are compared without regard to letter case.
+        {"unicode utf-16", "UTF-16LE", "\xFF\xFE"},
+        {"WINDOWS LATIN 1", "WINDOWS-1252", ""},
     };
     QTemporaryDir dossier;
     for (const auto& c : cas) {
