@@ -1,5 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 
+#include "foundation/messages_utilisateur.hpp"
+
 #include <QFileInfo>
 
 #include <array>
@@ -195,10 +197,12 @@ QString ArrayInputStream::question_enregistrement_long(std::int64_t n) {
 }
 
 bool ArrayInputStream::poursuivre(std::int64_t numero_question) const {
-    if (!question_) {
-        return true;
-    }
-    return question_(question_enregistrement_long(numero_question)) == QLatin1String("Poursuivre");
+    const QString question = question_enregistrement_long(numero_question);
+    const QString reponse = question_
+                                ? question_(question)
+                                : messages().proposition_multi_boutons(question, QStringLiteral("Annuler"),
+                                                                       QStringLiteral("Poursuivre"), {});
+    return reponse == QLatin1String("Poursuivre");
 }
 
 bool ArrayInputStream::remplit() {

@@ -23,7 +23,8 @@ class ArrayInputStream {
   public:
     // Shows the long-record question with the buttons "Annuler" and "Poursuivre" and returns the
     // caption pressed, or an empty text when the question was dismissed. The file pane passes its
-    // gauge worker's question; a reader without one reads on without asking.
+    // gauge worker's question; a reader without one runs on the main thread and asks through the
+    // user messages (the alert dialog once the interface has installed it).
     using question_annuler_poursuivre = std::function<QString(const QString& question)>;
 
     // Input and output delimiters are character codes: 0 (one column), 9, 59, 44 or 124. The

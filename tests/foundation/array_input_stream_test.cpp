@@ -1,6 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 
 #include "outils_flux_test.hpp"
+#include "preferences_outils.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <gtest/gtest.h>
@@ -252,7 +253,8 @@ TEST(lecteur, erreurs_a_l_ouverture) {
 TEST(lecteur, paire_cr_lf_a_cheval_sur_deux_blocs) {
     QTemporaryDir dossier;
     const std::string long_champ(65535, 'x');
-    ArrayInputStream lecteur(ecrit_fichier(dossier, "f", long_champ + "\r\ny\n"), "Unicode UTF-8", 59, 44);
+    ArrayInputStream lecteur(ecrit_fichier(dossier, "f", long_champ + "\r\ny\n"), "Unicode UTF-8", 59, 44,
+                             [](const QString&) { return QStringLiteral("Poursuivre"); });
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({QString::fromStdString(long_champ)}));
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"y"}));
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList());
@@ -334,6 +336,25 @@ TEST(lecteur, question_d_un_enregistrement_trop_long) {
     ArrayInputStream ferme(chemin, "Unicode UTF-8", 59, 44, repond(QString()));
     ferme.ReadArray_ListBox();
     EXPECT_TRUE(ferme.eof());
+}
+
+// Without a gauge worker the reader runs on the main thread: the alert dialog asks the question.
+TEST(lecteur, sans_ouvrier_la_question_passe_par_l_alerte) {
+    QTemporaryDir dossier;
+    const QString chemin = ecrit_fichier(dossier, "f", std::string(15000, 'x') + "\nfin");
+    veldarix::preferences::essai::messages_enregistres alerte;
+    veldarix::installe_messages(&alerte);
+    alerte.reponse = "Poursuivre";
+    ArrayInputStream poursuivi(chemin, "Unicode UTF-8", 59, 44);
+    EXPECT_EQ(poursuivi.ReadArray_Transcription().at(0).size(), 15000);
+    EXPECT_EQ(alerte.recus,
+              QStringList{ArrayInputStream::question_enregistrement_long(1) + " [Annuler|Poursuivre|]"});
+    alerte.reponse = "Annuler";
+    ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44);
+    EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
+    EXPECT_TRUE(annule.eof());
+    veldarix::installe_messages(nullptr);
+    EXPECT_EQ(alerte.recus.size(), 2);
 }
 
 TEST(lecteur, lire_apres_fermeture_est_une_erreur) {

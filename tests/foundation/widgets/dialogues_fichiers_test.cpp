@@ -62,6 +62,10 @@ class dialogues : public testing::Test {
     struct messages_notes : veldarix::messages_utilisateur {
         explicit messages_notes(QStringList& notes) : notes(notes) {}
         void message(const QString& texte) override { notes << texte; }
+        QString proposition_multi_boutons(const QString&, const QString&, const QString&,
+                                          const QString&) override {
+            return {};
+        }
         QStringList& notes;
     } recepteur{messages};
 };
