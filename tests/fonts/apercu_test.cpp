@@ -70,7 +70,7 @@ TEST_P(Apercu, PictureAtTheSmallestBodyAndItsReading) {
 // A renderer that places glyphs between pixels and lays their masks over each other shows a light
 // hairline wherever two pieces of one black area meet there (the bearer frame of ITF-14 between two
 // glyphs, two contours of one glyph). Odd sizes and a start between pixels put every join off the grid.
-TEST_P(Apercu, NoLightPixelInsideABlackAreaAtSizesBetweenPixels) {
+TEST_P(Apercu, NoSeamInBlackAreasBetweenPixels) {
     const auto& a = GetParam();
     const auto& p = tables_glyphes::police_nommee(a.police);
     constexpr int fin = 8, marge = 4;

@@ -79,7 +79,7 @@ std::pair<mode_t, gid_t> droits(const QString& chemin) {
     return {s.st_mode & 07777, s.st_gid};
 }
 
-TEST_F(DossiersPolices, SharedProductFolderTakesItsParentsGroupAndModeButNeverWriteForAll) {
+TEST_F(DossiersPolices, SharedFolderTakesParentGroupNeverWriteForAll) {
     // Another group than ours when we may give one (Debian's staff), else our own.
     const gid_t groupe = ::getuid() == 0 ? 50 : ::getegid();
     const QByteArray parent = QFile::encodeName(ordinateur());

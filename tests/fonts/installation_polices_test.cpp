@@ -41,7 +41,7 @@ TEST_F(InstallationPolices, EachTargetGetsTheFileAndTheFontBecomesActiveThere) {
     }
 }
 
-TEST_F(InstallationPolices, FontsForEveryUserAreReadOnlyToOthersTheUsersOwnFollowTheUmask) {
+TEST_F(InstallationPolices, SharedFontsAre644UserFontsFollowTheUmask) {
     const mode_t masque = ::umask(027);
     const std::pair<enum_polices_statut, QString> cibles[] = {
         {statut_ordinateur, ordinateur()},

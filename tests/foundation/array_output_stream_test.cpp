@@ -1,6 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 #include "foundation/array_output_stream.hpp"
 
+#include "nom_de_cas.hpp"
 #include "outils_flux_test.hpp"
 
 #include <QFileInfo>
@@ -83,6 +84,10 @@ struct cas_protection {
     std::int64_t delimiteur = 59;
 };
 
+void PrintTo(const cas_protection& c, std::ostream* os) {
+    *os << "mode " << c.mode << " type " << c.type << " " << c.champs.join('|').toStdString();
+}
+
 class protections : public testing::TestWithParam<cas_protection> {};
 
 TEST_P(protections, ecrivent_le_champ_comme_attendu) {
@@ -116,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         cas_protection{jamais, 5, {"a\nb"}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2028b")}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2029b")}, "Erreur : guillemets nécessaires"},
-        cas_protection{jamais, 4, {"ab"}, "Erreur : guillemets nécessaires"}));
+        cas_protection{jamais, 4, {"ab"}, "Erreur : guillemets nécessaires"}),
+    nom_de_cas{});
 
 TEST(ecrivain, mode_jamais_rend_la_position_du_premier_champ_refuse) {
     QTemporaryDir dossier;
