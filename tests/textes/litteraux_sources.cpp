@@ -149,6 +149,9 @@ std::string visible(std::string_view texte) {
             i += espace_insecable.size() - 1;
         } else if (texte[i] == '\n') {
             sortie += "\\n";
+        } else if (texte[i] == '"' || texte[i] == '\\') {
+            sortie += '\\';
+            sortie += texte[i];
         } else if (texte.substr(i, 3) == "\u2028" || texte.substr(i, 3) == "\u2029") {
             sortie += texte[i + 2] == '\xa8' ? "\\u2028" : "\\u2029";
             i += 2;

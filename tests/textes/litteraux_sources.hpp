@@ -16,8 +16,8 @@ std::vector<std::string> litteraux(std::string_view source);
 std::vector<std::string> textes_des_dossiers(const std::filesystem::path& racine,
                                              const std::vector<std::string>& dossiers);
 
-// The text as the table writes it: each no-break space as "⍽", each line feed as "\n", the line and
-// paragraph separators as "\u2028" and "\u2029".
+// The text as the table writes it between double quotes: each no-break space as "⍽", each line feed
+// as "\n", the line and paragraph separators as "\u2028" and "\u2029", quotes and backslashes escaped.
 std::string visible(std::string_view texte);
 
 } // namespace essais_textes

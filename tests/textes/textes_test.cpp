@@ -280,9 +280,28 @@ const char* const autres_litteraux[] = {
     "erreur ",
     "etat ",
     "lancement ",
+    // the markup of the RTF and HTML documents
+    ".er {font-family: Arial, sans-serif; font-size: 11pt;}",
+    ".ok {font-family: ",
+    "; font-size: ",
+    "<!DOCTYPE html>",
+    "<html>\n<head>\n<title>Veldarix barcode</title>",
+    "<p class=",
+    "<p style=\"font-family: ",
+    "<table><tr><td style=\"font-family: ",
+    "<tr><td class=",
+    "\\cell \\row",
+    "\\f1\\fs22 ",
+    "\\par ",
+    "\\pard ",
+    "\\trowd \\cellx9360 \\intbl ",
+    "\\uc0 ",
+    "{\\f1\\fswiss Arial;}",
+    "{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil ",
     // the font library's built-in key (a setting's default)
     "Veldarix gardien police numérique",
-    // developer traces
+    // developer traces and checks
+    "the table follows the order of the enumeration",
     " »",
     " » n'est pas un nom d'élément",
     "Erreur n° %1 dans la fonction database_polices_ouvrir",
@@ -314,13 +333,7 @@ std::string du_tableau(std::string_view texte) {
 
 // A text as a row of the table, ready to be pasted in.
 std::string ligne_de_tableau(const std::string& texte) {
-    std::string s = "    \"";
-    for (char c : visible(texte)) {
-        if (c == '"')
-            s += '\\';
-        s += c;
-    }
-    return s + "\",";
+    return "    \"" + visible(texte) + "\",";
 }
 
 TEST(TextesDuCoeur, LiteralsAreReadAsTheCompilerJoinsAndDecodesThem) {
