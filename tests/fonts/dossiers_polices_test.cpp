@@ -102,9 +102,10 @@ TEST_F(DossiersPolices, SharedFolderTakesParentGroupNeverWriteForAll) {
 
 TEST_F(DossiersPolices, UserFoldersGetTheUsersDefaultPermissions) {
     ASSERT_TRUE(QDir(utilisateur()).removeRecursively());
-    const mode_t masque = ::umask(027);
-    const QString dossier = fi_dossier_polices_utilisateur_Veldarix();
-    ::umask(masque);
+    const QString dossier = [] {
+        const masque_temporaire masque(027);
+        return fi_dossier_polices_utilisateur_Veldarix();
+    }();
     EXPECT_EQ(dossier, utilisateur() + "/Veldarix");
     EXPECT_EQ(droits(utilisateur()).first, 0750u);
     EXPECT_EQ(droits(dossier).first, 0750u);

@@ -42,22 +42,24 @@ TEST_F(InstallationPolices, EachTargetGetsTheFileAndTheFontBecomesActiveThere) {
 }
 
 TEST_F(InstallationPolices, SharedFontsAre644UserFontsFollowTheUmask) {
-    const mode_t masque = ::umask(027);
-    const std::pair<enum_polices_statut, QString> cibles[] = {
-        {statut_ordinateur, ordinateur()},
-        {statut_ordinateur_veldarix, ordinateur() + "/Veldarix"},
-        {statut_utilisateur, utilisateur()},
-        {statut_utilisateur_veldarix, utilisateur() + "/Veldarix"},
+    const masque_temporaire masque(027);
+    const struct {
+        enum_polices_statut statut;
+        QString dossier;
+        const char* nom;
+        mode_t attendu;
+    } cibles[] = {
+        {statut_ordinateur, ordinateur(), "CodT24L", 0644},
+        {statut_ordinateur_veldarix, ordinateur() + "/Veldarix", "CodT30L", 0644},
+        {statut_utilisateur, utilisateur(), "CodT36L", 0640},
+        {statut_utilisateur_veldarix, utilisateur() + "/Veldarix", "CodT48L", 0640},
     };
-    const mode_t attendus[] = {0644, 0644, 0640, 0640};
-    for (const auto& [statut, dossier] : cibles) {
-        const QString nom = nom_police("CodT", std::array{24, 30, 36, 48}[size_t(statut - 3)], 'L');
-        installe_police(nom, statut, depuis_creer_un);
+    for (const auto& c : cibles) {
+        installe_police(c.nom, c.statut, depuis_creer_un);
         struct stat s {};
-        ASSERT_EQ(::stat(QFile::encodeName(dossier + "/" + nom + ".ttf").constData(), &s), 0) << statut;
-        EXPECT_EQ(s.st_mode & 07777, attendus[statut - 3]) << statut;
+        ASSERT_EQ(::stat(QFile::encodeName(c.dossier + "/" + c.nom + ".ttf").constData(), &s), 0) << c.nom;
+        EXPECT_EQ(s.st_mode & 07777, c.attendu) << c.nom;
     }
-    ::umask(masque);
 }
 
 TEST_F(InstallationPolices, SilentOriginsOnlyBroadcast) {
