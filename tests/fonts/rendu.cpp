@@ -10,10 +10,10 @@
 #include <cmath>
 #include <stdexcept>
 
-image_grise rend_chaine(const tables_glyphes::police& p, const std::u32string& texte, int pixels_par_module,
-                        int marge_modules) {
-    police_freetype police(tables_glyphes::dossier_polices_generees() + "/" + p.nom + ".ttf");
-    const FT_Face face = police.face();
+namespace {
+
+// The glyph of every character of the font string, which must have one.
+std::vector<FT_UInt> glyphes_de(const police_freetype& police, const std::u32string& texte) {
     std::vector<FT_UInt> index;
     for (char32_t c : texte) {
         const FT_UInt i = police.index_unicode(c);
@@ -21,6 +21,16 @@ image_grise rend_chaine(const tables_glyphes::police& p, const std::u32string& t
             throw std::runtime_error("no glyph for a character of the font string");
         index.push_back(i);
     }
+    return index;
+}
+
+} // namespace
+
+image_grise rend_chaine(const tables_glyphes::police& p, const std::u32string& texte, int pixels_par_module,
+                        int marge_modules) {
+    police_freetype police(tables_glyphes::dossier_polices_generees() + "/" + p.nom + ".ttf");
+    const FT_Face face = police.face();
+    const std::vector<FT_UInt> index = glyphes_de(police, texte);
     const long module = p.module;
     const double echelle = double(pixels_par_module) / double(module); // pixels per font unit
     FT_Set_Char_Size(face, 0, FT_F26Dot6(std::lround(face->units_per_EM * echelle * 64)), 72, 72);
@@ -96,15 +106,10 @@ image_grise rend_chaine_fine(const tables_glyphes::police& p, const std::u32stri
     FT_Set_Char_Size(face, 0, taille, 72, 72);
     const double echelle = double(taille) / 64.0 / face->units_per_EM; // pixels per font unit
 
-    std::vector<FT_UInt> index;
+    const std::vector<FT_UInt> index = glyphes_de(police, texte);
     long largeur_unites = 0;
-    for (char32_t c : texte) {
-        const FT_UInt i = police.index_unicode(c);
-        if (i == 0)
-            throw std::runtime_error("no glyph for a character of the font string");
-        index.push_back(i);
+    for (FT_UInt i : index)
         largeur_unites += police.avance(i);
-    }
     image_grise image;
     image.largeur = int(std::ceil(largeur_unites * echelle + decalage)) + 2 * marge_pixels;
     image.hauteur = int(std::ceil(face->units_per_EM * echelle)) + 2 * marge_pixels;
