@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 inline constexpr char nom_fichier_bibliotheque[] = "library_A.bin";
 
@@ -43,4 +43,4 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool sign
 bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible,
                                mode_t permissions);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -232,4 +232,4 @@ void definit_dossier_temporaire(const QString& dossier) {
     etat().temporaire = dossier;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

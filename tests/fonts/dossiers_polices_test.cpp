@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class DossiersPolices : public EnvironnementPolices {};
 
@@ -133,4 +133,4 @@ TEST_F(DossiersPolices, StatusFollowsTheFolderOfTheFileFontconfigNames) {
         EXPECT_EQ(retourne_statut_police(nom), statut) << nom;
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -18,7 +18,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class barre_enregistree : public polices_fonctions::interface_progression {
   public:
@@ -117,4 +117,4 @@ class EnvironnementPolices : public ::testing::Test {
     std::unique_ptr<QCoreApplication> application;
 };
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

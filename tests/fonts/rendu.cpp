@@ -10,6 +10,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace veldarix;
+
 namespace {
 
 // The glyph of every character of the font string, which must have one.

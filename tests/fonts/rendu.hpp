@@ -17,7 +17,7 @@ struct image_grise {
 
 // Draws texte in the generated font; every character must have a glyph. pixels_par_module is the
 // width of one module, marge_modules the white margin around the symbol.
-image_grise rend_chaine(const tables_glyphes::police& police, const std::u32string& texte,
+image_grise rend_chaine(const veldarix::tables_glyphes::police& police, const std::u32string& texte,
                         int pixels_par_module, int marge_modules = 12);
 
 // Sets texte as a renderer with subpixel placement does: every glyph at its exact place (the string
@@ -25,7 +25,7 @@ image_grise rend_chaine(const tables_glyphes::police& police, const std::u32stri
 // mask, and the masks are laid over each other keeping the darkest, as text renderers do with glyphs:
 // a piece is a glyph, or each contour of a glyph when par_contour (a printer driver that fills them one
 // by one). Sizes need not be whole numbers of pixels per module.
-image_grise rend_chaine_fine(const tables_glyphes::police& police, const std::u32string& texte,
+image_grise rend_chaine_fine(const veldarix::tables_glyphes::police& police, const std::u32string& texte,
                              double pixels_par_module, double decalage, int marge_pixels, bool par_contour);
 
 // The pixels of un_par_pixel that lie wholly inside the black areas of the string, decided on the same

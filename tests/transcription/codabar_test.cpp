@@ -6,6 +6,8 @@
 #include <map>
 #include <random>
 
+using namespace veldarix;
+
 namespace {
 
 constexpr auto mac = veldarix::encodage_texte::mac_roman;

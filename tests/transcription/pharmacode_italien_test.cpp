@@ -1,6 +1,8 @@
 #include "cas_transcription.hpp"
 #include "nom_de_cas.hpp"
 
+using namespace veldarix;
+
 namespace {
 
 class PharmacodeItalien : public ::testing::TestWithParam<cas_transcription> {};
