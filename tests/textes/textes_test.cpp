@@ -139,7 +139,6 @@ const char* const textes_utilisateur[] = {
     "a été tronqué.",
     "est un alias.",
     "n'a pas pu être ouvert en lecture.\n",
-    "n'a pas pu être traité en raison d'une erreur.",
     "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.",
     "n'a pas pu être traité⍽!",
     "n'a pas pu être traité⍽parce que\nun fichier de résultats nommé «⍽",
@@ -158,6 +157,15 @@ const char* const textes_utilisateur[] = {
     "Veldarix.\nCette erreur entraîne le blocage du serveur en scrutation⍽!\nAffichez le dossier des "
     "instructions et déplacez ou supprimez ce fichier manuellement⍽!",
     "était encore en cours d'écriture.\n",
+    "L'ordre interne «⍽",
+    "Le dossier des erreurs est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
+    "Le dossier des instructions est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
+    "Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
+    "Le dossier principal du serveur est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
+    "Le serveur en scrutation s'est débloqué de lui-même⍽: l'obstacle qui le bloquait a disparu.",
+    "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
+    "réglages par défaut ont été rétablis.",
+    "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
     // app: start-up, command line, server without windows
     "\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n",
     "\nLes paramètres de la ligne de commande ont été ignorés.",
