@@ -1,11 +1,13 @@
 #pragma once
 // Short names for the cases of parameterised tests, so that CTest's lines stay readable: the case's
 // index, then the start of what the case's printer says of it, in letters, digits and underscores.
-// Use: INSTANTIATE_TEST_SUITE_P(Cases, Suite, ::testing::ValuesIn(cas), nom_de_cas{});
+// Use: INSTANTIATE_TEST_SUITE_P(Cases, Suite, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace veldarix {
 
 struct nom_de_cas {
     static constexpr std::size_t longueur_maximale = 28;
@@ -30,3 +32,5 @@ struct nom_de_cas {
         return nom;
     }
 };
+
+} // namespace veldarix

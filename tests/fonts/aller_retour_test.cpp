@@ -150,7 +150,7 @@ TEST_P(Lecture, EveryFontReadsTheDataBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures), nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures), veldarix::nom_de_cas{});
 
 // The module patterns of the standards, written out apart from the glyph tables: N is a narrow
 // element of one module, W a wide one of three.
@@ -241,6 +241,6 @@ TEST_P(Motif, RenderedWidthsFollowTheStandardModulePattern) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs), nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs), veldarix::nom_de_cas{});
 
 } // namespace

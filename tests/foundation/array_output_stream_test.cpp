@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2028b")}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2029b")}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 4, {"ab"}, "Erreur : guillemets nécessaires"}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 TEST(ecrivain, mode_jamais_rend_la_position_du_premier_champ_refuse) {
     QTemporaryDir dossier;

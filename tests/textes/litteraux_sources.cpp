@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace essais_textes {
+namespace veldarix::essais_textes {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::string visible(std::string_view texte) {
     return sortie;
 }
 
-} // namespace essais_textes
+} // namespace veldarix::essais_textes

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace essais_textes {
+namespace veldarix::essais_textes {
 
 std::vector<std::string> litteraux(std::string_view source);
 
@@ -20,4 +20,4 @@ std::vector<std::string> textes_des_dossiers(const std::filesystem::path& racine
 // as "\n", the line and paragraph separators as "\u2028" and "\u2029", quotes and backslashes escaped.
 std::string visible(std::string_view texte);
 
-} // namespace essais_textes
+} // namespace veldarix::essais_textes

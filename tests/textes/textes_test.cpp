@@ -8,7 +8,7 @@
 
 #include <set>
 
-namespace essais_textes {
+namespace veldarix::essais_textes {
 namespace {
 
 // The messages, whole or in the pieces that the code joins with names and numbers, by folder.
@@ -375,4 +375,4 @@ TEST(TextesDuCoeur, EveryTextIsInTheTableByteForByte) {
 }
 
 } // namespace
-} // namespace essais_textes
+} // namespace veldarix::essais_textes

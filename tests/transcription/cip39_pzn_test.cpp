@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_transcription{.numero = 17, .donnee = "12345678901", .code = 1, .p = 0},
         cas_transcription{.numero = 17, .donnee = "12345678901234", .code = 1, .p = 0},
         cas_transcription{.numero = 17, .donnee = "abcdefgh", .code = 1, .p = 0}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 class Pzn : public ::testing::TestWithParam<cas_transcription> {};
 TEST_P(Pzn, Transcribes) {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_transcription{.numero = 19, .donnee = "PX123456", .s = "", .code = 2, .p = 2},
         cas_transcription{.numero = 19, .donnee = "123456", .s = "", .code = 3, .p = 5},
         cas_transcription{.numero = 19, .donnee = "123456", .s = "78", .code = 3, .p = 5}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 // Mod 11 of CIP 7 computed apart: weights 2 to 7, remainder 10 has no check digit.
 TEST(Cip39Check, Mod11AgreesWithIndependentSum) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the start letter decides whether the pair is legended.
         cas_transcription{.numero = 14, .donnee = "123", .s = "Ab", .f = "A123b", .r = "A123b", .l = "A123b"},
         cas_transcription{.numero = 14, .donnee = "123", .s = "aB", .f = "a123B", .r = "A123B", .l = "123"}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 TEST(CodabarCheck, Mod16AgreesWithIndependentSearch) {
     // Values of the published Codabar check table.

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_transcription{.numero = 3, .donnee = "abc", .s = "", .code = 3, .p = 5},
         cas_transcription{.numero = 3, .donnee = "ABC", .s = "**", .code = 3, .p = 5},
         cas_transcription{.numero = 3, .donnee = "ABC", .s = "<", .code = 3, .p = 5}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 // Check values are the rank of each character in the published Code 39 table.
 int valeur_publiee(char32_t c) {

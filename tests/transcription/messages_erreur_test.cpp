@@ -119,6 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         cas_message{12, 42, 3, "21", "\n\nIdentifiant\u00A0: 21\n\nVérifiez le 3ème caractère !", ""},
         cas_message{3, 0, 0, "*", "", ""},
         cas_message{3, -1, 2, "*", "\n\nVérifiez le 2ème caractère !", ""}),
-    nom_de_cas{});
+    veldarix::nom_de_cas{});
 
 } // namespace
