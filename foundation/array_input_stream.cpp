@@ -284,6 +284,7 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
             if (unites == unites_par_question) {
                 if (!poursuivre(++questions)) {
                     eof_ = !e.fin;
+                    arret_operateur_ = !e.fin;
                     break;
                 }
                 unites = 0;

@@ -49,6 +49,9 @@ class ArrayInputStream {
 
     bool eof() const { return eof_; }
     bool erreur() const { return erreur_; }
+    // The user answered the long-record question with a stop: the last record came cut short, with
+    // eof() set although the file goes on.
+    bool arret_operateur() const { return arret_operateur_; }
     std::int64_t Nb_colonnes_maxi() const { return nb_colonnes_maxi_; }
     // One entry per field of the last record read by ReadArray_Transcription; entries beyond the
     // record's fields are left over and mean nothing. The pane may insert the types of its columns.
@@ -77,6 +80,7 @@ class ArrayInputStream {
     std::vector<ArrayPartageStream::type_mot> types_mots_{0};
     bool eof_ = false;
     bool erreur_ = false;
+    bool arret_operateur_ = false;
     question_annuler_poursuivre question_;
 
     QFile fichier_;

@@ -291,11 +291,13 @@ TEST(lecteur, question_d_un_enregistrement_trop_long) {
                   u"paraît pas correct ou ce fichier ne paraît pas être structuré !"));
     EXPECT_TRUE(questions[1].startsWith("20000 caractères"));
     EXPECT_EQ(poursuivi.ReadArray_Transcription(), QStringList({"fin"}));
+    EXPECT_FALSE(poursuivi.arret_operateur());
 
     questions.clear();
     ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44, repond("Annuler"));
     EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
     EXPECT_TRUE(annule.eof());
+    EXPECT_TRUE(annule.arret_operateur()); // cut short, not the end of the file
     EXPECT_EQ(questions.size(), 1);
 
     ArrayInputStream ferme(chemin, "Unicode UTF-8", 59, 44, repond(QString()));

@@ -1,0 +1,53 @@
+#pragma once
+// What the two file jobs share about their run on a gauge worker: the job runs on the worker thread, any
+// unforeseen failure still closes its files and ends the job the usual way (so the panes unlock), and a
+// quit stops the worker, answers its pending question, skips its last dialogs and waits for it, so that
+// its result file is closed whole before the program goes on quitting.
+//
+// Use by a pane: fill the job's parameters on the main thread (a snapshot: the pane may change while the
+// job runs) and call ouvre; on success lock the panes and call the gauge's commencer. The gauge's Run calls
+// execute. At every firing of the gauge's timer, the firing where the gauge's tir_final() is true ends
+// the job: the pane reads the job's results, calls the gauge's terminer and unlocks the panes. The
+// pane's "Annuler" sets the gauge's arret_premature_demande; its quit calls arreter_pour_quitter.
+#include "ui/common/jauge_noyau.hpp"
+
+#include <atomic>
+
+namespace veldarix {
+
+class travail_fichier {
+  public:
+    explicit travail_fichier(jauge_noyau& jauge) : jauge_(jauge) {}
+    virtual ~travail_fichier() = default;
+    travail_fichier(const travail_fichier&) = delete;
+    travail_fichier& operator=(const travail_fichier&) = delete;
+
+    // Worker thread: the whole job, then its last call to the gauge. Never throws.
+    void execute();
+    // Main thread, when the program quits during the job: returns once the worker has ended.
+    void arreter_pour_quitter();
+
+    // Set by the worker just before its last call to the gauge.
+    bool fini() const { return fini_; }
+    // The job failed in an unforeseen way: its result file was not put in place and the user was told.
+    bool exception() const { return exception_; }
+
+  protected:
+    // Starts a new job (main thread, before the gauge's commencer).
+    void recommence();
+    // The job: the loop, the closing of the files, the report.
+    virtual void deroule() = 0;
+    // After an unforeseen failure: closes the files without putting the result in place.
+    virtual void abandonne() = 0;
+    // True once the program is quitting: no dialog is shown any more.
+    bool quitte() const { return quitte_; }
+
+    jauge_noyau& jauge_;
+
+  private:
+    std::atomic<bool> fini_{false};
+    std::atomic<bool> exception_{false};
+    std::atomic<bool> quitte_{false};
+};
+
+} // namespace veldarix

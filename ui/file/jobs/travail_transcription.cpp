@@ -1,0 +1,208 @@
+#include "ui/file/jobs/travail_transcription.hpp"
+
+#include "foundation/bibliotheque_texte.hpp"
+#include "ui/file/jobs/fichier_resultat.hpp"
+#include "ui/file/jobs/messages_travaux.hpp"
+#include "ui/file/jobs/transcription_champ.hpp"
+
+#include <algorithm>
+
+namespace veldarix {
+
+namespace {
+
+using namespace ArrayPartageStream;
+
+// What happened to one record.
+enum class issue { correcte, erreur_transcription, erreur_guillemets, vierge, colonnes_insuffisantes };
+
+QString question_transcription(const QString& erreur, std::int64_t colonne, std::int64_t ligne) {
+    return travail_transcription::rapport_initie() + erreur + bibliotheque::eol(1) +
+           QStringLiteral("dans le ") + QString::number(colonne) +
+           messages_travaux::suffixe_masculin(colonne) + QStringLiteral(" enregistrement de la ") +
+           QString::number(ligne) + messages_travaux::suffixe_feminin(ligne) +
+           QStringLiteral(" ligne du fichier !");
+}
+
+QString question_guillemets(std::int64_t position, std::int64_t ligne) {
+    return travail_transcription::rapport_initie() +
+           QStringLiteral(u"Erreur : guillemets nécessaires dans le ") + QString::number(position) +
+           messages_travaux::suffixe_masculin(position) + QStringLiteral(" enregistrement de la ") +
+           QString::number(ligne) + messages_travaux::suffixe_feminin(ligne) +
+           QStringLiteral(" ligne du fichier !");
+}
+
+} // namespace
+
+QString travail_transcription::rapport_initie() {
+    return csp_partage_un::titre_transcription + bibliotheque::eol(2);
+}
+
+QString travail_transcription::ouvre(parametres_transcription parametres) {
+    if (auto refus = fichier_resultat::refus_sortie(parametres.fichier_entree, parametres.fichier_sortie))
+        return *refus;
+    recommence();
+    p_ = std::move(parametres);
+    bilan_ = {};
+    lecteur_ = std::make_unique<ArrayInputStream>(p_.fichier_entree, p_.codage_entree, p_.delimiteur_entree,
+                                                  p_.sortie.delimiteur, [this](const QString& question) {
+                                                      jauge_.affiche_annuler_poursuivre(question);
+                                                      return jauge_.reponse();
+                                                  });
+    p_.transcripteur->init_erreur_si_vierge = p_.erreur_sur_vierge;
+    p_.transcripteur->init_erreurs_simplifiees = true;
+    // Data of a Mac Roman file are checked as Mac Roman characters, as the server does.
+    donnee_.encodage = lecteur_->Encoding() == QLatin1String("Mac Roman") ? encodage_texte::mac_roman
+                                                                          : encodage_texte::unicode;
+    ecrivain_ = std::make_unique<ArrayOutputStream>(p_.fichier_sortie, p_.sortie.codage, p_.sortie.delimiteur,
+                                                    p_.sortie.fin_ligne, p_.sortie.protection);
+    return {};
+}
+
+QString travail_transcription::encodage_lu() const {
+    return lecteur_ ? lecteur_->Encoding() : QString();
+}
+
+void travail_transcription::deroule() {
+    ArrayInputStream& lecteur = *lecteur_;
+    const colonnes_transcription& col = p_.colonnes;
+    csp_partage_un::comptes_fichier& c = bilan_.comptes;
+    // The whole file progresses by its bytes read, a part of it by its records.
+    jauge_.maximum = p_.nb_lignes_a_transcrire == toutes_les_lignes ? 100 : p_.nb_lignes_a_transcrire;
+    std::int64_t lus = 0;
+    bool arret_lecture = false;
+    QStringList champs;
+    while (!jauge_.arret_premature_demande && lus < p_.nb_lignes_a_transcrire && !lecteur.eof() &&
+           !lecteur.erreur() && !ecrivain_->erreur() && !bilan_.arret_operateur) {
+        champs = lecteur.ReadArray_Transcription();
+        // A failed read gives an empty record that is not in the file.
+        if (lecteur.erreur())
+            break;
+        // A record cut short by the user at the long-record question is not written: the job ends with
+        // the records before it, as a cancelled one.
+        if (lecteur.arret_operateur()) {
+            arret_lecture = true;
+            break;
+        }
+        ++lus;
+        issue resultat = issue::correcte;
+        std::int64_t position = 0;
+        if (champs.isEmpty() && col.index_colonne_a_coder == 0 && p_.erreur_sur_vierge)
+            champs.append(QString()); // a blank record is then an empty datum, which the transcriber refuses
+        const auto& types_lus = lecteur.Types_mots();
+        types_.assign(types_lus.begin(),
+                      types_lus.begin() + std::min<std::ptrdiff_t>(champs.size(), std::ssize(types_lus)));
+        types_.resize(static_cast<std::size_t>(champs.size()), mot_vierge);
+        if (col.index_colonne_a_coder < champs.size()) {
+            if (transcrire_ligne(champs)) {
+                position = ecrit(champs);
+            } else {
+                resultat = issue::erreur_transcription;
+                if (!p_.arret_sur_erreur ||
+                    poursuivre(question_transcription(champs[col.index_colonne_codee],
+                                                      col.index_colonne_a_coder + 1, lus))) {
+                    position = ecrit(champs);
+                } else {
+                    ecrit(champs);
+                    bilan_.arret_operateur = true;
+                }
+            }
+        } else if (champs.isEmpty()) {
+            ecrivain_->WriteFinLigne();
+            resultat = issue::vierge;
+        } else {
+            resultat = issue::colonnes_insuffisantes;
+            position = ecrit(champs);
+        }
+        if (position > 0) {
+            if (p_.arret_sur_erreur && !poursuivre(question_guillemets(position, lus)))
+                bilan_.arret_operateur = true;
+            resultat = issue::erreur_guillemets;
+        }
+        switch (resultat) {
+        case issue::correcte:
+            ++c.nb_correctes;
+            break;
+        case issue::erreur_transcription:
+            ++c.nb_erreurs_transcription;
+            break;
+        case issue::erreur_guillemets:
+            ++c.nb_erreurs_guillemets;
+            break;
+        case issue::vierge:
+            ++c.nb_vierges;
+            break;
+        case issue::colonnes_insuffisantes:
+            ++c.nb_colonnes_insuffisantes;
+            break;
+        }
+        progression(lus);
+    }
+    c.nb_lignes = lus;
+    termine(arret_lecture);
+}
+
+bool travail_transcription::transcrire_ligne(QStringList& champs) {
+    const colonnes_transcription& col = p_.colonnes;
+    classe_objet_transcripteur& t = *p_.transcripteur;
+    vers_texte(champs[col.index_colonne_a_coder], donnee_);
+    const bool reussi = t.transcrit(donnee_);
+    QString resultat = vers_qstring(t.retour_chaine_resultat);
+    if (col.ajout_colonne) {
+        champs.insert(col.index_colonne_codee, std::move(resultat));
+        types_.insert(types_.begin() + col.index_colonne_codee, p_.type_mots_symbologie);
+    } else {
+        champs[col.index_colonne_a_coder] = std::move(resultat);
+        types_[static_cast<std::size_t>(col.index_colonne_a_coder)] = p_.type_mots_symbologie;
+    }
+    csp_partage_deux::insere_resultats(col.ajoutees, champs, t);
+    csp_partage_deux::insere_types(col.ajoutees, types_, p_.type_mots_symbologie);
+    return reussi;
+}
+
+std::int64_t travail_transcription::ecrit(const QStringList& champs) {
+    return ecrivain_->WriteArray(champs, types_);
+}
+
+bool travail_transcription::poursuivre(const QString& question) {
+    jauge_.affiche_annuler_poursuivre(question);
+    return jauge_.reponse() == QLatin1String("Poursuivre");
+}
+
+void travail_transcription::progression(std::int64_t lus) {
+    jauge_.valeur = p_.nb_lignes_a_transcrire == toutes_les_lignes ? lecteur_->Percent() : lus;
+    jauge_.execute_ou_non_timer_graphique(0, false);
+}
+
+void travail_transcription::termine(bool arret_lecture) {
+    const bool erreur_lecture = lecteur_->erreur();
+    // After a failure the records written so far do not replace the file chosen.
+    if (!erreur_lecture && !ecrivain_->erreur()) {
+        ecrivain_->Close(p_.permissions);
+        bilan_.sortie_en_place = !ecrivain_->erreur();
+    }
+    if (!erreur_lecture)
+        lecteur_->Close();
+    if (erreur_lecture)
+        bilan_.erreur = messages_travaux::erreur_lecture;
+    else if (ecrivain_->erreur())
+        bilan_.erreur = messages_travaux::erreur_ecriture;
+    bilan_.comptes.annulation = p_.quantite_restreinte || jauge_.arret_premature_demande || arret_lecture;
+    ecrivain_.reset(); // a temporary file never put in place goes with it
+    if (bilan_.arret_operateur)
+        return;
+    bilan_.rapport = csp_partage_un::rapport_fichier_transcrire_ou_creer(
+        csp_partage_un::titre_transcription, bilan_.erreur, jauge_.duree_de_travail(),
+        {csp_partage_un::participe_transcription}, bilan_.comptes);
+    if (!quitte())
+        jauge_.affiche_ok_visu(bilan_.rapport, p_.fichier_sortie);
+}
+
+void travail_transcription::abandonne() {
+    ecrivain_.reset();
+    if (lecteur_)
+        lecteur_->Close();
+    bilan_.erreur = messages_travaux::erreur_inattendue;
+}
+
+} // namespace veldarix

@@ -1,0 +1,97 @@
+#pragma once
+// The file transcription job: every record of a delimited data file is read, one of its fields is
+// transcribed with the symbology chosen, the result (and the extra columns asked) is placed in the record,
+// and the record is written to the result file; the job counts how each record fared, asks on failing
+// records when told to stop on errors, and ends with its report. See travail_fichier for how a pane
+// drives it.
+#include "foundation/array_input_stream.hpp"
+#include "foundation/array_output_stream.hpp"
+#include "foundation/fichier_remplacant.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
+#include "ui/file/jobs/options_sortie.hpp"
+#include "ui/file/jobs/rapport_fichier.hpp"
+#include "ui/file/jobs/reglages_transcription.hpp"
+#include "ui/file/jobs/travail_fichier.hpp"
+
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace veldarix {
+
+// The whole file, not a number of records.
+inline constexpr std::int64_t toutes_les_lignes = std::numeric_limits<std::int64_t>::max();
+
+// Everything the job works from, taken on the main thread when it starts.
+struct parametres_transcription {
+    QString fichier_entree;
+    QString codage_entree; // one of the five names the reader knows; a byte-order mark overrides it
+    std::int64_t delimiteur_entree = 0;
+    QString fichier_sortie;
+    options_sortie::options sortie;
+    mode_t permissions = permissions_par_defaut();
+    colonnes_transcription colonnes; // verifie_prepare_saisies
+    ArrayPartageStream::type_mot type_mots_symbologie =
+        ArrayPartageStream::mot_simple; // affecte_type_mots_symbologie
+    bool erreur_sur_vierge = false;     // "Erreur sur donnée vierge"
+    bool arret_sur_erreur = false;      // "Arrêt sur erreur"
+    std::int64_t nb_lignes_a_transcrire = toutes_les_lignes;
+    // The job covers a part of the file only (the rows of a preview).
+    bool quantite_restreinte = false;
+    // Filled on the main thread with the symbology and options (initie_selon_saisies_operateur); the job
+    // sets its two error switches.
+    std::unique_ptr<classe_objet_transcripteur> transcripteur =
+        std::make_unique<classe_objet_transcripteur>();
+};
+
+// What became of the job, for its report and for the pane.
+struct bilan_transcription {
+    csp_partage_un::comptes_fichier comptes;
+    // The read-error or write-error text, or empty.
+    QString erreur;
+    // The user stopped the job at one of its questions: no report was shown.
+    bool arret_operateur = false;
+    // Whether the result file was put in place, holding every record written.
+    bool sortie_en_place = false;
+    QString rapport;
+};
+
+class travail_transcription : public travail_fichier {
+  public:
+    using travail_fichier::travail_fichier;
+
+    // Main thread. Takes the parameters and opens the files; returns the message that refuses the job (the
+    // result file is the data file), or an empty text when the gauge may start it. A data file that
+    // cannot be read, or a result file that cannot be created, still lets the job start: it ends at once
+    // with its error report.
+    QString ouvre(parametres_transcription parametres);
+    // The encoding the reader follows (a byte-order mark's), empty when the file could not be opened.
+    QString encodage_lu() const;
+
+    // Once fini(), on the main thread.
+    const bilan_transcription& bilan() const { return bilan_; }
+
+    // "Transcription d'un fichier de données variables" and two line ends: the heading of the questions.
+    static QString rapport_initie();
+
+  private:
+    void deroule() override;
+    void abandonne() override;
+    bool transcrire_ligne(QStringList& champs);
+    std::int64_t ecrit(const QStringList& champs);
+    bool poursuivre(const QString& question);
+    void progression(std::int64_t lus);
+    void termine(bool arret_lecture);
+
+    parametres_transcription p_;
+    std::unique_ptr<ArrayInputStream> lecteur_;
+    std::unique_ptr<ArrayOutputStream> ecrivain_;
+    texte donnee_;
+    std::vector<ArrayPartageStream::type_mot> types_;
+    bilan_transcription bilan_;
+};
+
+} // namespace veldarix
