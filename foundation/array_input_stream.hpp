@@ -41,6 +41,9 @@ class ArrayInputStream {
     // The next record, each field as written less its quoting; Types_mots() tells how each field
     // was written. A line end with nothing before it gives an empty list.
     QStringList ReadArray_Transcription();
+    // The same into the caller's list, whose texts keep their room from one record to the next when no
+    // one else shares them: a job reading a long file then makes no allocation per record.
+    void ReadArray_Transcription(QStringList& champs);
     // The next record fit for the cells of a list: a tab becomes two no-break spaces and a line end
     // inside a quoted field the native line end.
     QStringList ReadArray_ListBox();
@@ -63,7 +66,8 @@ class ArrayInputStream {
 
   private:
     struct enregistrement;
-    template <typename Traite, typename Vierge> QStringList lit(Traite traite_unite, Vierge champ_vierge);
+    template <typename Traite, typename Vierge>
+    void lit(QStringList& champs, Traite traite_unite, Vierge champ_vierge);
     std::size_t suite_ordinaire(std::int64_t unites) const;
     bool au_bout();
     bool remplit();

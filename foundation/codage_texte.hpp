@@ -19,6 +19,8 @@ void ajoute_encode(std::string& sortie, QStringView texte, encodage e);
 
 // The text of the bytes. Invalid UTF-8 gives U+FFFD; a lone last byte of UTF-16 gives U+FFFD.
 QString decode(std::string_view octets, encodage e);
+// The same into the room of a text no one else shares, for a reader that decodes field after field.
+void decode(std::string_view octets, encodage e, QString& cible);
 
 // The bytes with the two bytes of every pair swapped; an odd last byte stays as it is.
 std::string inverse_utf16(std::string_view octets);

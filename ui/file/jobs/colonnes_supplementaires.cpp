@@ -50,26 +50,27 @@ colonnes_ajoutees prepare_colonnes(const colonnes& choix, const colonnes& offert
     return resultat;
 }
 
-void insere_resultats(const colonnes_ajoutees& colonnes, QStringList& champs,
-                      const classe_objet_transcripteur& transcripteur) {
-    // Increasing indexes: each insertion lands where it was computed.
-    if (colonnes.index_colonne_checksum >= 0)
-        champs.insert(colonnes.index_colonne_checksum, vers_qstring(transcripteur.retour_chaine_checksum));
-    if (colonnes.index_colonne_reel >= 0)
-        champs.insert(colonnes.index_colonne_reel, vers_qstring(transcripteur.retour_chaine_reelle));
-    if (colonnes.index_colonne_legende >= 0)
-        champs.insert(colonnes.index_colonne_legende, vers_qstring(transcripteur.retour_chaine_legende));
+void textes_colonnes::ajoute(const colonnes_ajoutees& colonnes,
+                             const classe_objet_transcripteur& transcripteur, QStringList& champs) {
+    const auto ajoute_texte = [&champs](std::int64_t index, const std::u32string& resultat, QString& texte) {
+        if (index < 0)
+            return;
+        vers_qstring(resultat, texte);
+        champs.append(texte);
+    };
+    ajoute_texte(colonnes.index_colonne_checksum, transcripteur.retour_chaine_checksum, checksum_);
+    ajoute_texte(colonnes.index_colonne_reel, transcripteur.retour_chaine_reelle, reelle_);
+    ajoute_texte(colonnes.index_colonne_legende, transcripteur.retour_chaine_legende, legende_);
 }
 
-void insere_types(const colonnes_ajoutees& colonnes, std::vector<ArrayPartageStream::type_mot>& types,
+void ajoute_types(const colonnes_ajoutees& colonnes, std::vector<ArrayPartageStream::type_mot>& types,
                   ArrayPartageStream::type_mot type_symbologie) {
-    const auto insere = [&types](std::int64_t index, ArrayPartageStream::type_mot type) {
-        if (index >= 0)
-            types.insert(types.begin() + index, type);
-    };
-    insere(colonnes.index_colonne_checksum, ArrayPartageStream::mot_simple);
-    insere(colonnes.index_colonne_reel, type_symbologie);
-    insere(colonnes.index_colonne_legende, type_symbologie);
+    if (colonnes.index_colonne_checksum >= 0)
+        types.push_back(ArrayPartageStream::mot_simple);
+    if (colonnes.index_colonne_reel >= 0)
+        types.push_back(type_symbologie);
+    if (colonnes.index_colonne_legende >= 0)
+        types.push_back(type_symbologie);
 }
 
 } // namespace veldarix::csp_partage_deux

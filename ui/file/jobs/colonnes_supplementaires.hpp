@@ -64,14 +64,24 @@ struct colonnes_ajoutees {
 colonnes_ajoutees prepare_colonnes(const colonnes& choix, const colonnes& offertes,
                                    std::int64_t index_resultat);
 
-// Inserts the transcriber's check characters, data really encoded and legend into the record at their
-// indexes, in that order (empty after a failed transcription). The record must hold every field before
-// the result column and the result itself.
-void insere_resultats(const colonnes_ajoutees& colonnes, QStringList& champs,
-                      const classe_objet_transcripteur& transcripteur);
-// Inserts the word types of those columns: the check characters are plain words, the two others take the
+// The texts of the extra columns of a record, whose room serves every record of a job: a record shares
+// them and lets them go before the next record is made.
+class textes_colonnes {
+  public:
+    // Appends the transcriber's check characters, data really encoded and legend that the columns ask for,
+    // in that order (empty after a failed transcription), to the record, which ends with the result column:
+    // each lands at its index.
+    void ajoute(const colonnes_ajoutees& colonnes, const classe_objet_transcripteur& transcripteur,
+                QStringList& champs);
+
+  private:
+    QString checksum_;
+    QString reelle_;
+    QString legende_;
+};
+// Appends the word types of those columns: the check characters are plain words, the two others take the
 // type of the font strings of the current symbology.
-void insere_types(const colonnes_ajoutees& colonnes, std::vector<ArrayPartageStream::type_mot>& types,
+void ajoute_types(const colonnes_ajoutees& colonnes, std::vector<ArrayPartageStream::type_mot>& types,
                   ArrayPartageStream::type_mot type_symbologie);
 
 } // namespace veldarix::csp_partage_deux

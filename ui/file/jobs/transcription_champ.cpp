@@ -18,8 +18,27 @@ void vers_texte(QStringView champ, texte& donnee) {
     }
 }
 
+void vers_qstring(const std::u32string& texte_unicode, QString& cible) {
+    // Written straight into the text's room: Qt's general conversion costs more than the transcription.
+    qsizetype taille = 0;
+    for (const char32_t c : texte_unicode)
+        taille += c > 0xFFFF ? 2 : 1;
+    cible.resize(taille);
+    char16_t* sortie = reinterpret_cast<char16_t*>(cible.data());
+    for (const char32_t c : texte_unicode) {
+        if (c > 0xFFFF) {
+            *sortie++ = QChar::highSurrogate(c);
+            *sortie++ = QChar::lowSurrogate(c);
+        } else {
+            *sortie++ = static_cast<char16_t>(c);
+        }
+    }
+}
+
 QString vers_qstring(const std::u32string& texte_unicode) {
-    return QString::fromUcs4(texte_unicode.data(), static_cast<qsizetype>(texte_unicode.size()));
+    QString texte;
+    vers_qstring(texte_unicode, texte);
+    return texte;
 }
 
 } // namespace veldarix

@@ -41,6 +41,9 @@ class travail_fichier {
     virtual void abandonne() = 0;
     // True once the program is quitting: no dialog is shown any more.
     bool quitte() const { return quitte_; }
+    // The progress after a line or record: the gauge's count, and its wake only when the whole percentage
+    // can have changed, which is all the gauge would do between.
+    void progresse(std::int64_t valeur);
 
     jauge_noyau& jauge_;
 
@@ -48,6 +51,7 @@ class travail_fichier {
     std::atomic<bool> fini_{false};
     std::atomic<bool> exception_{false};
     std::atomic<bool> quitte_{false};
+    std::int64_t prochain_reveil_ = 0; // worker thread
 };
 
 } // namespace veldarix

@@ -64,46 +64,39 @@ QString travail_transcription::encodage_lu() const {
 }
 
 void travail_transcription::deroule() {
-    ArrayInputStream& lecteur = *lecteur_;
     const colonnes_transcription& col = p_.colonnes;
     csp_partage_un::comptes_fichier& c = bilan_.comptes;
     // The whole file progresses by its bytes read, a part of it by its records.
     jauge_.maximum = p_.nb_lignes_a_transcrire == toutes_les_lignes ? 100 : p_.nb_lignes_a_transcrire;
+    ArrayInputStream& lecteur = *lecteur_;
     std::int64_t lus = 0;
-    bool arret_lecture = false;
-    QStringList champs;
     while (!jauge_.arret_premature_demande && lus < p_.nb_lignes_a_transcrire && !lecteur.eof() &&
            !lecteur.erreur() && !ecrivain_->erreur() && !bilan_.arret_operateur) {
-        champs = lecteur.ReadArray_Transcription();
-        // A failed read gives an empty record that is not in the file.
-        if (lecteur.erreur())
+        rend_champs();
+        lecteur.ReadArray_Transcription(champs_);
+        QStringList& champs = champs_;
+        // A failed read gives an empty record that is not in the file; a record cut short by the user at
+        // the long-record question is not written either: the job ends with the records before it.
+        if (lecteur.erreur() || lecteur.arret_operateur())
             break;
-        // A record cut short by the user at the long-record question is not written: the job ends with
-        // the records before it, as a cancelled one.
-        if (lecteur.arret_operateur()) {
-            arret_lecture = true;
-            break;
-        }
         ++lus;
+        const auto& types = lecteur.Types_mots(); // one per field at least
         issue resultat = issue::correcte;
         std::int64_t position = 0;
         if (champs.isEmpty() && col.index_colonne_a_coder == 0 && p_.erreur_sur_vierge)
             champs.append(QString()); // a blank record is then an empty datum, which the transcriber refuses
-        const auto& types_lus = lecteur.Types_mots();
-        types_.assign(types_lus.begin(),
-                      types_lus.begin() + std::min<std::ptrdiff_t>(champs.size(), std::ssize(types_lus)));
-        types_.resize(static_cast<std::size_t>(champs.size()), mot_vierge);
         if (col.index_colonne_a_coder < champs.size()) {
-            if (transcrire_ligne(champs)) {
-                position = ecrit(champs);
+            const bool reussi = transcrire_ligne(types);
+            if (reussi) {
+                position = ecrivain_->WriteArray(sortie_, types_sortie_);
             } else {
                 resultat = issue::erreur_transcription;
                 if (!p_.arret_sur_erreur ||
-                    poursuivre(question_transcription(champs[col.index_colonne_codee],
+                    poursuivre(question_transcription(sortie_[col.index_colonne_codee],
                                                       col.index_colonne_a_coder + 1, lus))) {
-                    position = ecrit(champs);
+                    position = ecrivain_->WriteArray(sortie_, types_sortie_);
                 } else {
-                    ecrit(champs);
+                    ecrivain_->WriteArray(sortie_, types_sortie_);
                     bilan_.arret_operateur = true;
                 }
             }
@@ -112,7 +105,7 @@ void travail_transcription::deroule() {
             resultat = issue::vierge;
         } else {
             resultat = issue::colonnes_insuffisantes;
-            position = ecrit(champs);
+            position = ecrivain_->WriteArray(champs, types);
         }
         if (position > 0) {
             if (p_.arret_sur_erreur && !poursuivre(question_guillemets(position, lus)))
@@ -136,32 +129,56 @@ void travail_transcription::deroule() {
             ++c.nb_colonnes_insuffisantes;
             break;
         }
-        progression(lus);
+        progresse(p_.nb_lignes_a_transcrire == toutes_les_lignes ? lecteur.Percent() : lus);
     }
     c.nb_lignes = lus;
-    termine(arret_lecture);
+    termine();
 }
 
-bool travail_transcription::transcrire_ligne(QStringList& champs) {
+// Builds the record written from the record read, whose fields it borrows: the fields before the result,
+// the result (after the transcribed field, or in its place), the extra columns, then the fields that
+// followed the transcribed one.
+bool travail_transcription::transcrire_ligne(const std::vector<ArrayPartageStream::type_mot>& types) {
+    QStringList& champs = champs_;
     const colonnes_transcription& col = p_.colonnes;
     classe_objet_transcripteur& t = *p_.transcripteur;
     vers_texte(champs[col.index_colonne_a_coder], donnee_);
     const bool reussi = t.transcrit(donnee_);
-    QString resultat = vers_qstring(t.retour_chaine_resultat);
-    if (col.ajout_colonne) {
-        champs.insert(col.index_colonne_codee, std::move(resultat));
-        types_.insert(types_.begin() + col.index_colonne_codee, p_.type_mots_symbologie);
-    } else {
-        champs[col.index_colonne_a_coder] = std::move(resultat);
-        types_[static_cast<std::size_t>(col.index_colonne_a_coder)] = p_.type_mots_symbologie;
-    }
-    csp_partage_deux::insere_resultats(col.ajoutees, champs, t);
-    csp_partage_deux::insere_types(col.ajoutees, types_, p_.type_mots_symbologie);
+    types_sortie_.clear();
+    const auto ajoute_lus = [&](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i) {
+            sortie_.append(std::move(champs[i]));
+            types_sortie_.push_back(types[static_cast<std::size_t>(i)]);
+        }
+    };
+    ajoute_lus(0, col.index_colonne_codee);
+    vers_qstring(t.retour_chaine_resultat, resultat_);
+    sortie_.append(resultat_);
+    types_sortie_.push_back(p_.type_mots_symbologie);
+    textes_colonnes_.ajoute(col.ajoutees, t, sortie_);
+    csp_partage_deux::ajoute_types(col.ajoutees, types_sortie_, p_.type_mots_symbologie);
+    ajoute_lus(col.index_colonne_a_coder + 1, champs.size());
+    champs_pretes_ = true;
     return reussi;
 }
 
-std::int64_t travail_transcription::ecrit(const QStringList& champs) {
-    return ecrivain_->WriteArray(champs, types_);
+// The fields lent to the record written go back to the record read, whose next read reuses their room.
+void travail_transcription::rend_champs() {
+    if (!champs_pretes_) {
+        sortie_.clear();
+        return;
+    }
+    champs_pretes_ = false;
+    const colonnes_transcription& col = p_.colonnes;
+    // The result and the extra columns stand between the fields lent before and after them.
+    const qsizetype ecart = sortie_.size() - champs_.size();
+    for (qsizetype i = 0; i < champs_.size(); ++i) {
+        if (i < col.index_colonne_codee)
+            champs_[i] = std::move(sortie_[i]);
+        else if (i > col.index_colonne_a_coder)
+            champs_[i] = std::move(sortie_[i + ecart]);
+    }
+    sortie_.clear();
 }
 
 bool travail_transcription::poursuivre(const QString& question) {
@@ -169,12 +186,7 @@ bool travail_transcription::poursuivre(const QString& question) {
     return jauge_.reponse() == QLatin1String("Poursuivre");
 }
 
-void travail_transcription::progression(std::int64_t lus) {
-    jauge_.valeur = p_.nb_lignes_a_transcrire == toutes_les_lignes ? lecteur_->Percent() : lus;
-    jauge_.execute_ou_non_timer_graphique(0, false);
-}
-
-void travail_transcription::termine(bool arret_lecture) {
+void travail_transcription::termine() {
     const bool erreur_lecture = lecteur_->erreur();
     // After a failure the records written so far do not replace the file chosen.
     if (!erreur_lecture && !ecrivain_->erreur()) {
@@ -187,7 +199,9 @@ void travail_transcription::termine(bool arret_lecture) {
         bilan_.erreur = messages_travaux::erreur_lecture;
     else if (ecrivain_->erreur())
         bilan_.erreur = messages_travaux::erreur_ecriture;
-    bilan_.comptes.annulation = p_.quantite_restreinte || jauge_.arret_premature_demande || arret_lecture;
+    // A record cut short by the user at the long-record question ended the job as a cancel does.
+    bilan_.comptes.annulation =
+        p_.quantite_restreinte || jauge_.arret_premature_demande || lecteur_->arret_operateur();
     ecrivain_.reset(); // a temporary file never put in place goes with it
     if (bilan_.arret_operateur)
         return;

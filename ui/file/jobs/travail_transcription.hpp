@@ -80,17 +80,22 @@ class travail_transcription : public travail_fichier {
   private:
     void deroule() override;
     void abandonne() override;
-    bool transcrire_ligne(QStringList& champs);
-    std::int64_t ecrit(const QStringList& champs);
+    bool transcrire_ligne(const std::vector<ArrayPartageStream::type_mot>& types);
+    void rend_champs();
     bool poursuivre(const QString& question);
-    void progression(std::int64_t lus);
-    void termine(bool arret_lecture);
+    void termine();
 
     parametres_transcription p_;
     std::unique_ptr<ArrayInputStream> lecteur_;
     std::unique_ptr<ArrayOutputStream> ecrivain_;
     texte donnee_;
-    std::vector<ArrayPartageStream::type_mot> types_;
+    // The record read and the record written: their room, and that of the results, serves every record.
+    QStringList champs_;
+    QStringList sortie_;
+    bool champs_pretes_ = false; // the fields of champs_ are in sortie_
+    QString resultat_;
+    csp_partage_deux::textes_colonnes textes_colonnes_;
+    std::vector<ArrayPartageStream::type_mot> types_sortie_;
     bilan_transcription bilan_;
 };
 

@@ -15,6 +15,8 @@ struct modele_ligne {
 
     // calcul_chaine_a_coder: "A" 3 digits 7 "B" gives "A007B"; 2 digits 102 gives the three digits.
     QString chaine_a_coder(std::uint64_t valeur) const;
+    // The same into the room of a text no one else shares, for a job's every line.
+    void chaine_a_coder(std::uint64_t valeur, QString& cible) const;
     // The variable part alone, as the variable field shows it.
     QString variable(std::uint64_t valeur) const;
 };

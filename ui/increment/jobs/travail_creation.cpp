@@ -38,15 +38,16 @@ void travail_creation::deroule() {
     jauge_.maximum = prep.nb_lignes;
     std::uint64_t valeur = prep.valeur_initiale;
     std::int64_t n = 0;
-    QStringList ligne;
+    // The row and its texts are written in place: no allocation from one line to the next.
+    QStringList ligne(2);
     while (!jauge_.arret_premature_demande && n < prep.nb_lignes && !ecrivain_->erreur()) {
         ligne.resize(2);
-        ligne[0] = prep.modele.chaine_a_coder(valeur);
-        jauge_.valeur = ++n;
+        prep.modele.chaine_a_coder(valeur, ligne[0]);
+        ++n;
         vers_texte(ligne[0], donnee_);
         const bool reussi = t.transcrit(donnee_);
-        ligne[1] = vers_qstring(t.retour_chaine_resultat);
-        csp_partage_deux::insere_resultats(prep.colonnes, ligne, t);
+        vers_qstring(t.retour_chaine_resultat, ligne[1]);
+        textes_colonnes_.ajoute(prep.colonnes, t, ligne);
         // The question comes before the line is written; the line is written whatever the answer.
         if (!reussi && p_.arret_sur_erreur &&
             !poursuivre(rapport_initie() + ligne[1] + bibliotheque::eol(1) + dans_la_ligne(n)))
@@ -64,7 +65,7 @@ void travail_creation::deroule() {
             ++c.nb_correctes;
         }
         valeur += prep.increment;
-        jauge_.execute_ou_non_timer_graphique(0, false);
+        progresse(n);
     }
     c.nb_lignes = n;
     termine(valeur);

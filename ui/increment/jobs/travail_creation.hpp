@@ -81,6 +81,7 @@ class travail_creation : public travail_fichier {
     std::unique_ptr<ArrayOutputStream> ecrivain_;
     std::vector<ArrayPartageStream::type_mot> types_;
     texte donnee_;
+    csp_partage_deux::textes_colonnes textes_colonnes_;
     bilan_creation bilan_;
     std::optional<offre_memorisation> offre_en_suspens_;
 };

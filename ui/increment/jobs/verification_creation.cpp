@@ -80,7 +80,7 @@ std::vector<ArrayPartageStream::type_mot>
 types_ligne_creation(const csp_partage_deux::colonnes_ajoutees& colonnes,
                      ArrayPartageStream::type_mot type_symbologie) {
     std::vector<ArrayPartageStream::type_mot> types{ArrayPartageStream::mot_calcule, type_symbologie};
-    csp_partage_deux::insere_types(colonnes, types, type_symbologie);
+    csp_partage_deux::ajoute_types(colonnes, types, type_symbologie);
     return types;
 }
 

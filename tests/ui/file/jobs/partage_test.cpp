@@ -61,18 +61,21 @@ TEST(ColonnesSupplementaires, MenuEtBascule) {
     EXPECT_FALSE(choix.checksum);
 }
 
-TEST(ColonnesSupplementaires, InsertionApresLaColonneDuResultat) {
+TEST(ColonnesSupplementaires, AjoutApresLaColonneDuResultat) {
     classe_objet_transcripteur t;
     t.retour_chaine_checksum = U"7";
     t.retour_chaine_reelle = U"1234567";
     t.retour_chaine_legende = U"1 234 567";
-    QStringList champs{"a", "b", "<FS>", "c"};
-    std::vector<ArrayPartageStream::type_mot> types{1, 1, 5, 4};
-    const auto ajoutees = csp_partage_deux::prepare_colonnes(toutes, toutes, 2);
-    csp_partage_deux::insere_resultats(ajoutees, champs, t);
-    csp_partage_deux::insere_types(ajoutees, types, 5);
-    EXPECT_EQ(champs, QStringList({"a", "b", "<FS>", "7", "1234567", "1 234 567", "c"}));
-    EXPECT_EQ(types, (std::vector<ArrayPartageStream::type_mot>{1, 1, 5, 1, 5, 5, 4}));
+    QStringList champs{"a", "b", "<FS>"};
+    std::vector<ArrayPartageStream::type_mot> types{1, 1, 5};
+    const auto ajoutees = csp_partage_deux::prepare_colonnes({true, false, true}, toutes, 2);
+    csp_partage_deux::textes_colonnes textes;
+    textes.ajoute(ajoutees, t, champs);
+    csp_partage_deux::ajoute_types(ajoutees, types, 5);
+    EXPECT_EQ(champs, QStringList({"a", "b", "<FS>", "7", "1 234 567"}));
+    EXPECT_EQ(types, (std::vector<ArrayPartageStream::type_mot>{1, 1, 5, 1, 5}));
+    EXPECT_EQ(champs.indexOf("7"), ajoutees.index_colonne_checksum);
+    EXPECT_EQ(champs.indexOf("1 234 567"), ajoutees.index_colonne_legende);
 }
 
 TEST(RapportFichier, Textes) {

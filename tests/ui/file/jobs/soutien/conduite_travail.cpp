@@ -1,34 +1,37 @@
 #include "conduite_travail.hpp"
 
-#include <thread>
+#include <algorithm>
 
 namespace veldarix::test {
 
 void fil_factice::poster(std::function<void()> travail, int delai_ms) {
-    std::lock_guard verrou(verrou_);
-    file_.push_back(
-        {std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms), std::move(travail)});
+    {
+        std::lock_guard verrou(verrou_);
+        file_.push_back(
+            {std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms), std::move(travail)});
+    }
+    arrivee_.notify_one();
 }
 
 bool fil_factice::pompe_jusqua(const std::function<bool()>& condition, std::chrono::milliseconds limite) {
     const auto fin = std::chrono::steady_clock::now() + limite;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > fin)
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (maintenant > fin)
             return false;
         std::function<void()> travail;
         {
-            std::lock_guard verrou(verrou_);
-            for (auto it = file_.begin(); it != file_.end(); ++it)
-                if (it->echeance <= std::chrono::steady_clock::now()) {
-                    travail = std::move(it->travail);
-                    file_.erase(it);
-                    break;
-                }
+            std::unique_lock verrou(verrou_);
+            const auto due = std::find_if(file_.begin(), file_.end(),
+                                          [&](const appel& a) { return a.echeance <= maintenant; });
+            if (due == file_.end()) {
+                arrivee_.wait_for(verrou, std::chrono::milliseconds(1));
+                continue;
+            }
+            travail = std::move(due->travail);
+            file_.erase(due);
         }
-        if (travail)
-            travail();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        travail();
     }
     return true;
 }

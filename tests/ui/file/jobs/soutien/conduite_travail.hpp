@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -22,7 +23,8 @@ namespace veldarix::test {
 class fil_factice : public interface_fil_principal {
   public:
     void poster(std::function<void()> travail, int delai_ms) override;
-    // Runs the due calls on the calling thread until the condition holds; false on time out.
+    // Runs the due calls on the calling thread until the condition holds; false on time out. Idle, it
+    // waits for a call to come, looking at the condition every millisecond.
     bool pompe_jusqua(const std::function<bool()>& condition,
                       std::chrono::milliseconds limite = std::chrono::milliseconds(20000));
 
@@ -32,6 +34,7 @@ class fil_factice : public interface_fil_principal {
         std::function<void()> travail;
     };
     std::mutex verrou_;
+    std::condition_variable arrivee_;
     std::deque<appel> file_;
 };
 
