@@ -169,6 +169,37 @@ TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     }
 }
 
+// The job's form fills one list record after record, reusing its texts' room: the same records as the
+// plain form in every encoding, wider then narrower records, blank ones; a text the caller still holds
+// from an earlier record is left as it was.
+TEST(lecteur, remplissage_de_la_liste_de_l_appelant) {
+    const QString texte =
+        QString::fromUtf16(u"é;€xyz;a\r\n\r\n\"ü\"\"q\";z\nlong champ;b;c;d\nplus court\nÿ;é");
+    const char* cas[][2] = {{"Mac Roman", "MACINTOSH"},
+                            {"Windows Latin 1", "WINDOWS-1252"},
+                            {"Unicode UTF-8", "UTF-8"},
+                            {"Unicode UTF-16", "UTF-16LE"},
+                            {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
+    QTemporaryDir dossier;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c[0]);
+        const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c[1], texte));
+        ArrayInputStream simple(chemin, c[0], 59, 44);
+        ArrayInputStream rempli(chemin, c[0], 59, 44);
+        QStringList liste;
+        QStringList gardee;
+        while (!simple.eof()) {
+            const QStringList attendu = simple.ReadArray_Transcription();
+            const QStringList avant = gardee;
+            rempli.ReadArray_Transcription(liste);
+            EXPECT_EQ(liste, attendu);
+            EXPECT_EQ(gardee, avant);
+            EXPECT_EQ(rempli.eof(), simple.eof());
+            gardee = liste; // shared: the next read must not change it
+        }
+    }
+}
+
 TEST(lecteur, la_marque_l_emporte_sur_le_nom) {
     const QString texte = QStringLiteral("é;b");
     const struct {
