@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -71,12 +72,29 @@ double duree_travail(test::conduite_travail& conduite, travail_fichier& travail,
     return static_cast<double>(chrono.nsecsElapsed()) / 1e9;
 }
 
-// The fastest run of each, since a busy machine only ever adds time, and their ratio.
-void compte(benchmark::State& etat, double reference, double travail, double rss_avant, double rss_max,
-            const char* nom_reference) {
-    etat.counters[nom_reference] = reference;
-    etat.counters["travail_s"] = travail;
-    etat.counters["rapport"] = travail / reference;
+// Each iteration runs the tool, then the job that ouvre prepares; the counters are the fastest run of each
+// (a busy machine only ever adds time) and their ratio.
+template <typename Travail>
+void cote_a_cote(benchmark::State& etat, const char* nom_outil, const std::function<double()>& outil,
+                 const std::function<void(Travail&)>& ouvre) {
+    test::conduite_travail conduite;
+    Travail travail(conduite.jauge);
+    double meilleur_outil = 1e9;
+    double meilleur_travail = 1e9;
+    const double rss_avant = rss_mo();
+    double rss_max = rss_avant;
+    for (auto _ : etat) {
+        meilleur_outil = std::min(meilleur_outil, outil());
+        ouvre(travail);
+        const double duree = duree_travail(conduite, travail, rss_max);
+        meilleur_travail = std::min(meilleur_travail, duree);
+        etat.SetIterationTime(duree);
+        if (travail.bilan().comptes.nb_correctes != nb_lignes)
+            etat.SkipWithError("travail incomplet");
+    }
+    etat.counters[nom_outil] = meilleur_outil;
+    etat.counters["travail_s"] = meilleur_travail;
+    etat.counters["rapport"] = meilleur_travail / meilleur_outil;
     etat.counters["rss_croissance_Mo"] = rss_max - rss_avant;
     etat.SetItemsProcessed(etat.iterations() * nb_lignes);
 }
@@ -85,61 +103,44 @@ void BM_transcription_contre_awk(benchmark::State& etat) {
     QTemporaryDir dossier;
     const QString donnees = dossier.filePath("donnees.csv");
     ecrit_donnees(donnees);
-    test::conduite_travail conduite;
-    travail_transcription travail(conduite.jauge);
-    double awk = 1e9;
-    double moteur = 1e9;
-    const double rss_avant = rss_mo();
-    double rss_max = rss_avant;
-    for (auto _ : etat) {
-        awk =
-            std::min(awk, duree_commande("awk", {"-F;", "{print $2}", donnees}, dossier.filePath("awk.txt")));
-        parametres_transcription p;
-        p.fichier_entree = donnees;
-        p.codage_entree = "Unicode UTF-8";
-        p.delimiteur_entree = 59;
-        p.fichier_sortie = dossier.filePath("resultat.csv");
-        p.sortie = {59, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
-        p.colonnes = *verifie_prepare_saisies(59, "2", true, {}, {}).colonnes;
-        p.type_mots_symbologie = ArrayPartageStream::mot_simple; // EAN-13 with ";", no quiet zones
-        p.transcripteur->init_numero_codage = 1;
-        travail.ouvre(std::move(p));
-        const double duree = duree_travail(conduite, travail, rss_max);
-        moteur = std::min(moteur, duree);
-        etat.SetIterationTime(duree);
-        if (travail.bilan().comptes.nb_correctes != nb_lignes)
-            etat.SkipWithError("transcription incomplète");
-    }
-    compte(etat, awk, moteur, rss_avant, rss_max, "awk_s");
+    cote_a_cote<travail_transcription>(
+        etat, "awk_s",
+        [&] {
+            return duree_commande("awk", {"-F;", "{print $2}", donnees}, dossier.filePath("awk.txt"));
+        },
+        [&](travail_transcription& travail) {
+            parametres_transcription p;
+            p.fichier_entree = donnees;
+            p.codage_entree = "Unicode UTF-8";
+            p.delimiteur_entree = 59;
+            p.fichier_sortie = dossier.filePath("resultat.csv");
+            p.sortie = {59, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
+            p.colonnes = *verifie_prepare_saisies(59, "2", true, {}, {}).colonnes;
+            p.type_mots_symbologie = ArrayPartageStream::mot_simple; // EAN-13 with ";", no quiet zones
+            p.transcripteur->init_numero_codage = 1;
+            travail.ouvre(std::move(p));
+        });
 }
 
 void BM_creation_contre_seq(benchmark::State& etat) {
     QTemporaryDir dossier;
-    test::conduite_travail conduite;
-    travail_creation travail(conduite.jauge);
-    double seq = 1e9;
-    double moteur = 1e9;
-    const double rss_avant = rss_mo();
-    double rss_max = rss_avant;
-    for (auto _ : etat) {
-        seq = std::min(seq, duree_commande("seq", {"-f", "%012.0f", "1", QString::number(nb_lignes)},
-                                           dossier.filePath("seq.txt")));
-        parametres_creation p;
-        p.fichier_sortie = dossier.filePath("Veldarix_result.txt");
-        p.sortie = {9, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
-        p.preparation.modele = {"376", {}, 9};
-        p.preparation.valeur_initiale = 1;
-        p.preparation.increment = 1;
-        p.preparation.nb_lignes = nb_lignes;
-        p.transcripteur->init_numero_codage = 1;
-        travail.ouvre(std::move(p));
-        const double duree = duree_travail(conduite, travail, rss_max);
-        moteur = std::min(moteur, duree);
-        etat.SetIterationTime(duree);
-        if (travail.bilan().comptes.nb_correctes != nb_lignes)
-            etat.SkipWithError("création incomplète");
-    }
-    compte(etat, seq, moteur, rss_avant, rss_max, "seq_s");
+    cote_a_cote<travail_creation>(
+        etat, "seq_s",
+        [&] {
+            return duree_commande("seq", {"-f", "%012.0f", "1", QString::number(nb_lignes)},
+                                  dossier.filePath("seq.txt"));
+        },
+        [&](travail_creation& travail) {
+            parametres_creation p;
+            p.fichier_sortie = dossier.filePath("Veldarix_result.txt");
+            p.sortie = {9, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
+            p.preparation.modele = {"376", {}, 9};
+            p.preparation.valeur_initiale = 1;
+            p.preparation.increment = 1;
+            p.preparation.nb_lignes = nb_lignes;
+            p.transcripteur->init_numero_codage = 1;
+            travail.ouvre(std::move(p));
+        });
 }
 
 } // namespace

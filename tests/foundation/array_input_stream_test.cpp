@@ -147,18 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The same text in each of the five encodings, as iconv writes it, and with each byte-order mark.
+// The reader's encoding names and iconv's for the same encodings.
+const struct {
+    const char* nom;
+    const char* iconv;
+} encodages_iconv[] = {{"Mac Roman", "MACINTOSH"},
+                       {"Windows Latin 1", "WINDOWS-1252"},
+                       {"Unicode UTF-8", "UTF-8"},
+                       {"Unicode UTF-16", "UTF-16LE"},
+                       {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
+
 TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     const QString texte = QString::fromUtf16(u"é;€x\r\n\"ü\"\"q\";z");
-    const struct {
-        const char* nom;
-        const char* iconv;
-    } cas[] = {{"Mac Roman", "MACINTOSH"},
-               {"Windows Latin 1", "WINDOWS-1252"},
-               {"Unicode UTF-8", "UTF-8"},
-               {"Unicode UTF-16", "UTF-16LE"},
-               {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
     QTemporaryDir dossier;
-    for (const auto& c : cas) {
+    for (const auto& c : encodages_iconv) {
         SCOPED_TRACE(c.nom);
         ArrayInputStream lecteur(ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte)), c.nom, 59, 44);
         ASSERT_FALSE(lecteur.erreur());
@@ -175,17 +177,12 @@ TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
 TEST(lecteur, remplissage_de_la_liste_de_l_appelant) {
     const QString texte =
         QString::fromUtf16(u"é;€xyz;a\r\n\r\n\"ü\"\"q\";z\nlong champ;b;c;d\nplus court\nÿ;é");
-    const char* cas[][2] = {{"Mac Roman", "MACINTOSH"},
-                            {"Windows Latin 1", "WINDOWS-1252"},
-                            {"Unicode UTF-8", "UTF-8"},
-                            {"Unicode UTF-16", "UTF-16LE"},
-                            {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
     QTemporaryDir dossier;
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c[0]);
-        const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c[1], texte));
-        ArrayInputStream simple(chemin, c[0], 59, 44);
-        ArrayInputStream rempli(chemin, c[0], 59, 44);
+    for (const auto& c : encodages_iconv) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte));
+        ArrayInputStream simple(chemin, c.nom, 59, 44);
+        ArrayInputStream rempli(chemin, c.nom, 59, 44);
         QStringList liste;
         QStringList gardee;
         while (!simple.eof()) {

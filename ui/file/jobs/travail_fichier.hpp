@@ -9,11 +9,45 @@
 // execute. At every firing of the gauge's timer, the firing where the gauge's tir_final() is true ends
 // the job: the pane reads the job's results, calls the gauge's terminer and unlocks the panes. The
 // pane's "Annuler" sets the gauge's arret_premature_demande; its quit calls arreter_pour_quitter.
+#include "foundation/array_partage_stream.hpp"
+#include "foundation/fichier_remplacant.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
 #include "ui/common/jauge_noyau.hpp"
+#include "ui/file/jobs/options_sortie.hpp"
+#include "ui/file/jobs/rapport_fichier.hpp"
+
+#include <QString>
 
 #include <atomic>
+#include <memory>
 
 namespace veldarix {
+
+// What both jobs work from about their result and their transcription, taken on the main thread when
+// they start.
+struct parametres_fichier {
+    QString fichier_sortie;
+    options_sortie::options sortie;
+    // A file the user chose gets the user's default permissions.
+    mode_t permissions = permissions_par_defaut();
+    // The quoting of the font-string column (affecte_type_mots_symbologie, read on the main thread).
+    ArrayPartageStream::type_mot type_mots_symbologie = ArrayPartageStream::mot_simple;
+    bool arret_sur_erreur = false; // "Arrêt sur erreur"
+    // Filled on the main thread with the symbology and options of the request
+    // (initie_selon_saisies_operateur); the job gives one-line error texts.
+    std::unique_ptr<classe_objet_transcripteur> transcripteur =
+        std::make_unique<classe_objet_transcripteur>();
+};
+
+// What became of a job, for its report and for the pane.
+struct bilan_fichier {
+    csp_partage_un::comptes_fichier comptes;
+    // The text of a failure (reading, writing, unforeseen), or empty.
+    QString erreur;
+    // Whether the result file was put in place, holding every line written.
+    bool sortie_en_place = false;
+    QString rapport;
+};
 
 class travail_fichier {
   public:

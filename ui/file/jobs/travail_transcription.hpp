@@ -6,10 +6,6 @@
 // drives it.
 #include "foundation/array_input_stream.hpp"
 #include "foundation/array_output_stream.hpp"
-#include "foundation/fichier_remplacant.hpp"
-#include "transcription/classe_objet_transcripteur.hpp"
-#include "ui/file/jobs/options_sortie.hpp"
-#include "ui/file/jobs/rapport_fichier.hpp"
 #include "ui/file/jobs/reglages_transcription.hpp"
 #include "ui/file/jobs/travail_fichier.hpp"
 
@@ -25,38 +21,21 @@ namespace veldarix {
 // The whole file, not a number of records.
 inline constexpr std::int64_t toutes_les_lignes = std::numeric_limits<std::int64_t>::max();
 
-// Everything the job works from, taken on the main thread when it starts.
-struct parametres_transcription {
+// Everything the job works from besides its result: the data file and where the results go.
+struct parametres_transcription : parametres_fichier {
     QString fichier_entree;
     QString codage_entree; // one of the five names the reader knows; a byte-order mark overrides it
     std::int64_t delimiteur_entree = 0;
-    QString fichier_sortie;
-    options_sortie::options sortie;
-    mode_t permissions = permissions_par_defaut();
     colonnes_transcription colonnes; // verifie_prepare_saisies
-    ArrayPartageStream::type_mot type_mots_symbologie =
-        ArrayPartageStream::mot_simple; // affecte_type_mots_symbologie
-    bool erreur_sur_vierge = false;     // "Erreur sur donnée vierge"
-    bool arret_sur_erreur = false;      // "Arrêt sur erreur"
+    bool erreur_sur_vierge = false;  // "Erreur sur donnée vierge"
     std::int64_t nb_lignes_a_transcrire = toutes_les_lignes;
     // The job covers a part of the file only (the rows of a preview).
     bool quantite_restreinte = false;
-    // Filled on the main thread with the symbology and options (initie_selon_saisies_operateur); the job
-    // sets its two error switches.
-    std::unique_ptr<classe_objet_transcripteur> transcripteur =
-        std::make_unique<classe_objet_transcripteur>();
 };
 
-// What became of the job, for its report and for the pane.
-struct bilan_transcription {
-    csp_partage_un::comptes_fichier comptes;
-    // The read-error or write-error text, or empty.
-    QString erreur;
+struct bilan_transcription : bilan_fichier {
     // The user stopped the job at one of its questions: no report was shown.
     bool arret_operateur = false;
-    // Whether the result file was put in place, holding every record written.
-    bool sortie_en_place = false;
-    QString rapport;
 };
 
 class travail_transcription : public travail_fichier {

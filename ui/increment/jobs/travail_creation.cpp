@@ -131,7 +131,9 @@ void travail_creation::memorise(std::uint64_t valeur_suivante) {
         offre_en_suspens_ = offre_memorisation{question, valeur}; // the quit took the question away
 }
 
-QString travail_creation::demande_offre_en_suspens(interface_messages& messages) const {
+QString travail_creation::valeur_a_memoriser_en_quittant(interface_messages& messages) const {
+    if (!bilan_.valeur_variable_finale.isEmpty())
+        return bilan_.valeur_variable_finale; // memorised before the quit came
     if (offre_en_suspens_ && messages.proposition_ok_annuler(offre_en_suspens_->question, false, {}, 0))
         return offre_en_suspens_->valeur;
     return {};

@@ -4,10 +4,6 @@
 // fared, asks on failing lines when told to stop on errors, ends with its report and can offer the value
 // that follows the last line as the next start value. See travail_fichier for how a pane drives it.
 #include "foundation/array_output_stream.hpp"
-#include "foundation/fichier_remplacant.hpp"
-#include "transcription/classe_objet_transcripteur.hpp"
-#include "ui/file/jobs/options_sortie.hpp"
-#include "ui/file/jobs/rapport_fichier.hpp"
 #include "ui/file/jobs/travail_fichier.hpp"
 #include "ui/increment/jobs/verification_creation.hpp"
 
@@ -20,27 +16,13 @@
 
 namespace veldarix {
 
-// Everything the job works from, taken on the main thread when it starts.
-struct parametres_creation {
-    QString fichier_sortie;
-    options_sortie::options sortie;
-    mode_t permissions = permissions_par_defaut();
-    preparation_creation preparation; // verifie_prepare_saisies
-    ArrayPartageStream::type_mot type_mots_symbologie =
-        ArrayPartageStream::mot_simple;     // affecte_type_mots_symbologie
-    bool arret_sur_erreur = false;          // "Arrêt sur erreur"
+// Everything the job works from besides its result: the lines to make.
+struct parametres_creation : parametres_fichier {
+    preparation_creation preparation;       // verifie_prepare_saisies
     bool memoriser_derniere_valeur = false; // "Mémoriser la dernière valeur"
-    // The one the checks used (the symbology and options of the request, one-line error texts).
-    std::unique_ptr<classe_objet_transcripteur> transcripteur =
-        std::make_unique<classe_objet_transcripteur>();
 };
 
-struct bilan_creation {
-    csp_partage_un::comptes_fichier comptes;
-    // The write-failure text, or empty.
-    QString erreur;
-    bool sortie_en_place = false;
-    QString rapport;
+struct bilan_creation : bilan_fichier {
     // The next start value for the variable field when it is to be memorised, or empty.
     QString valeur_variable_finale;
 };
@@ -62,10 +44,11 @@ class travail_creation : public travail_fichier {
 
     // Once fini(), on the main thread: the pane puts valeur_variable_finale into the variable field.
     const bilan_creation& bilan() const { return bilan_; }
-    // After arreter_pour_quitter: the question left to ask, if any.
+    // After arreter_pour_quitter: the question the quit took away from the job, if any.
     const std::optional<offre_memorisation>& offre_en_suspens() const { return offre_en_suspens_; }
-    // Asks it (main thread): the value to put into the variable field, or empty.
-    QString demande_offre_en_suspens(interface_messages& messages) const;
+    // After arreter_pour_quitter (main thread, before the settings are saved): the value to put into the
+    // variable field, the one the job memorised or the one the user accepts now; empty otherwise.
+    QString valeur_a_memoriser_en_quittant(interface_messages& messages) const;
 
     // "Création d'un fichier de données variables" and two line ends: the heading of the questions.
     static QString rapport_initie();

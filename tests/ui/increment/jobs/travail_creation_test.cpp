@@ -226,9 +226,27 @@ TEST_F(TravailCreation, QuitterPendantLeTravail) {
     ASSERT_TRUE(travail.offre_en_suspens());
     EXPECT_TRUE(travail.offre_en_suspens()->question.endsWith(u"soit 3, malgré l'annulation ?"_s));
     test::messages_factices messages;
-    EXPECT_EQ(travail.demande_offre_en_suspens(messages), "3");
+    EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "3");
     messages.reponses = {"Annuler"};
-    EXPECT_EQ(travail.demande_offre_en_suspens(messages), "");
+    EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "");
+}
+
+// Quit while the report of a job that memorised its next value is on screen: that value is kept, without
+// a question.
+TEST_F(TravailCreation, QuitterPendantLeRapport) {
+    bool quitte = false;
+    conduite.messages.sur_question = [&](const dialogue&) -> QString {
+        travail.arreter_pour_quitter();
+        quitte = true;
+        return "OK";
+    };
+    travail.ouvre(parametres({"", "7", "", "1", "2", true}, tab_utf8_lf, test::code_39(false)));
+    conduite.commence(travail);
+    ASSERT_TRUE(conduite.fil.pompe_jusqua([&] { return quitte; }));
+    test::messages_factices messages;
+    EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "9");
+    EXPECT_TRUE(messages.dialogues.empty());
+    EXPECT_EQ(test::octets(sortie()), "7\t*7*\n8\t*8*");
 }
 
 TEST_F(TravailCreation, EchecDEcriture) {
