@@ -5,13 +5,9 @@
 #include "ui/file/jobs/messages_travaux.hpp"
 #include "ui/file/jobs/transcription_champ.hpp"
 
-#include <algorithm>
-
 namespace veldarix {
 
 namespace {
-
-using namespace ArrayPartageStream;
 
 // What happened to one record.
 enum class issue { correcte, erreur_transcription, erreur_guillemets, vierge, colonnes_insuffisantes };
@@ -42,6 +38,8 @@ QString travail_transcription::ouvre(parametres_transcription parametres) {
     if (auto refus = fichier_resultat::refus_sortie(parametres.fichier_entree, parametres.fichier_sortie))
         return *refus;
     recommence();
+    sortie_.clear();
+    champs_pretes_ = false;
     p_ = std::move(parametres);
     bilan_ = {};
     lecteur_ = std::make_unique<ArrayInputStream>(p_.fichier_entree, p_.codage_entree, p_.delimiteur_entree,
