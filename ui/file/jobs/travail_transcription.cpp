@@ -49,9 +49,6 @@ QString travail_transcription::ouvre(parametres_transcription parametres) {
                                                   });
     p_.transcripteur->init_erreur_si_vierge = p_.erreur_sur_vierge;
     p_.transcripteur->init_erreurs_simplifiees = true;
-    // Data of a Mac Roman file are checked as Mac Roman characters, as the server does.
-    donnee_.encodage = lecteur_->Encoding() == QLatin1String("Mac Roman") ? encodage_texte::mac_roman
-                                                                          : encodage_texte::unicode;
     ecrivain_ = std::make_unique<ArrayOutputStream>(p_.fichier_sortie, p_.sortie.codage, p_.sortie.delimiteur,
                                                     p_.sortie.fin_ligne, p_.sortie.protection);
     return {};
