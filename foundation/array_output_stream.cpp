@@ -173,13 +173,13 @@ void ArrayOutputStream::ecrit_tampon_si_plein() {
     }
 }
 
-void ArrayOutputStream::Close() {
+void ArrayOutputStream::Close(mode_t permissions) {
     if (!tos_) {
         erreur_ = true;
         return;
     }
     // A file that failed on the way does not replace an earlier one.
-    if (erreur_ || !tos_->ecrit(tampon_) || !tos_->met_en_place(0666)) {
+    if (erreur_ || !tos_->ecrit(tampon_) || !tos_->met_en_place(permissions)) {
         erreur_ = true;
     }
     tampon_.clear();

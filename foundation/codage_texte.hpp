@@ -21,6 +21,8 @@ void ajoute_encode(std::string& sortie, QStringView texte, encodage e);
 
 // The text of the bytes. Invalid UTF-8 gives U+FFFD; a lone last byte of UTF-16 gives U+FFFD.
 QString decode(std::string_view octets, encodage e);
+// The same into the room of a text no one else shares, for a reader that decodes field after field.
+void decode(std::string_view octets, encodage e, QString& cible);
 
 // The tag that data decoded from the encoding keep for the encoders: the 8-bit sets name theirs, the
 // encoders then test the byte of each character; UTF-8 and UTF-16 give Unicode.

@@ -149,20 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The same text in each of the five encodings, as iconv writes it, and with each byte-order mark.
+// The reader's encoding names, iconv's for the same encodings, and the tag the fields keep.
+const struct {
+    const char* nom;
+    const char* iconv;
+    veldarix::encodage_texte etiquette;
+} encodages_iconv[] = {{"Mac Roman", "MACINTOSH", veldarix::encodage_texte::mac_roman},
+                       {"Windows Latin 1", "WINDOWS-1252", veldarix::encodage_texte::windows_latin_1},
+                       {"Unicode UTF-8", "UTF-8", veldarix::encodage_texte::unicode},
+                       {"Unicode UTF-16", "UTF-16LE", veldarix::encodage_texte::unicode},
+                       {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", veldarix::encodage_texte::unicode}};
+
 TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     const QString texte = QString::fromUtf16(u"é;€x\r\n\"ü\"\"q\";z");
-    using veldarix::encodage_texte;
-    const struct {
-        const char* nom;
-        const char* iconv;
-        encodage_texte etiquette;
-    } cas[] = {{"Mac Roman", "MACINTOSH", encodage_texte::mac_roman},
-               {"Windows Latin 1", "WINDOWS-1252", encodage_texte::windows_latin_1},
-               {"Unicode UTF-8", "UTF-8", encodage_texte::unicode},
-               {"Unicode UTF-16", "UTF-16LE", encodage_texte::unicode},
-               {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", encodage_texte::unicode}};
     QTemporaryDir dossier;
-    for (const auto& c : cas) {
+    for (const auto& c : encodages_iconv) {
         SCOPED_TRACE(c.nom);
         ArrayInputStream lecteur(ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte)), c.nom, 59, 44);
         ASSERT_FALSE(lecteur.erreur());
@@ -171,6 +172,32 @@ TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"é", "€x"}));
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"ü\"q", "z"}));
         EXPECT_TRUE(lecteur.eof());
+    }
+}
+
+// The job's form fills one list record after record, reusing its texts' room: the same records as the
+// plain form in every encoding, wider then narrower records, blank ones; a text the caller still holds
+// from an earlier record is left as it was.
+TEST(lecteur, remplissage_de_la_liste_de_l_appelant) {
+    const QString texte =
+        QString::fromUtf16(u"é;€xyz;a\r\n\r\n\"ü\"\"q\";z\nlong champ;b;c;d\nplus court\nÿ;é");
+    QTemporaryDir dossier;
+    for (const auto& c : encodages_iconv) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte));
+        ArrayInputStream simple(chemin, c.nom, 59, 44);
+        ArrayInputStream rempli(chemin, c.nom, 59, 44);
+        QStringList liste;
+        QStringList gardee;
+        while (!simple.eof()) {
+            const QStringList attendu = simple.ReadArray_Transcription();
+            const QStringList avant = gardee;
+            rempli.ReadArray_Transcription(liste);
+            EXPECT_EQ(liste, attendu);
+            EXPECT_EQ(gardee, avant);
+            EXPECT_EQ(rempli.eof(), simple.eof());
+            gardee = liste; // shared: the next read must not change it
+        }
     }
 }
 
@@ -326,11 +353,13 @@ TEST(lecteur, question_d_un_enregistrement_trop_long) {
                   u"paraît pas correct ou ce fichier ne paraît pas être structuré !"));
     EXPECT_TRUE(questions[1].startsWith("20000 caractères"));
     EXPECT_EQ(poursuivi.ReadArray_Transcription(), QStringList({"fin"}));
+    EXPECT_FALSE(poursuivi.arret_operateur());
 
     questions.clear();
     ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44, repond("Annuler"));
     EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
     EXPECT_TRUE(annule.eof());
+    EXPECT_TRUE(annule.arret_operateur()); // cut short, not the end of the file
     EXPECT_EQ(questions.size(), 1);
 
     ArrayInputStream ferme(chemin, "Unicode UTF-8", 59, 44, repond(QString()));

@@ -159,6 +159,16 @@ TEST(ecrivain, fichier_en_place_avec_les_droits_rw_rw_rw) {
                           QFile::ReadOther | QFile::WriteOther;
     EXPECT_EQ(droits & (rw_rw_rw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther), rw_rw_rw);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"f.csv"}));
+
+    // A file the user chose gets the permissions the caller gives, here rw-------.
+    const QString prive = dossier.filePath("prive.csv");
+    ArrayOutputStream ecrivain_prive(prive, "Unicode UTF-8", 59, "\n", si_necessaire);
+    ecrivain_prive.WriteArray({"a"}, {1});
+    ecrivain_prive.Close(0600);
+    EXPECT_FALSE(ecrivain_prive.erreur());
+    EXPECT_EQ(QFileInfo(prive).permissions() &
+                  (rw_rw_rw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther),
+              QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(ecrivain, echecs) {
