@@ -31,7 +31,8 @@ class messages_factices final : public interface_messages {
   public:
     QStringList montres;   // the text of every message and question, in order
     QStringList journal;   // every call: "message:<text>" (with " [<key>]" when a key is given),
-                           // "question:<text>", "boutons:<text>", "lien:<text>|<button>|<link>"
+                           // "question:<text>", "boutons:<text> [<caption>|<caption>|<caption>]",
+                           // "lien:<text>|<button>|<link>"
     std::int64_t bips = 0; // beeps asked for
     QString reponse;
     bool alerte_a_l_ecran = false;
@@ -51,9 +52,11 @@ class messages_factices final : public interface_messages {
         note(QStringLiteral("question:") + texte, texte);
         return oui_ou_non(defaut, QStringLiteral("Oui"), QStringLiteral("Non"));
     }
-    QString proposition_multi_boutons(const QString& texte, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        note(QStringLiteral("boutons:") + texte, texte);
+    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
+                                      const QString& legende3, const QString&) override {
+        note(QStringLiteral("boutons:") + texte + " [" +
+                 QStringList{legende1, legende2, legende3}.join(u'|') + "]",
+             texte);
         return reponse;
     }
     QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,

@@ -27,7 +27,7 @@ void textfield_entier_positif::apres_nettoyage() {
         definir_selection(0, ancien_texte.size());
         return;
     case verdict_saisie::pas_des_chiffres:
-        alertes().message(QStringLiteral("Ce champ n'accepte que des chiffres !"), {}, 0);
+        alertes().message(QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!"), {}, 0);
         retablit();
         return;
     case verdict_saisie::trop_de_chiffres:
@@ -37,7 +37,7 @@ void textfield_entier_positif::apres_nettoyage() {
     case verdict_saisie::sous_le_minimum:
         if (alerte_mini)
             alertes().message(QStringLiteral("La valeur minimale de ce champ est de ") +
-                                  QString::number(valeur_mini) + QStringLiteral(" !"),
+                                  QString::number(valeur_mini) + QStringLiteral(u"\u00a0!"),
                               {}, 0);
         retablit();
         return;
@@ -62,7 +62,7 @@ void textfield_reel_positif::apres_nettoyage() {
         examine_reel_positif(text(), nb_maxi_chiffres_entiers, nb_maxi_chiffes_decimaux);
     if (verdict != verdict_saisie::accepte) {
         if (verdict == verdict_saisie::pas_un_nombre)
-            alertes().message(QStringLiteral("Ce champ n'accepte qu'un nombre !"), {}, 0);
+            alertes().message(QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!"), {}, 0);
         else
             alertes().bip(1);
         setText(ancienne_valeur);

@@ -89,6 +89,15 @@ TEST_F(dialogues, lecture_se_souvient_du_dossier) {
     EXPECT_EQ(get_dossier("ecriture"), donnees); // falls back on the current folder
 }
 
+TEST_F(dialogues, la_sorte_de_dossier_se_lit_sans_egard_a_la_casse) {
+    dossiers().lecture = dossier("lus");
+    dossiers().ecriture = dossier("ecrits");
+    dossiers().courant = dossier("courant");
+    EXPECT_EQ(get_dossier("Lecture"), dossiers().lecture);
+    EXPECT_EQ(get_dossier("ECRITURE"), dossiers().ecriture);
+    EXPECT_EQ(get_dossier("Courant"), dossiers().courant);
+}
+
 TEST_F(dialogues, fichier_absent_refuse_mais_son_dossier_retenu) {
     const QString ailleurs = dossier("ailleurs");
     reponse = ailleurs + "/absent.csv";
