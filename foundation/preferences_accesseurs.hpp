@@ -41,6 +41,9 @@ void parametre_textfield(champ_texte& champ, const QString& direction, const QSt
 void parametre_textarea(champ_texte& zone, const QString& direction, const QString& section,
                         const QString& option);
 
+// The printers' resolutions that a resolution list accepts, in dots per inch: 72 to 3600 (NaN is out).
+bool resolution_admise(double valeur);
+
 // Every resolution row followed by ";", then the selected index. On import the key counts at once;
 // a list that does not hold up applies nothing. Context "init" puts the list back in the menu;
 // any other context merges only the chosen resolution into the menu's rows.

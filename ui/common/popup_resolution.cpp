@@ -1,6 +1,7 @@
 #include "ui/common/popup_resolution.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
+#include "ui/common/w_resolution.hpp"
 
 #include <QSignalBlocker>
 
@@ -94,8 +95,8 @@ void popup_resolution::changement_de_selection(int index) {
         }
         return;
     }
-    if (liste_enregistree)
-        liste_enregistree->montrer(*this, resolutions());
+    interface_liste_resolutions& liste = liste_enregistree ? *liste_enregistree : w_resolution::instance();
+    liste.montrer(*this, resolutions());
 
     // "Autre..." is still selected, or the rows were rebuilt: select the resolution nearest to valeur.
     const QStringList rangees = resolutions();
