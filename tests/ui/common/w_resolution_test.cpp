@@ -147,7 +147,10 @@ TEST_F(FenetreResolutions, ALOuvertureSeulAnnulerEtLeChampVideQuiALeFocus) {
         EXPECT_EQ(etats(), "0000");
         EXPECT_TRUE(fenetre().bt_annuler()->isEnabled());
         EXPECT_TRUE(fenetre().chn_resolution()->text().isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), fenetre().chn_resolution());
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::focusWidget() == fenetre().chn_resolution(); }, 1000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "none");
         EXPECT_TRUE(rangee_choisie().isEmpty());
         // Neither Escape nor Return answers the window.
         clique_rangee("300");
