@@ -40,8 +40,7 @@ std::string champ(const std::string& objet, const char* cle, const char* valeur)
 // The glyph objects of the family file, sorted by glyph set ("ean", "upc"). A glyph object holds no
 // other object; braces inside strings (the glyphs "{" and "}") are skipped.
 std::map<std::string, table_police> lit_tables() {
-    const auto chemin = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                        "tools/fontgen/ean_upc.json";
+    const auto chemin = std::filesystem::path(VELDARIX_SOURCE_DIR) / "tools/fontgen/ean_upc.json";
     std::ifstream fichier(chemin);
     std::stringstream contenu;
     contenu << fichier.rdbuf();
