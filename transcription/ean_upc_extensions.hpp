@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // The add-on string for exactly two (or five) digits "0" to "9", which the caller has checked:
 // "?", the digit glyphs separated by "@", then ";" when the quiet-zone flag q is set.
@@ -15,4 +15,4 @@ std::u32string ean_upc_extension_cinq(std::u32string_view chiffres, bool q);
 // Appends the add-on string of two or five digits to a font string, as the builders above make it.
 void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

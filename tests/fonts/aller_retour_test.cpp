@@ -10,6 +10,8 @@
 
 #include <ostream>
 
+using namespace veldarix;
+
 namespace {
 
 using tables_glyphes::police;

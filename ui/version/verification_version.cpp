@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <cmath>
 
-namespace veldarix::version {
+namespace veldarix::verification_version {
 
 namespace {
 
@@ -92,14 +92,6 @@ bool leve_marque_sans_reponse(etat_version& etat) {
     return true;
 }
 
-suite_demarrage apres_verification_au_demarrage(bool prevenir_version_web, std::int64_t ecran_initial) {
-    if (!prevenir_version_web)
-        return {false, ecran_initial, false};
-    if (ecran_initial == contenu_bienvenue)
-        return {true, ecran_initial, true};
-    return {false, contenu_version, false};
-}
-
 affichage_version affichage(const etat_version& etat) {
     const double v = etat.version_disponible_numerique;
     affichage_version vue;
@@ -122,4 +114,4 @@ affichage_version affichage(const etat_version& etat) {
     return vue;
 }
 
-} // namespace veldarix::version
+} // namespace veldarix::verification_version

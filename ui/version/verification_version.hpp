@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace veldarix::version {
+namespace veldarix::verification_version {
 
 // The running version, as the pane shows it.
 inline const QString version_en_execution = QStringLiteral("6.1");
@@ -62,23 +62,6 @@ void applique_reponse(etat_version& etat, const QByteArray& corps, bool interfac
 // Before the pane shows itself: a -1 mark turns back into 0 without a request (true: send none now).
 bool leve_marque_sans_reponse(etat_version& etat);
 
-// What the start-up does once its check has run, for the first content it chose (13 the welcome
-// pane, 11 the Version tab): with a newer version to announce and the welcome pane first, the message
-// below, and the welcome pane's way back leads to the Version tab; with another first content, the
-// Version tab comes first instead, without a message.
-struct suite_demarrage {
-    bool message;
-    std::int64_t ecran_initial;
-    bool retour_vers_version;
-};
-suite_demarrage apres_verification_au_demarrage(bool prevenir_version_web, std::int64_t ecran_initial);
-
-inline constexpr std::int64_t contenu_version = 11;
-inline constexpr std::int64_t contenu_bienvenue = 13;
-inline const QString message_annonce_demarrage = QStringLiteral(
-    "Attention, ce logiciel n'est pas exécuté dans sa version la plus récente\u00A0!\n\nPour plus "
-    "d'information, dirigez-vous vers l'onglet «\u00A0Version\u00A0»\u00A0!");
-
 // What the pane shows for the state.
 struct affichage_version {
     QString titre;
@@ -99,4 +82,4 @@ inline const QString message_mise_a_jour = QStringLiteral(
     "votre disque.\nElle ne modifie ni vos préférences, ni les travaux réalisés auparavant, ni "
     "les versions installées précédemment.");
 
-} // namespace veldarix::version
+} // namespace veldarix::verification_version

@@ -112,7 +112,7 @@ void w_serveur_web::keyPressEvent(QKeyEvent*) {}
 
 void w_serveur_web::affiche_par_timer(std::int64_t ecoules) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* principale = shell::application() ? shell::application()->w_affichee() : nullptr;
+    QWidget* principale = application_en_place() ? application_en_place()->w_affichee() : nullptr;
     if (principale)
         principale->repaint();
     const QScreen* ecran = QGuiApplication::primaryScreen();

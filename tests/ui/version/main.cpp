@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    bibliotheque::definit_racine_site("http://127.0.0.1:9/");
+    veldarix::bibliotheque::definit_racine_site("http://127.0.0.1:9/");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

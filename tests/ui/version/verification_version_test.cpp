@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace veldarix::version;
+using namespace veldarix::verification_version;
 
 namespace {
 
@@ -40,10 +40,10 @@ TEST_F(LocaleFrancaise, VersionEnNombre) {
 }
 
 TEST(VerificationVersion, AdresseDeLaDemande) {
-    bibliotheque::definit_racine_site("http://127.0.0.1:8080/site/");
+    veldarix::bibliotheque::definit_racine_site("http://127.0.0.1:8080/site/");
     EXPECT_EQ(adresse_verification(),
               "http://127.0.0.1:8080/site/serveur/version.html?cp=veldarix&plateforme=linux");
-    bibliotheque::definit_racine_site("http://127.0.0.1:9/");
+    veldarix::bibliotheque::definit_racine_site("http://127.0.0.1:9/");
 }
 
 TEST(VerificationVersion, GrammaireDeLaReponse) {
@@ -172,23 +172,4 @@ TEST(VerificationVersion, CeQueMontreLePanneau) {
     }
     EXPECT_TRUE(message_mise_a_jour.startsWith(
         "La mise à jour vers cette nouvelle version est gratuite et recommandée."));
-}
-
-TEST(VerificationVersion, SuiteDuDemarrage) {
-    const struct {
-        bool prevenir;
-        std::int64_t ecran_avant;
-        bool message;
-        std::int64_t ecran_apres;
-        bool retour_vers_version;
-    } cas[] = {
-        {false, 13, false, 13, false}, {false, 4, false, 4, false},  {true, 13, true, 13, true},
-        {true, 4, false, 11, false},   {true, 11, false, 11, false},
-    };
-    for (const auto& c : cas) {
-        const suite_demarrage suite = apres_verification_au_demarrage(c.prevenir, c.ecran_avant);
-        EXPECT_EQ(suite.message, c.message) << c.prevenir << " " << c.ecran_avant;
-        EXPECT_EQ(suite.ecran_initial, c.ecran_apres) << c.prevenir << " " << c.ecran_avant;
-        EXPECT_EQ(suite.retour_vers_version, c.retour_vers_version) << c.prevenir << " " << c.ecran_avant;
-    }
 }
