@@ -17,13 +17,16 @@
 #include "ui/shell/registre_pages.hpp"
 #include "ui/shell/w_main.hpp"
 #include "ui/version/csp_version.hpp"
+#include "ui/version/w_serveur_web.hpp"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -310,6 +313,28 @@ TEST_F(VoletVersion, SansReponseAvecLOngletVersionEnPremier) {
     d.fenetre().montrer(shell::contenu::creer_un, 0);
     d.fenetre().montrer(shell::contenu::version, 0);
     EXPECT_EQ(serveur.lignes_requete.size(), 1);
+}
+
+TEST_F(VoletVersion, UneReponseLenteSurLOngletMontreLaFenetreAuCentre) {
+    serveur_local serveur;
+    preferences_precedentes(false, 0);
+    demarrage d(racine_fermee());
+    bibliotheque::definit_racine_site(serveur.racine());
+    serveur.par_defaut = {reponse_http(200, "version = 7.2"), 1200};
+    QPoint centre_fenetre;
+    QSignalSpy affichages(&w_serveur_web::instance(), &w_serveur_web::affiche);
+    QObject::connect(&w_serveur_web::instance(), &w_serveur_web::affiche, &d.fenetre(),
+                     [&] { centre_fenetre = w_serveur_web::instance().frameGeometry().center(); });
+    QElapsedTimer chrono;
+    chrono.start();
+    d.fenetre().montrer(shell::contenu::version, 0);
+    EXPECT_LT(chrono.elapsed(), 2200);
+    EXPECT_EQ(affichages.count(), 1);
+    // Centred over the main window, within the rounding of the halves.
+    const QPoint ecart = centre_fenetre - d.fenetre().frameGeometry().center();
+    EXPECT_LE(std::abs(ecart.x()), 2);
+    EXPECT_LE(std::abs(ecart.y()), 2);
+    EXPECT_EQ(vue(d.volet()).titre, nouvelle);
 }
 
 TEST_F(VoletVersion, LesLiensOuvrentLesPagesDuSite) {
