@@ -105,8 +105,9 @@ void popup_resolution::changement_de_selection(int index) {
         valeurs.push_back(bibliotheque::string_to_double(rangee));
     const int cible = rangees.size() == 1 ? 0 : rangee_la_plus_proche(valeurs, valeur);
     if (cible >= 0) {
-        setCurrentIndex(cible);
+        // valeur first, so the selection below finds no change to report: the pane hears of it once.
         valeur = valeurs[static_cast<std::size_t>(cible)];
+        setCurrentIndex(cible);
     }
     emit Change();
 }

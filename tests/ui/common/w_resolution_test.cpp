@@ -317,7 +317,8 @@ TEST_F(FenetreResolutions, SansRangeeChoisieLeMenuRevientASaValeur) {
     EXPECT_EQ(menu.currentText(), "300");
     EXPECT_EQ(menu.valeur, 300);
 
-    // The former value deleted: the menu settles on the nearest row.
+    // The former value deleted: the menu settles on the nearest row, and tells its pane once.
+    changements = 0;
     ouvre_autre([] {
         clique_rangee("300");
         appuie(fenetre().bt_supprimer());
@@ -326,6 +327,7 @@ TEST_F(FenetreResolutions, SansRangeeChoisieLeMenuRevientASaValeur) {
     EXPECT_EQ(rangees_du_menu(menu), "200;250;600");
     EXPECT_EQ(menu.currentText(), "250");
     EXPECT_EQ(menu.valeur, 250);
+    EXPECT_EQ(changements, 1);
 }
 
 TEST_F(FenetreResolutions, LeMenuRetrouveSaListeApresUnRedemarrage) {
