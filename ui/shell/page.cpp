@@ -9,8 +9,6 @@
 #include <QAction>
 #include <QPainter>
 
-#include <stdexcept>
-
 namespace veldarix::shell {
 namespace {
 
@@ -52,20 +50,16 @@ void classe_page::ajout_controle_formation(QWidget* controle, const QString& mes
 }
 
 void classe_page::maj_aide_contextuelle() {
-    try {
-        const auto u = static_cast<std::int64_t>(controles_formation_.size()) - 1;
-        if (u == -1) {
-            return;
+    const auto u = static_cast<std::int64_t>(controles_formation_.size()) - 1;
+    if (u == -1) {
+        return;
+    }
+    const bool cochee = aide_contextuelle_cochee();
+    setToolTip(cochee ? messages_formation_[0] : QString());
+    for (std::int64_t etape = 1; etape <= u; ++etape) {
+        if (QWidget* controle = controles_formation_[static_cast<std::size_t>(etape)]) {
+            controle->setToolTip(cochee ? messages_formation_[etape] : QString());
         }
-        const bool cochee = aide_contextuelle_cochee();
-        setToolTip(cochee ? messages_formation_.at(0) : QString());
-        for (std::int64_t etape = 1; etape <= u; ++etape) {
-            if (QWidget* controle = controles_formation_[static_cast<std::size_t>(etape)]) {
-                controle->setToolTip(cochee ? messages_formation_.at(etape) : QString());
-            }
-        }
-    } catch (const std::exception&) {
-        bibliotheque::msgdebug(QStringLiteral("Exception dans classe_page : maj_aide_contextuelle"), false);
     }
 }
 
@@ -84,52 +78,52 @@ bool classe_page::montrable(std::int64_t etape) const {
 }
 
 void classe_page::maj_formation(const QString& mot) {
-    interface_w_formation& formation = w_formation();
-    try {
-        const auto u = static_cast<std::int64_t>(controles_formation_.size()) - 1;
-        std::int64_t fleches = 0;
-        if (u >= 1) {
-            if (mot.isEmpty()) {
-                stade_formation_ = 0;
-            } else if (mot == u"+") {
-                stade_formation_ += stade_formation_ < u ? 1 : 0;
-            } else if (mot == u"-") {
-                stade_formation_ -= stade_formation_ > 0 ? 1 : 0;
-            }
-            if (!mot.isEmpty()) {
-                // Ends at the latest on the page step, which can always be shown.
-                while (!montrable(stade_formation_)) {
-                    if (stade_formation_ == u) {
-                        stade_formation_ = 0;
-                    } else {
-                        stade_formation_ += mot == u"-" ? -1 : 1;
-                    }
-                }
-            }
-            const auto etape = static_cast<std::size_t>(stade_formation_);
-            w_secondaire* fenetre = w_secondaire_formation_[etape];
-            if (memo_w_secondaire != nullptr && fenetre != memo_w_secondaire) {
-                memo_w_secondaire->definir_controle_encadre(nullptr);
-                memo_w_secondaire->repaint();
-                memo_w_secondaire = nullptr;
-            }
-            if (QWidget* controle = controles_formation_[etape]) {
-                if (fenetre == nullptr) {
-                    memo_w_secondaire = nullptr;
-                } else {
-                    memo_w_secondaire = fenetre;
-                    fenetre->definir_controle_encadre(controle);
-                    fenetre->repaint();
-                }
-            }
-            update();
-            fleches = stade_formation_ == 0 ? 1 : (stade_formation_ == u ? 3 : 2);
-        }
-        const auto etape = static_cast<qsizetype>(stade_formation_);
-        formation.affiche_etape(messages_formation_.at(etape), tableau_urls_savoir_plus_.at(etape), fleches);
-    } catch (const std::exception&) {
+    const auto u = static_cast<std::int64_t>(controles_formation_.size()) - 1;
+    if (u < 0) {
+        // A pane whose open sequence never ran has not even its page step.
         bibliotheque::msgdebug(QStringLiteral("Erreur classe_page.maj_formation"), false);
+        return;
     }
+    std::int64_t fleches = 0;
+    if (u >= 1) {
+        if (mot.isEmpty()) {
+            stade_formation_ = 0;
+        } else if (mot == u"+") {
+            stade_formation_ += stade_formation_ < u ? 1 : 0;
+        } else if (mot == u"-") {
+            stade_formation_ -= stade_formation_ > 0 ? 1 : 0;
+        }
+        if (!mot.isEmpty()) {
+            // Ends at the latest on the page step, which can always be shown.
+            while (!montrable(stade_formation_)) {
+                if (stade_formation_ == u) {
+                    stade_formation_ = 0;
+                } else {
+                    stade_formation_ += mot == u"-" ? -1 : 1;
+                }
+            }
+        }
+        const auto etape = static_cast<std::size_t>(stade_formation_);
+        w_secondaire* fenetre = w_secondaire_formation_[etape];
+        if (memo_w_secondaire != nullptr && fenetre != memo_w_secondaire) {
+            memo_w_secondaire->definir_controle_encadre(nullptr);
+            memo_w_secondaire->repaint();
+            memo_w_secondaire = nullptr;
+        }
+        if (QWidget* controle = controles_formation_[etape]) {
+            if (fenetre == nullptr) {
+                memo_w_secondaire = nullptr;
+            } else {
+                memo_w_secondaire = fenetre;
+                fenetre->definir_controle_encadre(controle);
+                fenetre->repaint();
+            }
+        }
+        update();
+        fleches = stade_formation_ == 0 ? 1 : (stade_formation_ == u ? 3 : 2);
+    }
+    const auto etape = static_cast<qsizetype>(stade_formation_);
+    w_formation().affiche_etape(messages_formation_[etape], tableau_urls_savoir_plus_[etape], fleches);
 }
 
 void classe_page::paintEvent(QPaintEvent* event) {

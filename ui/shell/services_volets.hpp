@@ -4,7 +4,10 @@
 // pane of that content and, when the pane does not offer it (a stand-in), goes on as if the answer
 // were the plain one given below.
 
+#include "fonts/hote_polices.hpp"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -17,6 +20,10 @@ class volet_objectif_codage {
     // Commits the symbology name typed in the pane; false when refused (with its alert unless
     // silencieux). Without the pane: true.
     virtual bool teste_valide_saisie(bool silencieux) = 0;
+    // The content text of the symbology on display (what data it takes; CR or LF line ends) and its
+    // catalogue name ("Code 128 jeu C seulement").
+    virtual QString ta_contenu() const = 0;
+    virtual QString tf_codage() const = 0;
 };
 
 // Content 1, the options.
@@ -25,6 +32,20 @@ class volet_objectif_options {
     virtual ~volet_objectif_options() = default;
     // The label "the chosen symbology has no transcription option" is shown. Without the pane: false.
     virtual bool label_sans_detail_visible() const = 0;
+};
+
+// Content 2, the create-one pane: the pieces of the current barcode font's name.
+class volet_creer_un {
+  public:
+    virtual ~volet_creer_un() = default;
+    // The font name shown ("C128T24C"), its family head ("C128"), its nominal body in points.
+    virtual QString tf_police() const = 0;
+    virtual QString entete_nom_polices() const = 0;
+    virtual std::int64_t corps_nominal() const = 0;
+    // The style suffix of each row of the legend pop-up, the selected row (-1 none) and its text.
+    virtual QStringList legendes_possibles() const = 0;
+    virtual std::int64_t popup_legende_index() const = 0;
+    virtual QString popup_legende_texte() const = 0;
 };
 
 // Content 4, the file transcription.
@@ -41,6 +62,10 @@ class volet_polices_manu {
     virtual ~volet_polices_manu() = default;
     // Lists the fonts by name and selects this one when it is in the list.
     virtual void affiche_polices_avec_une_selectionnee(const QString& nom_police) = 0;
+    // The pane's progress bar during a font operation, and n > 0: its bar shows with maximum n and
+    // its controls are disabled; 0 gives them back. (The shell disables the menus and tabs itself.)
+    virtual polices_fonctions::interface_progression* pb_polices_manu() = 0;
+    virtual void activer_interface(int n) = 0;
 };
 
 // Content 11, the version pane: the check for a newer version made during the start-up.

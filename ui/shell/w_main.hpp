@@ -8,6 +8,7 @@
 // on it. One instance at a time (courante()).
 
 #include "ui/shell/cp_onglets.hpp"
+#include "ui/shell/page.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,8 +20,6 @@
 class QMimeData;
 
 namespace veldarix::shell {
-
-class classe_page;
 
 // The left and top of the main window, from the widths of the self-training window (wf), of the main
 // window (wm) and of the output window (ws) side by side with 10 pixels around each, in the available
@@ -50,6 +49,12 @@ class w_main : public QMainWindow {
     classe_page* page(std::int64_t contenu) const;
     classe_page* page_courante() const { return page(contenu_courant); }
     template <class T> T* page_de(std::int64_t contenu) const { return dynamic_cast<T*>(page(contenu)); }
+
+    // The update broadcast: panes and windows call it after they changed shared state.
+    void maj_depuis(mot_maj mot);
+    // The window's section "main" (symbology number, last tab content), then the welcome pane's and
+    // the tab host's settings.
+    void import_export_parametres(contexte_parametres contexte, direction_parametres direction);
 
     void maj_formation(const QString& mot);
     void maj_aide_contextuelle();

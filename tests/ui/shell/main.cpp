@@ -1,5 +1,6 @@
-// Widget tests need a QApplication; they run on the offscreen platform at scale 1.
-#include <QApplication>
+// Widget tests need the program's application object; they run on the offscreen platform at scale 1.
+#include "ui/shell/application_qt.hpp"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -7,7 +8,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qputenv("QT_SCALE_FACTOR", "1");
-    QApplication application(argc, argv);
+    veldarix::shell::application_qt application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

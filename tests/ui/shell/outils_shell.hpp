@@ -2,6 +2,7 @@
 // Helpers of the shell's window tests: a fresh main window shown and active, and the answer to a
 // pop-up menu or dialog that a call opens modally.
 
+#include "transcription/transcription_partage.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QAction>
@@ -22,7 +23,10 @@ struct fenetre_principale {
 
     explicit fenetre_principale(bool avec_onglets = true) {
         if (avec_onglets) {
-            w.p_onglets->restaure_onglets();
+            // As at start-up without a preferences file: the tabs 0, 1, 2 open, the symbology recorded.
+            w.maj_depuis(mot_maj::init);
+        } else {
+            w.memo_numero_veldarix = transcription_partage::numero_codage_appli;
         }
         w.show();
         w.activateWindow();
@@ -66,6 +70,53 @@ class choix_menu {
 
   private:
     QString legende_;
+    QTimer minuterie_;
+};
+
+} // namespace veldarix::test
+
+#include "ui/common/w_alerte.hpp"
+
+#include <QPushButton>
+
+namespace veldarix::test {
+
+// Answers the next alert with the button of that caption, or Escape for an empty caption; keeps the
+// alert's text. fait() tells whether an alert was shown.
+class reponse_alerte {
+  public:
+    explicit reponse_alerte(QString bouton) : bouton_(std::move(bouton)) {
+        minuterie_.setInterval(5);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            w_alerte& alerte = w_alerte::instance();
+            if (!alerte.isVisible()) {
+                return;
+            }
+            minuterie_.stop();
+            fait_ = true;
+            QPushButton* choisi = nullptr;
+            for (QPushButton* b : {alerte.bt_un(), alerte.bt_deux(), alerte.bt_trois()}) {
+                if (b->isVisible()) {
+                    boutons << b->text();
+                    if (!bouton_.isEmpty() && b->text() == bouton_) {
+                        choisi = b;
+                    }
+                }
+            }
+            if (choisi != nullptr) {
+                choisi->click();
+            } else {
+                QTest::keyClick(&alerte, Qt::Key_Escape);
+            }
+        });
+        minuterie_.start();
+    }
+    bool fait() const { return fait_; }
+    QStringList boutons;
+
+  private:
+    QString bouton_;
+    bool fait_ = false;
     QTimer minuterie_;
 };
 

@@ -1,5 +1,6 @@
 // The application icon: a white label with a crimson rim, barcode bars on it and a crimson band with
-// the product's initial. Small sizes keep fewer, wider bars so that the label still reads as one.
+// the product's initial. Small sizes keep fewer, wider bars so that the label still reads as one,
+// and drop the initial below 48 pixels.
 #include "ui/artwork/dessins/dessin.hpp"
 
 #include <QPainter>
@@ -54,6 +55,9 @@ void dessine_icone(QPainter& peintre, int cote) {
     } else {
         dessine_barres(peintre, modules_detailles, QRectF(12, 12, 40, 30));
         peintre.fillRect(QRectF(12, 45, 40, 9), cramoisi);
+    }
+    // The initial only where it can be read.
+    if (cote >= 48) {
         QFont police = peintre.font();
         police.setPixelSize(8);
         police.setBold(true);

@@ -46,7 +46,12 @@ menu_w_main::menu_w_main() {
         action->setProperty(propriete_auto, ligne.auto_active);
         action->setProperty(propriete_genre, static_cast<int>(ligne.genre));
         if (*ligne.raccourci != '\0') {
-            action->setShortcut(QKeySequence(QString::fromLatin1(ligne.raccourci)));
+            const QKeySequence raccourci(QString::fromLatin1(ligne.raccourci));
+            // A character typed with Shift ("?") arrives with Shift held on most keyboards.
+            const QKeySequence avec_maj(raccourci[0].toCombined() | Qt::SHIFT);
+            action->setShortcuts(QString::fromLatin1(ligne.raccourci).endsWith(u'?')
+                                     ? QList<QKeySequence>{raccourci, avec_maj}
+                                     : QList<QKeySequence>{raccourci});
         }
         if (ligne.genre != genre_item::separateur) {
             connect(action, &QAction::triggered, this, [this, action] { declenche(action); });
@@ -93,19 +98,21 @@ void menu_w_main::AddEnableMenuItems(QWidget& proprietaire, std::function<void()
 }
 
 QWidget* menu_w_main::fenetre_de_devant() const {
-    if (QWidget* active = QApplication::activeWindow()) {
-        return active;
-    }
-    if (QWidget* focus = QApplication::focusWidget()) {
-        return focus->window();
-    }
-    // No window is active (the desktop has another program in front): the window holding the bar.
+    // The window whose menus these are: the active one when it shows the bar; otherwise (a floating
+    // window such as the self-training one is active, or another program is) the last window that put
+    // the bar on and is still shown.
+    const QWidget* active = QApplication::activeWindow();
+    QWidget* derniere = nullptr;
     for (const QPointer<QMenuBar>& barre : barres_) {
-        if (barre != nullptr && barre->window()->isVisible()) {
+        if (barre == nullptr || !barre->window()->isVisible()) {
+            continue;
+        }
+        if (barre->window() == active) {
             return barre->window();
         }
+        derniere = barre->window();
     }
-    return nullptr;
+    return derniere;
 }
 
 std::vector<QWidget*> menu_w_main::chaine() const {
@@ -192,6 +199,12 @@ void menu_w_main::EnableMenuItems() {
 
 bool menu_w_main::declenche(QAction* action) {
     const QString nom = action->objectName();
+    if (action->isCheckable()) {
+        // The check mark is the handlers' to set (the toggles set it themselves): Qt's own toggle of
+        // the choice is undone first.
+        const QSignalBlocker bloque(action);
+        action->setChecked(!action->isChecked());
+    }
     QWidget* focus = QApplication::focusWidget();
     if (commande_texte_possible(focus, nom) && execute_commande_texte(focus, nom)) {
         return true;
