@@ -1,9 +1,9 @@
 #include "ui/version/csp_version.hpp"
 
+#include "app/lancement.hpp"
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/widgets/page_web.hpp"
-#include "server/serveur_etat.hpp"
 #include "ui/common/case_enregistrable.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/contenus.hpp"
@@ -145,8 +145,8 @@ void csp_version::Event_init_formation_controles() {
         {}, nullptr);
 }
 
-void csp_version::import_export_parametres(const QString& mode, const QString& direction) {
-    if (mode != u"init")
+void csp_version::import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    if (contexte != contexte_parametres::init)
         return;
     try {
         preferences::parametre_checkbox(*cb_prevenir_une_fois_, direction, section);
@@ -160,7 +160,7 @@ void csp_version::import_export_parametres(const QString& mode, const QString& d
 void csp_version::acquiert_version_web() {
     if (!verification_version::demande_utile(etat_))
         return;
-    const bool interface_prete = app::stade_lancement == 4;
+    const bool interface_prete = app::stade_lancement == app::enum_stade_lancement::toutes_fonctions;
     const shell::application_fenetree* application = shell::application_fenetree::instance();
     const bool version_en_premier = application && application->ecran_initial == shell::contenu::version;
     const verification_version::parametres_demande demande =
@@ -176,7 +176,7 @@ void csp_version::acquiert_version_web() {
 }
 
 void csp_version::montrer() {
-    if (app::stade_lancement != 4)
+    if (app::stade_lancement != app::enum_stade_lancement::toutes_fonctions)
         return;
     if (!verification_version::leve_marque_sans_reponse(etat_))
         acquiert_version_web();

@@ -24,9 +24,9 @@ class csp_version : public shell::classe_page, public shell::volet_version {
     // Each showing of the tab, once the interface is up: asks the site while no version is held, then
     // shows the title, the latest version, the advice and the links for what is known.
     void montrer() override;
-    // The preferences file (mode "init"): the check box and the last version observed. State files
-    // hold nothing of the pane.
-    void import_export_parametres(const QString& mode, const QString& direction);
+    // The preferences file: the check box and the last version observed. State files hold nothing of
+    // the pane.
+    void import_export_parametres(contexte_parametres contexte, direction_parametres direction) override;
 
     void acquiert_version_web() override;
     bool prevenir_version_web() const override { return etat_.prevenir_version_web; }

@@ -335,7 +335,7 @@ TEST_F(FenetreResolutions, LeMenuRetrouveSaListeApresUnRedemarrage) {
     preferences::definit_emplacements({dossier.path(), dossier.path()});
     auto participe = [](popup_resolution& pop) {
         preferences::liaisons_application liaisons;
-        liaisons.participants.push_back([&pop](const QString& contexte, const QString& direction) {
+        liaisons.participants.push_back([&pop](contexte_parametres contexte, direction_parametres direction) {
             preferences::parametre_popup_resolution(pop, direction, "unique", contexte);
         });
         preferences::installe_liaisons(std::move(liaisons));

@@ -1,11 +1,11 @@
 // The version pane in the main window, against a server of the test on 127.0.0.1: for each kind of
 // reply, what the start-up announces and what the Version tab then shows; the check box that asks to
 // be told only once, kept across starts; the links; the pictures of the pane.
+#include "app/lancement.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_test.hpp"
-#include "server/serveur_etat.hpp"
 #include "serveur_local.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/case_enregistrable.hpp"
@@ -52,10 +52,10 @@ class demarrage {
   public:
     demarrage(const QString& racine, std::int64_t ecran_initial = 0) {
         bibliotheque::definit_racine_site(racine);
-        app::stade_lancement = 0;
+        app::stade_lancement = app::enum_stade_lancement::avant;
         shell::application_fenetree::liaisons liaisons;
         liaisons.importe_preferences = [] {
-            volet().import_export_parametres("init", "import");
+            volet().import_export_parametres(contexte_parametres::init, direction_parametres::importe);
             return true;
         };
         liaisons.exporte_preferences = [] {};
@@ -74,10 +74,10 @@ class demarrage {
     ~demarrage() {
         // What the next start reads back.
         preferences::dictionnaire_parametres.clear();
-        volet().import_export_parametres("init", "export");
+        volet().import_export_parametres(contexte_parametres::init, direction_parametres::exporte);
         delete shell::w_main::courante();
         application_.reset();
-        app::stade_lancement = 0;
+        app::stade_lancement = app::enum_stade_lancement::avant;
         bibliotheque::definit_racine_site("http://127.0.0.1:9/");
     }
 
