@@ -5,7 +5,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/shell/programme_fenetre.hpp"
-#include "ui/version/csp_version.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     }
     if (veldarix::app::affichage_disponible() &&
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
-        // The panes built so far take the place of their stand-ins.
-        veldarix::enregistre_volet_version();
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));

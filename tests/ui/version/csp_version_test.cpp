@@ -12,13 +12,17 @@
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/w_alerte.hpp"
+#include "ui/common/w_post_it.hpp"
 #include "ui/shell/contenus.hpp"
+#include "ui/shell/csp_partage_un.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/registre_pages.hpp"
 #include "ui/shell/w_main.hpp"
 #include "ui/version/csp_version.hpp"
+#include "ui/version/petites_fenetres.hpp"
 #include "ui/version/w_serveur_web.hpp"
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -387,4 +391,19 @@ TEST_F(VoletVersion, Images) {
         EXPECT_TRUE(
             d.fenetre().grab().save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/version/%1.png").arg(c.nom)));
     }
+}
+
+TEST(PetitesFenetres, LesNotesDesVoletsOuvrentLaFenetreDeNote) {
+    installe_petites_fenetres();
+    QCursor::setPos(300, 200);
+    shell::csp_partage_un::w_post_it().montre("Caractères acceptables", 0);
+    ASSERT_NE(w_post_it::existante(), nullptr);
+    EXPECT_TRUE(w_post_it::existante()->isVisible());
+    EXPECT_EQ(w_post_it::existante()->pos(), QPoint(300 - 203, 198));
+    shell::csp_partage_un::w_post_it().ferme();
+    EXPECT_EQ(w_post_it::existante(), nullptr);
+    auto* volet = dynamic_cast<csp_version*>(shell::cree_page(shell::contenu::version, nullptr));
+    EXPECT_NE(volet, nullptr);
+    delete volet;
+    shell::oublie_pages_enregistrees();
 }
