@@ -6,6 +6,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     if (affichage_disponible() && peut_ouvrir_fenetre(decoupe_ligne_commande(arguments))) {
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
