@@ -61,7 +61,8 @@ struct mentions_objectif {
     QString eol_syntaxe;
 };
 // nom_codage: the catalogue name that the chooser shows for the current symbology.
-mentions_objectif mentions(std::int64_t numero_codage, const QString& nom_codage, const saisies_options& saisies);
+mentions_objectif mentions(std::int64_t numero_codage, const QString& nom_codage,
+                           const saisies_options& saisies);
 
 // Whether the extra result columns "caractère de contrôle", "information réellement codée" and
 // "légende" make sense for a symbology, with the optional check character asked or not.
