@@ -1,23 +1,29 @@
 #include "app/demarrage.hpp"
 
 #include "app/arret_par_signal.hpp"
+#include "app/lancement.hpp"
 #include "app/presse_papier.hpp"
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
+#include "server/journal_erreurs.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldarix::app {
@@ -25,31 +31,15 @@ namespace {
 
 using serveur::mode_localisation;
 
-std::optional<QString> dossier_preferences(const char* mode) {
-    return veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
-}
-
-bool fichier_reglages_existe(const QString& dossier) {
-    const QDir d(dossier);
-    if (QFileInfo::exists(d.filePath(QString::fromLatin1(serveur::nom_fichier_reglages)))) {
-        return true;
-    }
-    for (const char* ancien : {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"}) {
-        const QFileInfo info(d.filePath(QString::fromLatin1(ancien)));
-        if (info.exists() && !info.isDir()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool exporte_reglages() {
-    const auto dossier = dossier_preferences("export");
-    return dossier && serveur::exporte_reglages_serveur(*dossier);
+    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
+    return dossier && serveur::exporte_reglages_serveur(
+                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
 }
 
-void ecrit_instruction_interne(const QString& contenu, mode_localisation mode) {
-    serveur::serveur_fi_instruction_interne_cree(contenu.toUtf8(), mode);
+void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
+                               const QString& argument = {}) {
+    serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode);
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
@@ -75,14 +65,19 @@ void ferme_sortie_standard() {
     }
 }
 
-QString raison_chemin_refuse(const QFileInfo& info) {
-    if (info.isSymLink()) {
-        return QStringLiteral("est le chemin d'un alias, non d'un fichier.");
-    }
-    if (info.filePath().isEmpty() || !info.exists()) {
+QString raison_chemin_refuse(const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat lien {};
+    struct stat cible {};
+    // A link to nothing names no file; a pipe, a device or a socket counts as an alias: only a
+    // regular file is ever opened.
+    if (chemin.isEmpty() || ::lstat(nom.constData(), &lien) != 0 || ::stat(nom.constData(), &cible) != 0) {
         return QStringLiteral("n'est pas le chemin d'un fichier.");
     }
-    if (info.isDir()) {
+    if (S_ISLNK(lien.st_mode) || !(S_ISDIR(cible.st_mode) || S_ISREG(cible.st_mode))) {
+        return QStringLiteral("est le chemin d'un alias, non d'un fichier.");
+    }
+    if (S_ISDIR(cible.st_mode)) {
         return QStringLiteral("est le chemin d'un dossier et non d'un fichier.");
     }
     return {};
@@ -98,32 +93,46 @@ application::application(interface_fenetres_lancement& fenetres, evenements_sans
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
 bool application::importe_reglages() {
-    const auto dossier = dossier_preferences("import");
-    if (dossier && serveur::importe_reglages_serveur(*dossier)) {
+    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::importe);
+    // The server settings file carries the preferred mode: 2, 3 or 5 once accepted, 0 when refused.
+    auto lancement = static_cast<std::int64_t>(lancement_selon_preferences_operateur.load());
+    const bool lu = dossier && serveur::importe_reglages_serveur(*dossier, lancement);
+    lancement_selon_preferences_operateur = static_cast<enum_lancement>(lancement);
+    if (lu) {
         return true;
     }
-    if (dossier && fichier_reglages_existe(*dossier)) {
-        return false; // refused: the defaults stay in force
+    // A damaged file is kept aside rather than refusing every later command line.
+    const QString refuse = dossier ? serveur::fichier_reglages_a_lire(*dossier) : QString();
+    const QString mis_de_cote = refuse.isEmpty() ? QString() : serveur::met_de_cote_reglages(refuse);
+    if (!refuse.isEmpty() && mis_de_cote.isEmpty()) {
+        return false; // it stays: the defaults are in force for this run only
     }
-    // A fresh installation: the settings file is created with the defaults, so that the very first
-    // command line is carried out.
-    lancement_selon_preferences_operateur = 5;
-    if (exporte_reglages()) {
-        return true;
+    // A fresh installation, or a damaged file set aside: the settings file is created with the
+    // defaults, so that the command line is carried out.
+    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
+    if (!exporte_reglages()) {
+        lancement_selon_preferences_operateur = enum_lancement::aucun;
+        return false;
     }
-    lancement_selon_preferences_operateur = 0;
-    return false;
+    if (!mis_de_cote.isEmpty()) {
+        ecrit_erreur_standard(
+            QStringLiteral("le fichier des réglages du serveur «\u00A0%1\u00A0» était "
+                           "endommagé\u00A0; il a été gardé sous le nom «\u00A0%2\u00A0» et "
+                           "les réglages par défaut ont été rétablis.")
+                .arg(QDir::toNativeSeparators(refuse), QDir::toNativeSeparators(mis_de_cote)));
+    }
+    return true;
 }
 
 issue_demarrage application::Event_Open(const QStringList& arguments) {
-    stade_lancement = 1;
+    stade_lancement = enum_stade_lancement::en_cours;
     preferences_serveur_acquises = importe_reglages();
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
     serveur_t_parametres_lc = ligne.items;
     if (ligne.forme == forme_ligne_commande::options) {
-        lancement_reel = 1;
+        lancement_reel = enum_lancement::ligne_commande;
     } else if (ligne.forme == forme_ligne_commande::chemin) {
-        lancement_reel = 7;
+        lancement_reel = enum_lancement::fichier;
     }
 
     if (serveur::serveur_afficher_ligne_commande != 0 && affichage_disponible() &&
@@ -136,7 +145,8 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
     }
 
     if (ligne.items.isEmpty()) {
-        lancement_reel = preferences_serveur_acquises ? lancement_selon_preferences_operateur.load() : 0;
+        lancement_reel = preferences_serveur_acquises ? lancement_selon_preferences_operateur.load()
+                                                      : enum_lancement::aucun;
         return prend_session(ligne);
     }
     if (!preferences_serveur_acquises) {
@@ -159,11 +169,11 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
         }
     }
 
-    switch (lancement_reel) {
-    case 1:
-    case 7:
+    switch (lancement_reel.load()) {
+    case enum_lancement::ligne_commande:
+    case enum_lancement::fichier:
         return lc_rapport_erreur.isEmpty() ? issue_demarrage{} : rapporte_erreur_instantanee();
-    case 9:
+    case enum_lancement::rapport_illisible:
         return {};
     default:
         return prend_session(ligne);
@@ -174,19 +184,18 @@ void application::rapporte_reglages_non_lus(const ligne_commande& ligne) {
     if (ligne.forme != forme_ligne_commande::options) {
         return; // the file is not executed; the fall-back interface tells the operator
     }
-    serveur::serveur_rapport_type = 2;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::journal_seul;
     lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(
         reglages_non_importes + QStringLiteral("\nLes paramètres de la ligne de commande ont été ignorés."));
-    serveur::serveur_rapport_type = 0;
-    lancement_selon_preferences_operateur = 0;
-    lancement_reel = 0;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
+    lancement_selon_preferences_operateur = enum_lancement::aucun;
+    lancement_reel = enum_lancement::aucun;
 }
 
 void application::execute_chemin(const ligne_commande& ligne) {
     const int p = *ligne.position_chemin;
     const QString chemin = serveur_t_parametres_lc[p];
-    const QFileInfo info(chemin);
-    if (const QString raison = raison_chemin_refuse(info); !raison.isEmpty()) {
+    if (const QString raison = raison_chemin_refuse(chemin); !raison.isEmpty()) {
         lc_rapport_erreur =
             p == 0 ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n") +
                          chemin + QStringLiteral("\nmais ce paramètre ") + raison
@@ -195,14 +204,14 @@ void application::execute_chemin(const ligne_commande& ligne) {
                          chemin + QStringLiteral("\nmais la seconde partie ") + raison;
         return;
     }
-    const QString fichier = info.absoluteFilePath();
-    if (lancement_reel == 1) {
+    const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    if (lancement_reel == enum_lancement::ligne_commande) {
         lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_ligne_commande);
         return;
     }
     lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_lancement);
     if (!lc_rapport_erreur.isEmpty()) {
-        serveur::serveur_rapport_type = 3;
+        serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
     } else if (fi_lecture_lancement = evenements_.prend_fichier_lancement();
                !fi_lecture_lancement.isEmpty()) {
         lancement_reel = lancement_selon_preferences_operateur.load();
@@ -216,18 +225,19 @@ void application::lc_execute_un_parametre() {
         if (rapport) {
             lc_rapport_erreur = *rapport;
         }
-        lancement_reel = rapport && !rapport->isEmpty() ? 8 : 9;
+        lancement_reel = rapport && !rapport->isEmpty() ? enum_lancement::rapport_erreur
+                                                        : enum_lancement::rapport_illisible;
     } else if (est_option(item, "-o")) {
-        lancement_reel = 2;
+        lancement_reel = enum_lancement::serveur_seul;
     } else if (est_option(item, "-w")) {
-        lancement_reel = 3;
+        lancement_reel = enum_lancement::previsualisation;
     } else if (est_option(item, "-a")) {
-        lancement_reel = 5;
+        lancement_reel = enum_lancement::toutes_fonctions;
     } else if (est_option(item, "-r")) {
         lancement_reel = lancement_selon_preferences_operateur.load();
     } else if (est_option(item, "-q")) {
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixQuit"), mode_localisation::operateur);
+            ecrit_instruction_interne(serveur::ordre_interne::quitte, mode_localisation::operateur);
         }
     } else {
         lc_rapport_erreur = lc_compose_message_erreur(serveur_t_parametres_lc);
@@ -243,10 +253,10 @@ issue_demarrage application::rapporte_erreur_instantanee() {
     lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(rapport);
     // Whatever else happens, a calling script learns of the failure.
     ecrit_erreur_standard(rapport);
-    if (serveur::serveur_rapport_type != 2) {
+    if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul) {
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixErre") + lc_rapport_erreur,
-                                      mode_localisation::open);
+            ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
+                                      lc_rapport_erreur);
         } else if (affichage_disponible() && exporte_rapport_relance(lc_rapport_erreur)) {
             relance_avec_rapport(executable_);
         }
@@ -257,11 +267,11 @@ issue_demarrage application::rapporte_erreur_instantanee() {
 issue_demarrage application::prend_session(const ligne_commande& ligne) {
     if (!serveur::serveur_mutex_session_permanente(serveur::session_prend)) {
         if (serveur_t_parametres_lc.isEmpty()) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixMont"), mode_localisation::open);
+            ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
         } else if (!fi_lecture_lancement.isEmpty()) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixEtat") + fi_lecture_lancement,
-                                      mode_localisation::open);
-        } else if (lancement_reel == 2 && !affichage_disponible()) {
+            ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
+                                      fi_lecture_lancement);
+        } else if (lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
             ecrit_erreur_standard(
                 QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier "
                                "serveur\u00A0; ce serveur ne démarre pas."));
@@ -272,13 +282,14 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     session_prise_ = true;
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
+    // The server answers from now on, before any window opens.
+    if (lancement_reel != enum_lancement::aucun) {
+        serveur::serveur_run_en_thread();
+    }
     if (!lc_rapport_erreur.isEmpty()) {
-        stade_lancement = 8;
+        stade_lancement = enum_stade_lancement::rapport_erreur;
         if (!fenetres_.montre_rapport(lc_rapport_erreur)) {
             return sans_fenetre(QStringLiteral("la fenêtre du rapport d'erreur"), lc_rapport_erreur);
-        }
-        if (lancement_reel != 0) {
-            serveur::serveur_run_en_thread();
         }
         return {true, 0};
     }
@@ -286,32 +297,30 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
 }
 
 issue_demarrage application::lancer_interface_operateur(const ligne_commande& ligne) {
-    if (lancement_reel == 3) {
-        stade_lancement = 6;
+    if (lancement_reel == enum_lancement::previsualisation) {
+        stade_lancement = enum_stade_lancement::fenetre_serveur;
         const auto choix = fenetres_.choisit_lancement();
         if (!choix) {
             return sans_fenetre(QStringLiteral("la fenêtre de choix du mode de lancement"));
         }
         lancement_reel = *choix;
     }
-    if (lancement_reel == 5) {
+    if (lancement_reel == enum_lancement::toutes_fonctions) {
         if (!fenetres_.lance_toutes_fonctions({}, {})) {
             return sans_fenetre(QStringLiteral("l'interface complète"));
         }
         exporte_reglages();
-        serveur::serveur_run_en_thread();
         return {true, 0};
     }
-    if (lancement_reel == 2) {
+    if (lancement_reel == enum_lancement::serveur_seul) {
         if (!affichage_disponible()) {
             return serveur_sans_fenetre();
         }
-        stade_lancement = 5;
+        stade_lancement = enum_stade_lancement::serveur_seul_en_cours;
         if (!fenetres_.lance_serveur_seul()) {
             return sans_fenetre(QStringLiteral("la fenêtre du serveur seul"));
         }
-        stade_lancement = 6;
-        serveur::serveur_run_en_thread();
+        stade_lancement = enum_stade_lancement::fenetre_serveur;
         if (!fi_lecture_lancement.isEmpty()) {
             serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                                  serveur::origine_operateur);
@@ -319,8 +328,8 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
         return {true, 0};
     }
     // Any other mode falls back to the full interface.
-    lancement_selon_preferences_operateur = 5;
-    lancement_reel = 5;
+    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
+    lancement_reel = enum_lancement::toutes_fonctions;
     QString titre;
     QString texte;
     if (!serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises) {
@@ -343,10 +352,14 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
 }
 
 issue_demarrage application::serveur_sans_fenetre() {
-    stade_lancement = 6;
+    stade_lancement = enum_stade_lancement::fenetre_serveur;
     // Armed before the start line: whoever reads it may stop the server at once.
     quitte_sur_signal_arret();
-    serveur::serveur_run_en_thread();
+    // No error window merges the deposited errors: the server does, at the window's rhythm.
+    journal_sans_fenetre_ = true;
+    auto* fusion = new QTimer(QCoreApplication::instance());
+    QObject::connect(fusion, &QTimer::timeout, [] { serveur::fusionne_journal_sans_fenetre(1); });
+    fusion->start(1000);
     ecrit_erreur_standard(QStringLiteral("serveur démarré sans fenêtre sur le dossier «\u00A0%1\u00A0».")
                               .arg(serveur::serveur_fi_dossier(mode_localisation::scan)));
     if (!fi_lecture_lancement.isEmpty()) {
@@ -373,6 +386,9 @@ issue_demarrage application::sans_fenetre(const QString& quoi, const QString& ra
 
 void application::termine() {
     serveur::serveur_arrete_scan(std::chrono::seconds(5));
+    if (std::exchange(journal_sans_fenetre_, false)) {
+        serveur::journal_erreurs().purge_surplus_erreurs(); // what the error window does at quit
+    }
     if (std::exchange(session_prise_, false)) {
         serveur::serveur_mutex_session_permanente(serveur::session_libere);
     }

@@ -2,7 +2,7 @@
 // What the server engine asks of an instance that has no window: errors go to standard error, the
 // quit order ends the event loop, and a state file received at launch is kept for the start-up.
 
-#include "server/evenements_serveur.hpp"
+#include "app/evenements_application.hpp"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 namespace veldarix::app {
 
-class evenements_sans_fenetre : public serveur::evenements_serveur {
+class evenements_sans_fenetre : public evenements_application {
   public:
     void montre_fenetre_principale() override;
     void affiche_erreur(const QString& texte) override;
@@ -18,6 +18,8 @@ class evenements_sans_fenetre : public serveur::evenements_serveur {
     void execute_fichier_etat_avec_confirmation(const QString& chemin) override;
     void fichier_lancement(const QString& chemin) override;
     void quitte_par_timer() override;
+    // Nobody can press an unblock button: the server unblocks itself.
+    bool deblocage_par_operateur() const override { return false; }
 
     // The state file received at launch, taken once.
     QString prend_fichier_lancement();

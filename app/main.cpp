@@ -1,7 +1,7 @@
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/fenetres_lancement.hpp"
-#include "server/serveur_etat.hpp"
+#include "app/lancement.hpp"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     }
     const int code = QCoreApplication::exec();
     programme.termine();
-    if (veldarix::app::lancement_reel == 2) {
+    if (veldarix::app::lancement_reel == veldarix::app::enum_lancement::serveur_seul) {
         veldarix::app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
     }
     veldarix::serveur::installe_evenements(nullptr);

@@ -1,13 +1,16 @@
 #include "server/reglages_serveur.hpp"
 
+#include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -26,14 +29,17 @@ void ecrit_entier(QByteArray& octets, int position, std::int64_t valeur) {
     std::memcpy(octets.data() + position, &valeur, sizeof valeur);
 }
 
-void retablit_valeurs_par_defaut() {
-    app::lancement_selon_preferences_operateur = 0;
-    serveur_rapport_type = 0;
+void retablit_valeurs_par_defaut(std::int64_t& lancement_prefere) {
+    lancement_prefere = 0;
+    serveur_rapport_type = enum_rapport_serveur::liste_decompte;
     serveur_nb_erreurs_gardees = 5;
     serveur_afficher_ligne_commande = 0;
 }
 
-QString fichier_a_lire(const QDir& dossier) {
+} // namespace
+
+QString fichier_reglages_a_lire(const QString& dossier_preferences) {
+    const QDir dossier(dossier_preferences);
     const QFileInfo actuel(dossier.filePath(nom_fichier_reglages));
     if (actuel.exists()) {
         return actuel.filePath();
@@ -47,24 +53,22 @@ QString fichier_a_lire(const QDir& dossier) {
     return {};
 }
 
-} // namespace
-
-bool importe_reglages_serveur(const QString& dossier_preferences) {
+bool importe_reglages_serveur(const QString& dossier_preferences, std::int64_t& lancement_prefere) {
     if (dossier_preferences.isEmpty() || !QFileInfo(dossier_preferences).isDir()) {
         return false;
     }
-    const QString chemin = fichier_a_lire(QDir(dossier_preferences));
+    const QString chemin = fichier_reglages_a_lire(dossier_preferences);
     if (chemin.isEmpty()) {
         return false;
     }
     QFile fichier(chemin);
     if (fichier.size() != taille_fichier_reglages || !fichier.open(QIODevice::ReadOnly)) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
     const QByteArray octets = fichier.read(40);
     if (octets.size() != 40) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
     const std::int64_t lancement = lit_entier(octets, 0);
@@ -72,23 +76,23 @@ bool importe_reglages_serveur(const QString& dossier_preferences) {
     const std::int64_t gardees = lit_entier(octets, 16);
     const std::int64_t ligne_commande = lit_entier(octets, 32);
     if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
-    app::lancement_selon_preferences_operateur = lancement;
-    serveur_rapport_type = rapport;
+    lancement_prefere = lancement;
+    serveur_rapport_type = static_cast<enum_rapport_serveur>(rapport);
     serveur_nb_erreurs_gardees = gardees < 0 || gardees > 99 ? 5 : gardees;
     serveur_afficher_ligne_commande = ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande;
     return true;
 }
 
-bool exporte_reglages_serveur(const QString& dossier_preferences) {
+bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t lancement_prefere) {
     if (dossier_preferences.isEmpty() || !QDir().mkpath(dossier_preferences)) {
         return false;
     }
     QByteArray octets(static_cast<int>(taille_fichier_reglages), '\0');
-    ecrit_entier(octets, 0, app::lancement_selon_preferences_operateur);
-    ecrit_entier(octets, 8, serveur_rapport_type);
+    ecrit_entier(octets, 0, lancement_prefere);
+    ecrit_entier(octets, 8, static_cast<std::int64_t>(serveur_rapport_type.load()));
     ecrit_entier(octets, 16, serveur_nb_erreurs_gardees);
     ecrit_entier(octets, 32, serveur_afficher_ligne_commande);
     QSaveFile fichier(QDir(dossier_preferences).filePath(nom_fichier_reglages));
@@ -96,6 +100,21 @@ bool exporte_reglages_serveur(const QString& dossier_preferences) {
         return false;
     }
     return fichier.write(octets) == octets.size() && fichier.commit();
+}
+
+QString met_de_cote_reglages(const QString& fichier) {
+    const QString base = fichier + QStringLiteral(".endommage-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString destination = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (renomme_sans_remplacer(QFile::encodeName(fichier), QFile::encodeName(destination))) {
+            return destination;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace veldarix::serveur

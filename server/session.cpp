@@ -2,6 +2,7 @@
 
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/serveur_etat.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace veldarix::serveur {
 namespace {
@@ -61,6 +64,11 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
             return false;
         }
         descripteur_session = descripteur;
+        // The coarse clock is the one file times are taken from: a file written after this instant
+        // never looks older.
+        timespec maintenant{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+        serveur_session_prise_ns = std::int64_t{maintenant.tv_sec} * 1'000'000'000 + maintenant.tv_nsec;
         return true;
     }
     case session_teste: {
@@ -79,12 +87,43 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
         if (descripteur_session >= 0) {
             const bool libere = ::close(descripteur_session) == 0;
             descripteur_session = -1;
+            serveur_session_prise_ns = 0;
             return libere;
         }
         return true;
     default:
         return false;
     }
+}
+
+namespace {
+
+constexpr std::pair<ordre_interne, std::string_view> mots_ordres[] = {
+    {ordre_interne::montre, "Mont"},
+    {ordre_interne::erreur, "Erre"},
+    {ordre_interne::etat, "Etat"},
+    {ordre_interne::quitte, "Quit"},
+};
+
+} // namespace
+
+QByteArray instruction_interne(ordre_interne ordre, const QString& argument) {
+    QByteArray contenu("Veldarix");
+    for (const auto& [o, mot] : mots_ordres) {
+        if (o == ordre) {
+            contenu.append(mot.data(), static_cast<qsizetype>(mot.size()));
+        }
+    }
+    return contenu + argument.toUtf8();
+}
+
+std::optional<ordre_interne> lit_ordre_interne(std::string_view mot) {
+    for (const auto& [ordre, m] : mots_ordres) {
+        if (m == mot) {
+            return ordre;
+        }
+    }
+    return std::nullopt;
 }
 
 bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode) {
@@ -101,8 +140,7 @@ bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localis
     const QByteArray destination = QFile::encodeName(dossier.filePath(nom_instruction_interne));
     // An order still waiting is the server's to read: wait for it rather than replace it.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) !=
-           0) {
+    while (!renomme_sans_remplacer(source, destination)) {
         if (errno != EEXIST || std::chrono::steady_clock::now() > limite) {
             ::unlink(source.constData());
             return false;

@@ -1,3 +1,4 @@
+#include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/serveur_etat.hpp"
@@ -47,8 +48,8 @@ class Traitement : public ::testing::Test {
         qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
-        serveur_rapport_type = 0;
-        app::stade_lancement = 0;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
+        releve.definit_fenetre_prete(false);
         instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
         resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
         erreurs = QDir(serveur_fi_dossier_erreurs(mode_localisation::traite));
@@ -198,12 +199,12 @@ TEST_F(Traitement, FilesLeftForALaterPass) {
 }
 
 TEST_F(Traitement, InternalInstructions) {
-    app::stade_lancement = 1;
+    releve.definit_fenetre_prete(false); // the start-up is still running
     depose("Veldarix_instruction_interne.txt", "VeldarixMont");
     EXPECT_EQ(
         serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation),
         "");
-    app::stade_lancement = 4;
+    releve.definit_fenetre_prete(true); // the full interface is up
     depose("Veldarix_instruction_interne.txt", "VeldarixMont");
     serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
     depose("Veldarix_instruction_interne.txt", "VeldarixEtat/tmp/état.veldarix");
@@ -281,4 +282,49 @@ TEST_F(Traitement, EveryHeaderAndFirstLineEnd) {
                 << numero;
         }
     }
+}
+
+// Mac Roman data is read as the characters it stands for, as in the Unicode encodings.
+TEST_F(Traitement, MacRomanDataIsTranscribedAsUnicode) {
+    const QString mac = depose("m.txt", QByteArray("\xA4Veldarix\n1\nP0300*\nA\xD1"
+                                                   "B"));
+    const QString utf8 = depose("u.txt", entete_utf8 + "\n2\nP0300*\nA\xE2\x80\x94"
+                                                       "B");
+    EXPECT_EQ(serveur_traite_fi_tous(mac, origine_operateur), QString());
+    EXPECT_EQ(serveur_traite_fi_tous(utf8, origine_operateur), QString());
+    using veldarix::codage::encodage;
+    const QString attendu =
+        veldarix::codage::decode(contenu(resultats.filePath("Result_2.txt")).toStdString(), encodage::utf8);
+    EXPECT_TRUE(attendu.startsWith("*A")) << attendu.toStdString();
+    EXPECT_EQ(veldarix::codage::decode(contenu(resultats.filePath("Result_1.txt")).toStdString(),
+                                       encodage::mac_roman),
+              attendu);
+}
+
+// Lines are cut as the file is read, block after block: a request far larger than one block gives
+// the same answer, line ends split across blocks included.
+TEST_F(Traitement, LargeRequestReadBlockByBlock) {
+    for (const bool petit_boutiste : {true, false}) {
+        QString requete = QString::fromUtf8("§Veldarix\r\n9\r\nP0300*");
+        QString attendu;
+        for (int i = 0; i < 40000; ++i) {
+            const QString donnee = i % 3 == 0 ? QString() : i % 3 == 1 ? "A" : "BC";
+            requete += (i % 5 == 0 ? "\r" : "\r\n") + donnee;
+            attendu += (i > 0 ? "\r\n" : "") + (donnee.isEmpty() ? QString() : "*" + donnee + "*");
+        }
+        const QByteArray marque = petit_boutiste ? "\xFF\xFE" : "\xFE\xFF";
+        const QString chemin = depose("g.txt", marque + utf16(requete, petit_boutiste));
+        EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+        EXPECT_EQ(contenu(resultats.filePath("Result_9.txt")), marque + utf16(attendu, petit_boutiste));
+    }
+}
+
+// No barcode datum is that long: the line is not held, and its answer is the length error.
+TEST_F(Traitement, OverlongLineAnsweredWithTheLengthError) {
+    veldarix::classe_objet_transcripteur t;
+    const QByteArray erreur = QString::fromStdU32String(t.message_erreur_simplifie(1, 0)).toUtf8();
+    const QString chemin =
+        depose("l.txt", entete_utf8 + "\n4\nP0300*\nA\n" + QByteArray(200 * 1024, 'B') + "\nC");
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_4.txt")), "*A*\n" + erreur + "\n*C*");
 }

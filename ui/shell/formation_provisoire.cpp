@@ -4,6 +4,7 @@
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/page.hpp"
+#include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QAction>
@@ -62,16 +63,25 @@ void formation_provisoire::montrer() {
     menu_w_main::instance().menu_formation()->setChecked(true);
     show();
     maj(1);
+    if (fenetre != nullptr) {
+        fenetre->maj_depuis(mot_maj::formation);
+    }
 }
 
 void formation_provisoire::cacher() {
     w_main* fenetre = w_main::courante();
     if (fenetre != nullptr) {
+        if (auto* accueil = dynamic_cast<volet_accueil*>(fenetre->p_accueil)) {
+            accueil->transfert_en_cacher_w_formation();
+        }
         fenetre->maj_formation(QString());
     }
     menu_w_main::instance().menu_formation()->setChecked(false);
     hide();
     minimisee = false;
+    if (fenetre != nullptr) {
+        fenetre->maj_depuis(mot_maj::formation);
+    }
 }
 
 void formation_provisoire::maj(std::int64_t mode) {
