@@ -4,9 +4,16 @@
 // splash, and no second quit.
 #include "app/lancement.hpp"
 #include "outils_shell.hpp"
+#include "server/evenements_serveur.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
+#include "ui/shell/evenements_fenetre.hpp"
 #include "ui/shell/page_provisoire.hpp"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <thread>
 
 #include <QSignalSpy>
 
@@ -147,4 +154,37 @@ TEST(Demarrage, QuitterParTimerUneSeuleFois) {
     QTRY_VERIFY(a.evenements.contains(QStringLiteral("fin_boucle")));
     QTest::qWait(20);
     EXPECT_EQ(a.evenements, (QStringList{"exporte", "arrete_serveur", "fin_boucle"}));
+}
+
+TEST(Demarrage, DocumentDeLancementOuvertApresLeSplashUneFois) {
+    application_essai a;
+    serveur::evenements_sans_interface evenements;
+    serveur::installe_evenements(&evenements);
+    QTemporaryDir dossier;
+    const QString etat = dossier.filePath(QStringLiteral("etat.veldarix"));
+    QFile fichier(etat);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix></veldarix>\n");
+    fichier.close();
+    a.objet->fi_lecture_lancement = etat;
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    EXPECT_TRUE(evenements.releve().isEmpty()) << "not during the splash";
+    a.objet->clic_apropos();
+    EXPECT_EQ(evenements.releve(), QStringList{"confirme " + etat});
+    EXPECT_TRUE(a.objet->fi_lecture_lancement.isEmpty());
+    serveur::installe_evenements(nullptr);
+}
+
+TEST(Demarrage, LOrdreDUnDeuxiemeLancementRameneLaFenetre) {
+    application_essai a;
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
+    a.fenetre().showMinimized();
+    QTRY_VERIFY(a.fenetre().minimisee);
+    evenements_fenetre evenements;
+    std::thread scrutation([&] { evenements.montre_fenetre_principale(); }); // as the scanning thread does
+    scrutation.join();
+    QTRY_VERIFY(!a.fenetre().isMinimized());
+    EXPECT_FALSE(a.fenetre().minimisee);
+    EXPECT_EQ(a.objet->w_affichee(), &a.fenetre());
 }
