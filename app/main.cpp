@@ -5,6 +5,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     if (veldarix::app::affichage_disponible() &&
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
+        // The families of panes built so far take the place of their stand-ins.
+        veldarix::enregistre_volets_objectif();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));

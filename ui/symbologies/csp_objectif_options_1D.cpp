@@ -6,6 +6,7 @@
 #include "ui/common/controles_enregistrables.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/csp_partage_un.hpp"
@@ -375,7 +376,11 @@ void csp_objectif_options_1D::maj_mentions_objectif() {
 }
 
 void csp_objectif_options_1D::maj_details() {
-    details_ = objectif::details(transcription_partage::numero_codage_appli, cb_controle_->isChecked());
+    const objectif::details_objectif d =
+        objectif::details(transcription_partage::numero_codage_appli, cb_controle_->isChecked());
+    csp_partage_deux::detail_checksum = d.checksum;
+    csp_partage_deux::detail_reel = d.reel;
+    csp_partage_deux::detail_legende = d.legende;
 }
 
 void csp_objectif_options_1D::maj_f_saisie_operateur() {

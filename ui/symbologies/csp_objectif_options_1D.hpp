@@ -3,9 +3,9 @@
 // controls are the option model: the transcriber, the transcription parameter and the other panes read
 // them in place (this pane registers itself as the options the transcriber reads). It shows only the
 // options of the current symbology, keeps the objective summary in its three variants for the other
-// panes, and sets the detail switches of the extra result columns. An option the user changes updates
-// the summary at once; the other panes hear of it ("options") once, when the user leaves the pane.
-// Main thread only.
+// panes, and sets the detail switches of the extra result columns (csp_partage_deux). An option the user
+// changes updates the summary at once; the other panes hear of it ("options") once, when the user leaves the
+// pane. Main thread only.
 
 #include "foundation/mots_protocole.hpp"
 #include "transcription/transcription_partage.hpp"
@@ -53,7 +53,6 @@ class csp_objectif_options_1D : public shell::classe_page,
     QString mention_objectif_eol_syntaxe() const override { return mentions_.eol_syntaxe; }
     QString popup_fins_ligne_etiquette() const override;
     std::int64_t popup_isbn_index() const override;
-    objectif::details_objectif details() const { return details_; }
     bool saisie_operateur() const { return saisie_operateur_; }
 
     // ---- What the transcriber reads ----
@@ -80,7 +79,6 @@ class csp_objectif_options_1D : public shell::classe_page,
 
     bool saisie_operateur_ = false;
     objectif::mentions_objectif mentions_;
-    objectif::details_objectif details_;
     std::unique_ptr<interface_note> note_;
 
     QLabel* label_objectif_;

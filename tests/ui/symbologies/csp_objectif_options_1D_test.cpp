@@ -10,6 +10,7 @@
 #include "server/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 #include "ui/common/controles_enregistrables.hpp"
+#include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/symbologies/catalogue_codages.hpp"
 
 #include <QLabel>
@@ -94,6 +95,10 @@ TEST(OptionsCodage, ControlesVisiblesEtMentionParCodage) {
         commute_codage(f, n);
         EXPECT_EQ(visibles(o), attendus) << n;
         EXPECT_EQ(o.label_sans_detail_visible(), n == 13) << n;
+        // The extra columns offered: no check character inside Code 128, every column around EAN-13.
+        if (n == 1 || n == 8) {
+            EXPECT_EQ(csp_partage_deux::details(), (csp_partage_deux::colonnes{n == 1, true, true})) << n;
+        }
         const QString nom =
             objectif::catalogue()[static_cast<std::size_t>(*objectif::position_du_numero(n))].nom;
         const QString saisi = o.mention_objectif_eol_saisi();
@@ -212,14 +217,14 @@ TEST(OptionsCodage, UnSeulMotOptionsEnQuittantLeVolet) {
     clic(cb);
     EXPECT_TRUE(o.mention_objectif_eol_saisi().contains("avec ajout d'un caractère de contrôle extériorisé"))
         << "the summary follows the click";
-    EXPECT_FALSE(o.details().checksum) << "the detail switches wait until the pane is left";
+    EXPECT_FALSE(csp_partage_deux::detail_checksum) << "the detail switches wait until the pane is left";
     clic(cb);
     clic(cb); // changed, back, and again: still one word on leaving
     EXPECT_TRUE(journal.filter("maj_depuis").isEmpty());
     f.w().montrer(shell::contenu::creer_un, 0);
     EXPECT_EQ(journal.filter("maj_depuis options").size(), 1);
-    EXPECT_TRUE(o.details().checksum);
-    EXPECT_TRUE(o.details().reel);
+    EXPECT_TRUE(csp_partage_deux::detail_checksum);
+    EXPECT_TRUE(csp_partage_deux::detail_reel);
     // Leaving again without a change says nothing.
     f.w().montrer(shell::contenu::objectif_options, 0);
     f.w().montrer(shell::contenu::creer_un, 0);

@@ -23,6 +23,10 @@ namespace {
 struct messages_lus final : messages_utilisateur {
     QStringList recus;
     void message(const QString& texte) override { recus << texte; }
+    QString proposition_multi_boutons(const QString&, const QString&, const QString&,
+                                      const QString&) override {
+        return {};
+    }
 };
 
 template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
