@@ -100,7 +100,7 @@ TEST(ChoixCodage, UneLigneAvecSesTextesImageEtLegende) {
     }
 }
 
-TEST(ChoixCodage, ChaqueLigneParNomParFamilleEtParUsage) {
+TEST(ChoixCodage, ChaqueLigneParChaqueSousMenu) {
     fenetre_objectif f;
     auto& c = f.codage();
     struct sous_menu {
@@ -109,13 +109,17 @@ TEST(ChoixCodage, ChaqueLigneParNomParFamilleEtParUsage) {
     };
     const sous_menu menus[] = {{objectif::sous_menu_nom(), 24},
                                {objectif::sous_menu_famille(), 24},
-                               {objectif::sous_menu_usage(), 21}};
+                               {objectif::sous_menu_usage(), 21},
+                               {objectif::sous_menu_recherche(), 24}};
     for (const auto& m : menus) {
         std::vector<QStringList> tous;
         chemins(m.arbre, {m.arbre.texte}, tous);
         QSet<QString> atteints;
         for (const QStringList& chemin : tous) {
             const QString attendu = nom_de(chemin, m.arbre);
+            // Every leaf of the other sub-menus; by keyword, the first leaf that leads to each name.
+            if (m.arbre.texte == u"choisir par mot-clef" && atteints.contains(attendu))
+                continue;
             // Start from another row, so that each pick shows.
             c.maj_depuis(mot_maj::init);
             if (attendu == "Ean 13")
