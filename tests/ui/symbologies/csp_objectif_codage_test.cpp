@@ -231,7 +231,10 @@ TEST(ChoixCodage, LeLienVersLesOptionsValideLaLigne) {
     while (c.tf_codage() != "Code 128 jeu C seulement")
         fleche(c, false);
     reponse_alerte aucune{QString()};
+    f.journal(shell::contenu::creer_un).clear();
     clic(c.lien_objectif_options());
+    EXPECT_EQ(f.journal(shell::contenu::creer_un).filter("maj_depuis"), QStringList{"maj_depuis codage"})
+        << "the panes that listen hear of the new symbology once";
     EXPECT_EQ(transcription_partage::numero_codage_appli, 11);
     EXPECT_EQ(f.w().contenu_courant, shell::contenu::objectif_options);
     EXPECT_FALSE(aucune.fait()) << "going to the options asks nothing";

@@ -131,3 +131,24 @@ TEST_F(PersistanceObjectif, LeChoixSurvitAUnFichierEtat) {
     EXPECT_EQ(messages_vus.recus, QStringList{preferences::textes::etat_total});
     attend_codabar_cd(f);
 }
+
+TEST(QuitterObjectif, LeQuitterValideEnSilenceLaLigneAffichee) {
+    fenetre_objectif f;
+    std::int64_t numero_enregistre = 0;
+    shell::application_fenetree::liaisons l;
+    l.exporte_preferences = [&] { numero_enregistre = transcription_partage::numero_codage_appli; };
+    shell::application_fenetree application(std::move(l));
+    struct cas {
+        QStringList chemin;
+        std::int64_t attendu;
+    };
+    // "Ean 14" on show keeps the symbology in force, without a word; "Code 39" is committed.
+    for (const cas& c : {cas{{"choisir par nom", "Ean 14"}, 1}, cas{{"choisir par nom", "Code 39"}, 3}}) {
+        chemin_menu choix(c.chemin);
+        clic(f.codage().bt_codage());
+        reponse_alerte aucune{QString()};
+        EXPECT_TRUE(application.accepte_quitter());
+        EXPECT_FALSE(aucune.fait());
+        EXPECT_EQ(numero_enregistre, c.attendu);
+    }
+}
