@@ -3,9 +3,11 @@
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
-#include "ui/common/controles_enregistrables.hpp"
+#include "ui/common/case_enregistrable.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/w_post_it.hpp"
 #include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
@@ -24,24 +26,6 @@ const QString section = QStringLiteral("objectif_options");
 // Rows C and S: the tops where the alternatives of each row stand.
 constexpr int rangee_c = 180;
 constexpr int rangee_s = 216;
-
-// The note window as the note links see it.
-class note_post_it : public interface_note {
-  public:
-    void suit_le_curseur() override {
-        if (const auto& f = shell::csp_partage_un::w_post_it().suit_le_curseur)
-            f();
-    }
-    void fermer() override {
-        if (const auto& f = shell::csp_partage_un::w_post_it().ferme)
-            f();
-    }
-};
-
-void montre_note(const QString& texte, int largeur) {
-    if (const auto& f = shell::csp_partage_un::w_post_it().montre)
-        f(texte, largeur);
-}
 
 const QString note_fins_ligne = QStringLiteral(
     "Le choix des fins de lignes répond simultanément à deux questions\u00A0:\n- sont-ils autorisés dans "
@@ -116,8 +100,7 @@ void remplit(popup_enregistrable& p, const std::vector<objectif::ligne_popup>& l
 
 } // namespace
 
-csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent)
-    : classe_page(parent), note_(std::make_unique<note_post_it>()) {
+csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : classe_page(parent) {
     setObjectName(QStringLiteral("csp_objectif_options_1D"));
     resize(640, 400);
     cree_label_titre(QStringLiteral("Choisir les options de transcription"), this);
@@ -134,7 +117,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent)
     auto* lien_objectif_codage = lien(new label_lien(this), QStringLiteral("lien_objectif_codage"),
                                       QStringLiteral("Choisir le codage"), {499, 40, 126, 20});
     auto* lien_caracteres_acceptables =
-        lien(new label_post_it(*note_, this), QStringLiteral("lien_caracteres_acceptables"),
+        lien(new label_post_it(note_a_la_souris(), this), QStringLiteral("lien_caracteres_acceptables"),
              QStringLiteral("Caractères acceptables"), {470, 90, 155, 20});
 
     cb_reserves_ =
@@ -161,7 +144,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent)
     remplit(*popup_fins_ligne_, objectif::lignes_fins_ligne());
     popup_fins_ligne_->setAccessibleName(QStringLiteral("Fins de ligne"));
     lien_comprendre_fins_ligne_ = lien(
-        new label_post_it(*note_, this), QStringLiteral("lien_comprendre_fins_ligne"),
+        new label_post_it(note_a_la_souris(), this), QStringLiteral("lien_comprendre_fins_ligne"),
         QStringLiteral("Comprendre le choix des fins de ligne"), {269, rangee_s, 336, 20}, Qt::AlignLeft);
     label_pzn_ = label(QStringLiteral("label_pzn"), QStringLiteral("Type de PZN"), {127, rangee_c, 91, 20},
                        Qt::AlignRight, this);
@@ -216,7 +199,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent)
     connect(lien_objectif_codage, &label_lien::Action, this,
             [this] { montre_contenu(shell::contenu::objectif_codage); });
     connect(lien_comprendre_fins_ligne_, &label_lien::MouseDown, this,
-            [] { montre_note(note_fins_ligne, 500); });
+            [] { note_a_la_souris().montre(note_fins_ligne, 500); });
     connect(lien_caracteres_acceptables, &label_lien::MouseDown, this,
             [] { shell::csp_partage_un::montre_caracteres_acceptables(); });
     connect(bt_aide_, &QPushButton::pressed, this, [this] {

@@ -13,15 +13,12 @@
 #include "ui/shell/services_volets.hpp"
 #include "ui/symbologies/objectif_options.hpp"
 
-#include <memory>
-
 class QLabel;
 class QPushButton;
 
 namespace veldarix {
 
 class case_enregistrable;
-class interface_note;
 class label_lien;
 class label_post_it;
 class popup_enregistrable;
@@ -79,7 +76,6 @@ class csp_objectif_options_1D : public shell::classe_page,
 
     bool saisie_operateur_ = false;
     objectif::mentions_objectif mentions_;
-    std::unique_ptr<interface_note> note_;
 
     QLabel* label_objectif_;
     case_enregistrable* cb_reserves_;

@@ -9,7 +9,8 @@
 #include "foundation/preferences_dictionnaire.hpp"
 #include "server/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
-#include "ui/common/controles_enregistrables.hpp"
+#include "ui/common/case_enregistrable.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 #include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/symbologies/catalogue_codages.hpp"
 
