@@ -19,17 +19,18 @@
 #include "ui/shell/hote_polices_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
 
+#include <QTimer>
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace veldarix::shell {
-
 int programme_fenetre(int& argc, char** argv) {
     application_qt qt(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veldarix.Veldarix"));
-    QGuiApplication::setWindowIcon(images::icone_application());
-
+    // After the splash is painted: decoding every size of the icon would delay it.
+    QTimer::singleShot(0, &qt, [] { QGuiApplication::setWindowIcon(images::icone_application()); });
     messages_alerte alertes;
     messages_utilisateur_alerte messages;
     installe_messages(&messages);
@@ -42,9 +43,7 @@ int programme_fenetre(int& argc, char** argv) {
     polices_fonctions::definit_fenetre_polices(&w_polices::instance());
     polices_fonctions::definit_ouvreur_adresse(
         [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); });
-    if (auto* formation = dynamic_cast<interface_formation*>(&w_formation())) {
-        installe_formation(formation);
-    }
+    installe_formation(&formation_des_fenetres_secondaires());
 
     evenements_fenetre evenements;
     serveur::installe_evenements(&evenements);
