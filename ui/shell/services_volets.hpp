@@ -32,6 +32,17 @@ class volet_objectif_options {
     virtual ~volet_objectif_options() = default;
     // The label "the chosen symbology has no transcription option" is shown. Without the pane: false.
     virtual bool label_sans_detail_visible() const = 0;
+    // The objective summary (symbology and options, one per line): with the line ends as the user
+    // chose them (create one, column), as characters or escapes (file transcription), as escapes only
+    // (file creation, client programming). Without the pane: empty.
+    virtual QString mention_objectif_eol_saisi() const = 0;
+    virtual QString mention_objectif_eol_ascii() const = 0;
+    virtual QString mention_objectif_eol_syntaxe() const = 0;
+    // The tag of the line-end row: empty when line ends are refused, one character 0 when they are
+    // removed, otherwise the characters that stand for them. Without the pane: empty.
+    virtual QString popup_fins_ligne_etiquette() const = 0;
+    // The ISBN row: 0 and 1 supply the heading 978 or 979, 2 has it typed. Without the pane: 0.
+    virtual std::int64_t popup_isbn_index() const = 0;
 };
 
 // Content 2, the create-one pane: the pieces of the current barcode font's name.
@@ -54,6 +65,26 @@ class volet_trans_fichier {
     virtual ~volet_trans_fichier() = default;
     // A text or CSV file dropped on the main window while the pane is shown.
     virtual void drop_fichier(const QString& chemin) = 0;
+};
+
+// Contents 0 and 1, the chooser and the options: their controls are locked while a file pane runs a job.
+class volet_verrouillable {
+  public:
+    virtual ~volet_verrouillable() = default;
+    // Enables or disables the controls that change the symbology or its options. Without the pane:
+    // nothing.
+    virtual void activer_interface(bool actif) = 0;
+};
+
+// Contents 4 and 5, the two file panes: while either runs a job, both are locked (see
+// verrou_volets_fichiers.hpp); interface_active of the page protocol reads the state back.
+class volet_fichier {
+  public:
+    virtual ~volet_fichier() = default;
+    // Switches the pane's controls; false enables its "Annuler" and hides its save/restore button.
+    virtual void definir_interface_active(bool actif) = 0;
+    // The pane's "Annuler", which only the pane that runs the job keeps enabled.
+    virtual void desactiver_annuler() = 0;
 };
 
 // Content 7, the manual font pane.
