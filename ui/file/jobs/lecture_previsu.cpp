@@ -23,8 +23,11 @@ bool lecture_previsu::ouvre(const parametres_previsu& parametres) {
     fin_ = static_cast<int>(fin_previsu::en_cours);
     nb_colonnes_ = 1;
     quantite_restreinte_ = false;
+    lues_.vide();
     lecteur_ = std::make_unique<ArrayInputStream>(parametres.fichier, parametres.codage,
                                                   parametres.delimiteur, 0, [this](const QString& question) {
+                                                      // The rows read so far show under the question.
+                                                      livre();
                                                       jauge_.affiche_annuler_poursuivre(question);
                                                       return jauge_.reponse();
                                                   });
@@ -33,6 +36,11 @@ bool lecture_previsu::ouvre(const parametres_previsu& parametres) {
 
 QString lecture_previsu::encodage_lu() const {
     return lecteur_ ? lecteur_->Encoding() : QString();
+}
+
+void lecture_previsu::livre() {
+    std::lock_guard verrou(verrou_);
+    a_prelever_.ajoute(std::move(lues_));
 }
 
 void lecture_previsu::preleve(lignes_previsu& lignes) {
@@ -66,17 +74,16 @@ void lecture_previsu::deroule() {
         if (lecteur.erreur() || lecteur.arret_operateur())
             break;
         colonnes = std::max<std::int64_t>(colonnes, champs.size());
-        {
-            std::lock_guard verrou(verrou_);
-            a_prelever_.ajoute(champs);
-        }
+        lues_.ajoute(champs);
         nb_colonnes_ = colonnes;
         jauge_.valeur = lecteur.Percent();
         if (const auto maintenant = horloge::now(); maintenant >= prochain_reveil) {
+            livre();
             jauge_.execute_ou_non_timer_graphique(1, false);
             prochain_reveil = maintenant + intervalle_reveil;
         }
     }
+    livre();
     lecteur.Close();
     if (lecteur.erreur()) {
         if (!quitte())

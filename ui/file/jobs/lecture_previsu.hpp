@@ -62,8 +62,11 @@ class lecture_previsu : public travail_fichier {
     void abandonne() override;
     QString texte_exception() const override;
     void arrete(fin_previsu fin);
+    // Worker thread: the rows read since the last delivery go to the main thread, in one move.
+    void livre();
 
     std::unique_ptr<ArrayInputStream> lecteur_;
+    lignes_previsu lues_; // worker thread
     std::mutex verrou_;
     lignes_previsu a_prelever_; // guarded by verrou_
     std::atomic<int> fin_{static_cast<int>(fin_previsu::en_cours)};

@@ -8,7 +8,7 @@ namespace veldarix {
 
 namespace {
 // A block grows to this many bytes of text before the next one opens: big enough that a long preview
-// has few blocks, small enough that merging a small one into it costs little.
+// has few blocks, small enough that a block's growth copies little at a time.
 constexpr std::size_t capacite_bloc = std::size_t{4} << 20;
 } // namespace
 
@@ -32,26 +32,15 @@ void lignes_previsu::ajoute(const QStringList& champs) {
     nb_champs_maxi_ = std::max(nb_champs_maxi_, n);
 }
 
+// The blocks change hands whole: the text is never copied, and the memory it took was touched where the
+// rows were made (the reading thread), not on the main thread.
 void lignes_previsu::ajoute(lignes_previsu&& autres) {
     for (bloc& b : autres.blocs_) {
-        const auto nb = static_cast<std::int64_t>(b.rangs.size());
-        if (nb == 0)
+        if (b.rangs.empty())
             continue;
-        if (!blocs_.empty() && blocs_.back().octets.size() + b.octets.size() <= capacite_bloc) {
-            // A small delivery joins the open block: a long preview keeps few blocks.
-            bloc& d = blocs_.back();
-            const auto decalage_octets = static_cast<std::uint32_t>(d.octets.size());
-            const auto decalage_fins = static_cast<std::uint32_t>(d.fins.size());
-            d.octets += b.octets;
-            for (const std::uint32_t f : b.fins)
-                d.fins.push_back(f + decalage_octets);
-            for (const std::uint32_t r : b.rangs)
-                d.rangs.push_back(r + decalage_fins);
-        } else {
-            premieres_.push_back(nb_lignes_);
-            blocs_.push_back(std::move(b));
-        }
-        nb_lignes_ += nb;
+        premieres_.push_back(nb_lignes_);
+        nb_lignes_ += b.nb_lignes();
+        blocs_.push_back(std::move(b));
     }
     nb_champs_maxi_ = std::max(nb_champs_maxi_, autres.nb_champs_maxi_);
     autres.vide();

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a file preview, kept compact: a preview keeps every record it reads until the user stops
-// it, so a row costs its text in UTF-8 and one offset per field, in blocks that are appended whole, never
-// moved row by row. Only the first 64 fields of a record are kept: the grid shows no more.
+// it, so a row costs its text in UTF-8 and one offset per field, in blocks that change hands whole (the
+// reading thread fills them, the grid takes them), never copied row by row. Only the first 64 fields of
+// a record are kept: the grid shows no more.
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,7 @@ class lignes_previsu {
 
     // Appends a record (its fields beyond the 64th are dropped).
     void ajoute(const QStringList& champs);
-    // Appends every row of the other list, which is left empty.
+    // Appends every row of the other list, which is left empty; its blocks are taken, not copied.
     void ajoute(lignes_previsu&& autres);
     void vide();
 

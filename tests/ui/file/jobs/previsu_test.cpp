@@ -57,8 +57,7 @@ TEST(LignesPrevisu, GardeLesTextesEtLes64PremiersChamps) {
     EXPECT_EQ(contenu(l), attendus);
 }
 
-// Deliveries join the rows already held, small ones merged into the open block, and rows are found
-// again across blocks.
+// Deliveries join the rows already held, and rows are found again across their blocks.
 TEST(LignesPrevisu, LivraisonsSuccessives) {
     lignes_previsu tout;
     std::int64_t numero = 0;
