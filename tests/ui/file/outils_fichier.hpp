@@ -148,7 +148,10 @@ class VoletFichier : public ::testing::Test {
         csp_partage_deux::detail_checksum = csp_partage_deux::detail_reel = csp_partage_deux::detail_legende =
             true;
         bibliotheque::interface_dialogues dialogues;
-        dialogues.choisit_fichier_a_lire = [this](const bibliotheque::demande_dialogue&) { return a_lire; };
+        dialogues.choisit_fichier_a_lire = [this](const bibliotheque::demande_dialogue&) {
+            ++demandes_lecture;
+            return a_lire;
+        };
         dialogues.choisit_fichier_a_enregistrer = [this](const bibliotheque::demande_dialogue& d) {
             nom_propose = d.nom_propose;
             return a_enregistrer;
@@ -213,6 +216,7 @@ class VoletFichier : public ::testing::Test {
     QString a_lire;
     QString a_enregistrer;
     QString nom_propose;
+    int demandes_lecture = 0;
     std::int64_t bips = 0;
     repondeur_alertes alertes;
     std::unique_ptr<fenetre_principale> principale;

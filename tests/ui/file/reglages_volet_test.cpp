@@ -64,6 +64,14 @@ TEST_F(ReglagesVolet, EtatInitialEtNumeroDeColonne) {
               u"Codage Code 39\nCaractère de contrôle ajouté\nFins de "
               u"ligne : caractère ascii ou syntaxe spéciale §13 et §10"_s);
     test::enregistre(principale->w, "volet_au_repos");
+    // Return pushes "Transcrire un fichier" (here: the open dialog, cancelled); Escape does nothing while
+    // "Annuler" is disabled.
+    auto* apercu = controle("cb_previsualiser");
+    apercu->setFocus();
+    QTest::keyClick(apercu, Qt::Key_Escape);
+    EXPECT_EQ(demandes_lecture, 0);
+    QTest::keyClick(apercu, Qt::Key_Return);
+    EXPECT_EQ(demandes_lecture, 1);
 
     choisit("popup_delimiteur_origine", u"virgule (*.csv)"_s);
     EXPECT_TRUE(numero->isEnabled());
