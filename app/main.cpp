@@ -6,6 +6,8 @@
 #include "app/presse_papier.hpp"
 #include "ui/file/volets_fichier.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     }
     if (veldarix::app::affichage_disponible() &&
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
-        // The families of panes built so far take the place of their stand-ins.
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
+        veldarix::enregistre_volets_objectif();
         veldarix::enregistre_volet_trans_fichier();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

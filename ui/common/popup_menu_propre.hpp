@@ -3,7 +3,7 @@
 // move through a pop-up) the owner shows a menu of its own making (rows disabled or ticked as other
 // settings say) and selects the row chosen; the plain list never opens and the arrow keys and the wheel
 // never step past the owner's rules while the owner handles it.
-#include "ui/common/controles_enregistrables.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ui/common/controles_enregistrables.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 
 #include <QSignalBlocker>
 

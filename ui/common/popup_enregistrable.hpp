@@ -1,25 +1,14 @@
 #pragma once
-// A check box and a pop-up menu that the preference accessors save and restore under their object
-// name, and the pop-up's rows with a tag each, for the pop-ups whose readers take the tag of the
-// selected row rather than its text. A change made through the accessors runs the control's change
-// signals as a change by the user does; the owner's handlers tell the two apart through the program's
+// A pop-up menu that the preference accessors save and restore under its object name (the index of its
+// selected row), its rows with a tag each, for the pop-ups whose readers take the tag of the selected
+// row rather than its text. A change made through the accessors runs the control's change signals as a
+// change by the user does; the owner's handlers tell the two apart through the program's
 // internal-change counter.
 #include "foundation/preferences_controles.hpp"
 
-#include <QCheckBox>
 #include <QComboBox>
 
 namespace veldarix {
-
-class case_enregistrable : public QCheckBox, public preferences::case_a_cocher {
-    Q_OBJECT
-  public:
-    explicit case_enregistrable(const QString& texte, QWidget* parent = nullptr) : QCheckBox(texte, parent) {}
-
-    QString nom() const override { return objectName(); }
-    bool coche() const override { return isChecked(); }
-    void definit_coche(bool coche) override { setChecked(coche); }
-};
 
 class popup_enregistrable : public QComboBox, public preferences::menu_local {
     Q_OBJECT
