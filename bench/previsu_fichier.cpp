@@ -1,0 +1,158 @@
+// The preview of a 1 GB data file as the user starts it in the file transcription pane (the preview ticked,
+// the file dropped on the pane), on the offscreen platform:
+// - premieres_lignes_ms: from the drop to the first rows painted in the grid (target under 200 ms);
+// - ouverture_ms: the drop itself, which opens the preview window before the reading starts;
+// - blocage_max_ms: the longest time the event loop went without turning while the file was read (a
+//   1 ms timer's longest gap; target: never over 100 ms);
+// - arret_ms: from "Arrêter l'importation" to the partial preview on screen;
+// - lignes_lues, octets_par_ligne: the rows read in the reading time, and the memory each row kept costs;
+// - lecture_Mo_s: the reading speed.
+// The reading lasts a few seconds, then the user stops it, as a user would with such a file. The times are
+// the worst of the runs; a busy machine only ever adds to them.
+
+#include "bench/memoire_residente.hpp"
+#include "ui/file/csp_trans_fichier.hpp"
+#include "ui/file/table_w_previsu.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace veldarix;
+
+constexpr qint64 taille_fichier = qint64{1} << 30;
+constexpr int duree_lecture_ms = 3000;
+
+// "REF0000001;3760000000017;Article 1;..." lines up to 1 GB.
+// Returns the number of lines written.
+long long ecrit_donnees(const QString& chemin) {
+    std::FILE* f = std::fopen(QFile::encodeName(chemin).constData(), "w");
+    std::vector<char> tampon;
+    tampon.reserve(1 << 20);
+    qint64 ecrits = 0;
+    long long i = 0;
+    for (; ecrits < taille_fichier; ++i) {
+        char ligne[96];
+        const int n = std::snprintf(ligne, sizeof ligne, "REF%07lld;%013lld;Article %lld;%lld,%02lld EUR\n",
+                                    i, 3760000000000LL + i, i % 977, i % 500, i % 100);
+        tampon.insert(tampon.end(), ligne, ligne + n);
+        ecrits += n;
+        if (tampon.size() > (1u << 20) - 100) {
+            std::fwrite(tampon.data(), 1, tampon.size(), f);
+            tampon.clear();
+        }
+    }
+    std::fwrite(tampon.data(), 1, tampon.size(), f);
+    std::fclose(f);
+    return i;
+}
+
+QApplication& application() {
+    static int argc = 1;
+    static char nom[] = "bench_previsu_fichier";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Records when the grid first paints rows.
+class guetteur_peinture : public QObject {
+  public:
+    guetteur_peinture(const table_w_previsu& table, const QElapsedTimer& chrono)
+        : table_(table), chrono_(chrono) {}
+    qint64 premiere_peinture_ns = -1;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint && premiere_peinture_ns < 0 && table_.etat().nb_lignes() > 0)
+            premiere_peinture_ns = chrono_.nsecsElapsed();
+        return QObject::eventFilter(objet, evenement);
+    }
+
+  private:
+    const table_w_previsu& table_;
+    const QElapsedTimer& chrono_;
+};
+
+void BM_previsualisation_1_Go(benchmark::State& etat) {
+    application();
+    QTemporaryDir dossier;
+    const QString donnees = dossier.filePath("donnees.csv");
+    const double octets_par_ligne_fichier =
+        static_cast<double>(taille_fichier) / static_cast<double>(ecrit_donnees(donnees));
+    double premieres_lignes_ms = 0;
+    double ouverture_ms = 0;
+    double blocage_max_ms = 0;
+    double arret_max_ms = 0;
+    for (auto _ : etat) {
+        csp_trans_fichier volet;
+        volet.findChild<QAbstractButton*>("cb_previsualiser")->setChecked(true);
+        volet.show();
+        w_previsu_table& fenetre = volet.previsualisation();
+        QElapsedTimer chrono;
+        guetteur_peinture guetteur(*fenetre.table(), chrono);
+        fenetre.table()->lb_table()->installEventFilter(&guetteur);
+
+        // The event loop's pulse: the longest gap between two turns of a 1 ms timer.
+        qint64 blocage_max_ns = 0;
+        qint64 dernier_ns = 0;
+        QTimer pouls;
+        pouls.setInterval(1);
+        QObject::connect(&pouls, &QTimer::timeout, [&] {
+            const qint64 maintenant = chrono.nsecsElapsed();
+            blocage_max_ns = std::max(blocage_max_ns, maintenant - dernier_ns);
+            dernier_ns = maintenant;
+        });
+
+        const double rss_avant = rss_mo();
+        chrono.start();
+        pouls.start();
+        volet.drop_fichier(donnees);
+        const qint64 ouverture_ns = chrono.nsecsElapsed();
+        blocage_max_ns = 0; // from here on, the reading
+        while (chrono.elapsed() < duree_lecture_ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const std::int64_t lignes = fenetre.table()->etat().nb_lignes();
+        const double rss_lecture = rss_mo();
+        const qint64 arret_debut = chrono.nsecsElapsed();
+        fenetre.bt_arreter_importation()->click();
+        while (!fenetre.bt_transcrire_partiel()->isVisible() && chrono.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 arret_ns = chrono.nsecsElapsed() - arret_debut;
+        pouls.stop();
+        fenetre.bt_annuler()->click();
+
+        etat.SetIterationTime(static_cast<double>(guetteur.premiere_peinture_ns) / 1e9);
+        premieres_lignes_ms =
+            std::max(premieres_lignes_ms, static_cast<double>(guetteur.premiere_peinture_ns) / 1e6);
+        ouverture_ms = std::max(ouverture_ms, static_cast<double>(ouverture_ns) / 1e6);
+        blocage_max_ms = std::max(blocage_max_ms, static_cast<double>(blocage_max_ns) / 1e6);
+        arret_max_ms = std::max(arret_max_ms, static_cast<double>(arret_ns) / 1e6);
+        etat.counters["lignes_lues"] = static_cast<double>(lignes);
+        etat.counters["octets_par_ligne"] =
+            lignes > 0 ? (rss_lecture - rss_avant) * 1024.0 * 1024.0 / static_cast<double>(lignes) : 0.0;
+        etat.counters["lecture_Mo_s"] =
+            static_cast<double>(lignes) * octets_par_ligne_fichier / 1e6 / (duree_lecture_ms / 1000.0);
+    }
+    etat.counters["premieres_lignes_ms"] = premieres_lignes_ms;
+    etat.counters["ouverture_ms"] = ouverture_ms;
+    etat.counters["blocage_max_ms"] = blocage_max_ms;
+    etat.counters["arret_ms"] = arret_max_ms;
+}
+
+} // namespace
+
+BENCHMARK(BM_previsualisation_1_Go)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
