@@ -3,13 +3,14 @@
 
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
-#include "ui/common/champs_numeriques.hpp"
 #include "ui/common/case_enregistrable.hpp"
-#include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/champs_numeriques.hpp"
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_menu_propre.hpp"
+#include "ui/common/w_post_it.hpp"
 #include "ui/file/jobs/menus_trans_fichier.hpp"
 #include "ui/file/jobs/options_sortie.hpp"
 #include "ui/file/texte_a_sa_place.hpp"
@@ -122,25 +123,11 @@ class champ_numero_colonne : public textfield_entier_positif {
     }
 };
 
-// The note window as the acceptable-characters link sees it.
-class note_post_it : public interface_note {
-  public:
-    void suit_le_curseur() override {
-        if (const auto& f = shell::csp_partage_un::w_post_it().suit_le_curseur)
-            f();
-    }
-    void fermer() override {
-        if (const auto& f = shell::csp_partage_un::w_post_it().ferme)
-            f();
-    }
-};
-
 } // namespace
 
 csp_trans_fichier::csp_trans_fichier(QWidget* parent)
-    : classe_page(parent), note_(std::make_unique<note_post_it>()),
-      w_previsu_(std::make_unique<w_previsu_table>(*this)), jt_transcrire_(new jauge_thread(this)),
-      previsu_(*jt_transcrire_), travail_(*jt_transcrire_) {
+    : classe_page(parent), w_previsu_(std::make_unique<w_previsu_table>(*this)),
+      jt_transcrire_(new jauge_thread(this)), previsu_(*jt_transcrire_), travail_(*jt_transcrire_) {
     setObjectName(QStringLiteral("csp_trans_fichier"));
     resize(640, 400);
     cree_controles();
@@ -249,8 +236,9 @@ void csp_trans_fichier::cree_controles() {
     jt_transcrire_->setFocusPolicy(Qt::NoFocus);
     lien_objectif_options_ = lien(new label_lien(this), "lien_objectif_options",
                                   QStringLiteral("Choisir les options"), {490, 65, 135, 20});
-    lien_caracteres_acceptables_ = lien(new label_post_it(*note_, this), "lien_caracteres_acceptables",
-                                        QStringLiteral(u"Caractères acceptables"), {470, 90, 155, 20});
+    lien_caracteres_acceptables_ =
+        lien(new label_post_it(note_a_la_souris(), this), "lien_caracteres_acceptables",
+             QStringLiteral(u"Caractères acceptables"), {470, 90, 155, 20});
 }
 
 void csp_trans_fichier::ordre_tabulation() {

@@ -28,7 +28,6 @@ class QPushButton;
 namespace veldarix {
 
 class case_enregistrable;
-class interface_note;
 class jauge_thread;
 class label_lien;
 class popup_enregistrable;
@@ -117,7 +116,6 @@ class csp_trans_fichier : public shell::classe_page,
     void fin_de_travail();
     void maj_tf_colonnes_a_ajouter();
 
-    std::unique_ptr<interface_note> note_;
     std::unique_ptr<w_previsu_table> w_previsu_;
     jauge_thread* jt_transcrire_ = nullptr;
     lecture_previsu previsu_;

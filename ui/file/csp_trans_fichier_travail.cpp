@@ -3,13 +3,13 @@
 // thread from parameters taken here when it starts, so nothing the user changes meanwhile reaches it.
 #include "ui/file/csp_trans_fichier.hpp"
 
+#include "foundation/interface_messages.hpp"
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "transcription/transcription_partage.hpp"
-#include "ui/common/champs_numeriques.hpp"
 #include "ui/common/case_enregistrable.hpp"
-#include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/champs_numeriques.hpp"
 #include "ui/common/jauge_thread.hpp"
-#include "ui/common/messages_alerte.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
@@ -236,7 +236,6 @@ void csp_trans_fichier::bt_annuler_Action() {
 }
 
 bool csp_trans_fichier::quitter() {
-    static messages_alerte messages;
     travail_fichier* en_cours = nullptr;
     QString situation;
     if (stade_ == stade_fichier::previsualisation) {
@@ -248,7 +247,7 @@ bool csp_trans_fichier::quitter() {
     }
     if (en_cours == nullptr)
         return true;
-    if (!csp_partage_un::quitter_thread(messages, situation))
+    if (!csp_partage_un::quitter_thread(messages(), situation))
         return false;
     // The worker stops after the record in hand, any question it waits on is answered, it shows nothing
     // more, and its result file is closed whole before the program goes on quitting.

@@ -8,6 +8,7 @@
 #include "options_factices.hpp"
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_centre.hpp"
+#include "ui/common/messages_alerte.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/file/csp_trans_fichier.hpp"
 #include "ui/file/jobs/colonnes_supplementaires.hpp"
@@ -133,6 +134,8 @@ class volet_creation_essai : public shell::page_provisoire, public shell::volet_
 class VoletFichier : public ::testing::Test {
   protected:
     VoletFichier() {
+        // As in the windowed program: the alert dialog asks (the pane's gauge takes it when it is made).
+        installe_messages(&messages_fenetre_);
         shell::enregistre_page(shell::contenu::objectif_codage,
                                [this](QWidget* p) { return new volet_verrou_essai(0, p, verrous_codage); });
         shell::enregistre_page(shell::contenu::objectif_options,
@@ -173,6 +176,7 @@ class VoletFichier : public ::testing::Test {
         transcription_partage::enregistre_options_1D(nullptr);
         transcription_partage::numero_codage_appli = numero_avant_;
         shell::oublie_pages_enregistrees();
+        installe_messages(nullptr);
     }
 
     template <class T = QWidget> T* controle(const char* nom) const {
@@ -223,6 +227,7 @@ class VoletFichier : public ::testing::Test {
     csp_trans_fichier* volet = nullptr;
 
   private:
+    messages_alerte messages_fenetre_;
     std::int64_t numero_avant_ = 1;
 };
 
