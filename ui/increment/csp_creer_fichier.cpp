@@ -144,26 +144,26 @@ void csp_creer_fichier::cree_premiere_ligne() {
 
 void csp_creer_fichier::cree_lignes_suivantes() {
     gb_lignes_suivantes_ =
-        groupe(this, "gb_lignes_suivantes", QStringLiteral("Lignes suivantes"), {13, 166, 200, 72});
+        groupe(this, "gb_lignes_suivantes", QStringLiteral("Lignes suivantes"), {13, 166, 160, 72});
     QGroupBox* g = gb_lignes_suivantes_;
-    tf_increment_ = champ_chiffres(g, "tf_increment", QStringLiteral(u"Incrément"), {110, 186, 44, 22}, 3);
+    tf_increment_ = champ_chiffres(g, "tf_increment", QStringLiteral(u"Incrément"), {104, 186, 44, 22}, 3);
     cb_arret_sur_erreur_ =
-        case_a_cocher(g, "cb_arret_sur_erreur", QStringLiteral(u"Arrêt sur erreur"), {22, 212, 180, 20});
-    label(g, "label_increment", QStringLiteral(u"Incrément"), {22, 187, 84, 20});
+        case_a_cocher(g, "cb_arret_sur_erreur", QStringLiteral(u"Arrêt sur erreur"), {20, 212, 148, 20});
+    label(g, "label_increment", QStringLiteral(u"Incrément"), {20, 187, 80, 20});
 
     gb_derniere_ligne_ =
-        groupe(this, "gb_derniere_ligne", QStringLiteral(u"Dernière ligne"), {219, 166, 408, 72});
+        groupe(this, "gb_derniere_ligne", QStringLiteral(u"Dernière ligne"), {179, 166, 448, 72});
     g = gb_derniere_ligne_;
     tf_nb_lignes_ =
-        champ_chiffres(g, "tf_nb_lignes", QStringLiteral("Nombre de lignes"), {356, 186, 60, 22}, 7);
+        champ_chiffres(g, "tf_nb_lignes", QStringLiteral("Nombre de lignes"), {318, 186, 66, 22}, 7);
     cb_memoriser_derniere_valeur_ =
         case_a_cocher(g, "cb_memoriser_derniere_valeur", QStringLiteral(u"Mémoriser la dernière valeur"),
-                      {424, 187, 196, 20});
+                      {390, 187, 234, 20});
     tf_tout_dernier_ =
         donnee_a_coder(g, "tf_tout_dernier", QStringLiteral(u"Information à coder de la dernière ligne"),
                        {404, 212, 216, 22});
-    label(g, "label_nb_lignes", QStringLiteral("Nombre de lignes"), {228, 187, 124, 20});
-    label(g, "label_tout_dernier", QStringLiteral(u"Information à coder"), {228, 213, 172, 20});
+    label(g, "label_nb_lignes", QStringLiteral("Nombre de lignes"), {186, 187, 128, 20});
+    label(g, "label_tout_dernier", QStringLiteral(u"Information à coder"), {186, 213, 214, 20});
 }
 
 void csp_creer_fichier::ordre_tabulation() {

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace veldarix;
 using namespace Qt::StringLiterals;
 
@@ -64,7 +66,7 @@ class CreationVolet : public test::VoletCreation {
         coche("cb_memoriser_derniere_valeur", true);
         a_enregistrer = dossier.filePath("long.txt");
         QTest::mouseClick(controle("bt_creer"), Qt::LeftButton);
-        ASSERT_TRUE(test::attend([this] { return volet->jt_creer().valeur > 1000; }));
+        ASSERT_TRUE(test::attend([this] { return volet->jt_creer().valeur > 150000; }));
     }
 };
 
@@ -214,6 +216,13 @@ TEST_F(CreationVolet, VerificationsAvantLeTravail) {
          "tf_nb_lignes"},
         {"Ab", "1", "1", "5", u"Erreur dans l'information à coder de la première valeur !\n\n"_s,
          "tf_tout_premier"},
+    };
+    // A picture of the first refusal, as the user sees it.
+    alertes.choix = [](const test::repondeur_alertes::alerte& a) {
+        static bool vue = false;
+        if (!std::exchange(vue, true))
+            test::enregistre(w_alerte::instance(), "refus_variable");
+        return a.boutons.value(0);
     };
     for (const cas& c : table) {
         SCOPED_TRACE(c.champ);

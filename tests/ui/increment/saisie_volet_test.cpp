@@ -246,6 +246,8 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
     for (int i = 1; i < 24; ++i) {
         volet->maj_formation("+");
         EXPECT_EQ(volet->stade_formation(), i);
+        if (i == 6)
+            test::enregistre(principale->w, "autoformation_variable");
     }
     QTest::mouseClick(controle("lien_objectif_options"), Qt::LeftButton);
     EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_options);
