@@ -159,7 +159,8 @@ void application_fenetree::lancement_termine_toutes_fonctions() {
 }
 
 void application_fenetree::clic_apropos() {
-    if (app::stade_lancement == app::enum_stade_lancement::splash && timer_lancement_ != nullptr) {
+    // The end stops the splash timer, if it still runs: the end of the start runs once.
+    if (app::stade_lancement == app::enum_stade_lancement::splash) {
         lancement_termine_toutes_fonctions();
     }
 }
@@ -310,6 +311,13 @@ preferences::liaisons_application liaisons_preferences_fenetre() {
     l.maj_depuis = [](mot_maj mot) {
         if (w_main* fenetre = w_main::courante()) {
             fenetre->maj_depuis(mot);
+        }
+    };
+    l.version_anterieure_reprise = [] {
+        if (w_main* fenetre = w_main::courante()) {
+            if (auto* accueil = dynamic_cast<volet_accueil*>(fenetre->p_accueil)) {
+                accueil->reprend_version_anterieure();
+            }
         }
     };
     l.choisit_fichier_a_enregistrer = [](const QString& nom) -> std::optional<QString> {

@@ -1,0 +1,76 @@
+#include "ui/home/controles_accueil.hpp"
+
+#include "ui/common/icone_produit.hpp"
+#include "ui/common/label_lien.hpp"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace veldarix {
+
+QFont police_pixels(const QWidget& widget, double taille, bool gras) {
+    QFont police = widget.font();
+    if (taille == static_cast<int>(taille)) {
+        police.setPixelSize(static_cast<int>(taille));
+    } else {
+        police.setPointSizeF(taille * 72.0 / widget.logicalDpiY());
+    }
+    police.setBold(gras);
+    return police;
+}
+
+QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* parent) {
+    auto* bouton = new QPushButton(texte, parent);
+    bouton->setGeometry(place);
+    bouton->setFont(police_pixels(*bouton, 13, true));
+    return bouton;
+}
+
+label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignement, QWidget* parent) {
+    auto* l = new label_lien(parent);
+    l->setFont(police_pixels(*l, 13, true));
+    QFont souligne = l->font();
+    souligne.setUnderline(true);
+    l->setFont(souligne);
+    l->setText(texte);
+    // The interface font runs wider than the design's: a text longer than its place widens it from
+    // the side it is aligned to, so that it is never cut.
+    QRect etendue = place;
+    const int manque = QFontMetrics(souligne).horizontalAdvance(texte) + 2 - place.width();
+    if (manque > 0) {
+        if (alignement.testFlag(Qt::AlignRight)) {
+            etendue.setLeft(place.left() - manque);
+        } else if (alignement.testFlag(Qt::AlignHCenter)) {
+            etendue.adjust(-manque / 2, 0, manque - manque / 2, 0);
+        } else {
+            etendue.setRight(place.right() + manque);
+        }
+    }
+    l->setGeometry(etendue);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* logo_64(QWidget* parent) {
+    auto* logo = new QLabel(parent);
+    logo->setGeometry(20, 20, 64, 64);
+    logo->setPixmap(QPixmap::fromImage(icone_produit(64)));
+    logo->setAccessibleName(QStringLiteral("Veldarix"));
+    return logo;
+}
+
+QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setFont(police_pixels(*label, 24, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette teintes = label->palette();
+    teintes.setColor(QPalette::WindowText, couleur);
+    label->setPalette(teintes);
+    return label;
+}
+
+} // namespace veldarix
