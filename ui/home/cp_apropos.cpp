@@ -2,7 +2,6 @@
 
 #include "app/lancement.hpp"
 #include "foundation/site_web.hpp"
-#include "foundation/widgets/page_web.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/home/controles_accueil.hpp"

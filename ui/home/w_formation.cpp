@@ -1,7 +1,7 @@
 #include "ui/home/w_formation.hpp"
 
 #include "foundation/bibliotheque_debug.hpp"
-#include "foundation/widgets/page_web.hpp"
+#include "foundation/site_web.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
@@ -193,12 +193,6 @@ void w_formation::maj_autres() {
         bt_plus_->setEnabled(*a.plus_actif);
     }
     label_message_->update();
-}
-
-int w_formation::etape() const {
-    const shell::w_main* fenetre = shell::w_main::courante();
-    const shell::classe_page* volet = fenetre != nullptr ? fenetre->page_courante() : nullptr;
-    return volet != nullptr ? static_cast<int>(volet->stade_formation()) : 0;
 }
 
 void w_formation::maj_popup() {

@@ -10,7 +10,6 @@
 // fleches. One instance per run, made hidden by the shell's w_formation() once installed
 // (installe_w_formation); its close box only hides it, unless the program is quitting. Main thread.
 
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/shell/formation.hpp"
 
 #include <QWidget>
@@ -26,7 +25,7 @@ class fleche_gauche;
 class label_centre;
 class label_lien;
 
-class w_formation : public QWidget, public shell::interface_w_formation, public interface_formation {
+class w_formation : public QWidget, public shell::interface_w_formation {
     Q_OBJECT
   public:
     w_formation();
@@ -46,13 +45,11 @@ class w_formation : public QWidget, public shell::interface_w_formation, public 
     bool ne_pas_afficher_au_demarrage() const override;
     void definit_ne_pas_afficher_au_demarrage(bool coche) override;
 
-    // ---- The walkthrough (also driven by the secondary windows) ----
-    bool visible() const override { return isVisible(); }
+    // ---- The walkthrough ----
     // Forwards a walkthrough word to the pane on show ("+", "-", "="), or to every pane (empty).
-    void maj_w_main(const QString& mot) override;
+    void maj_w_main(const QString& mot);
     // Shows the step the pane left: message, link, arrows.
-    void maj_autres() override;
-    int etape() const override;
+    void maj_autres();
 
     // ---- Controls ----
     QLabel* label_question() const { return label_question_; }

@@ -11,6 +11,7 @@
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
+#include "ui/shell/mesure_demarrage.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
@@ -72,7 +73,6 @@ std::int64_t attente_splash_ms(std::chrono::milliseconds ecoule) {
 
 application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(std::move(l))) {
     application_courante = this;
-    installe_application(this);
     connect(menu_w_main::instance().item(QStringLiteral("menu_quitter")), &QAction::triggered, this,
             &application_fenetree::quitter_depuis_operateur);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -82,7 +82,6 @@ application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(st
 application_fenetree::~application_fenetree() {
     if (application_courante == this) {
         application_courante = nullptr;
-        installe_application(nullptr);
     }
 }
 
@@ -98,6 +97,8 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
     }
     fenetre->show();
     attend_affichage(*fenetre);
+    mesure_demarrage::note("splash");
+    mesure_demarrage::note_processeur("splash");
     definit_w_affichee(fenetre);
     fenetre->minimisee = false;
     QElapsedTimer t0;
@@ -155,6 +156,15 @@ void application_fenetree::lancement_termine_toutes_fonctions() {
     }
     if (!fi_lecture_lancement.isEmpty()) {
         serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()), 3);
+    }
+    if (mesure_demarrage::active()) {
+        // Runs once the events of the first content are all handled: the window is idle.
+        QTimer::singleShot(0, this, [this] {
+            mesure_demarrage::note("inactive");
+            mesure_demarrage::note_processeur("inactive");
+            mesure_demarrage::note_memoire();
+            quitter_par_timer();
+        });
     }
 }
 

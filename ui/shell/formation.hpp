@@ -3,6 +3,8 @@
 // window (ui/home) and installs its factory here; a program or test that does not install it runs with
 // the self-training mode off: a window that never shows keeps the step and the start-up box.
 
+#include "foundation/interfaces_shell.hpp"
+
 #include <QString>
 
 #include <cstdint>
@@ -41,9 +43,14 @@ class interface_w_formation {
     bool minimisee = false;
 };
 
-// The window in place, made at the first call by the installed factory (the stand-in without one).
+// The window in place, made at the first call by the installed factory (without one, a window that
+// never shows).
 interface_w_formation& w_formation();
 bool w_formation_existe();
 void installe_fabrique_w_formation(std::function<std::unique_ptr<interface_w_formation>()> fabrique);
+
+// What the secondary windows ask of the self-training mode (ui/common), answered without making the
+// window: hidden until it exists.
+veldarix::interface_formation& formation_des_fenetres_secondaires();
 
 } // namespace veldarix::shell

@@ -5,7 +5,6 @@
 #include "foundation/widgets/page_web.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
-#include "ui/artwork/images.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/contenus.hpp"
@@ -78,7 +77,6 @@ w_main* w_main::courante() {
 w_main::w_main() {
     fenetre_courante = this;
     setWindowTitle(QStringLiteral("Veldarix"));
-    setWindowIcon(images::icone_application());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette fond = palette();

@@ -1,9 +1,10 @@
 // The state-memo pane: its texts as drawn, its two buttons saving and restoring a real state file (the
 // settings it holds go round; the welcome pane's box is not among them), and its way back.
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "montage_accueil.hpp"
+#include "tests/support/factices.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/home/cp_accueil.hpp"
@@ -22,22 +23,13 @@ using namespace veldarix;
 
 namespace {
 
-struct messages_vus : messages_utilisateur {
-    QStringList recus;
-    void message(const QString& texte) override { recus << texte; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-};
-
 // The program's settings passes, with the file dialogs answered by one file, and settings of a test
 // section enough for a state file to count as complete.
 struct etat_sur_disque {
     QTemporaryDir dossier;
     QString fichier = dossier.filePath(QStringLiteral("mon etat.veldarix"));
     std::array<std::int64_t, 60> reglages{};
-    messages_vus messages;
+    essais::messages_factices messages;
     etat_sur_disque() {
         preferences::liaisons_application l = shell::liaisons_preferences_fenetre();
         l.choisit_fichier_a_enregistrer = [this](const QString&) { return std::optional<QString>(fichier); };
@@ -96,7 +88,7 @@ TEST(Memo, EnregistreEtRestaureUnFichierDEtat) {
 
     test::clic(m.memo.bt_enregistrer());
     ASSERT_TRUE(QFile::exists(e.fichier));
-    EXPECT_EQ(e.messages.recus, QStringList{"L'état du logiciel a été correctement enregistré !"});
+    EXPECT_EQ(e.messages.montres, QStringList{"L'état du logiciel a été correctement enregistré !"});
     EXPECT_EQ(m.f.w.contenu_courant, shell::contenu::formation_memo) << "the pane stays";
     QFile lu(e.fichier);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
@@ -111,7 +103,7 @@ TEST(Memo, EnregistreEtRestaureUnFichierDEtat) {
         EXPECT_EQ(e.reglages[i], static_cast<std::int64_t>(i * 3)) << i;
     }
     EXPECT_FALSE(accueil.cb_ne_pas_afficher_au_demarrage()->isChecked());
-    EXPECT_EQ(e.messages.recus.last(),
+    EXPECT_EQ(e.messages.montres.last(),
               QString::fromUtf8("Le paramétrage de Veldarix a été totalement restauré\u00A0!"));
     EXPECT_EQ(m.f.w.contenu_courant, shell::contenu::formation_memo);
 
@@ -123,7 +115,7 @@ TEST(Memo, EnregistreEtRestaureUnFichierDEtat) {
     transcription_partage::numero_codage_appli = 3;
     test::clic(m.memo.bt_restaurer());
     EXPECT_EQ(transcription_partage::numero_codage_appli, 3);
-    EXPECT_TRUE(e.messages.recus.last().startsWith(
+    EXPECT_TRUE(e.messages.montres.last().startsWith(
         QString::fromUtf8("Ce fichier ne semble pas être un état enregistré de Veldarix")));
     EXPECT_EQ(m.f.w.contenu_courant, shell::contenu::formation_memo);
     transcription_partage::numero_codage_appli = avant;

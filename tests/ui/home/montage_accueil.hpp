@@ -3,7 +3,7 @@
 // the self-training window), a pane with a walkthrough of several steps in place of the create-one
 // pane, the web addresses opened, and the self-training window found and put back as it was.
 
-#include "foundation/widgets/page_web.hpp"
+#include "foundation/site_web.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/file/jobs/soutien/impression_qt.hpp"
