@@ -22,18 +22,6 @@
 namespace veldarix {
 namespace {
 
-// The box as the preference accessors see it: saved under the section and its object name.
-class case_preferences : public preferences::case_a_cocher {
-  public:
-    explicit case_preferences(QCheckBox& boite) : boite_(boite) {}
-    QString nom() const override { return boite_.objectName(); }
-    bool coche() const override { return boite_.isChecked(); }
-    void definit_coche(bool coche) override { boite_.setChecked(coche); }
-
-  private:
-    QCheckBox& boite_;
-};
-
 void montre_active(QWidget& controle, bool oui) {
     controle.setVisible(oui);
     controle.setEnabled(oui);
@@ -48,7 +36,8 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
     bt_formation_ = bouton_gras(QStringLiteral("Mode d'autoformation"), {335, 390, 170, 20}, this);
     label_message_ = new label_centre(this);
     label_message_->setGeometry(96, 96, 475, 230);
-    cb_ne_pas_afficher_au_demarrage_ = new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this);
+    cb_ne_pas_afficher_au_demarrage_ =
+        new case_enregistrable(QStringLiteral("ne pas afficher au démarrage"), this);
     cb_ne_pas_afficher_au_demarrage_->setObjectName(QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
     cb_ne_pas_afficher_au_demarrage_->setFont(police_pixels(*cb_ne_pas_afficher_au_demarrage_, 13, false));
     // At least its whole caption in the interface font.
@@ -150,8 +139,8 @@ void cp_accueil::import_export_parametres(contexte_parametres contexte, directio
         return;
     }
     try {
-        case_preferences boite(*cb_ne_pas_afficher_au_demarrage_);
-        preferences::parametre_checkbox(boite, direction, QStringLiteral("acceuil"));
+        preferences::parametre_checkbox(*cb_ne_pas_afficher_au_demarrage_, direction,
+                                        QStringLiteral("acceuil"));
         if (direction == direction_parametres::importe) {
             shell::w_formation().definit_ne_pas_afficher_au_demarrage(
                 cb_ne_pas_afficher_au_demarrage_->isChecked());

@@ -5,10 +5,10 @@
 // chosen. Its box "ne pas afficher au démarrage" is the self-training window's box too: each follows
 // the other, and the preferences file keeps it (section "acceuil"); state files hold nothing of it.
 
+#include "ui/common/case_enregistrable.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/services_volets.hpp"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -40,7 +40,7 @@ class cp_accueil : public shell::classe_page, public shell::volet_accueil {
 
     QPushButton* bt_formation() const { return bt_formation_; }
     label_centre* label_message() const { return label_message_; }
-    QCheckBox* cb_ne_pas_afficher_au_demarrage() const { return cb_ne_pas_afficher_au_demarrage_; }
+    case_enregistrable* cb_ne_pas_afficher_au_demarrage() const { return cb_ne_pas_afficher_au_demarrage_; }
     QPushButton* bt_expert() const { return bt_expert_; }
     QPushButton* bt_ok() const { return bt_ok_; }
     label_lien* lien_version_5() const { return lien_version_5_; }
@@ -65,7 +65,7 @@ class cp_accueil : public shell::classe_page, public shell::volet_accueil {
 
     QPushButton* bt_formation_;
     label_centre* label_message_;
-    QCheckBox* cb_ne_pas_afficher_au_demarrage_;
+    case_enregistrable* cb_ne_pas_afficher_au_demarrage_;
     QPushButton* bt_expert_;
     QPushButton* bt_ok_;
     label_lien* lien_version_5_;

@@ -31,6 +31,8 @@ std::vector<dessin> catalogue();
 // The families.
 std::vector<dessin> dessins_onglets();
 std::vector<dessin> dessins_icone();
+// The example pictures of the symbology catalogue, set in the barcode fonts (registered beforehand).
+std::vector<dessin> dessins_codages();
 std::vector<dessin> dessins_apropos();
 
 // The application icon drawn into a square of that side (the desktop's icon sizes).
