@@ -1,12 +1,15 @@
 #include "ui/home/controles_accueil.hpp"
 
 #include "ui/common/icone_produit.hpp"
+#include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStylePainter>
 
 namespace veldarix {
 
@@ -71,6 +74,40 @@ QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent) {
     teintes.setColor(QPalette::WindowText, couleur);
     label->setPalette(teintes);
     return label;
+}
+
+void popup_elide::paintEvent(QPaintEvent*) {
+    QStylePainter peintre(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect zone =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, zone.width() - 2);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void popup_elide::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
+    QComboBox::showPopup();
+}
+
+int taille_qui_tient(const label_centre& label, const QString& texte) {
+    const int largeur =
+        std::max(1, largeur_habillage(label.width(), label.marge,
+                                      label.FontName == QLatin1String("LucidaGrande"), label.Bold));
+    const QString affichable = lignes_affichables(texte);
+    QFont police = label.police();
+    int taille = police.pixelSize();
+    for (; taille > 9; --taille) {
+        police.setPixelSize(taille);
+        const QRect besoin = QFontMetrics(police).boundingRect(
+            QRect(0, 0, largeur, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, affichable);
+        if (besoin.height() <= label.height() - 2 * label.marge) {
+            break;
+        }
+    }
+    return taille;
 }
 
 } // namespace veldarix

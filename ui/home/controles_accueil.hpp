@@ -5,6 +5,7 @@
 // rectangle.
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,7 @@ class QWidget;
 
 namespace veldarix {
 
+class label_centre;
 class label_lien;
 
 // The widget's font at that size in pixels (fractions kept).
@@ -26,5 +28,21 @@ label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignem
 QLabel* logo_64(QWidget* parent);
 // A title label, 24 pixels bold, left-aligned, in that colour; CR line ends shown as line breaks.
 QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent);
+
+// A pop-up whose current row, when longer than the box, ends in "…" rather than being cut, and whose
+// list opens wide enough for its longest row.
+class popup_elide : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showPopup() override;
+};
+
+// The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
+// label (its width less its margins, its height).
+int taille_qui_tient(const label_centre& label, const QString& texte);
 
 } // namespace veldarix

@@ -5,6 +5,7 @@
 #include "montage_accueil.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_centre.hpp"
+#include "ui/home/controles_accueil.hpp"
 #include "ui/home/regles/placement_formation.hpp"
 #include "ui/shell/captures.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
@@ -140,6 +141,26 @@ TEST(Formation, LeMenuDeSujetsChangeDeVolet) {
     EXPECT_EQ(o.fo.popup_formation()->currentText(), QStringLiteral("Paramétrer la fonction serveur"));
     QTest::keyClick(o.fo.popup_formation(), Qt::Key_Down);
     EXPECT_EQ(o.f.w.contenu_courant, shell::contenu::serveur_programmer);
+}
+
+TEST(Formation, UnLongMessageTientDansLaFenetre) {
+    formation_ouverte o;
+    o.f.w.gere_menu_formation();
+    o.choisit(QStringLiteral("Créer un nouveau fichier de données variables"));
+    QString long_message;
+    for (int i = 0; i < 14; ++i) {
+        long_message += QStringLiteral("Une phrase d'explication assez longue pour cette étape. ");
+    }
+    o.fo.message = long_message;
+    o.fo.fleches = 1;
+    o.fo.maj_autres();
+    EXPECT_LT(o.fo.label_message()->FontSize, 13);
+    EXPECT_EQ(taille_qui_tient(*o.fo.label_message(), o.texte()), o.fo.label_message()->FontSize);
+    EXPECT_TRUE(test::enregistre(o.fo, "formation_long_message"));
+    // A short one is set at the design's size again.
+    o.fo.message = QStringLiteral("Court.");
+    o.fo.maj_autres();
+    EXPECT_EQ(o.fo.label_message()->FontSize, 13);
 }
 
 TEST(Formation, DocumentationEtQuitter) {
