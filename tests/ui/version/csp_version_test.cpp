@@ -2,7 +2,6 @@
 // reply, what the start-up announces and what the Version tab then shows; the check box that asks to
 // be told only once, kept across starts; the links; the pictures of the pane.
 #include "app/lancement.hpp"
-#include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/page_web.hpp"
@@ -67,9 +66,6 @@ class demarrage {
         liaisons.detruit_preferences = [] {};
         liaisons.fin_boucle = [] {};
         application_ = std::make_unique<shell::application_fenetree>(liaisons);
-        // In its slot, as the windowed program installs it: the windows place themselves over the main
-        // window.
-        installe_application(application_.get());
         application_->ecran_initial = ecran_initial;
         quand_visible reponse(w_alerte::instance(), [this] {
             alerte = w_alerte::instance().label_message_justifie_centre()->Text;
@@ -84,7 +80,6 @@ class demarrage {
         preferences::dictionnaire_parametres.clear();
         volet().import_export_parametres(contexte_parametres::init, direction_parametres::exporte);
         delete shell::w_main::courante();
-        installe_application(nullptr);
         application_.reset();
         app::stade_lancement = app::enum_stade_lancement::avant;
         bibliotheque::definit_racine_site("http://127.0.0.1:9/");
