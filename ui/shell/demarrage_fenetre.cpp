@@ -141,6 +141,8 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
         delete timer_lancement_;
         timer_lancement_ = new QTimer(this);
         timer_lancement_->setSingleShot(true);
+        // A coarse timer may fire up to 5 % early, and the splash must last its 1.5 seconds.
+        timer_lancement_->setTimerType(Qt::PreciseTimer);
         connect(timer_lancement_, &QTimer::timeout, this,
                 &application_fenetree::lancement_termine_toutes_fonctions);
         timer_lancement_->start(static_cast<int>(attente));

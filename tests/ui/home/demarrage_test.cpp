@@ -14,6 +14,7 @@
 #include "ui/shell/w_main.hpp"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,7 +65,39 @@ struct programme_essai {
     cp_apropos& apropos() { return dynamic_cast<cp_apropos&>(*w().p_apropos); }
 };
 
+// When the user first sees the about pane and when it goes away.
+struct duree_splash : QObject {
+    QElapsedTimer horloge;
+    qint64 premiere_peinture = -1;
+    qint64 disparition = -1;
+    duree_splash() {
+        horloge.start();
+        qApp->installEventFilter(this);
+    }
+    ~duree_splash() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint && premiere_peinture < 0 &&
+            qobject_cast<canvas_apropos*>(objet) != nullptr) {
+            premiere_peinture = horloge.elapsed();
+        } else if (evenement->type() == QEvent::Hide && disparition < 0 &&
+                   qobject_cast<cp_apropos*>(objet) != nullptr) {
+            disparition = horloge.elapsed();
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+TEST(Demarrage, LeSplashDureUneSecondeEtDemie) {
+    programme_essai p;
+    duree_splash d;
+    p.lance();
+    QTRY_VERIFY_WITH_TIMEOUT(d.disparition >= 0, 5000);
+    ASSERT_GE(d.premiere_peinture, 0);
+    EXPECT_GE(d.disparition - d.premiere_peinture, 1500);
+    EXPECT_EQ(p.w().contenu_courant, shell::contenu::accueil);
+}
 
 TEST(Demarrage, SplashPuisAccueilAuPremierLancement) {
     programme_essai p;
