@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace veldarix {
 
@@ -90,6 +91,10 @@ void popup_elide::paintEvent(QPaintEvent*) {
 void popup_elide::showPopup() {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
     QComboBox::showPopup();
+}
+
+void popup_elide::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 int taille_qui_tient(const label_centre& label, const QString& texte) {

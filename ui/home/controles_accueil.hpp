@@ -30,7 +30,8 @@ QLabel* logo_64(QWidget* parent);
 QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent);
 
 // A pop-up whose current row, when longer than the box, ends in "…" rather than being cut, and whose
-// list opens wide enough for its longest row.
+// list opens wide enough for its longest row. Each row leads somewhere: the wheel, turned while the
+// pointer crosses it, does not choose one.
 class popup_elide : public QComboBox {
     Q_OBJECT
   public:
@@ -39,6 +40,7 @@ class popup_elide : public QComboBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showPopup() override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the

@@ -112,6 +112,7 @@ void cp_accueil::affiche_stade_accueil(std::int64_t n) {
         montre_active(*lien_polices_auto_, *s.liens_polices);
     }
     label_message_->Text = s.message;
+    label_message_->setAccessibleName(lignes_affichables(s.message));
     label_message_->update();
     update();
     stade_reel_ = n;

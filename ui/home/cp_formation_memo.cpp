@@ -41,6 +41,7 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
     label_message_->setGeometry(22, 87, 598, 272);
     label_message_->Bold = true;
     label_message_->Text = QString::fromUtf8(explication);
+    label_message_->setAccessibleName(lignes_affichables(label_message_->Text));
     bt_enregistrer_ =
         bouton_gras(QStringLiteral("Enregistrer l'état du logiciel sous…"), {310, 363, 310, 20}, this);
     bt_restaurer_ =

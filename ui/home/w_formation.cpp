@@ -179,6 +179,8 @@ void w_formation::maj_w_main(const QString& mot) {
 void w_formation::maj_autres() {
     const accueil::affichage_etape a = accueil::affichage(message, url_savoir_plus, fleches);
     label_message_->Text = a.texte;
+    // A drawn label: what it says, for the screen readers.
+    label_message_->setAccessibleName(lignes_affichables(a.texte));
     // The interface font runs larger than the design's: a long step is set smaller to show whole.
     label_message_->FontSize = 13;
     label_message_->FontSize = taille_qui_tient(*label_message_, a.texte);

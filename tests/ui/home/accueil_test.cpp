@@ -4,6 +4,7 @@
 #include "montage_accueil.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/home/cp_accueil.hpp"
+#include "ui/home/regles/stades_accueil.hpp"
 #include "ui/shell/captures.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/outils_shell.hpp"
@@ -80,6 +81,11 @@ TEST(Accueil, AutoformationPuisFermeture) {
     test::clic(a.accueil.bt_formation());
     EXPECT_TRUE(test::formation().isVisible());
     EXPECT_EQ(a.accueil.stade_reel(), 2);
+    // On the welcome pane's step, which has no row in the topic list and no further steps.
+    EXPECT_EQ(test::formation().label_message()->Text, accueil::message_page_accueil());
+    EXPECT_EQ(test::formation().label_message()->accessibleName(), accueil::message_page_accueil());
+    EXPECT_EQ(test::formation().popup_formation()->currentIndex(), -1);
+    EXPECT_FALSE(test::formation().bt_plus()->isEnabled());
     EXPECT_TRUE(shell::menu_w_main::instance().menu_formation()->isChecked());
     // "OK" at stage 2 shows the pane's explanation and stays.
     {
@@ -123,6 +129,8 @@ TEST(Accueil, LiensDesPolices) {
     EXPECT_EQ(test::formation().popup_formation()->currentText(),
               QStringLiteral("Gérer les polices automatiquement"));
     EXPECT_EQ(a.accueil.stade_reel(), 1) << "the welcome pane stays at its notes";
+    // The user works in the font pane: the keyboard is the main window's.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), a.f.w.windowHandle());
     test::formation().cacher();
     a.f.w.montrer(shell::contenu::accueil, 1);
     test::clic(a.accueil.lien_version_5());

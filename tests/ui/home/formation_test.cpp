@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QScreen>
+#include <QWheelEvent>
 
 using namespace veldarix;
 
@@ -141,6 +142,31 @@ TEST(Formation, LeMenuDeSujetsChangeDeVolet) {
     EXPECT_EQ(o.fo.popup_formation()->currentText(), QStringLiteral("Paramétrer la fonction serveur"));
     QTest::keyClick(o.fo.popup_formation(), Qt::Key_Down);
     EXPECT_EQ(o.f.w.contenu_courant, shell::contenu::serveur_programmer);
+}
+
+TEST(Formation, LaMoletteNeChoisitPasDeSujet) {
+    formation_ouverte o;
+    o.f.w.gere_menu_formation();
+    QComboBox* sujets = o.fo.popup_formation();
+    const QPoint centre = sujets->rect().center();
+    QWheelEvent molette(centre, sujets->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sujets, &molette);
+    EXPECT_EQ(sujets->currentText(), QStringLiteral("Créer un code à barres"));
+    EXPECT_EQ(o.f.w.contenu_courant, shell::contenu::creer_un);
+}
+
+TEST(Formation, SansMiseAJourCacheeOuEnMode0) {
+    formation_ouverte o;
+    o.f.w.gere_menu_formation();
+    // Mode 0: the main window shows another content and leaves the window as it was.
+    o.f.w.montrer(shell::contenu::objectif_codage, 0);
+    EXPECT_EQ(o.fo.popup_formation()->currentText(), QStringLiteral("Créer un code à barres"));
+    EXPECT_EQ(o.texte(), QStringLiteral("Ce volet crée un code à barres.") + indication);
+    // Hidden: nothing follows the content shown.
+    o.f.w.gere_menu_formation();
+    o.f.w.montrer(shell::contenu::objectif_options, 1);
+    EXPECT_EQ(o.fo.popup_formation()->currentText(), QStringLiteral("Créer un code à barres"));
 }
 
 TEST(Formation, UnLongMessageTientDansLaFenetre) {
