@@ -3,6 +3,7 @@
 // symbology, the bar and space widths are compared with the module pattern of the public standard.
 
 #include "decodage.hpp"
+#include "motifs_standards.hpp"
 #include "rendu.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
@@ -149,47 +150,6 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures));
 
-// The module patterns of the standards, written out apart from the glyph tables: N is a narrow
-// element of one module, W a wide one of three.
-std::string msi(const std::u32string& chiffres) {
-    std::string m = "WN";
-    for (char32_t c : chiffres)
-        for (int bit = 3; bit >= 0; --bit)
-            m += ((c - U'0') >> bit & 1) ? "WN" : "NW";
-    return m + "NWN";
-}
-
-const char* const deux_parmi_cinq[] = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "NNWNW",
-                                       "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
-
-// A digit drawn in the bars alone, each bar followed by a narrow space.
-std::string industriel(char32_t chiffre) {
-    std::string m;
-    for (const char* e = deux_parmi_cinq[chiffre - U'0']; *e; ++e)
-        m += std::string(1, *e) + "N";
-    return m;
-}
-
-std::string deux_sur_cinq_industriel(const std::u32string& chiffres) {
-    std::string m = "WNWNNN";
-    for (char32_t c : chiffres)
-        m += industriel(c);
-    return m + "WNNNW";
-}
-
-// Interleaved pairs, and a last odd digit in the bars alone (Code S, CIP HR).
-std::string entrelace(const std::u32string& chiffres) {
-    std::string m = "NNNN";
-    size_t i = 0;
-    for (; i + 1 < chiffres.size(); i += 2)
-        for (int e = 0; e < 5; ++e)
-            m += std::string(1, deux_parmi_cinq[chiffres[i] - U'0'][e]) +
-                 deux_parmi_cinq[chiffres[i + 1] - U'0'][e];
-    if (i < chiffres.size())
-        m += industriel(chiffres[i]);
-    return m + "WNN";
-}
-
 struct cas_motif {
     int symbologie;
     const char* donnee;
@@ -223,9 +183,7 @@ TEST_P(Motif, RenderedWidthsFollowTheStandardModulePattern) {
     const auto& cas = GetParam();
     const transcription t = transcrit(cas.symbologie, cas.donnee, cas.q, cas.n, "");
     ASSERT_EQ(t.code, 0);
-    std::vector<int> attendu;
-    for (char e : cas.motif(t.reelle))
-        attendu.push_back(e == 'W' ? 3 : 1);
+    const std::vector<int> attendu = largeurs_modules(cas.motif(t.reelle));
     for (const police& p : polices_de(cas.symbologie)) {
         SCOPED_TRACE(p.nom.toStdString() + " " + veldarix::vers_utf8(t.chaine));
         const image_grise image = rend_chaine(p, t.chaine, pixels_par_module);
