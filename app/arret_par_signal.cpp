@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 int tube_signal[2] = {-1, -1};
@@ -35,4 +35,4 @@ void quitte_sur_signal_arret() {
     ::sigaction(SIGINT, &action, nullptr);
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 using serveur::mode_localisation;
@@ -93,7 +93,7 @@ const QString reglages_non_importes =
 
 } // namespace
 
-application::application(interface_application& fenetres, evenements_sans_fenetre& evenements,
+application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
@@ -378,4 +378,4 @@ void application::termine() {
     }
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -5,7 +5,7 @@
 // operator interface.
 
 #include "app/evenements_sans_fenetre.hpp"
-#include "app/interface_application.hpp"
+#include "app/fenetres_lancement.hpp"
 #include "app/ligne_commande.hpp"
 
 #include <QString>
@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace veldarix::app {
 
 // What main() does once the start-up has returned.
 struct issue_demarrage {
@@ -23,7 +23,8 @@ struct issue_demarrage {
 
 class application {
   public:
-    application(interface_application& fenetres, evenements_sans_fenetre& evenements, QString executable);
+    application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
+                QString executable);
 
     // Runs the start-up once, with the process arguments (the executable excluded).
     issue_demarrage Event_Open(const QStringList& arguments);
@@ -49,10 +50,10 @@ class application {
     issue_demarrage serveur_sans_fenetre();
     issue_demarrage sans_fenetre(const QString& quoi, const QString& rapport = {});
 
-    interface_application& fenetres_;
+    interface_fenetres_lancement& fenetres_;
     evenements_sans_fenetre& evenements_;
     QString executable_;
     bool session_prise_ = false;
 };
 
-} // namespace app
+} // namespace veldarix::app

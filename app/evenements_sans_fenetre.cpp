@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace app {
+namespace veldarix::app {
 
 void ecrit_erreur_standard(const QString& texte) {
     const QByteArray ligne = QStringLiteral("Veldarix\u00A0: %1\n").arg(texte).toUtf8();
@@ -47,4 +47,4 @@ QString evenements_sans_fenetre::prend_fichier_lancement() {
     return std::exchange(fichier_lancement_, QString());
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-namespace app {
+namespace veldarix::app {
 
 class evenements_sans_fenetre : public serveur::evenements_serveur {
   public:
@@ -30,4 +30,4 @@ class evenements_sans_fenetre : public serveur::evenements_serveur {
 // Writes one line "Veldarix : <text>" to standard error (any thread).
 void ecrit_erreur_standard(const QString& texte);
 
-} // namespace app
+} // namespace veldarix::app

@@ -1,6 +1,6 @@
 #include "app/ligne_commande.hpp"
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 bool a_rogner(QChar c) {
@@ -67,4 +67,4 @@ QString lc_compose_message_erreur(const QStringList& items) {
     return rapport + QStringLiteral("mais n'ont pas pu être interprétés\u00A0!");
 }
 
-} // namespace app
+} // namespace veldarix::app

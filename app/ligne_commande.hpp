@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace app {
+namespace veldarix::app {
 
 // How the start-up launches for a command line: none, options (beginning with "-") or a bare path.
 enum class forme_ligne_commande { aucune, options, chemin };
@@ -30,4 +30,4 @@ bool est_option(const QString& item, const char* option);
 // The report for items that cannot be interpreted (one item, or several listed up to six).
 QString lc_compose_message_erreur(const QStringList& items);
 
-} // namespace app
+} // namespace veldarix::app

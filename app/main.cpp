@@ -1,6 +1,6 @@
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
-#include "app/interface_application.hpp"
+#include "app/fenetres_lancement.hpp"
 #include "server/serveur_etat.hpp"
 
 #include <QCoreApplication>
@@ -15,21 +15,21 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QCoreApplication application(argc, argv);
 
-    app::evenements_sans_fenetre evenements;
-    serveur::installe_evenements(&evenements);
-    app::interface_sans_fenetre fenetres;
-    app::application veldarix(fenetres, evenements, QCoreApplication::applicationFilePath());
+    veldarix::app::evenements_sans_fenetre evenements;
+    veldarix::serveur::installe_evenements(&evenements);
+    veldarix::app::interface_sans_fenetre fenetres;
+    veldarix::app::application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
 
-    const app::issue_demarrage issue = veldarix.Event_Open(QCoreApplication::arguments().mid(1));
+    const veldarix::app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
     if (!issue.boucle_evenements) {
-        serveur::installe_evenements(nullptr);
+        veldarix::serveur::installe_evenements(nullptr);
         return issue.code_sortie;
     }
     const int code = QCoreApplication::exec();
-    veldarix.termine();
-    if (app::lancement_reel == 2) {
-        app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
+    programme.termine();
+    if (veldarix::app::lancement_reel == 2) {
+        veldarix::app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
     }
-    serveur::installe_evenements(nullptr);
+    veldarix::serveur::installe_evenements(nullptr);
     return code;
 }

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-namespace app {
+namespace veldarix::app {
 
 bool affichage_disponible() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -35,4 +35,4 @@ QString place_dans_presse_papier(const QString& texte, const QString& executable
     return {};
 }
 
-} // namespace app
+} // namespace veldarix::app

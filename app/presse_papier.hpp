@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace app {
+namespace veldarix::app {
 
 // The clipboard keeper, an executable of its own beside "veldarix", so that the command line does
 // not load Qt Gui (text on its standard input).
@@ -18,4 +18,4 @@ bool affichage_disponible();
 // French report.
 QString place_dans_presse_papier(const QString& texte, const QString& executable);
 
-} // namespace app
+} // namespace veldarix::app

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QSaveFile>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 std::optional<QString> fichier_relance(const char* mode) {
@@ -55,4 +55,4 @@ bool relance_avec_rapport(const QString& executable) {
     return QProcess::startDetached(executable, {QStringLiteral("-@")});
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace app {
+namespace veldarix::app {
 
 inline constexpr const char* nom_fichier_erreur_relance = "erreur.txt";
 
@@ -22,4 +22,4 @@ std::optional<QString> importe_rapport_relance();
 // shell; false when it could not be started.
 bool relance_avec_rapport(const QString& executable);
 
-} // namespace app
+} // namespace veldarix::app

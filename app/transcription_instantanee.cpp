@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 using veldarix::codage::encodage;
@@ -255,4 +255,4 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
     return ecrit_fichier_resultat(numero, code_bom, octets) ? QString() : rapport_non_cree(items, 6);
 }
 
-} // namespace app
+} // namespace veldarix::app

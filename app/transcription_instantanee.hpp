@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-namespace app {
+namespace veldarix::app {
 
 struct sorties_instantanees {
     // Writes the bytes to standard output; false when they could not all be written.
@@ -26,4 +26,4 @@ QString remplace_echappements_ligne_commande(const QString& donnee);
 // was produced, line errors included, else the French report.
 QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_instantanees& sorties);
 
-} // namespace app
+} // namespace veldarix::app

@@ -10,7 +10,7 @@ namespace {
 
 void ouverture(benchmark::State& etat) {
     for (auto _ : etat) {
-        auto connexion = polices_fonctions::database_polices_ouvrir(false, false);
+        auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, false);
         if (!connexion)
             etat.SkipWithError("the font library cannot be opened");
         benchmark::DoNotOptimize(connexion);
@@ -20,14 +20,14 @@ BENCHMARK(ouverture)->Unit(benchmark::kMillisecond);
 
 void extraction(benchmark::State& etat) {
     QTemporaryDir dossier;
-    auto connexion = polices_fonctions::database_polices_ouvrir(false, false);
+    auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, false);
     if (!connexion || !dossier.isValid()) {
         etat.SkipWithError("the font library cannot be opened");
         return;
     }
     for (auto _ : etat)
-        if (!polices_fonctions::database_polices_extraire("EanT84G", *connexion,
-                                                          dossier.filePath("EanT84G.ttf")))
+        if (!veldarix::polices_fonctions::database_polices_extraire("EanT84G", *connexion,
+                                                                    dossier.filePath("EanT84G.ttf")))
             etat.SkipWithError("extraction failed");
 }
 BENCHMARK(extraction)->Unit(benchmark::kMicrosecond);

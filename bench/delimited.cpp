@@ -32,11 +32,11 @@ QStringList enregistrement(int i) {
             QStringLiteral(u"ÊbcdefÓghijklÜmnopq%1Ô").arg(i % 10)};
 }
 
-const std::vector<ArrayPartageStream::type_mot> types(3, ArrayPartageStream::mot_calcule);
+const std::vector<veldarix::ArrayPartageStream::type_mot> types(3, veldarix::ArrayPartageStream::mot_calcule);
 
 void ecrit_fichier(const QString& chemin) {
     veldarix::ArrayOutputStream ecrivain(chemin, QStringLiteral("Unicode UTF-8"), 59, QStringLiteral("\r\n"),
-                                         ArrayPartageStream::si_necessaire);
+                                         veldarix::ArrayPartageStream::si_necessaire);
     for (int i = 0; i < nb_enregistrements; ++i) {
         ecrivain.WriteArray(enregistrement(i), types);
     }
@@ -55,7 +55,8 @@ void BM_ecriture(benchmark::State& state) {
     double rss_max = rss_avant;
     for (auto _ : state) {
         veldarix::ArrayOutputStream ecrivain(chemin, QStringLiteral("Unicode UTF-8"), 59,
-                                             QStringLiteral("\r\n"), ArrayPartageStream::si_necessaire);
+                                             QStringLiteral("\r\n"),
+                                             veldarix::ArrayPartageStream::si_necessaire);
         for (int i = 0; i < nb_enregistrements; ++i) {
             ecrivain.WriteArray(modeles[static_cast<std::size_t>(i % 1000)], types);
             if (i % 100000 == 0) {

@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
 namespace {
 

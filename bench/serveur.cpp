@@ -27,9 +27,11 @@ struct dossier_serveur {
     dossier_serveur() {
         qputenv("VELDARIX_SHARED_DIR", racine.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (racine.path() + "/config").toUtf8());
-        serveur::serveur_rapport_type = 3;
-        instructions = QDir(serveur::serveur_fi_dossier_instructions(serveur::mode_localisation::traite));
-        resultats = QDir(serveur::serveur_fi_dossier_resultats(serveur::mode_localisation::traite));
+        veldarix::serveur::serveur_rapport_type = 3;
+        instructions = QDir(
+            veldarix::serveur::serveur_fi_dossier_instructions(veldarix::serveur::mode_localisation::traite));
+        resultats = QDir(
+            veldarix::serveur::serveur_fi_dossier_resultats(veldarix::serveur::mode_localisation::traite));
     }
     void depose(const QString& nom, const QByteArray& octets) const {
         QFile fichier(instructions.filePath("_" + nom));
@@ -50,7 +52,7 @@ double cpu_secondes() {
 // Runs once: the scanning thread is started once per process.
 void BM_LatenceEtRalenti(benchmark::State& state) {
     dossier_serveur dossier;
-    serveur::serveur_run_en_thread();
+    veldarix::serveur::serveur_run_en_thread();
     std::vector<double> latences;
     int numero = 0;
     for (auto _ : state) {
@@ -75,7 +77,7 @@ void BM_LatenceEtRalenti(benchmark::State& state) {
     const double avant = cpu_secondes();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     state.counters["ralenti_cpu_pourcent"] = (cpu_secondes() - avant) / 2.0 * 100.0;
-    serveur::serveur_arrete_scan(std::chrono::seconds(2));
+    veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(2));
 }
 BENCHMARK(BM_LatenceEtRalenti)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +93,8 @@ void BM_MillionLignesEan13(benchmark::State& state) {
     fichier.write(octets);
     fichier.close();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(serveur::serveur_traite_fi_tous(chemin, serveur::origine_operateur));
+        benchmark::DoNotOptimize(
+            veldarix::serveur::serveur_traite_fi_tous(chemin, veldarix::serveur::origine_operateur));
     }
 }
 BENCHMARK(BM_MillionLignesEan13)->Iterations(3)->Unit(benchmark::kMillisecond);

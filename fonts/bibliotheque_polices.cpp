@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -159,4 +159,4 @@ bool database_polices_extraire(const QString& nom, connexion_polices& connexion,
     return code == 0;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 inline constexpr char nom_fichier_bibliotheque[] = "library_A.bin";
 
@@ -41,4 +41,4 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool sign
 // The file appears complete or not at all: a failure leaves no file behind.
 bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

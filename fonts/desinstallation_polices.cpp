@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -185,4 +185,4 @@ QString texte_message_desinstallation(std::int64_t n, std::int64_t s, const QStr
     return texte;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 void desinstalle_police(const QString& nom, enum_polices_depuis depuis);
 
@@ -30,4 +30,4 @@ QString texte_message_desinstallation(std::int64_t n, std::int64_t s, const QStr
 // too (copy, then delete the original). False leaves the original where it was.
 bool deplace_fichier(const QString& source, const QString& dossier, const QString& nom_cible);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

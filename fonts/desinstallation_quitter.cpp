@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 void desinstallation_quitter::raz() {
     t_noms.clear();
@@ -95,4 +95,4 @@ void desinstallation_quitter::definit_durees(std::chrono::milliseconds minimum,
     pas_ = pas;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

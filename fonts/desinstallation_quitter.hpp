@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 class interface_fenetre_polices;
 
@@ -52,4 +52,4 @@ class desinstallation_quitter {
     std::chrono::milliseconds pas_{500};
 };
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

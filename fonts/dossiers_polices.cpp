@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -206,4 +206,4 @@ void definit_dossier_temporaire(const QString& dossier) {
     etat().temporaire = dossier;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

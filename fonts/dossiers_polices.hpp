@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 inline constexpr char nom_sous_dossier_produit[] = "Veldarix";
 
@@ -53,4 +53,4 @@ QString dossier_polices_desinstallees();
 // The temporary folder in which it lies; "" restores the platform's.
 void definit_dossier_temporaire(const QString& dossier);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

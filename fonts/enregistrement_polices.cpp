@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -80,4 +80,4 @@ void enregistre_polices(const QStringList& noms) {
         hote().ouvre_dossier(dossier);
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

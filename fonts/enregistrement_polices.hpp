@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // Asks for the folder, writes the files from the font library and reports the counts; the report
 // offers to open the folder.
@@ -18,4 +18,4 @@ void enregistre_polices(const QStringList& noms);
 QString texte_enregistrement(std::int64_t nb_noms, const QString& nom, std::int64_t enregistrees,
                              std::int64_t deja_presentes, std::int64_t echecs);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -172,4 +172,4 @@ void ajoute_groupe_polices_aux_tableaux(QStringList& noms, std::vector<enum_poli
     }
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

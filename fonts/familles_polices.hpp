@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // One row of the family table: a prefix, a legend letter and its nominal bodies, in production order.
 struct rangee_famille {
@@ -59,4 +59,4 @@ void ajoute_groupe_polices_aux_tableaux(QStringList& noms, std::vector<enum_poli
                                         const QString& prefixe, std::span<const std::int64_t> corps,
                                         QChar lettre);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -1,6 +1,6 @@
 #include "fonts/fenetre_polices.hpp"
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 interface_fenetre_polices* fenetre_en_place = nullptr;
@@ -14,4 +14,4 @@ void definit_fenetre_polices(interface_fenetre_polices* fenetre) {
     fenetre_en_place = fenetre;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

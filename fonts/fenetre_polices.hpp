@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 class interface_fenetre_polices : public interface_progression {
   public:
@@ -21,4 +21,4 @@ class interface_fenetre_polices : public interface_progression {
 interface_fenetre_polices* fenetre_polices();
 void definit_fenetre_polices(interface_fenetre_polices* fenetre);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 interface_hote_polices hote_inactif;
@@ -31,4 +31,4 @@ void fait_evenements() {
         QCoreApplication::processEvents();
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

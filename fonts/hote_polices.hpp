@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // A progress bar that redraws itself at once when its value changes.
 class interface_progression {
@@ -53,4 +53,4 @@ void definit_alertes(veldarix::interface_messages* alertes);
 // Runs the pending interface events once, so that a bar redrawn during a long batch shows.
 void fait_evenements();
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

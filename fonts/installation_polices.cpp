@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -223,4 +223,4 @@ void installe_polices_selon_tableaux_message() {
         a->message(texte, QStringLiteral("install_font"), 0);
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 void installe_police(const QString& nom, enum_polices_statut statut, enum_polices_depuis depuis);
 void installe_polices(const QStringList& noms, enum_polices_statut statut, enum_polices_depuis depuis);
@@ -49,4 +49,4 @@ const etat_installation& installation_en_cours();
 // The period of the re-checks (500 ms); tests shorten it.
 void definit_periode_verification(int millisecondes);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstring>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool fichier_police_valide(const QString& fichier, const QString& nom) {
     return valide;
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

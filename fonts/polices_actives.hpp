@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // The family names of the barcode fonts that fontconfig offers, in its order. Rebuilt by
 // maj_t_polices_actives; the uninstallation engine removes the names it took off.
@@ -36,4 +36,4 @@ enum_polices_statut retourne_statut_police(const QString& nom);
 // file in a font folder is never reused.
 bool fichier_police_valide(const QString& fichier, const QString& nom);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 namespace {
 
@@ -83,4 +83,4 @@ void definit_ouvreur_adresse(ouvreur_adresse ouvreur) {
     etat().ouvreur = std::move(ouvreur);
 }
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -11,7 +11,7 @@ namespace veldarix {
 class interface_messages;
 }
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // The key with which the supplied "library_A.bin" was encrypted (four words, 33 characters).
 QString cle_bibliotheque_defaut();
@@ -34,4 +34,4 @@ using ouvreur_adresse = std::function<void(const QString& adresse)>;
 void ouvre_adresse(const QString& adresse);
 void definit_ouvreur_adresse(ouvreur_adresse ouvreur);
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

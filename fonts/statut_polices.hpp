@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace polices_fonctions {
+namespace veldarix::polices_fonctions {
 
 // The status of a barcode font. 3 to 6 also name the four install targets; 8 is a choice of the
 // automatic font pane (install nothing), never a status found. There is no value 1.
@@ -28,4 +28,4 @@ enum enum_polices_depuis : std::int64_t {
     depuis_w_polices = 8,                          // the font progress window, at quit
 };
 
-} // namespace polices_fonctions
+} // namespace veldarix::polices_fonctions

@@ -8,7 +8,7 @@
 namespace veldarix {
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace veldarix::ArrayPartageStream;
 
 constexpr std::size_t taille_tampon = 1 << 16;
 constexpr std::int64_t unites_par_question = 10000;

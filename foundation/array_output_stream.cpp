@@ -5,7 +5,7 @@
 namespace veldarix {
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace veldarix::ArrayPartageStream;
 
 constexpr std::size_t taille_tampon = 1 << 16;
 constexpr char16_t guillemet = u'"';

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace ArrayPartageStream {
+namespace veldarix::ArrayPartageStream {
 
 // How a field was written in the file read, stored per field as a 64-bit integer.
 using type_mot = std::int64_t;
@@ -23,4 +23,4 @@ inline constexpr protection_guillemets idem_fichier_a_transcrire = 1; // "idem f
 inline constexpr protection_guillemets si_necessaire = 2;             // "si nécessaire"
 inline constexpr protection_guillemets toujours = 3;                  // "toujours"
 
-} // namespace ArrayPartageStream
+} // namespace veldarix::ArrayPartageStream

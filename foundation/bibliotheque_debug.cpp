@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 std::mutex verrou_afficheur;
@@ -78,4 +78,4 @@ void debug_erreur_fichier(const QString& origine) {
         false);
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // How a trace reaches the developer: the widgets library installs a modal message box; without it
 // the text goes to the standard error output.
@@ -21,4 +21,4 @@ void msgdebug(const QString& message, bool afficher);
 // ("bibliotheque : get_read_fichier").
 void debug_erreur_fichier(const QString& origine);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

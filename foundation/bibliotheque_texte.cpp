@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 constexpr std::array<const char16_t*, 12> mois_fr = {u"janvier",   u"février", u"mars",     u"avril",
@@ -205,4 +205,4 @@ QString Replace_OK(const QString& source, const QString& cherche, const QString&
     return QString(source).replace(position, cherche.size(), remplacement);
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // n native line ends (LF); an empty text when n < 1.
 QString eol(std::int64_t n);
@@ -44,4 +44,4 @@ QString nom_basique_appli();
 QString ReplaceAll_OK(const QString& source, const QString& cherche, const QString& remplacement);
 QString Replace_OK(const QString& source, const QString& cherche, const QString& remplacement);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

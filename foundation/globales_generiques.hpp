@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace globales_generiques {
+namespace veldarix::globales_generiques {
 
 // Above 0 while the program itself changes controls; change handlers leave out their reaction to a
 // user's change meanwhile. Main thread only.
@@ -21,4 +21,4 @@ class changement_interne_en_cours {
     changement_interne_en_cours& operator=(const changement_interne_en_cours&) = delete;
 };
 
-} // namespace globales_generiques
+} // namespace veldarix::globales_generiques

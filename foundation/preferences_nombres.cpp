@@ -28,8 +28,9 @@ double lit_decimal(QStringView texte) {
     const std::string ascii = tete_numerique(texte);
     double valeur = 0;
     const auto erreur = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur).ec;
-    // A number beyond the range of a double reads as no number.
-    return erreur == std::errc() ? valeur : 0;
+    // A number beyond the range of a double reads as no number, and so do "inf" and "nan": a state file
+    // is outside input, and no setting means either.
+    return erreur == std::errc() && std::isfinite(valeur) ? valeur : 0;
 }
 
 std::int64_t lit_entier(QStringView texte) {

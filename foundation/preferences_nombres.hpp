@@ -10,7 +10,8 @@
 
 namespace veldarix::preferences {
 
-// The number written at the start of the text, a point as decimal separator; 0 when there is none.
+// The number written at the start of the text, a point as decimal separator; 0 when there is none
+// or when it is not finite ("inf", "nan").
 double lit_decimal(QStringView texte);
 
 // The same, truncated toward zero (12.9 gives 12, -3.7 gives -3) and held within 64 bits.

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 std::mutex verrou_racine;
@@ -37,4 +37,4 @@ QString adresse_page_site(const QString& page) {
     return www_local_heberge() + parties.join(u'#');
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

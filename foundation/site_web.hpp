@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 inline constexpr char racine_site_par_defaut[] = "https://veldarix.example/";
 
@@ -16,4 +16,4 @@ void definit_racine_site(const QString& racine);
 // before any anchor); an empty page gives the root alone.
 QString adresse_page_site(const QString& page);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

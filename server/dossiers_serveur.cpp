@@ -12,7 +12,7 @@
 #include <mutex>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using veldarix::codage::encodage;
@@ -283,4 +283,4 @@ QString serveur_fi_paths_liste(const QString& dossier) {
         .join('\n');
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

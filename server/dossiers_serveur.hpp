@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // What the caller needs of a folder: "scan" only looks; "traite" creates and reports; "operateur"
 // creates and wants the main folder writable; "open" creates silently and wants every folder usable.
@@ -39,4 +39,4 @@ void serveur_fi_paths_init();
 // The ten-line list of the path files of the folder, offered to client programmers.
 QString serveur_fi_paths_liste(const QString& dossier);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 QString fichier_preferences(const QString& mode, const char* nom) {
@@ -93,4 +93,4 @@ void serveur_erreur_affiche_si_non_vierge(const QString& texte) {
     }
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 inline constexpr const char* nom_fichier_erreurs_depot = "Veldarix_Server_New_Errors.txt";
 inline constexpr const char* nom_fichier_erreurs_memo = "Veldarix_Server_Errors.txt";
@@ -27,4 +27,4 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
 // Shows a non-empty text: a stamped entry in the error list, any other in the single error window.
 void serveur_erreur_affiche_si_non_vierge(const QString& texte);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 evenements_sans_interface sans_interface;
@@ -61,4 +61,4 @@ void installe_evenements(evenements_serveur* implementation) {
     installee = implementation != nullptr ? implementation : &sans_interface;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

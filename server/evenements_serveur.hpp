@@ -9,7 +9,7 @@
 
 #include <mutex>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 class evenements_serveur {
   public:
@@ -55,4 +55,4 @@ class evenements_sans_interface : public evenements_serveur {
 evenements_serveur& evenements();
 void installe_evenements(evenements_serveur* implementation);
 
-} // namespace serveur
+} // namespace veldarix::serveur

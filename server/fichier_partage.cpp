@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     const QByteArray nom = QFile::encodeName(chemin);
@@ -62,4 +62,4 @@ bool est_lien_symbolique(const QString& chemin) {
     return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && S_ISLNK(etat.st_mode);
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Removes the name, creates the file exclusively without following links, sets 0666 on the
 // descriptor and writes the bytes. False on any failure (a partial file may remain).
@@ -19,4 +19,4 @@ bool ouvre_permissions(const QString& chemin);
 
 bool est_lien_symbolique(const QString& chemin);
 
-} // namespace serveur
+} // namespace veldarix::serveur

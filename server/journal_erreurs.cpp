@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 QString nom_mutex() {
@@ -141,4 +141,4 @@ void journal_erreurs::purge_surplus_erreurs() {
     mutex.Leave();
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 struct ligne_journal {
     QString texte;       // without the "@" of a stamp line
@@ -47,4 +47,4 @@ class journal_erreurs {
     bool listbox_initialisee_ = false;
 };
 
-} // namespace serveur
+} // namespace veldarix::serveur

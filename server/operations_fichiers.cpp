@@ -14,7 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using horloge = std::chrono::steady_clock;
@@ -152,4 +152,4 @@ QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& r
     return message;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

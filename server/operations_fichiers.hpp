@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Byte-order mark codes: 3 UTF-8, 2 UTF-16 LE, -2 UTF-16 BE, anything else none.
 QByteArray marque_ordre_octets(std::int64_t code_bom);
@@ -42,4 +42,4 @@ QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origin
 // when the move fails (the file then stays where it is).
 QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -3,7 +3,7 @@
 #include "transcription/classe_objet_transcripteur.hpp"
 #include "transcription/transcription_partage.hpp"
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 bool est_chiffre(char32_t c) {
@@ -41,9 +41,9 @@ std::optional<parametre_transcription> accepte_parametre(std::u32string_view par
                                    std::u32string(parametre.substr(5))};
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur
 
-namespace serveur {
+namespace veldarix::serveur {
 
 void applique_parametre(const parametre_transcription& parametre,
                         veldarix::classe_objet_transcripteur& transcripteur) {
@@ -85,4 +85,4 @@ std::u32string serveur_parametre_transcription() {
     return parametre;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

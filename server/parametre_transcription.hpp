@@ -11,7 +11,7 @@ namespace veldarix {
 class classe_objet_transcripteur;
 }
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Answer for every non-empty datum of a request whose parameter is refused (no-break space
 // before the colon).
@@ -41,4 +41,4 @@ void applique_parametre(const parametre_transcription& parametre,
 // Main thread (reads the options pane).
 std::u32string serveur_parametre_transcription();
 
-} // namespace serveur
+} // namespace veldarix::serveur

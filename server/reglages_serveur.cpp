@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 constexpr std::array noms_anciens = {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"};
@@ -98,4 +98,4 @@ bool exporte_reglages_serveur(const QString& dossier_preferences) {
     return fichier.write(octets) == octets.size() && fichier.commit();
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
 inline constexpr qint64 taille_fichier_reglages = 288;
@@ -17,4 +17,4 @@ bool importe_reglages_serveur(const QString& dossier_preferences);
 // Writes the settings file in full through a temporary file renamed into place.
 bool exporte_reglages_serveur(const QString& dossier_preferences);
 
-} // namespace serveur
+} // namespace veldarix::serveur

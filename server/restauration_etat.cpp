@@ -8,7 +8,7 @@
 
 #include <QFileInfo>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 QString question_restauration_etat(const QString& fichier, bool fenetre_au_premier_plan) {
     const QString etat_lancement =
@@ -41,4 +41,4 @@ void serveur_execute_fi_etat_avec_confirmation(const QString& fichier, bool fene
     }
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

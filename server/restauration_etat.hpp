@@ -8,7 +8,7 @@ namespace veldarix {
 class interface_messages;
 }
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // The question asked for the file: fenetre_au_premier_plan tells whether a window of the program is
 // brought forward (otherwise the question first says how the program runs).
@@ -18,4 +18,4 @@ QString question_restauration_etat(const QString& fichier, bool fenetre_au_premi
 void serveur_execute_fi_etat_avec_confirmation(const QString& fichier, bool fenetre_au_premier_plan,
                                                veldarix::interface_messages& messages);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -23,7 +23,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 std::mutex verrou_thread;
@@ -181,4 +181,4 @@ bool serveur_arrete_scan(std::chrono::milliseconds limite) {
     return true;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

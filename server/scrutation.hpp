@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Starts the scanning thread unless this process already started one.
 void serveur_run_en_thread();
@@ -22,4 +22,4 @@ void serveur_scan_mono_dossier_instructions();
 // settings say.
 void rapporte_erreur_scrutation(const QString& texte);
 
-} // namespace serveur
+} // namespace veldarix::serveur

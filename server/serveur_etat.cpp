@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 std::mutex verrou_textes;
@@ -31,4 +31,4 @@ void definit_serveur_erreur_sous_dossier(const QString& texte) {
     erreur_sous_dossier = texte;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace app {
+namespace veldarix::app {
 
 // Launch mode preferred by the operator, carried by the server settings file: 2 server only,
 // 3 launch-mode preview, 5 full interface; 0 until known.
@@ -18,9 +18,9 @@ inline std::atomic<std::int64_t> lancement_reel{0};
 // Start-up stage: 4 once the full interface is up, 6 once the server-only window is up.
 inline std::atomic<std::int64_t> stade_lancement{0};
 
-} // namespace app
+} // namespace veldarix::app
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // How server errors met outside a transcription are reported: 0 and 1 logged and shown in the
 // error list window, 2 logged only, 3 shown alone without being logged.
@@ -40,4 +40,4 @@ QString serveur_erreur_sous_dossier();
 void definit_serveur_erreur_dossier(const QString& texte);
 void definit_serveur_erreur_sous_dossier(const QString& texte);
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -16,7 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 std::mutex verrou_descripteur;
@@ -112,4 +112,4 @@ bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localis
     return true;
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

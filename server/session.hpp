@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 enum operation_session : std::int64_t { session_prend = 0, session_teste = 1, session_libere = 2 };
 
@@ -28,4 +28,4 @@ inline constexpr const char* nom_instruction_interne_temporaire = "_Veldarix_ins
 // could be left.
 bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode);
 
-} // namespace serveur
+} // namespace veldarix::serveur

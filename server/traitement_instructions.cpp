@@ -20,7 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace serveur {
+namespace veldarix::serveur {
 namespace {
 
 using veldarix::codage::encodage;
@@ -467,4 +467,4 @@ void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine) {
     }
 }
 
-} // namespace serveur
+} // namespace veldarix::serveur

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace serveur {
+namespace veldarix::serveur {
 
 // Processes the file for the processing origin (how the file came). At origin 4 (a test run) a
 // success returns the process number as text.
@@ -18,4 +18,4 @@ QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine);
 // Files that the operator opens or drops: a failure goes to the single error window.
 void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine);
 
-} // namespace serveur
+} // namespace veldarix::serveur

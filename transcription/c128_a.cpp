@@ -4,7 +4,7 @@
 #include "transcription/c128_table.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using namespace c128;
@@ -43,4 +43,4 @@ std::int64_t c128_a_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
     return encode_sous_ensemble_fixe(sous_ensemble_a, d, q, f, r, l, p);
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

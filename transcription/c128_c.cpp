@@ -7,7 +7,7 @@
 #include "transcription/codes.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using namespace c128;
@@ -93,4 +93,4 @@ std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

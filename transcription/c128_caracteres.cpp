@@ -2,7 +2,7 @@
 
 #include "transcription/mac_roman.hpp"
 
-namespace transcription_bibliotheque::c128 {
+namespace veldarix::transcription_bibliotheque::c128 {
 namespace {
 
 bool est_chiffre(char32_t c) noexcept {
@@ -75,4 +75,4 @@ void ajoute_etiquette_controle(std::u32string& reel, char32_t code) {
     reel.push_back(U']');
 }
 
-} // namespace transcription_bibliotheque::c128
+} // namespace veldarix::transcription_bibliotheque::c128

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace transcription_bibliotheque::c128 {
+namespace veldarix::transcription_bibliotheque::c128 {
 
 inline constexpr char32_t espace_insecable = 0xA0;
 inline constexpr char32_t paragraphe = 0xA7; // "§", which begins an escape
@@ -52,4 +52,4 @@ void ajoute_legende_regle(std::u32string& legende, std::size_t i, std::size_t lo
 void ajoute_etiquette_fonction(std::u32string& reel, char32_t numero);
 void ajoute_etiquette_controle(std::u32string& reel, char32_t code);
 
-} // namespace transcription_bibliotheque::c128
+} // namespace veldarix::transcription_bibliotheque::c128

@@ -5,7 +5,7 @@
 #include "transcription/controles.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 std::int64_t c128_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     const auto vide = [&](std::int64_t resultat) {
@@ -36,4 +36,4 @@ std::int64_t c128_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, ch
     return resultat;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

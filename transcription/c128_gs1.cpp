@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using c128::reconnu;
@@ -333,4 +333,4 @@ std::int64_t c128_ean_GS1_code(texte& d, bool q, chaine& s, chaine& f, chaine& r
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using namespace c128;
@@ -89,4 +89,4 @@ std::int64_t c128_o_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -3,7 +3,7 @@
 #include "transcription/c128_symbole.hpp"
 #include "transcription/c128_table.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using namespace c128;
@@ -192,4 +192,4 @@ std::u32string c128_optimise(std::span<const caractere_c128> caracteres, bool re
     return optimiseur(caracteres).encode(reserves);
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

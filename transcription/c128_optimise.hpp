@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // One symbol character of the data, as the encoders hand it over. The flags say which subset a
 // character needs: A for the control characters 0 to 31, B for 96 to 127; never both. A GS1-128
@@ -27,4 +27,4 @@ inline constexpr std::int32_t code_fnc4 = 209;
 
 std::u32string c128_optimise(std::span<const caractere_c128> caracteres, bool reserves);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

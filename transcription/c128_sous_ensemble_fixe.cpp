@@ -3,7 +3,7 @@
 #include "transcription/c128_symbole.hpp"
 #include "transcription/codes.hpp"
 
-namespace transcription_bibliotheque::c128 {
+namespace veldarix::transcription_bibliotheque::c128 {
 
 std::int64_t encode_sous_ensemble_fixe(const sous_ensemble_fixe& sous_ensemble, const veldarix::texte& d,
                                        bool reserves, std::u32string& f, std::u32string& r, std::u32string& l,
@@ -53,4 +53,4 @@ std::int64_t encode_sous_ensemble_fixe(const sous_ensemble_fixe& sous_ensemble, 
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque::c128
+} // namespace veldarix::transcription_bibliotheque::c128

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription_bibliotheque::c128 {
+namespace veldarix::transcription_bibliotheque::c128 {
 
 // What the data really encoded shows for a symbol character.
 enum class piece_reelle : unsigned char { tapee, fonction, controle, caractere_127 };
@@ -30,4 +30,4 @@ std::int64_t encode_sous_ensemble_fixe(const sous_ensemble_fixe& sous_ensemble, 
                                        bool reserves, std::u32string& f, std::u32string& r, std::u32string& l,
                                        std::int64_t& p);
 
-} // namespace transcription_bibliotheque::c128
+} // namespace veldarix::transcription_bibliotheque::c128

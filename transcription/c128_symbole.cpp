@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using paires = std::array<char32_t, 3>;
@@ -60,4 +60,4 @@ std::u32string symbole_en_cours::termine() {
 }
 
 } // namespace c128
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

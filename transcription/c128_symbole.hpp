@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // The three pair glyphs that draw the pattern of value 0 to 102 (the check value); empty outside.
 std::u32string c128_chaine_controle(std::int64_t valeur);
@@ -53,4 +53,4 @@ class symbole_en_cours {
 };
 
 } // namespace c128
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

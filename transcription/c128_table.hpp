@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace transcription_bibliotheque::c128 {
+namespace veldarix::transcription_bibliotheque::c128 {
 
 struct symbole {
     char32_t glyphe;        // the character in the font string (Unicode)
@@ -164,4 +164,4 @@ inline constexpr std::array<std::array<char32_t, 4>, 4> glyphes_paire = {{
     {U'ú', U'ù', U'û', 0},    // bar 4: Mac Roman 156 to 158
 }};
 
-} // namespace transcription_bibliotheque::c128
+} // namespace veldarix::transcription_bibliotheque::c128

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 // The pair glyph of v = 10 × first digit + second digit. The chart avoids the quotation mark and the
@@ -166,4 +166,4 @@ std::int64_t c25_ciphr_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, c
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -4,7 +4,7 @@
 
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // Pair glyphs of elements 0 and 1, 2 and 3, ... of a digit array; an odd last element is left out.
 // A pair holding a character other than "0" to "9" has no glyph and gives nothing.
@@ -13,4 +13,4 @@ chaine c25_entrelace(const texte& caracteres);
 // Single-digit glyph of the first character of chiffre, or the empty string when it is not a digit.
 chaine c25_caractereS(const chaine& chiffre);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

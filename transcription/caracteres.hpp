@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 inline bool est_chiffre(char32_t code) noexcept {
     return code >= U'0' && code <= U'9';
@@ -34,4 +34,4 @@ inline bool est_espace_insecable(const veldarix::texte& donnee, std::size_t i) n
     return donnee.code(i) == (donnee.est_mac_roman() ? 202u : 160u);
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -6,7 +6,7 @@
 #include "transcription/controles.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 void vide(chaine& f, chaine& r, chaine& l, chaine& c) {
@@ -120,4 +120,4 @@ std::int64_t c39_pzn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, cha
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

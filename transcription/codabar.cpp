@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 // Data characters other than digits, in the order of their values 10 to 15.
@@ -94,4 +94,4 @@ std::int64_t codabar_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // Mod-16 check character of Codabar characters (digits, "-$:/.+", A to D, a to d): the character
 // whose value brings the sum of all values to a multiple of 16. Never a letter.
 std::u32string codabar_calcule_checksum(const veldarix::texte& caracteres);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -4,7 +4,7 @@
 #include "transcription/codes.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 std::int64_t c39_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
                       std::int64_t& p) {
@@ -54,4 +54,4 @@ std::int64_t c39_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f, ch
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace transcription_bibliotheque::code39 {
+namespace veldarix::transcription_bibliotheque::code39 {
 
 // Characters of the set in the order of their check values 0 to 42.
 inline constexpr char32_t caracteres[] = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
@@ -46,4 +46,4 @@ inline void encadre_start_stop(std::u32string& sortie, std::u32string_view donne
     }
 }
 
-} // namespace transcription_bibliotheque::code39
+} // namespace veldarix::transcription_bibliotheque::code39

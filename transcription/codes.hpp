@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace transcription_bibliotheque::code {
+namespace veldarix::transcription_bibliotheque::code {
 
 inline constexpr std::int64_t succes = 0;
 inline constexpr std::int64_t longueur = 1;
@@ -21,4 +21,4 @@ inline constexpr std::int64_t gs1_longueur = 11;
 inline constexpr std::int64_t gs1_fnc1 = 12;
 inline constexpr std::int64_t gs1_format = 13;
 
-} // namespace transcription_bibliotheque::code
+} // namespace veldarix::transcription_bibliotheque::code

@@ -1,6 +1,6 @@
 #include "transcription/controles.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 bool est_chiffre(char32_t c) {
@@ -91,4 +91,4 @@ std::int64_t c25_checksum(const veldarix::texte& caracteres, std::int64_t premie
     return ((10 - somme % 10) % 10 + 10) % 10;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

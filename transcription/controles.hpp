@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // GS1 mod-10 check digit (weights 3 and 1) of the first n digits, computed, or verified when the
 // array holds n + 1, n + 3 or n + 6 characters. Returns 0, 2 (p := position of the first non-digit)
@@ -23,4 +23,4 @@ std::int64_t cip7_pzn_calcule_verifie_checksum(veldarix::texte& caracteres, std:
 // 2 of 5 mod-10 check digit (0 to 9) of the digits premier..dernier (inclusive), weight 3 on the last.
 std::int64_t c25_checksum(const veldarix::texte& caracteres, std::int64_t premier, std::int64_t dernier);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using ean_upc::famille;
@@ -73,4 +73,4 @@ std::int64_t ean_8_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chain
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using ean_upc::famille;
@@ -73,4 +73,4 @@ std::u32string ean_upc_extension_cinq(std::u32string_view chiffres, bool q) {
     return resultat;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

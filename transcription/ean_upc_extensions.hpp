@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // The add-on string for exactly two (or five) digits "0" to "9", which the caller has checked:
 // "?", the digit glyphs separated by "@", then ";" when the quiet-zone flag q is set.
@@ -19,4 +19,4 @@ void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q);
 // add-on number sets, whatever the user typed around the data.
 std::size_t nombre_chiffres_extension(std::u32string_view f) noexcept;
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

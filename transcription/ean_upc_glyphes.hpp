@@ -23,7 +23,7 @@
 // The same character means different pieces in the EAN font and in the UPC font for the families
 // chiffre and tete; the other families and the literal glyphs below mean the same in both.
 
-namespace transcription_bibliotheque::ean_upc {
+namespace veldarix::transcription_bibliotheque::ean_upc {
 
 enum class famille : unsigned char {
     chiffre,
@@ -70,4 +70,4 @@ inline constexpr char32_t debut_extension = U'?';      // gap after the main sym
 inline constexpr char32_t separateur_extension = U'@'; // delineator between two add-on digits
 inline constexpr char32_t zone_calme_extension = U';'; // quiet zone right of the add-on
 
-} // namespace transcription_bibliotheque::ean_upc
+} // namespace veldarix::transcription_bibliotheque::ean_upc

@@ -5,7 +5,7 @@
 #include "transcription/controles.hpp"
 #include "transcription/ean_upc_extensions.hpp"
 
-namespace transcription_bibliotheque::ean_upc {
+namespace veldarix::transcription_bibliotheque::ean_upc {
 
 bool longueur_acceptee(std::size_t longueur, std::size_t nb_donnees) noexcept {
     if (longueur < nb_donnees) {
@@ -80,4 +80,4 @@ std::int64_t echec(std::int64_t code, std::u32string& f, std::u32string& r, std:
     return code;
 }
 
-} // namespace transcription_bibliotheque::ean_upc
+} // namespace veldarix::transcription_bibliotheque::ean_upc

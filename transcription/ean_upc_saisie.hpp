@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace transcription_bibliotheque::ean_upc {
+namespace veldarix::transcription_bibliotheque::ean_upc {
 
 // The digits of an accepted datum: the main digits (data digits then check digit) and the add-on.
 struct saisie {
@@ -50,4 +50,4 @@ void complete_resultats(const saisie& s, bool q, std::u32string& f, std::u32stri
 std::int64_t echec(std::int64_t code, std::u32string& f, std::u32string& r, std::u32string& l,
                    std::u32string& c);
 
-} // namespace transcription_bibliotheque::ean_upc
+} // namespace veldarix::transcription_bibliotheque::ean_upc

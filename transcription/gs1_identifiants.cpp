@@ -1,6 +1,6 @@
 #include "transcription/gs1_identifiants.hpp"
 
-namespace transcription_bibliotheque::gs1 {
+namespace veldarix::transcription_bibliotheque::gs1 {
 namespace {
 
 using enum nature;
@@ -39,4 +39,4 @@ const identifiant* cherche_identifiant(int numero, int chiffres) noexcept {
     return nullptr;
 }
 
-} // namespace transcription_bibliotheque::gs1
+} // namespace veldarix::transcription_bibliotheque::gs1

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace transcription_bibliotheque::gs1 {
+namespace veldarix::transcription_bibliotheque::gs1 {
 
 enum class nature : unsigned char {
     numerique,
@@ -28,4 +28,4 @@ struct identifiant {
 // The row of an identifier of that many digits, or nullptr.
 const identifiant* cherche_identifiant(int numero, int chiffres) noexcept;
 
-} // namespace transcription_bibliotheque::gs1
+} // namespace veldarix::transcription_bibliotheque::gs1

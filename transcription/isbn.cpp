@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 constexpr std::size_t longueur_minimale = 9;
@@ -139,4 +139,4 @@ std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, ch
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -3,7 +3,7 @@
 #include "transcription/codes.hpp"
 #include "transcription/outils_encodeurs.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 chaine msi_calcule_checksum(const texte& chiffres, std::int64_t dernier) {
     const auto taille = static_cast<std::int64_t>(chiffres.size());
@@ -74,4 +74,4 @@ std::int64_t msi_apb_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, cha
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // MSI mod-10 (Luhn) check digit "0" to "9" of the digits 0 to dernier (-1: the last one). The digit at
 // dernier and every second one before it count double. No digit gives "0".
 chaine msi_calcule_checksum(const texte& chiffres, std::int64_t dernier);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

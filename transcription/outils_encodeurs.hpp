@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 // A failed encoder leaves no partial result behind: every text output is emptied.
 inline std::int64_t echec(std::int64_t code_erreur, std::int64_t position, chaine& f, chaine& r, chaine& l,
@@ -45,4 +45,4 @@ inline chaine encadre(const chaine& corps, bool reserves) {
     return symbole;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

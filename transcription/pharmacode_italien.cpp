@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 // The digits and the capitals without A, E, I and O, in the order of their values.
@@ -110,4 +110,4 @@ std::int64_t c39_ital_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, st
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

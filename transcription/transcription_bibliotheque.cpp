@@ -2,7 +2,7 @@
 
 #include "transcription/codes.hpp"
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 // Answer for a symbology number that no encoder serves: the symbology number (parameter 1) is at
@@ -122,4 +122,4 @@ std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, st
     return resultat;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

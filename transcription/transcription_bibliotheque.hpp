@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 
 using veldarix::texte;
 using chaine = std::u32string;
@@ -59,4 +59,4 @@ std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
 std::int64_t c128_ean_GS1_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l, std::int64_t& p);
 std::int64_t c128_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p);
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

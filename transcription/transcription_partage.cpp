@@ -1,6 +1,6 @@
 #include "transcription/transcription_partage.hpp"
 
-namespace transcription_partage {
+namespace veldarix::transcription_partage {
 namespace {
 
 // The options pane as it stands when it is created.
@@ -59,4 +59,4 @@ std::int64_t affecte_type_mots_symbologie(std::int64_t delimiteur) {
     }
 }
 
-} // namespace transcription_partage
+} // namespace veldarix::transcription_partage

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription_partage {
+namespace veldarix::transcription_partage {
 
 // The current symbology number (1 to 23), EAN-13 at start. Written on the main thread by the
 // symbology chooser and the preference import; read by the panes and the transcriber.
@@ -44,4 +44,4 @@ inline constexpr std::int64_t type_mot_guillemets_si_besoin = 5; // quoted when 
 // delimiter given as a code point. Reads the options pane: main thread only.
 std::int64_t affecte_type_mots_symbologie(std::int64_t delimiteur);
 
-} // namespace transcription_partage
+} // namespace veldarix::transcription_partage

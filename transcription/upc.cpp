@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace transcription_bibliotheque {
+namespace veldarix::transcription_bibliotheque {
 namespace {
 
 using ean_upc::famille;
@@ -109,4 +109,4 @@ std::int64_t upc_e_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chain
     return code::succes;
 }
 
-} // namespace transcription_bibliotheque
+} // namespace veldarix::transcription_bibliotheque

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace app {
+namespace veldarix::app {
 namespace {
 
 // The grandchild: no terminal, no inherited output; tells its parent through the pipe.
@@ -69,4 +69,4 @@ int garde_presse_papier(int argc, char** argv) {
     return 0;
 }
 
-} // namespace app
+} // namespace veldarix::app

@@ -1,5 +1,5 @@
 #include "app/gui/garde_presse_papier.hpp"
 
 int main(int argc, char** argv) {
-    return app::garde_presse_papier(argc, argv);
+    return veldarix::app::garde_presse_papier(argc, argv);
 }

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 void bip(std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
@@ -14,4 +14,4 @@ void bip(std::int64_t n) {
     }
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

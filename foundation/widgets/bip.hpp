@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // Sounds the system beep n times, pausing the calling thread 300 ms after each; nothing when n < 1.
 void bip(std::int64_t n);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

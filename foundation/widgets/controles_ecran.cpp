@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 constexpr int epaisseur = 4;
@@ -112,4 +112,4 @@ int top_w(bool fenetre_principale) {
     return haut + (fenetre_principale ? 32 : 10);
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

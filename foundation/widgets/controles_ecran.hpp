@@ -8,7 +8,7 @@ class QComboBox;
 class QPainter;
 class QWidget;
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // Width in pixels of the text drawn in that font, cut towards zero; 0 for an empty text.
 int string_width(const QString& texte, const QString& police, int taille_points, bool gras, bool italique);
@@ -33,4 +33,4 @@ int top_absolu(const QWidget& controle);
 // The top of a window: the top of the main screen's usable area plus 32 (or 10) pixels.
 int top_w(bool fenetre_principale);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

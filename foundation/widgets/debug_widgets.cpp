@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 void installe_afficheur_debug_widgets() {
     definit_afficheur_debug([](const QString& texte) {
@@ -14,4 +14,4 @@ void installe_afficheur_debug_widgets() {
     });
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // Shows the developer trace in a modal message box (called once the widgets application exists).
 void installe_afficheur_debug_widgets();
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

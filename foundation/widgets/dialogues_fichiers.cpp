@@ -11,7 +11,7 @@
 
 #include <exception>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 const QString titre = QStringLiteral("Veldarix");
@@ -230,4 +230,4 @@ QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& b
     }
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

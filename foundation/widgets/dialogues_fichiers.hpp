@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // A file type of the file-type set: a display name and its extensions (".csv;.txt").
 struct type_fichier {
@@ -62,4 +62,4 @@ QString get_save_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
 QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& bouton, const QString& invite,
                         const QString& message_refus);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

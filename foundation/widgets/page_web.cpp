@@ -4,7 +4,7 @@
 
 #include <QDesktopServices>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 namespace {
 
 ouvreur_adresse& ouvreur_courant() {
@@ -27,4 +27,4 @@ void lance_html_racine_site(const QString& page) {
     }
 }
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace bibliotheque {
+namespace veldarix::bibliotheque {
 
 // How an address reaches the browser: the desktop's default (QDesktopServices, never a shell)
 // unless another is set (tests).
@@ -16,4 +16,4 @@ void definit_ouvreur_adresse(ouvreur_adresse ouvreur);
 // Opens the site root followed by the page, with the French language asked (see adresse_page_site).
 void lance_html_racine_site(const QString& page);
 
-} // namespace bibliotheque
+} // namespace veldarix::bibliotheque

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace veldarix;
+
 namespace {
 
 class aller_retour_polices : public processus_veldarix {};

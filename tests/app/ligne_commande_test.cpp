@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace veldarix;
+
 namespace {
 
 using app::forme_ligne_commande;

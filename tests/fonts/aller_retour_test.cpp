@@ -11,6 +11,8 @@
 
 #include <ostream>
 
+using namespace veldarix;
+
 namespace {
 
 using tables_glyphes::police;

@@ -13,7 +13,9 @@
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 
-using namespace polices_fonctions;
+using namespace veldarix;
+
+using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace veldarix;
+
 namespace {
 
 using tables_glyphes::glyphe;

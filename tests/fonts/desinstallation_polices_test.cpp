@@ -10,10 +10,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class DesinstallationPolices : public EnvironnementPolices {
   protected:
@@ -138,4 +138,4 @@ TEST(MessageDesinstallation, FormsByCounts) {
         EXPECT_EQ(texte_message_desinstallation(c.n, c.s, {}), c.texte) << c.n << "/" << c.s;
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -11,10 +11,10 @@
 
 #include <chrono>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 using namespace std::chrono_literals;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class fenetre_enregistree : public interface_fenetre_polices {
   public:
@@ -163,4 +163,4 @@ TEST_F(DesinstallationQuitter, WindowStaysForTheMinimumThenHides) {
     EXPECT_FALSE(fenetre.visible);
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class DossiersPolices : public EnvironnementPolices {};
 
@@ -91,4 +91,4 @@ TEST_F(DossiersPolices, StatusFollowsTheFolderOfTheFileFontconfigNames) {
         EXPECT_EQ(retourne_statut_police(nom), statut) << nom;
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class EnregistrementPolices : public EnvironnementPolices {
   protected:
@@ -101,4 +101,4 @@ TEST(TexteEnregistrement, SingleFontIsNamedSeveralAreCounted) {
                        u"l'installer par le moyen de votre choix"));
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

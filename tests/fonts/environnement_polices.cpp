@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
-namespace essais_polices {
+using namespace veldarix;
+
+namespace veldarix::essais_polices {
 
 namespace {
 
@@ -101,4 +103,4 @@ void EnvironnementPolices::attend_fin_verification() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

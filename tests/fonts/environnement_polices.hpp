@@ -17,7 +17,7 @@
 #include <map>
 #include <memory>
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class barre_enregistree : public polices_fonctions::interface_progression {
   public:
@@ -104,4 +104,4 @@ class EnvironnementPolices : public ::testing::Test {
     std::unique_ptr<QCoreApplication> application;
 };
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -8,7 +8,7 @@
 
 #include <set>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include FT_TRUETYPE_TABLES_H
 
+using namespace veldarix;
+
 namespace {
 
 using tables_glyphes::police;

@@ -12,10 +12,10 @@
 #include <array>
 #include <sys/stat.h>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class InstallationPolices : public EnvironnementPolices {};
 
@@ -186,4 +186,4 @@ TEST(MessageInstallation, FormsByCounts) {
         EXPECT_EQ(texte_message_installation(c.s, c.e, "UpcT30L"), c.texte) << c.s << "/" << c.e;
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

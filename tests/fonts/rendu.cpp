@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace veldarix;
+
 image_grise rend_chaine(const tables_glyphes::police& p, const std::u32string& texte, int pixels_par_module,
                         int marge_modules) {
     police_freetype police(tables_glyphes::dossier_polices_generees() + "/" + p.nom + ".ttf");

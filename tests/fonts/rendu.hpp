@@ -17,7 +17,7 @@ struct image_grise {
 
 // Draws texte in the generated font; every character must have a glyph. pixels_par_module is the
 // width of one module, marge_modules the white margin around the symbol.
-image_grise rend_chaine(const tables_glyphes::police& police, const std::u32string& texte,
+image_grise rend_chaine(const veldarix::tables_glyphes::police& police, const std::u32string& texte,
                         int pixels_par_module, int marge_modules = 12);
 
 // The run lengths of dark and light pixels along a row, from the first dark pixel to the last.

@@ -9,7 +9,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace tables_glyphes {
+namespace veldarix::tables_glyphes {
 
 namespace {
 
@@ -129,4 +129,4 @@ QString dossier_polices_generees() {
     return QStringLiteral(VELDARIX_POLICES_GENEREES);
 }
 
-} // namespace tables_glyphes
+} // namespace veldarix::tables_glyphes

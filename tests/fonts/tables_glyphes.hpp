@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tables_glyphes {
+namespace veldarix::tables_glyphes {
 
 struct glyphe {
     char32_t car = 0;
@@ -49,4 +49,4 @@ const glyphe* trouve(const std::vector<glyphe>& jeu, char32_t car);
 
 QString dossier_polices_generees();
 
-} // namespace tables_glyphes
+} // namespace veldarix::tables_glyphes

@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 class ToutesPolices : public EnvironnementPolices {};
 
@@ -47,4 +47,4 @@ TEST_F(ToutesPolices, InstallCollectAndUninstallAll141) {
     EXPECT_TRUE(t_noms_polices_actives().isEmpty());
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices

@@ -7,7 +7,7 @@
 #include <vector>
 
 using veldarix::ArrayInputStream;
-using namespace outils_flux;
+using namespace veldarix::outils_flux;
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 using veldarix::ArrayInputStream;
 using veldarix::ArrayOutputStream;
-using namespace outils_flux;
-using namespace ArrayPartageStream;
+using namespace veldarix::outils_flux;
+using namespace veldarix::ArrayPartageStream;
 
 namespace {
 

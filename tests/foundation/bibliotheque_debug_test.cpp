@@ -9,7 +9,9 @@
 #include <atomic>
 #include <memory>
 
-using namespace bibliotheque;
+using namespace veldarix;
+
+using namespace veldarix::bibliotheque;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-using namespace bibliotheque;
+using namespace veldarix::bibliotheque;
 
 namespace {
 

@@ -7,7 +7,7 @@
 using veldarix::codage::ajoute_encode;
 using veldarix::codage::decode;
 using veldarix::codage::encodage;
-using namespace outils_flux;
+using namespace veldarix::outils_flux;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace outils_flux {
+namespace veldarix::outils_flux {
 
 // The bytes that iconv gives for the bytes in the encoding de converted to the encoding vers.
 inline std::string iconv(const QString& de, const QString& vers, const std::string& octets) {
@@ -49,4 +49,4 @@ inline std::string hex(const std::string& octets) {
     return QByteArray::fromStdString(octets).toHex(' ').toStdString();
 }
 
-} // namespace outils_flux
+} // namespace veldarix::outils_flux

@@ -142,6 +142,10 @@ TEST(accesseurs_nombres, StoredTextsReadAsNumbers) {
         {"1e30", std::numeric_limits<std::int64_t>::max(), 1e30},
         {"-1e30", std::numeric_limits<std::int64_t>::min(), -1e30},
         {"12,5", 12, 12},
+        {"inf", 0, 0},
+        {"-infinity", 0, 0},
+        {"nan", 0, 0},
+        {"1e999", 0, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace bibliotheque;
+using namespace veldarix::bibliotheque;
 
 namespace {
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace serveur;
+using namespace veldarix;
+
+using namespace veldarix::serveur;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace serveur;
+using namespace veldarix::serveur;
 
 namespace {
 

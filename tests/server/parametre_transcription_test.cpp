@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace serveur;
+using namespace veldarix;
+
+using namespace veldarix::serveur;
 
 TEST(ParametreTranscription, ServerAndCommandLineRules) {
     struct Cas {

@@ -9,7 +9,9 @@
 
 #include <cstring>
 
-using namespace serveur;
+using namespace veldarix;
+
+using namespace veldarix::serveur;
 
 namespace {
 

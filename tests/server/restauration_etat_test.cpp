@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace serveur;
+using namespace veldarix;
+
+using namespace veldarix::serveur;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <thread>
 
-using namespace serveur;
+using namespace veldarix::serveur;
 
 namespace {
 

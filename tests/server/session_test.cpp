@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace serveur;
+using namespace veldarix::serveur;
 
 namespace {
 

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace serveur;
+using namespace veldarix;
+
+using namespace veldarix::serveur;
 
 namespace {
 

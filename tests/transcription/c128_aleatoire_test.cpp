@@ -10,8 +10,8 @@
 
 #include <random>
 
-using namespace transcription_bibliotheque;
-using namespace c128_test;
+using namespace veldarix::transcription_bibliotheque;
+using namespace veldarix::c128_test;
 
 namespace {
 

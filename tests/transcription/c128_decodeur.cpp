@@ -5,7 +5,9 @@
 
 #include <map>
 
-namespace c128_test {
+using namespace veldarix;
+
+namespace veldarix::c128_test {
 namespace {
 
 struct glyphe_lu {
@@ -209,4 +211,4 @@ std::u32string en_texte(const std::vector<int>& caracteres) {
     return t;
 }
 
-} // namespace c128_test
+} // namespace veldarix::c128_test

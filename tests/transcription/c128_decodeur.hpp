@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace c128_test {
+namespace veldarix::c128_test {
 
 struct symbole_lu {
     bool reserves = false; // "ç" at both ends
@@ -36,4 +36,4 @@ std::optional<std::vector<int>> decode(const std::u32string& chaine);
 // The characters as text: ASCII as such, FNC1 to FNC4 as "[FNC1]" to "[FNC4]".
 std::u32string en_texte(const std::vector<int>& caracteres);
 
-} // namespace c128_test
+} // namespace veldarix::c128_test

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace transcription_bibliotheque;
-using namespace c128_test;
+using namespace veldarix::transcription_bibliotheque;
+using namespace veldarix::c128_test;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <vector>
 
-using namespace transcription_bibliotheque;
-using namespace c128_test;
+using namespace veldarix::transcription_bibliotheque;
+using namespace veldarix::c128_test;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace c128_test {
+namespace veldarix::c128_test {
 
 inline veldarix::texte donnee(const std::string& utf8, bool mac_roman = false) {
     return veldarix::texte::depuis_utf8(utf8, mac_roman ? veldarix::encodage_texte::mac_roman
@@ -42,4 +42,4 @@ struct sorties {
     std::int64_t p = -1;
 };
 
-} // namespace c128_test
+} // namespace veldarix::c128_test

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-using namespace transcription_bibliotheque;
+using namespace veldarix::transcription_bibliotheque;
 using veldarix::mac_roman::depuis_unicode;
 
 TEST(C128Table, ValueGlyphsFollowTheFontLayout) {

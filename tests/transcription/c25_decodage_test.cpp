@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-using namespace essais;
+using namespace veldarix::essais;
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-using namespace essais;
+using namespace veldarix;
+
+using namespace veldarix::essais;
 using transcription_bibliotheque::c25_caractereS;
 using transcription_bibliotheque::c25_entrelace;
 

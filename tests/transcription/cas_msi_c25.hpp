@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace essais {
+namespace veldarix::essais {
 
 using transcription_bibliotheque::chaine;
 using veldarix::texte;
@@ -68,4 +68,4 @@ inline void verifie(const cas_encodeur& cas,
     EXPECT_EQ(donnee, avant) << "the datum must not change";
 }
 
-} // namespace essais
+} // namespace veldarix::essais

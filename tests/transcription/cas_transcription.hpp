@@ -36,7 +36,8 @@ inline void verifie_transcription(const cas_transcription& t) {
     // Outputs hold stale text, as in a transcriber object serving a whole job.
     std::u32string f = U"?", r = U"?", l = U"?", c = U"?";
     std::int64_t p = -99;
-    const auto code = transcription_bibliotheque::VeldarixBasic(t.numero, d, t.q, t.n, s, f, r, l, c, p);
+    const auto code =
+        veldarix::transcription_bibliotheque::VeldarixBasic(t.numero, d, t.q, t.n, s, f, r, l, c, p);
     EXPECT_EQ(code, t.code);
     EXPECT_EQ(p, t.p);
     EXPECT_EQ(veldarix::vers_utf8(f), t.f);

@@ -2,6 +2,8 @@
 
 #include <random>
 
+using namespace veldarix;
+
 namespace {
 
 constexpr auto mac = veldarix::encodage_texte::mac_roman;

@@ -2,6 +2,8 @@
 
 #include "options_factices.hpp"
 
+using namespace veldarix;
+
 using veldarix::classe_objet_transcripteur;
 using veldarix::texte;
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+using namespace veldarix;
+
 namespace {
 
 constexpr auto mac = veldarix::encodage_texte::mac_roman;

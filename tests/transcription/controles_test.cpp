@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace transcription_bibliotheque;
+using namespace veldarix::transcription_bibliotheque;
 using veldarix::texte;
 
 namespace {

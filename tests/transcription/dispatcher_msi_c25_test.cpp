@@ -5,7 +5,7 @@
 
 #include <string>
 
-using namespace transcription_bibliotheque;
+using namespace veldarix::transcription_bibliotheque;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-using namespace transcription_bibliotheque;
+using namespace veldarix::transcription_bibliotheque;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "transcription/transcription_bibliotheque.hpp"
 
-namespace ean_upc_test {
+namespace veldarix::ean_upc_test {
 
-using namespace transcription_bibliotheque;
+using namespace veldarix::transcription_bibliotheque;
 
 sortie transcrit(std::int64_t numero, std::string_view donnee, bool q, std::string_view speciale,
                  veldarix::encodage_texte encodage) {
@@ -25,4 +25,4 @@ sortie transcrit(std::int64_t numero, std::string_view donnee, bool q, std::stri
     return o;
 }
 
-} // namespace ean_upc_test
+} // namespace veldarix::ean_upc_test

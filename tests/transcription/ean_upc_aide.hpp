@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace ean_upc_test {
+namespace veldarix::ean_upc_test {
 
 struct sortie {
     std::int64_t code = -1;
@@ -21,4 +21,4 @@ struct sortie {
 sortie transcrit(std::int64_t numero, std::string_view donnee, bool q, std::string_view speciale = "978",
                  veldarix::encodage_texte encodage = veldarix::encodage_texte::unicode);
 
-} // namespace ean_upc_test
+} // namespace veldarix::ean_upc_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+using namespace veldarix;
+
 using ean_upc_test::transcrit;
 
 namespace {

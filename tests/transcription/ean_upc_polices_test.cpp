@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+using namespace veldarix;
+
 using ean_upc_test::transcrit;
-using namespace ean_upc_standard;
+using namespace veldarix::ean_upc_standard;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ean_upc_standard {
+namespace veldarix::ean_upc_standard {
 namespace {
 
 // Number set A; set C is its complement and set B the mirror image of set C.
@@ -87,4 +87,4 @@ std::string generateur::extension() {
     return choix == 0 ? "" : chiffres(choix == 1 ? 2 : 5);
 }
 
-} // namespace ean_upc_standard
+} // namespace veldarix::ean_upc_standard

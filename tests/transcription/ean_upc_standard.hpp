@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-namespace ean_upc_standard {
+namespace veldarix::ean_upc_standard {
 
 // The seven modules ('1' dark) of a digit in number set 'A', 'B' or 'C'.
 std::string motif(char jeu, int chiffre);
@@ -62,4 +62,4 @@ class generateur {
     std::uniform_int_distribution<int> chiffre_{0, 9};
 };
 
-} // namespace ean_upc_standard
+} // namespace veldarix::ean_upc_standard

@@ -13,11 +13,13 @@
 
 #include <string>
 
+using namespace veldarix;
+
 using ean_upc_test::transcrit;
 
 namespace {
 
-using namespace ean_upc_standard;
+using namespace veldarix::ean_upc_standard;
 
 // What the EAN and UPC fonts draw for a symbol-character glyph, as the glyph layout says.
 std::string motif_de_glyphe(char g) {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace veldarix;
+
 using ean_upc_test::transcrit;
 using veldarix::encodage_texte;
 

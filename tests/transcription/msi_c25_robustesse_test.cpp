@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-using namespace essais;
+using namespace veldarix::essais;
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
-using namespace essais;
+using namespace veldarix;
+
+using namespace veldarix::essais;
 using transcription_bibliotheque::msi_calcule_checksum;
 
 namespace {

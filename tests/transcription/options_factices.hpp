@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-class options_factices : public transcription_partage::saisies_options_1D {
+class options_factices : public veldarix::transcription_partage::saisies_options_1D {
   public:
     bool reserves = false;
     bool controle = false;
@@ -26,11 +26,11 @@ class options_factices : public transcription_partage::saisies_options_1D {
 class AvecVoletOptions : public ::testing::Test {
   protected:
     options_factices volet;
-    std::int64_t numero_avant = transcription_partage::numero_codage_appli;
+    std::int64_t numero_avant = veldarix::transcription_partage::numero_codage_appli;
 
-    void SetUp() override { transcription_partage::enregistre_options_1D(&volet); }
+    void SetUp() override { veldarix::transcription_partage::enregistre_options_1D(&volet); }
     void TearDown() override {
-        transcription_partage::enregistre_options_1D(nullptr);
-        transcription_partage::numero_codage_appli = numero_avant;
+        veldarix::transcription_partage::enregistre_options_1D(nullptr);
+        veldarix::transcription_partage::numero_codage_appli = numero_avant;
     }
 };

@@ -1,5 +1,7 @@
 #include "cas_transcription.hpp"
 
+using namespace veldarix;
+
 namespace {
 
 class PharmacodeItalien : public ::testing::TestWithParam<cas_transcription> {};

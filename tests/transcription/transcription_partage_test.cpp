@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-using namespace transcription_partage;
+using namespace veldarix::transcription_partage;
 
 namespace {
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     sqlite3* base = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(provisoire).constData(), &base,
                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-              polices_fonctions::applique_cle(base, polices_fonctions::cle_bibliotheque()) == SQLITE_OK &&
+              veldarix::polices_fonctions::applique_cle(
+                  base, veldarix::polices_fonctions::cle_bibliotheque()) == SQLITE_OK &&
               execute(base, "CREATE TABLE t (n TEXT, d BLOB)") && execute(base, "BEGIN");
     for (const QString& nom : noms) {
         QFile police(dossier.filePath(nom + ".ttf"));

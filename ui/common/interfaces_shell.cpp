@@ -1,23 +1,23 @@
 #include "ui/common/interfaces_shell.hpp"
 
-namespace veldarix::shell {
+namespace veldarix {
 
 namespace {
 interface_application* application_enregistree = nullptr;
 interface_formation* formation_enregistree = nullptr;
 } // namespace
 
-interface_application* application() {
+interface_application* application_en_place() {
     return application_enregistree;
 }
-interface_formation* formation() {
+interface_formation* formation_en_place() {
     return formation_enregistree;
 }
-void definir_application(interface_application* application) {
+void installe_application(interface_application* application) {
     application_enregistree = application;
 }
-void definir_formation(interface_formation* formation) {
+void installe_formation(interface_formation* formation) {
     formation_enregistree = formation;
 }
 
-} // namespace veldarix::shell
+} // namespace veldarix

@@ -30,11 +30,10 @@ class interface_formation {
     virtual int etape() const = 0;
 };
 
-namespace shell {
-interface_application* application();
-interface_formation* formation();
-void definir_application(interface_application* application);
-void definir_formation(interface_formation* formation);
-} // namespace shell
+// The implementations in place (not owned), or null before the shell installs them.
+interface_application* application_en_place();
+interface_formation* formation_en_place();
+void installe_application(interface_application* application);
+void installe_formation(interface_formation* formation);
 
 } // namespace veldarix

@@ -126,7 +126,7 @@ bool w_alerte::alerte_a_montrer(const QString& clef, std::int64_t nb_bips_si_sau
     if (clef.isEmpty())
         return true;
     const bool listee = clefs_consigne_.contains(clef);
-    const interface_formation* formation = shell::formation();
+    const interface_formation* formation = formation_en_place();
     if ((formation && formation->visible()) || !listee) {
         valeur_case_ = listee;
         return true;

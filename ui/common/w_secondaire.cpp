@@ -39,7 +39,8 @@ w_secondaire::w_secondaire(QWidget* parent) : QDialog(parent) {}
 
 void w_secondaire::positionner(std::int64_t type) {
     std::optional<QRect> affichee;
-    if (interface_application* application = shell::application(); application && application->w_affichee()) {
+    if (interface_application* application = application_en_place();
+        application && application->w_affichee()) {
         application->reactive_toutes_fenetres();
         if (const QWidget* fenetre = application->w_affichee())
             affichee = fenetre->frameGeometry();
@@ -58,7 +59,7 @@ void w_secondaire::montrer_amodale(std::int64_t type) {
 }
 
 void w_secondaire::cacher() {
-    if (interface_formation* formation = shell::formation()) {
+    if (interface_formation* formation = formation_en_place()) {
         // Step back until the highlight has left this window; stop when a step back changes nothing
         // (the walkthrough is at its first step), so the window always hides.
         while (controle_encadre_) {

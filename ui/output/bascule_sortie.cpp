@@ -30,7 +30,7 @@ void bascule(cl_w_sortie& montree, cl_w_sortie& quittee, const QString& pas_form
     quittee.hide();
     montree.canvas_cb()->update();
     if (quittee.controle_encadre())
-        if (interface_formation* formation = shell::formation()) {
+        if (interface_formation* formation = formation_en_place()) {
             formation->maj_w_main(pas_formation);
             formation->maj_autres();
         }
@@ -50,7 +50,7 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
     if (w_alerte::instance().isVisible())
         return true;
     w_sortie_flottant_global = false;
-    if (interface_application* application = shell::application())
+    if (interface_application* application = application_en_place())
         application->reactive_toutes_fenetres();
     bascule(w_sortie_locale(), w_sortie_globale(), QStringLiteral("-"));
     return true;

@@ -167,14 +167,14 @@ bool cl_cc_sortie::en_attente() const {
 void cl_cc_sortie::lien_polices_manu_Action() {
     sortie::hote().afficher_polices_manu();
     if (w_sorties_fonctions::w_sortie_flottant_global)
-        if (interface_application* application = shell::application())
+        if (interface_application* application = application_en_place())
             application->reactive_toutes_fenetres();
 }
 
 void cl_cc_sortie::lien_polices_auto_Action() {
     sortie::hote().montrer(8, 1);
     if (w_sorties_fonctions::w_sortie_flottant_global)
-        if (interface_application* application = shell::application())
+        if (interface_application* application = application_en_place())
             application->reactive_toutes_fenetres();
 }
 

@@ -99,7 +99,7 @@ bool cl_w_sortie::MouseDown() {
         if (hote.contenu_courant() != 2)
             hote.montrer(2, 1);
         if (globale_)
-            if (interface_application* application = shell::application())
+            if (interface_application* application = application_en_place())
                 application->reactive_toutes_fenetres();
     }
     show();

@@ -21,7 +21,7 @@
 
 #include <chrono>
 
-using namespace bibliotheque;
+using namespace veldarix::bibliotheque;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-using namespace bibliotheque;
+using namespace veldarix::bibliotheque;
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <pthread.h>
 
+using namespace veldarix;
+
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     sigset_t signaux;

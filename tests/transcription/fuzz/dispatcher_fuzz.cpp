@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+using namespace veldarix;
+
 namespace {
 
 void exige(bool condition) {

@@ -33,10 +33,10 @@ class Alerte : public ::testing::Test {
   protected:
     void SetUp() override {
         alerte().definir_bip([this](std::int64_t n) { bips += n; });
-        shell::definir_formation(&formation);
+        installe_formation(&formation);
     }
     void TearDown() override {
-        shell::definir_formation(nullptr);
+        installe_formation(nullptr);
         EXPECT_EQ(alerte().affichee(), 0);
     }
     static w_alerte& alerte() { return w_alerte::instance(); }

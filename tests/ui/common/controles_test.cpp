@@ -213,7 +213,7 @@ TEST(SecondaireCacher, ReculeJusquAQuitterLaFenetre) {
     formation_pas_a_pas formation;
     formation.fenetre = &fenetre;
     formation.controle = bouton;
-    shell::definir_formation(&formation);
+    installe_formation(&formation);
     fenetre.montrer_amodale(0);
     fenetre.definir_controle_encadre(bouton);
     formation.premiere_etape_hors = 2; // steps 3 and 2 lie in the window, step 1 elsewhere
@@ -230,7 +230,7 @@ TEST(SecondaireCacher, ReculeJusquAQuitterLaFenetre) {
     fenetre.cacher();
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(formation.appels, 3);
-    shell::definir_formation(nullptr);
+    installe_formation(nullptr);
 }
 
 TEST(LabelsDessines, LabelHautPrendLaHauteurDeSonTexte) {
@@ -352,7 +352,7 @@ TEST(SecondairePositionner, CentreSurLaFenetreAfficheeApresLAvoirRamenee) {
     principale.setGeometry(100, 200, 800, 600);
     application_factice application;
     application.fenetre = &principale;
-    shell::definir_application(&application);
+    installe_application(&application);
     w_secondaire fenetre;
     fenetre.resize(480, 282);
     fenetre.positionner(1);
@@ -361,5 +361,5 @@ TEST(SecondairePositionner, CentreSurLaFenetreAfficheeApresLAvoirRamenee) {
     EXPECT_EQ(fenetre.pos(), position_secondaire(1, cadre, fenetre.frameGeometry().size(), QRect()));
     fenetre.positionner(2);
     EXPECT_EQ(fenetre.pos(), cadre.topLeft() + QPoint(21, 21));
-    shell::definir_application(nullptr);
+    installe_application(nullptr);
 }

@@ -16,9 +16,9 @@
 #include <QRawFont>
 #include <QUrl>
 
-using namespace polices_fonctions;
+using namespace veldarix::polices_fonctions;
 
-namespace essais_polices {
+namespace veldarix::essais_polices {
 
 namespace {
 
@@ -114,6 +114,6 @@ TEST_F(PolicesApplication, FolderOpensThroughTheDesktopService) {
     EXPECT_EQ(gestionnaire.ouvertes, QList<QUrl>({QUrl::fromLocalFile(temporaire())}));
 }
 
-} // namespace essais_polices
+} // namespace veldarix::essais_polices
 
 #include "polices_application_test.moc"

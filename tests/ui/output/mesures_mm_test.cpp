@@ -114,7 +114,7 @@ TEST(MesuresMm, TheAddOnIsReadFromTheTranscriptionNotFromTheTypedLength) {
     };
     for (const auto& c : cas) {
         const auto t = essais_sortie::transcrit(c.codage, c.donnee, true, 0, c.s);
-        EXPECT_EQ(transcription_bibliotheque::nombre_chiffres_extension(t.chaine.toStdU32String()),
+        EXPECT_EQ(veldarix::transcription_bibliotheque::nombre_chiffres_extension(t.chaine.toStdU32String()),
                   c.extension)
             << c.donnee;
     }

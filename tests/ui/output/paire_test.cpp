@@ -131,7 +131,7 @@ class formation_essai : public interface_formation {
 
 TEST_F(PaireSortie, SwitchingShowsTheTwinInPlaceAndCarriesTheSelfTrainingFrame) {
     formation_essai formation;
-    shell::definir_formation(&formation);
+    installe_formation(&formation);
     sf::w_sortie_montrer(2);
     const QRect place = locale.geometry();
     locale.definir_controle_encadre(locale.cc_sortie()->cb_change_w());
@@ -157,7 +157,7 @@ TEST_F(PaireSortie, SwitchingShowsTheTwinInPlaceAndCarriesTheSelfTrainingFrame) 
     EXPECT_EQ(formation.mots, (QStringList{"+", "-"}));
     EXPECT_EQ(formation.rafraichissements, 2);
     EXPECT_TRUE(globale.cc_sortie()->cb_change_w()->isChecked());
-    shell::definir_formation(nullptr);
+    installe_formation(nullptr);
 }
 
 TEST_F(PaireSortie, APressBackToTheOrdinaryWindowWaitsWhileAnAlertIsOpen) {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <optional>
 
-namespace app {
+namespace veldarix::app {
 
-class interface_application {
+class interface_fenetres_lancement {
   public:
-    virtual ~interface_application() = default;
+    virtual ~interface_fenetres_lancement() = default;
     // Shows the received command line for up to 8 seconds. None when it cannot be shown, else true
     // when the operator asked to quit.
     virtual std::optional<bool> montre_ligne_commande(const QString& recue, const QString& decomposee) = 0;
@@ -27,7 +27,7 @@ class interface_application {
 };
 
 // No window at all.
-class interface_sans_fenetre : public interface_application {
+class interface_sans_fenetre : public interface_fenetres_lancement {
   public:
     std::optional<bool> montre_ligne_commande(const QString&, const QString&) override {
         return std::nullopt;
@@ -38,4 +38,4 @@ class interface_sans_fenetre : public interface_application {
     bool montre_rapport(const QString&) override { return false; }
 };
 
-} // namespace app
+} // namespace veldarix::app
