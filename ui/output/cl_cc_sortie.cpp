@@ -6,6 +6,7 @@
 #include "ui/common/w_alerte.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/interface_creer_un.hpp"
+#include "ui/output/legendes_ajustees.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QCoreApplication>
@@ -141,12 +142,25 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie& fenetre) : QWidget(&fenetre), fenetre_(f
     lien_polices_manu_ = place(new label_lien(this), "lien_polices_manu", {6, 76, 216, 20});
     lien_polices_manu_->setText(QStringLiteral(u"Gérer les polices manuellement"));
 
+    ajuste_legendes();
+
     cb_police_cb_->MouseDown = [this] { return clic_sur_cb_police(); };
     label_police_->MouseDown = [this] { return clic_sur_cb_police(); };
     cb_change_w_->MouseDown = [this] { return clic_sur_cb_change_w(); };
     label_change_w_->MouseDown = [this] { return clic_sur_cb_change_w(); };
     connect(lien_polices_manu_, &label_lien::Action, this, &cl_cc_sortie::lien_polices_manu_Action);
     connect(lien_polices_auto_, &label_lien::Action, this, &cl_cc_sortie::lien_polices_auto_Action);
+}
+
+void cl_cc_sortie::ajuste_legendes() {
+    const int droite = cl_w_sortie::largeur_dessin - 1;
+    for (QLabel* ligne : std::initializer_list<QLabel*>{lien_polices_auto_, label_change_w_, label_police_,
+                                                        lien_polices_manu_})
+        ajuste_legende(*ligne, droite - ligne->x());
+    ajuste_legende(*label_mm_l_, droite - label_mm_l_->x());
+    ajuste_legende(*label_mm_h_, label_largeur_->x() - label_mm_h_->x());
+    ajuste_legende(*label_largeur_, 0, label_mm_h_->x() + label_mm_h_->width());
+    ajuste_legende(*label_hauteur_ch_, 0, 0);
 }
 
 void cl_cc_sortie::interface_active(bool actif, bool attente) {

@@ -87,6 +87,8 @@ class cl_cc_sortie : public QWidget {
     // font check box. The captions and the size fields are left as they are.
     void interface_active(bool actif, bool attente);
     bool en_attente() const;
+    // Fits the captions to the interface font, within the strip's width (after a caption changed).
+    void ajuste_legendes();
 
     // A press on the font check box or its caption: toggles both windows' boxes and draws, installs
     // or uninstalls the current font, or proposes where to install it. True: the press is handled.

@@ -117,7 +117,7 @@ void cl_w_sortie::closeEvent(QCloseEvent* event) {
     if (event->spontaneous())
         event->ignore();
     else
-        w_secondaire::closeEvent(event);
+        QWidget::closeEvent(event); // the dialog's own would take it for Escape
 }
 
 void cl_w_sortie::reject() {

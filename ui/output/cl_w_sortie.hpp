@@ -41,9 +41,6 @@ class cl_w_sortie : public w_secondaire {
     // window only with a double press) and the window to the front.
     bool MouseDown();
 
-    // Hidden because the main window was minimised.
-    bool minimisee = false;
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/output/w_details.hpp"
 
 #include "ui/output/interface_creer_un.hpp"
+#include "ui/output/legendes_ajustees.hpp"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -98,6 +99,8 @@ w_details::w_details() {
         this, QStringLiteral(u"Le codage et les options choisis\nne fournissent aucun détail particulier"),
         "label_pas_detail", {label_checksum_->x(), 14, 360, 37});
     label_pas_detail_->hide();
+    for (QLabel* l : {label_checksum_, label_reel_, label_legende_, label_pas_detail_})
+        ajuste_legende(*l, width() - 2 * l->x());
     label_tops = {0, label_checksum_->y(), label_reel_->y(), label_legende_->y()};
 }
 
@@ -130,7 +133,7 @@ void w_details::closeEvent(QCloseEvent* event) {
     // The user's close only hides the window, through the pane's check box; the program's own close
     // (at quit) closes it.
     if (!event->spontaneous()) {
-        w_secondaire::closeEvent(event);
+        QWidget::closeEvent(event); // the dialog's own would take it for Escape
         return;
     }
     event->ignore();

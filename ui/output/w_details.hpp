@@ -59,8 +59,6 @@ class w_details : public w_secondaire {
     QLineEdit* tf_legende() const { return tf_legende_; }
 
     bool positionnee = false;
-    // Hidden because the main window was minimised.
-    bool minimisee = false;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -226,9 +226,11 @@ void w_sortie_adapte_mention_checkbox_police() {
         teintes.setColor(QPalette::WindowText, voulue);
         cc->label_police()->setPalette(teintes);
     }
-    for (cl_cc_sortie* cc : {&locale, &globale})
+    for (cl_cc_sortie* cc : {&locale, &globale}) {
         cc->label_police()->setText(voulue == rouge_fonce ? texte_police_indisponible
                                                           : texte_police_disponible);
+        cc->ajuste_legendes();
+    }
 }
 
 bool w_sortie_cb_bleute() {

@@ -1,7 +1,7 @@
 // Qt's own fontconfig setup is read once, at the first font: before the application object exists,
 // HOME, the XDG folders and the fontconfig configuration point into a temporary folder whose only
-// system fonts are DejaVu, so that the interface font of every picture is the same. The barcode fonts
-// are the generated ones, registered by each test that draws them.
+// system fonts are DejaVu (the interface font is DejaVu Sans), so that every picture has the same font. The
+// barcode fonts are the generated ones, registered by each test that draws them.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     if (!conf.open(QIODevice::WriteOnly))
         return 1;
     conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
-                racine.filePath("cache/fontconfig") + "</cachedir></fontconfig>\n")
+                racine.filePath("cache/fontconfig") +
+                "</cachedir><alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer>"
+                "</alias></fontconfig>\n")
                    .toUtf8());
     conf.close();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));

@@ -33,7 +33,6 @@ void reinitialise_sortie() {
         w->cc_sortie()->interface_active(true, false);
         w->canvas_cb()->setEnabled(false);
         w->definir_controle_encadre(nullptr);
-        w->minimisee = false;
     }
     sf::w_sortie_flottant_global = false;
     sf::w_sortie_is_visible = false;

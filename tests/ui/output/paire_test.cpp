@@ -17,11 +17,13 @@
 #include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace essais_sortie {
 
@@ -111,6 +113,18 @@ TEST_F(PaireSortie, HidingWhenNothingIsShownTouchesNoWindow) {
     globale.show(); // shown behind the module's back: hiding with nothing on record leaves it
     sf::w_sortie_cacher();
     EXPECT_TRUE(globale.isVisible());
+}
+
+TEST_F(PaireSortie, TheUserCannotCloseAnOutputWindowButTheQuitCan) {
+    sf::w_sortie_montrer(2);
+    QCloseEvent bouton;
+    QSpontaneKeyEvent::setSpontaneous(&bouton);
+    static_cast<QObject&>(locale).event(&bouton); // as the platform delivers it, spontaneous
+    EXPECT_FALSE(bouton.isAccepted());
+    QTest::keyClick(&locale, Qt::Key_Escape);
+    EXPECT_TRUE(locale.isVisible());
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(locale.isVisible());
 }
 
 class formation_essai : public interface_formation {
