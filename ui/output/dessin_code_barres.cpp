@@ -14,6 +14,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,32 @@ QFont police_code_barres(const QString& nom, std::int64_t taille) {
     QFont police;
     police.setFamilies({nom});
     return pour_dessin(police, taille);
+}
+
+// The font's own advances, unrounded, as a printer lays the glyphs: rounding each to the screen's
+// pixel grid would shift the bars and make the string narrower than it prints.
+QTextOption mise_en_ligne() {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+// Font engines give advances in 64ths of a pixel: at a few dozen pixels a barcode glyph comes out a
+// 64th short, and a long string a fraction of a point narrower than it prints. Laid out at one pixel
+// per font unit, every advance is exact; the painter then scales the string to its size.
+struct police_de_trace {
+    QFont police;
+    double echelle = 1;
+};
+
+police_de_trace police_en_unites(const QFont& police) {
+    const int unites = QRawFont::fromFont(police).unitsPerEm();
+    if (unites <= 0)
+        return {police, 1};
+    QFont en_unites = police;
+    en_unites.setPixelSize(unites);
+    return {en_unites, double(police.pixelSize()) / unites};
 }
 
 QStringList lignes() {
@@ -80,25 +109,37 @@ bool police_disponible(const QString& nom) {
 }
 
 void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur) {
-    const QFontMetricsF mesures(police_du_type(type));
+    const police_de_trace trace = police_en_unites(police_du_type(type));
+    const QFontMetricsF mesures(trace.police);
     const QStringList t = lignes();
     largeur = 0;
     for (const QString& ligne : t)
-        largeur = std::max(largeur, std::int64_t(std::floor(mesures.horizontalAdvance(ligne))));
+        largeur = std::max(largeur, std::int64_t(std::floor(
+                                        mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle)));
     sortie_nb_lignes = t.size();
-    hauteur = std::int64_t(std::floor(mesures.lineSpacing() * double(sortie_nb_lignes)));
+    hauteur = std::int64_t(std::floor(mesures.lineSpacing() * trace.echelle * double(sortie_nb_lignes)));
 }
 
 void dessine_chaine(QPainter& peintre, std::int64_t type) {
-    sortie_affecte_text_font_size(peintre, type);
+    const QFont police = police_du_type(type);
+    const police_de_trace trace = police_en_unites(police);
+    peintre.save();
+    peintre.setFont(police);
     peintre.setPen(Qt::black);
-    const QFontMetricsF mesures(peintre.font());
-    // drawText does not break lines: each line gets its own baseline, one line height apart.
-    double ligne_de_base = mesures.ascent();
+    peintre.scale(trace.echelle, trace.echelle);
+    const QFontMetricsF mesures(trace.police);
+    // Each line on its own, one line height below the last: the string is never wrapped.
+    double haut = 0;
     for (const QString& ligne : lignes()) {
-        peintre.drawText(QPointF(0, ligne_de_base), ligne);
-        ligne_de_base += mesures.lineSpacing();
+        QTextLayout mise(ligne, trace.police);
+        mise.setTextOption(mise_en_ligne());
+        mise.beginLayout();
+        mise.createLine();
+        mise.endLayout();
+        mise.draw(&peintre, QPointF(0, haut));
+        haut += mesures.lineSpacing();
     }
+    peintre.restore();
 }
 
 QImage dessine_dragpict(std::int64_t type, qreal ratio_pixels) {

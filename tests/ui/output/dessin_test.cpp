@@ -18,7 +18,9 @@
 #include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -85,12 +87,15 @@ double largeur_avances(const QString& nom, const QString& chaine, double corps) 
     return double(unites) * corps / p.unites_em;
 }
 
-// The canvas as drawn at that pixel ratio, on white with a margin around it.
+// The canvas as drawn at that pixel ratio, on white with a margin of whole pixels around it.
 QImage rendu_canvas(canvas_sortie& canvas, qreal ratio, int marge) {
-    QImage image((canvas.size() + QSize(2 * marge, 2 * marge)) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QImage dessin((QSizeF(canvas.size()) * ratio).toSize(), QImage::Format_RGB32);
+    dessin.setDevicePixelRatio(ratio);
+    canvas.render(&dessin);
+    dessin.setDevicePixelRatio(1);
+    QImage image(dessin.size() + QSize(2 * marge, 2 * marge), QImage::Format_RGB32);
     image.fill(Qt::white);
-    canvas.render(&image, QPoint(marge, marge));
+    QPainter(&image).drawImage(marge, marge, dessin);
     return image;
 }
 
@@ -189,7 +194,7 @@ TEST_P(DessinFamille, DrawnBarsReadBack) {
     const tables_glyphes::police& p = tables_glyphes::police_nommee(c.police);
     const double points_module = double(p.module) * c.corps / p.unites_em;
     const qreal ratio = 6 / points_module;
-    const int marge = 30;
+    const int marge = 60;
     const image_grise image = en_gris(rendu_canvas(*w.canvas_cb(), ratio, marge));
     if (c.format != BarcodeFormat::None) {
         const lecture l = decode(image, c.format);
@@ -197,7 +202,7 @@ TEST_P(DessinFamille, DrawnBarsReadBack) {
         EXPECT_EQ(l.texte, c.lu);
         return;
     }
-    const int ligne = int((marge + c.corps / 4) * ratio);
+    const int ligne = marge + int(c.corps / 4 * ratio);
     std::vector<int> modules;
     for (const int suite : suites_ligne(image, ligne))
         modules.push_back(int(std::lround(suite / 6.0)));
@@ -206,6 +211,37 @@ TEST_P(DessinFamille, DrawnBarsReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Familles, DessinFamille, ::testing::ValuesIn(familles),
                          [](const auto& info) { return std::string(info.param.famille); });
+
+// Run with QT_SCALE_FACTOR=2 (its own test entry): the same drawing, twice as many pixels.
+class DessinRatio2 : public Sortie {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2)
+            GTEST_SKIP() << "needs a device pixel ratio of 2";
+        Sortie::SetUp();
+    }
+};
+
+TEST_F(DessinRatio2, TheCanvasPictureAndTheDragPictureDouble) {
+    enregistre_police("C128T36N");
+    hote.pane.nom_police = "C128T36N";
+    dessin::chaine_cb_a_dessiner = transcrit(8, "ABC123456def").chaine;
+    w_sortie_locale().cc_sortie()->cb_police_cb()->setChecked(true);
+    sf::w_sortie_dimensionne_dessine_sortie();
+    sf::w_sortie_montrer(2);
+    dessin::cb_selectionne = true;
+    canvas_sortie& canvas = *w_sortie_locale().canvas_cb();
+    const QImage image = canvas.grab().toImage();
+    EXPECT_EQ(image.size(), canvas.size() * 2);
+    const int largeur = int(dessin::sortie_largeur) * 2;
+    // The highlight ends with the measured width, in device pixels.
+    EXPECT_NE(image.pixelColor(largeur - 1, 1), fond);
+    EXPECT_EQ(image.pixelColor(largeur + 2, 1), fond);
+    EXPECT_EQ(image.pixelColor(largeur + 2, int(dessin::sortie_hauteur) * 2 - 2), fond);
+    EXPECT_EQ(dessin::dessin_a_draguer.size(), QSize(largeur, int(dessin::sortie_hauteur) * 2));
+    EXPECT_EQ(dessin::dessin_a_draguer.devicePixelRatio(), 2);
+    enregistre_capture(image, "dessin_ratio_2");
+}
 
 } // namespace
 } // namespace essais_sortie
