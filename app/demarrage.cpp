@@ -7,17 +7,22 @@
 #include "foundation/preferences_emplacements.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
+#include "server/journal_erreurs.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldarix::app {
@@ -27,20 +32,6 @@ using serveur::mode_localisation;
 
 std::optional<QString> dossier_preferences(const char* mode) {
     return veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
-}
-
-bool fichier_reglages_existe(const QString& dossier) {
-    const QDir d(dossier);
-    if (QFileInfo::exists(d.filePath(QString::fromLatin1(serveur::nom_fichier_reglages)))) {
-        return true;
-    }
-    for (const char* ancien : {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"}) {
-        const QFileInfo info(d.filePath(QString::fromLatin1(ancien)));
-        if (info.exists() && !info.isDir()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool exporte_reglages() {
@@ -75,14 +66,19 @@ void ferme_sortie_standard() {
     }
 }
 
-QString raison_chemin_refuse(const QFileInfo& info) {
-    if (info.isSymLink()) {
-        return QStringLiteral("est le chemin d'un alias, non d'un fichier.");
-    }
-    if (info.filePath().isEmpty() || !info.exists()) {
+QString raison_chemin_refuse(const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat lien {};
+    struct stat cible {};
+    // A link to nothing names no file; a pipe, a device or a socket counts as an alias: only a
+    // regular file is ever opened.
+    if (chemin.isEmpty() || ::lstat(nom.constData(), &lien) != 0 || ::stat(nom.constData(), &cible) != 0) {
         return QStringLiteral("n'est pas le chemin d'un fichier.");
     }
-    if (info.isDir()) {
+    if (S_ISLNK(lien.st_mode) || !(S_ISDIR(cible.st_mode) || S_ISREG(cible.st_mode))) {
+        return QStringLiteral("est le chemin d'un alias, non d'un fichier.");
+    }
+    if (S_ISDIR(cible.st_mode)) {
         return QStringLiteral("est le chemin d'un dossier et non d'un fichier.");
     }
     return {};
@@ -102,17 +98,27 @@ bool application::importe_reglages() {
     if (dossier && serveur::importe_reglages_serveur(*dossier)) {
         return true;
     }
-    if (dossier && fichier_reglages_existe(*dossier)) {
-        return false; // refused: the defaults stay in force
+    // A damaged file is kept aside rather than refusing every later command line.
+    const QString refuse = dossier ? serveur::fichier_reglages_a_lire(*dossier) : QString();
+    const QString mis_de_cote = refuse.isEmpty() ? QString() : serveur::met_de_cote_reglages(refuse);
+    if (!refuse.isEmpty() && mis_de_cote.isEmpty()) {
+        return false; // it stays: the defaults are in force for this run only
     }
-    // A fresh installation: the settings file is created with the defaults, so that the very first
-    // command line is carried out.
+    // A fresh installation, or a damaged file set aside: the settings file is created with the
+    // defaults, so that the command line is carried out.
     lancement_selon_preferences_operateur = 5;
-    if (exporte_reglages()) {
-        return true;
+    if (!exporte_reglages()) {
+        lancement_selon_preferences_operateur = 0;
+        return false;
     }
-    lancement_selon_preferences_operateur = 0;
-    return false;
+    if (!mis_de_cote.isEmpty()) {
+        ecrit_erreur_standard(
+            QStringLiteral("le fichier des réglages du serveur «\u00A0%1\u00A0» était "
+                           "endommagé\u00A0; il a été gardé sous le nom «\u00A0%2\u00A0» et "
+                           "les réglages par défaut ont été rétablis.")
+                .arg(QDir::toNativeSeparators(refuse), QDir::toNativeSeparators(mis_de_cote)));
+    }
+    return true;
 }
 
 issue_demarrage application::Event_Open(const QStringList& arguments) {
@@ -185,8 +191,7 @@ void application::rapporte_reglages_non_lus(const ligne_commande& ligne) {
 void application::execute_chemin(const ligne_commande& ligne) {
     const int p = *ligne.position_chemin;
     const QString chemin = serveur_t_parametres_lc[p];
-    const QFileInfo info(chemin);
-    if (const QString raison = raison_chemin_refuse(info); !raison.isEmpty()) {
+    if (const QString raison = raison_chemin_refuse(chemin); !raison.isEmpty()) {
         lc_rapport_erreur =
             p == 0 ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n") +
                          chemin + QStringLiteral("\nmais ce paramètre ") + raison
@@ -195,7 +200,7 @@ void application::execute_chemin(const ligne_commande& ligne) {
                          chemin + QStringLiteral("\nmais la seconde partie ") + raison;
         return;
     }
-    const QString fichier = info.absoluteFilePath();
+    const QString fichier = QFileInfo(chemin).absoluteFilePath();
     if (lancement_reel == 1) {
         lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_ligne_commande);
         return;
@@ -272,13 +277,14 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     session_prise_ = true;
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
+    // The server answers from now on, before any window opens.
+    if (lancement_reel != 0) {
+        serveur::serveur_run_en_thread();
+    }
     if (!lc_rapport_erreur.isEmpty()) {
         stade_lancement = 8;
         if (!fenetres_.montre_rapport(lc_rapport_erreur)) {
             return sans_fenetre(QStringLiteral("la fenêtre du rapport d'erreur"), lc_rapport_erreur);
-        }
-        if (lancement_reel != 0) {
-            serveur::serveur_run_en_thread();
         }
         return {true, 0};
     }
@@ -299,7 +305,6 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
             return sans_fenetre(QStringLiteral("l'interface complète"));
         }
         exporte_reglages();
-        serveur::serveur_run_en_thread();
         return {true, 0};
     }
     if (lancement_reel == 2) {
@@ -311,7 +316,6 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
             return sans_fenetre(QStringLiteral("la fenêtre du serveur seul"));
         }
         stade_lancement = 6;
-        serveur::serveur_run_en_thread();
         if (!fi_lecture_lancement.isEmpty()) {
             serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                                  serveur::origine_operateur);
@@ -346,7 +350,11 @@ issue_demarrage application::serveur_sans_fenetre() {
     stade_lancement = 6;
     // Armed before the start line: whoever reads it may stop the server at once.
     quitte_sur_signal_arret();
-    serveur::serveur_run_en_thread();
+    // No error window merges the deposited errors: the server does, at the window's rhythm.
+    journal_sans_fenetre_ = true;
+    auto* fusion = new QTimer(QCoreApplication::instance());
+    QObject::connect(fusion, &QTimer::timeout, [] { serveur::fusionne_journal_sans_fenetre(1); });
+    fusion->start(1000);
     ecrit_erreur_standard(QStringLiteral("serveur démarré sans fenêtre sur le dossier «\u00A0%1\u00A0».")
                               .arg(serveur::serveur_fi_dossier(mode_localisation::scan)));
     if (!fi_lecture_lancement.isEmpty()) {
@@ -373,6 +381,9 @@ issue_demarrage application::sans_fenetre(const QString& quoi, const QString& ra
 
 void application::termine() {
     serveur::serveur_arrete_scan(std::chrono::seconds(5));
+    if (std::exchange(journal_sans_fenetre_, false)) {
+        serveur::journal_erreurs().purge_surplus_erreurs(); // what the error window does at quit
+    }
     if (std::exchange(session_prise_, false)) {
         serveur::serveur_mutex_session_permanente(serveur::session_libere);
     }

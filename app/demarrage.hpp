@@ -29,8 +29,8 @@ class application {
     // Runs the start-up once, with the process arguments (the executable excluded).
     issue_demarrage Event_Open(const QStringList& arguments);
 
-    // The end of a run that held the session: the scanning thread stopped (bounded wait) and the
-    // session released.
+    // The end of a run that held the session: the scanning thread stopped (bounded wait), the
+    // deposited errors merged when no error window did it, and the session released.
     void termine();
 
     bool preferences_serveur_acquises = false;
@@ -54,6 +54,7 @@ class application {
     evenements_sans_fenetre& evenements_;
     QString executable_;
     bool session_prise_ = false;
+    bool journal_sans_fenetre_ = false;
 };
 
 } // namespace veldarix::app

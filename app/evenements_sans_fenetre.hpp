@@ -18,6 +18,8 @@ class evenements_sans_fenetre : public serveur::evenements_serveur {
     void execute_fichier_etat_avec_confirmation(const QString& chemin) override;
     void fichier_lancement(const QString& chemin) override;
     void quitte_par_timer() override;
+    // Nobody can press an unblock button: the server unblocks itself.
+    bool deblocage_par_operateur() const override { return false; }
 
     // The state file received at launch, taken once.
     QString prend_fichier_lancement();

@@ -3,6 +3,7 @@
 #include "app/ligne_commande.hpp"
 #include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
+#include "server/erreurs_serveur.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
@@ -200,7 +201,9 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
     }
     if (forme != sortie::presse_papier && erreur == aucune) {
         const auto code = cherche_code(codes_fin_ligne, items[position_parametre - 1]);
-        if (code == codes_fin_ligne.end()) {
+        // An 8-bit encoding has no byte for U+2028 or U+2029: the client could not split the lines.
+        const bool huit_bits = e == encodage::mac_roman || e == encodage::windows_latin_1;
+        if (code == codes_fin_ligne.end() || (huit_bits && code->fin[0] > 0xFF)) {
             erreur = fin_ligne_invalide;
         } else {
             fin_ligne = QString::fromUtf16(code->fin);
@@ -252,7 +255,10 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
         return sorties.sortie_standard(octets) ? QString()
                                                : rapport_non_cree(items, erreur == nombre ? 1 : 5);
     }
-    return ecrit_fichier_resultat(numero, code_bom, octets) ? QString() : rapport_non_cree(items, 6);
+    // Why the Results folder could not be used follows the report.
+    return ecrit_fichier_resultat(numero, code_bom, octets)
+               ? QString()
+               : rapport_non_cree(items, 6) + serveur::raisons_potentielles();
 }
 
 } // namespace veldarix::app

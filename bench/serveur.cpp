@@ -1,6 +1,7 @@
 // The hot-folder server: latency from the rename of a one-line instruction file to its result
 // under its final name (the scan rhythm included), one instruction file of a million EAN-13
-// lines, and the CPU an idle server uses.
+// lines, the CPU and wake-ups of an idle server (with an empty folder, and with entries it must
+// skip), and the peak memory of a 50 MB request and of a 1 GB sparse file.
 
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
@@ -49,6 +50,39 @@ double cpu_secondes() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+long reveils() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// CPU share and wake-ups per second of the process over two seconds of idleness.
+void mesure_ralenti(benchmark::State& state, const std::string& nom) {
+    const double cpu = cpu_secondes();
+    const long reveils_avant = reveils();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    state.counters[nom + "_cpu_pourcent"] = (cpu_secondes() - cpu) / 2.0 * 100.0;
+    state.counters[nom + "_reveils_par_s"] = static_cast<double>(reveils() - reveils_avant) / 2.0;
+}
+
+// The peak resident memory since the last reset, in megabytes; the reset starts a new peak.
+double pic_memoire_mo() {
+    QFile etat("/proc/self/status");
+    etat.open(QIODevice::ReadOnly);
+    for (const QByteArray& ligne : etat.readAll().split('\n')) {
+        if (ligne.startsWith("VmHWM:")) {
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+void remet_pic_memoire() {
+    QFile remise("/proc/self/clear_refs");
+    if (remise.open(QIODevice::WriteOnly)) {
+        remise.write("5");
+    }
+}
+
 // Runs once: the scanning thread is started once per process.
 void BM_LatenceEtRalenti(benchmark::State& state) {
     dossier_serveur dossier;
@@ -74,9 +108,13 @@ void BM_LatenceEtRalenti(benchmark::State& state) {
     state.counters["mediane_ms"] = latences[latences.size() / 2];
     state.counters["p99_ms"] = latences[latences.size() * 99 / 100];
 
-    const double avant = cpu_secondes();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    state.counters["ralenti_cpu_pourcent"] = (cpu_secondes() - avant) / 2.0 * 100.0;
+    mesure_ralenti(state, "ralenti");
+    // Entries the server skips: an empty file, a folder, a file still under its temporary name.
+    QFile(dossier.instructions.filePath("vide.txt")).open(QIODevice::WriteOnly);
+    dossier.instructions.mkdir("dossier");
+    QFile(dossier.instructions.filePath("_en_cours.txt")).open(QIODevice::WriteOnly);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    mesure_ralenti(state, "ralenti_entrees_ignorees");
     veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(2));
 }
 BENCHMARK(BM_LatenceEtRalenti)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -98,5 +136,43 @@ void BM_MillionLignesEan13(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MillionLignesEan13)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The peak memory of the whole processing of a 50 MB request, and of a 1 GB sparse file: all zero
+// (left for a later pass), or a header followed by one line of a billion zero bytes.
+void BM_PicMemoire(benchmark::State& state) {
+    dossier_serveur dossier;
+    const QString requete = dossier.instructions.filePath("requete.txt");
+    {
+        QFile fichier(requete);
+        fichier.open(QIODevice::WriteOnly);
+        fichier.write("\xC2\xA7Veldarix\n1\nP0100");
+        const QByteArray bloc = QByteArray("\n400638133393").repeated(10000);
+        while (fichier.size() < 50 * 1024 * 1024) {
+            fichier.write(bloc);
+        }
+    }
+    const QString creux = dossier.instructions.filePath("creux.txt");
+    const QString creux_entete = dossier.instructions.filePath("creux_entete.txt");
+    QFile(creux).open(QIODevice::WriteOnly);
+    QFile(creux).resize(qint64(1) << 30);
+    {
+        QFile fichier(creux_entete);
+        fichier.open(QIODevice::WriteOnly);
+        fichier.write("\xC2\xA7Veldarix\n2\nP0100\n");
+        fichier.resize(qint64(1) << 30);
+    }
+    for (auto _ : state) {
+        remet_pic_memoire();
+        veldarix::serveur::serveur_traite_fi_tous(requete, veldarix::serveur::origine_operateur);
+        state.counters["requete_50Mo_pic_Mo"] = pic_memoire_mo();
+        remet_pic_memoire();
+        veldarix::serveur::serveur_traite_fi_tous(creux, veldarix::serveur::origine_scrutation);
+        state.counters["creux_1Go_pic_Mo"] = pic_memoire_mo();
+        remet_pic_memoire();
+        veldarix::serveur::serveur_traite_fi_tous(creux_entete, veldarix::serveur::origine_operateur);
+        state.counters["creux_1Go_entete_pic_Mo"] = pic_memoire_mo();
+    }
+}
+BENCHMARK(BM_PicMemoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -68,7 +68,8 @@ void enregistre_polices(const QStringList& noms) {
                 ++deja_presentes;
             continue;
         }
-        if (database_polices_extraire(nom, *bibliotheque, fichier))
+        // A saved file is handed on to other programs and people: open to all, as in the server folder.
+        if (database_polices_extraire(nom, *bibliotheque, fichier, 0666))
             ++enregistrees;
     }
     bibliotheque->fermer();

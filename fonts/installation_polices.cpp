@@ -66,11 +66,12 @@ void arrete_verification() {
 
 // Puts the font's file in place: a sound file of that name is used as it stands, anything else there
 // (empty, broken, another font) is replaced from the library. Answers whether a font file is there.
-bool place_fichier(const QString& nom, const QString& fichier, connexion_polices& bibliotheque) {
+bool place_fichier(const QString& nom, const QString& fichier, mode_t permissions,
+                   connexion_polices& bibliotheque) {
     if (QFileInfo::exists(fichier) && fichier_police_valide(fichier, nom))
         return true;
     configuration_a_reconstruire();
-    return database_polices_extraire(nom, bibliotheque, fichier);
+    return database_polices_extraire(nom, bibliotheque, fichier, permissions);
 }
 
 // An order given up before anything was installed still ends as every order does: whoever disabled
@@ -126,7 +127,7 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         if (dossier.isEmpty())
             continue;
         const QString fichier = QDir(dossier).filePath(noms[i] + ".ttf");
-        if (!place_fichier(noms[i], fichier, *bibliotheque))
+        if (!place_fichier(noms[i], fichier, permissions_police_installee(statut), *bibliotheque))
             continue;
         hote().ajoute_police_application(fichier);
         if (manu)

@@ -12,6 +12,11 @@ class messages_sortie_erreur final : public messages_utilisateur {
         const QByteArray utf8 = texte.toUtf8();
         std::fprintf(stderr, "%s\n", utf8.constData());
     }
+    QString proposition_multi_boutons(const QString& texte, const QString&, const QString&,
+                                      const QString&) override {
+        message(texte);
+        return {};
+    }
 };
 
 messages_sortie_erreur sortie_erreur;

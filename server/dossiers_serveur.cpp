@@ -17,12 +17,14 @@ namespace {
 
 using veldarix::codage::encodage;
 
-// Texts of the folders, in the order: creation failed (path follows), is a file, refused.
+// Texts of the folders, in the order: creation failed (path follows), is a file, refused, is a
+// symbolic link (which the server never follows).
 struct textes_dossier {
     const char* nom;
     QString creation;
     QString fichier;
     QString refus;
+    QString alias;
 };
 
 QString texte(const char* utf8) {
@@ -34,7 +36,9 @@ const textes_dossier& textes_principal() {
         "Veldarix_Server",
         texte("Le dossier principal du serveur n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
         texte("Le dossier principal du serveur est en réalité un fichier et non un répertoire\u00A0!"),
-        texte("Le dossier principal du serveur est interdit en écriture\u00A0!")};
+        texte("Le dossier principal du serveur est interdit en écriture\u00A0!"),
+        texte("Le dossier principal du serveur est en réalité un alias (lien symbolique), que Veldarix ne "
+              "suit pas\u00A0!")};
     return t;
 }
 
@@ -43,7 +47,9 @@ const textes_dossier& textes_instructions() {
         "Instructions",
         texte("Le dossier des instructions n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
         texte("Le dossier des instructions est en réalité un fichier et non un répertoire\u00A0!"),
-        texte("Le dossier des instructions est interdit en lecture\u00A0!")};
+        texte("Le dossier des instructions est interdit en lecture\u00A0!"),
+        texte("Le dossier des instructions est en réalité un alias (lien symbolique), que Veldarix ne suit "
+              "pas\u00A0!")};
     return t;
 }
 
@@ -51,7 +57,9 @@ const textes_dossier& textes_resultats() {
     static const textes_dossier t{
         "Results", texte("Le dossier des résultats n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
         texte("Le dossier des résultats est en réalité un fichier et non un répertoire\u00A0!"),
-        texte("Le dossier des résultats est interdit en écriture\u00A0!")};
+        texte("Le dossier des résultats est interdit en écriture\u00A0!"),
+        texte("Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit "
+              "pas\u00A0!")};
     return t;
 }
 
@@ -59,7 +67,9 @@ const textes_dossier& textes_erreurs() {
     static const textes_dossier t{
         "Errors", texte("Le dossier des erreurs n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0"),
         texte("Le dossier des erreurs est en réalité un fichier et non un répertoire\u00A0!"),
-        texte("Le dossier des erreurs est interdit en écriture\u00A0!")};
+        texte("Le dossier des erreurs est interdit en écriture\u00A0!"),
+        texte("Le dossier des erreurs est en réalité un alias (lien symbolique), que Veldarix ne suit "
+              "pas\u00A0!")};
     return t;
 }
 
@@ -74,6 +84,11 @@ bool accessible(const QString& chemin, int droit) {
 // A link is never taken for the folder it points to.
 bool est_dossier(const QFileInfo& info) {
     return info.isDir() && !info.isSymLink();
+}
+
+// What is there instead of the folder.
+const QString& texte_pas_un_dossier(const textes_dossier& t, const QFileInfo& info) {
+    return info.isSymLink() ? t.alias : t.fichier;
 }
 bool existe(const QFileInfo& info) {
     return info.exists() || info.isSymLink();
@@ -109,8 +124,8 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
     if (!serveur_erreur_sous_dossier().isEmpty()) {
         return {};
     }
-    if (!est_dossier(QFileInfo(chemin))) {
-        definit_serveur_erreur_sous_dossier(t.fichier);
+    if (const QFileInfo info(chemin); !est_dossier(info)) {
+        definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, info));
         return {};
     }
     if (!accessible(chemin, W_OK)) {
@@ -166,7 +181,7 @@ QString serveur_fi_dossier(mode_localisation mode) {
     }
     if (!est_dossier(info)) {
         if (mode != mode_localisation::scan && mode != mode_localisation::open) {
-            definit_serveur_erreur_dossier(t.fichier);
+            definit_serveur_erreur_dossier(texte_pas_un_dossier(t, info));
         }
         return {};
     }
@@ -200,9 +215,9 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
             return {};
         }
     }
-    if (!est_dossier(QFileInfo(chemin))) {
+    if (const QFileInfo info(chemin); !est_dossier(info)) {
         if (rapporte) {
-            definit_serveur_erreur_sous_dossier(t.fichier);
+            definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, info));
         }
         return {};
     }
@@ -216,6 +231,20 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         return {};
     }
     return chemin;
+}
+
+QString serveur_alias_sur_le_chemin_des_instructions() {
+    const QString parent = dossier_documents_partages();
+    if (parent.isEmpty()) {
+        return {};
+    }
+    const QString principal = QDir(parent).filePath(textes_principal().nom);
+    if (est_lien_symbolique(principal)) {
+        return textes_principal().alias;
+    }
+    return est_lien_symbolique(QDir(principal).filePath(textes_instructions().nom))
+               ? textes_instructions().alias
+               : QString();
 }
 
 QString serveur_fi_dossier_resultats(mode_localisation mode) {

@@ -45,6 +45,11 @@ void depose(const QString& entree) {
     mutex.Leave();
 }
 
+QString horodate(const QString& message) {
+    return ligne_horodatage(QDateTime::currentDateTime(), app::lancement_reel == 1) + bibliotheque::eol(1) +
+           message;
+}
+
 } // namespace
 
 QString serveur_fi_fichier_erreurs_depot(const QString& mode) {
@@ -68,23 +73,33 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
     if (!bloquant && (serveur_rapport_type == 3 || app::lancement_reel == 7)) {
         return lettre_origine() + message;
     }
-    const QString fin = bibliotheque::eol(1);
-    QString entree = ligne_horodatage(QDateTime::currentDateTime(), app::lancement_reel == 1) + fin + message;
-    if (bloquant) {
-        QStringList raisons;
-        for (const QString& texte : {serveur_erreur_dossier(), serveur_erreur_sous_dossier()}) {
-            if (!texte.isEmpty()) {
-                raisons << texte;
-            }
-        }
-        if (!raisons.isEmpty()) {
-            entree += fin + QString::fromUtf8("Raison(s) potentielle(s)\u00A0:") + fin + raisons.join(fin);
-            definit_serveur_erreur_dossier({});
-            definit_serveur_erreur_sous_dossier({});
-        }
-    }
+    const QString entree = horodate(message + (bloquant ? raisons_potentielles() : QString()));
     depose(entree);
     return !bloquant && serveur_rapport_type == 2 ? QString() : entree;
+}
+
+QString raisons_potentielles() {
+    QStringList raisons;
+    for (const QString& texte : {serveur_erreur_dossier(), serveur_erreur_sous_dossier()}) {
+        if (!texte.isEmpty()) {
+            raisons << texte;
+        }
+    }
+    if (raisons.isEmpty()) {
+        return {};
+    }
+    definit_serveur_erreur_dossier({});
+    definit_serveur_erreur_sous_dossier({});
+    const QString fin = bibliotheque::eol(1);
+    return fin + QString::fromUtf8("Raison(s) potentielle(s)\u00A0:") + fin + raisons.join(fin);
+}
+
+void serveur_journalise(const QString& message) {
+    const QString entree = horodate(message);
+    depose(entree);
+    if (serveur_rapport_type != 2) {
+        serveur_erreur_affiche_si_non_vierge(entree);
+    }
 }
 
 void serveur_erreur_affiche_si_non_vierge(const QString& texte) {

@@ -24,6 +24,14 @@ QString ligne_horodatage(const QDateTime& instant, bool ligne_commande);
 // type 2 without a blocking error). Any thread.
 QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message);
 
+// The folder errors left by the last locations, as the block that ends an entry ("Raison(s)
+// potentielle(s) :" and the texts on their own lines), or an empty text; the texts are then cleared.
+QString raisons_potentielles();
+
+// Logs a notice of the server whatever the report type (a stamped entry in the deposit file), and
+// shows it unless errors are to be logged only. Any thread.
+void serveur_journalise(const QString& message);
+
 // Shows a non-empty text: a stamped entry in the error list, any other in the single error window.
 void serveur_erreur_affiche_si_non_vierge(const QString& texte);
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <mutex>
 
 namespace veldarix::serveur {
@@ -27,6 +28,9 @@ class evenements_serveur {
     virtual void fichier_lancement(const QString& chemin) = 0;
     // Quit once the current call has returned ("Quit" order).
     virtual void quitte_par_timer() = 0;
+    // Whether an operator can unblock a blocked server (a window offers the button). Without one
+    // the server keeps obeying internal instructions, retries what blocked it and unblocks itself.
+    virtual bool deblocage_par_operateur() const { return true; }
 };
 
 // Records every call as a line ("montre", "erreur <text>", "etat <path>", "confirme <path>",
@@ -40,15 +44,20 @@ class evenements_sans_interface : public evenements_serveur {
     void fichier_lancement(const QString& chemin) override;
     void quitte_par_timer() override;
 
+    bool deblocage_par_operateur() const override { return deblocage_par_operateur_; }
+
     QStringList releve() const;
     void efface();
     bool quitter_demande() const;
+    // As a server without windows, when false.
+    void definit_deblocage_par_operateur(bool operateur) { deblocage_par_operateur_ = operateur; }
 
   private:
     void note(const QString& ligne);
     mutable std::mutex verrou_;
     QStringList lignes_;
     bool quitter_ = false;
+    std::atomic<bool> deblocage_par_operateur_{true};
 };
 
 // The implementation in use (the headless one until another is installed; not owned).

@@ -3,34 +3,47 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
 
-bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
-    const QByteArray nom = QFile::encodeName(chemin);
-    if (::unlink(nom.constData()) != 0 && errno != ENOENT) {
-        return false;
+int cree_fichier_partage(const QByteArray& chemin) {
+    if (::unlink(chemin.constData()) != 0 && errno != ENOENT) {
+        return -1;
     }
     const int descripteur =
-        ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descripteur < 0) {
-        return false;
+        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descripteur >= 0 && ::fchmod(descripteur, 0666) != 0) {
+        ::close(descripteur);
+        return -1;
     }
-    bool reussi = ::fchmod(descripteur, 0666) == 0;
-    const char* donnees = octets.constData();
-    qsizetype reste = octets.size();
-    while (reussi && reste > 0) {
-        const ssize_t ecrits = ::write(descripteur, donnees, static_cast<size_t>(reste));
+    return descripteur;
+}
+
+bool ecrit_tout(int descripteur, const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const ssize_t ecrits = ::write(descripteur, octets, taille);
         if (ecrits < 0 && errno == EINTR) {
             continue;
         }
-        reussi = ecrits > 0;
-        donnees += ecrits > 0 ? ecrits : 0;
-        reste -= ecrits > 0 ? ecrits : 0;
+        if (ecrits <= 0) {
+            return false;
+        }
+        octets += ecrits;
+        taille -= static_cast<std::size_t>(ecrits);
     }
+    return true;
+}
+
+bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
+    const int descripteur = cree_fichier_partage(QFile::encodeName(chemin));
+    if (descripteur < 0) {
+        return false;
+    }
+    const bool reussi = ecrit_tout(descripteur, octets.constData(), static_cast<std::size_t>(octets.size()));
     return ::close(descripteur) == 0 && reussi;
 }
 
@@ -44,7 +57,8 @@ bool cree_dossier_partage(const QString& chemin) {
 
 bool ouvre_permissions(const QString& chemin) {
     const QByteArray nom = QFile::encodeName(chemin);
-    const int descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Never blocks, should a pipe have taken the name meanwhile.
+    const int descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descripteur < 0) {
         return false;
     }
@@ -55,6 +69,30 @@ bool ouvre_permissions(const QString& chemin) {
     }
     ::close(descripteur);
     return reussi;
+}
+
+bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination) {
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without it (a network one): a hard link never replaces either.
+    if (::link(source.constData(), destination.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno == EEXIST || errno == ENOENT) {
+        return false;
+    }
+    // Nor hard links: look first.
+    struct stat etat {};
+    if (::lstat(destination.constData(), &etat) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), destination.constData()) == 0;
 }
 
 bool est_lien_symbolique(const QString& chemin) {

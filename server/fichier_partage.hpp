@@ -5,10 +5,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 namespace veldarix::serveur {
 
-// Removes the name, creates the file exclusively without following links, sets 0666 on the
-// descriptor and writes the bytes. False on any failure (a partial file may remain).
+// Removes the name, creates the file exclusively without following links and sets 0666 on the
+// descriptor: the descriptor, open for writing, or -1.
+int cree_fichier_partage(const QByteArray& chemin);
+
+// Writes every byte; false on a failure.
+bool ecrit_tout(int descripteur, const char* octets, std::size_t taille);
+
+// Creates the file as cree_fichier_partage does and writes the bytes. False on any failure (a
+// partial file may remain).
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
 
 // Creates the folder (its parent must exist) and sets 0777; false when it cannot.
@@ -18,5 +27,9 @@ bool cree_dossier_partage(const QString& chemin);
 bool ouvre_permissions(const QString& chemin);
 
 bool est_lien_symbolique(const QString& chemin);
+
+// Renames without ever replacing what bears the new name. False when it could not (errno tells
+// why: EEXIST when the new name is taken, ENOENT when the file is gone).
+bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination);
 
 } // namespace veldarix::serveur

@@ -111,9 +111,9 @@ void journal_erreurs::supprime_erreurs() {
     nb_erreurs_ = 0;
 }
 
-void journal_erreurs::purge_surplus_erreurs() {
+void journal_erreurs::purge_surplus_erreurs(std::int64_t tentatives) {
     veldarix::mutex_multi_try mutex(nom_mutex());
-    if (!mutex.TryEnterProgressif(50)) {
+    if (!mutex.TryEnterProgressif(tentatives)) {
         return;
     }
     lb_erreurs_maj_reelle();
@@ -139,6 +139,13 @@ void journal_erreurs::purge_surplus_erreurs() {
         }
     }
     mutex.Leave();
+}
+
+void fusionne_journal_sans_fenetre(std::int64_t tentatives) {
+    const QString depot = serveur_fi_fichier_erreurs_depot(QStringLiteral("import"));
+    if (!depot.isEmpty() && QFile::exists(depot)) {
+        journal_erreurs().purge_surplus_erreurs(tentatives);
+    }
 }
 
 } // namespace veldarix::serveur

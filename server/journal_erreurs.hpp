@@ -30,8 +30,9 @@ class journal_erreurs {
     bool lb_erreurs_maj_reelle();
     // Deletes the log (the deposit mutex permitting) and empties the list.
     void supprime_erreurs();
-    // At quit: keeps only the kept count of newest entries in the log.
-    void purge_surplus_erreurs();
+    // At quit: keeps only the kept count of newest entries in the log (the deposit mutex permitting,
+    // tried that many times).
+    void purge_surplus_erreurs(std::int64_t tentatives = 50);
 
     const QVector<ligne_journal>& lignes() const { return lignes_; }
     std::int64_t nb_erreurs() const { return nb_erreurs_; }
@@ -46,5 +47,10 @@ class journal_erreurs {
     std::int64_t nb_erreurs_ = 0;
     bool listbox_initialisee_ = false;
 };
+
+// A server without an error window: when errors were deposited, merges them into the log and keeps
+// the log to the kept count, with that many tries at the deposit mutex. Nothing is held between
+// calls, so memory does not grow with the log.
+void fusionne_journal_sans_fenetre(std::int64_t tentatives);
 
 } // namespace veldarix::serveur

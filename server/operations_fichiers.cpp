@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,13 +36,46 @@ bool reessaie(std::int64_t budget_ms, std::chrono::milliseconds attente, Tentati
     }
 }
 
-bool existe(const QString& chemin) {
-    return QFileInfo(chemin).exists() || est_lien_symbolique(chemin);
+bool existe(const QByteArray& chemin) {
+    struct stat etat {};
+    return ::lstat(chemin.constData(), &etat) == 0;
 }
 
-bool renomme(const QString& source, const QString& destination) {
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) ==
-           0;
+bool renomme(const QByteArray& source, const QByteArray& destination) {
+    return std::rename(source.constData(), destination.constData()) == 0;
+}
+
+// The part after the last "/".
+QByteArray nom_seul(const QByteArray& chemin) {
+    return chemin.mid(chemin.lastIndexOf('/') + 1);
+}
+
+QString nom_sans_controles(QString nom) {
+    for (QChar& c : nom) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = QChar(u'?');
+        }
+    }
+    return nom;
+}
+
+QString ouverture(const QString& nom, std::int64_t origine) {
+    QString clause;
+    switch (origine) {
+    case origine_ligne_commande:
+        clause = QString::fromUtf8(" », transmis par ligne de commande, ");
+        break;
+    case origine_scrutation:
+        clause = QString::fromUtf8("\u00A0», trouvé dans le dossier des instructions, ");
+        break;
+    case origine_essai:
+        clause = QString::fromUtf8("\u00A0», choisi par l'opérateur pour un essai, ");
+        break;
+    default:
+        clause = QString::fromUtf8(" \u00A0», désigné par l'opérateur, ");
+        break;
+    }
+    return QString::fromUtf8("Le fichier «\u00A0") + nom + clause;
 }
 
 } // namespace
@@ -58,41 +93,60 @@ QByteArray marque_ordre_octets(std::int64_t code_bom) {
     }
 }
 
-bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
+bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms) {
     return reessaie(budget_ms, std::chrono::milliseconds(1),
-                    [&] { return ::unlink(QFile::encodeName(fichier).constData()) == 0 || errno == ENOENT; });
+                    [&] { return ::unlink(fichier.constData()) == 0 || errno == ENOENT; });
+}
+
+bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
+    return serveur_multi_delete(QFile::encodeName(fichier), budget_ms);
 }
 
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms) {
     const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
-    const bool reussi =
-        reessaie(budget_ms, std::chrono::milliseconds(10), [&] { return renomme(fichier, destination); });
+    const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
+        return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
+    });
     if (reussi) {
         ouvre_permissions(destination);
     }
     return reussi;
 }
 
-bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms) {
-    const QString destination = QDir(dossier).filePath(QFileInfo(fichier).fileName());
+bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms) {
     return reessaie(budget_ms, std::chrono::milliseconds(10),
                     [&] { return renomme(fichier, destination) || !existe(fichier); });
 }
 
-bool serveur_multi_moveToTrash(const QString& fichier, std::int64_t budget_ms) {
-    // A name of its own first, so that the trash never refuses it for a name it already holds.
+bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms) {
+    const QByteArray source = QFile::encodeName(fichier);
+    return serveur_multi_deplace(source, QFile::encodeName(dossier) + '/' + nom_seul(source), budget_ms);
+}
+
+bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms) {
+    // A name of its own first, so that the trash never refuses it for a name it already holds (and
+    // a name the trash can take whatever the bytes of the client's name).
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(horloge::now().time_since_epoch()).count();
-    const QString nom_unique =
-        QFileInfo(fichier).dir().filePath(QString(".Veldarix_%1.temporary").arg(micros));
-    QString a_deplacer = fichier;
+    const QByteArray nom_unique =
+        fichier.left(fichier.lastIndexOf('/') + 1) + ".Veldarix_" + QByteArray::number(micros) + ".temporary";
+    QByteArray a_deplacer = fichier;
     if (renomme(fichier, nom_unique)) {
         a_deplacer = nom_unique;
     } else if (errno == ENOENT) {
         return true;
     }
     return reessaie(budget_ms, std::chrono::milliseconds(10),
-                    [&] { return QFile::moveToTrash(a_deplacer) || !existe(a_deplacer); });
+                    [&] { return QFile::moveToTrash(QFile::decodeName(a_deplacer)) || !existe(a_deplacer); });
+}
+
+int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms) {
+    int descripteur = -1;
+    reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
+        descripteur = cree_fichier_partage(QFile::encodeName(fichier));
+        return descripteur >= 0;
+    });
+    return descripteur;
 }
 
 bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
@@ -103,43 +157,39 @@ bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QB
 }
 
 QString nom_affichable(const QString& fichier) {
-    QString nom = QFileInfo(fichier).fileName();
-    for (QChar& c : nom) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            c = QChar(u'?');
-        }
-    }
-    return nom;
+    return nom_sans_controles(QFileInfo(fichier).fileName());
+}
+
+QString nom_affichable(const QByteArray& fichier) {
+    // Each byte that is not part of valid UTF-8 becomes a null character, then "?".
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
+    return nom_sans_controles(utf8(nom_seul(fichier)));
 }
 
 QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine) {
-    QString clause;
-    switch (origine) {
-    case origine_ligne_commande:
-        clause = QString::fromUtf8(" », transmis par ligne de commande, ");
-        break;
-    case origine_scrutation:
-        clause = QString::fromUtf8("\u00A0», trouvé dans le dossier des instructions, ");
-        break;
-    case origine_essai:
-        clause = QString::fromUtf8("\u00A0», choisi par l'opérateur pour un essai, ");
-        break;
-    default:
-        clause = QString::fromUtf8(" \u00A0», désigné par l'opérateur, ");
-        break;
-    }
-    return QString::fromUtf8("Le fichier «\u00A0") + nom_affichable(fichier) + clause;
+    return ouverture(nom_affichable(fichier), origine);
+}
+
+QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t origine) {
+    return ouverture(nom_affichable(fichier), origine);
 }
 
 QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison) {
+    const QByteArray chemin = QFile::encodeName(fichier);
+    return serveur_transfere_fi_en_erreurs(chemin, nom_seul(chemin), raison);
+}
+
+QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteArray& nom_client,
+                                        const QString& raison) {
     const QString erreurs = serveur_fi_dossier_erreurs(mode_localisation::traite);
     if (erreurs.isEmpty()) {
         serveur_en_erreur_bloquante = true;
     } else {
-        serveur_multi_delete(QDir(erreurs).filePath(QFileInfo(fichier).fileName()), 250);
-        serveur_en_erreur_bloquante = !serveur_multi_moveFileTo(fichier, erreurs, 250);
+        const QByteArray destination = QFile::encodeName(erreurs) + '/' + nom_client;
+        serveur_multi_delete(destination, 250);
+        serveur_en_erreur_bloquante = !serveur_multi_deplace(fichier, destination, 250);
     }
-    QString message = serveur_message_un_fi_erreur(fichier, origine_scrutation) + raison + '\n';
+    QString message = serveur_message_un_fi_erreur(nom_client, origine_scrutation) + raison + '\n';
     if (serveur_en_erreur_bloquante) {
         message += QString::fromUtf8("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!\n"
                                      "Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");

@@ -1,7 +1,8 @@
 #pragma once
 // File operations on the shared server folder, retried until they succeed or a budget in
 // milliseconds runs out (clients and other instances may hold the files for a moment), and the
-// move of refused files into Errors.
+// move of refused files into Errors. Paths of files found in the Instructions folder are native
+// bytes: a client may name its file in any encoding.
 
 #include <QByteArray>
 #include <QString>
@@ -14,13 +15,18 @@ namespace veldarix::serveur {
 QByteArray marque_ordre_octets(std::int64_t code_bom);
 
 // True once the file is gone (or was never there).
+bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms);
 bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms);
 // Renames within the file's folder; the renamed file gets 0666.
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms);
 // Moves into the folder; true once there, or when the file was gone.
 bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);
+// Moves to the destination path (replacing what is there); true once there, or when the file was gone.
+bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms);
 // Moves to the user's trash under a name of its own.
-bool serveur_multi_moveToTrash(const QString& fichier, std::int64_t budget_ms);
+bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
+// Creates or replaces the file (0666, links never followed): its descriptor, open for writing, or -1.
+int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms);
 // Creates or replaces the file (0666, links never followed) with the mark and the encoded text.
 bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
                          std::int64_t budget_ms);
@@ -34,12 +40,18 @@ enum origine_traitement : std::int64_t {
     origine_essai = 4,
 };
 
-// The file's name with control characters replaced, safe to put into a message or the log.
+// The file's name, safe to put into a message or the log: control characters, and bytes that are
+// not UTF-8, become "?".
 QString nom_affichable(const QString& fichier);
+QString nom_affichable(const QByteArray& fichier);
 // "Le fichier « name », <how it came>, ": the opening of every message about one file.
 QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine);
+QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t origine);
 // Moves a refused file from Instructions into Errors and words the report; blocks the scanning
-// when the move fails (the file then stays where it is).
+// when the move fails (the file then stays where it is). A claimed file lies under a working name
+// and goes to Errors under its client's name, which the report shows.
 QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison);
+QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteArray& nom_client,
+                                        const QString& raison);
 
 } // namespace veldarix::serveur

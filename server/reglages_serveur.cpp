@@ -1,13 +1,16 @@
 #include "server/reglages_serveur.hpp"
 
+#include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -33,7 +36,10 @@ void retablit_valeurs_par_defaut() {
     serveur_afficher_ligne_commande = 0;
 }
 
-QString fichier_a_lire(const QDir& dossier) {
+} // namespace
+
+QString fichier_reglages_a_lire(const QString& dossier_preferences) {
+    const QDir dossier(dossier_preferences);
     const QFileInfo actuel(dossier.filePath(nom_fichier_reglages));
     if (actuel.exists()) {
         return actuel.filePath();
@@ -47,13 +53,11 @@ QString fichier_a_lire(const QDir& dossier) {
     return {};
 }
 
-} // namespace
-
 bool importe_reglages_serveur(const QString& dossier_preferences) {
     if (dossier_preferences.isEmpty() || !QFileInfo(dossier_preferences).isDir()) {
         return false;
     }
-    const QString chemin = fichier_a_lire(QDir(dossier_preferences));
+    const QString chemin = fichier_reglages_a_lire(dossier_preferences);
     if (chemin.isEmpty()) {
         return false;
     }
@@ -96,6 +100,21 @@ bool exporte_reglages_serveur(const QString& dossier_preferences) {
         return false;
     }
     return fichier.write(octets) == octets.size() && fichier.commit();
+}
+
+QString met_de_cote_reglages(const QString& fichier) {
+    const QString base = fichier + QStringLiteral(".endommage-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString destination = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (renomme_sans_remplacer(QFile::encodeName(fichier), QFile::encodeName(destination))) {
+            return destination;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace veldarix::serveur

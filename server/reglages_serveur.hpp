@@ -17,4 +17,12 @@ bool importe_reglages_serveur(const QString& dossier_preferences);
 // Writes the settings file in full through a temporary file renamed into place.
 bool exporte_reglages_serveur(const QString& dossier_preferences);
 
+// The file an import reads in the folder (the current one, else the newest legacy one), or an
+// empty text when there is none.
+QString fichier_reglages_a_lire(const QString& dossier_preferences);
+
+// Moves a refused settings file aside, in its folder, under a name of its own (its name followed by
+// ".endommage-" and the date and time): that path, or an empty text when it could not be moved.
+QString met_de_cote_reglages(const QString& fichier);
+
 } // namespace veldarix::serveur

@@ -3,28 +3,31 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
+#include "server/fichier_partage.hpp"
 #include "server/operations_fichiers.hpp"
+#include "server/reclamation.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <QFile>
 
 #include <condition_variable>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <mutex>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
 namespace veldarix::serveur {
 namespace {
+
+using horloge = veille_instructions::horloge;
 
 std::mutex verrou_thread;
 std::condition_variable reveil;
@@ -34,34 +37,9 @@ bool serveur_lance = false;
 // Written by a stop request: it cuts every pause of the thread short.
 int evenement_arret = -1;
 
-// Waits for the time, a stop request, or (when a folder is given) a change in that folder. When
-// the folder was empty, a file that came in while the watch was being set up ends the wait too.
-void pause(std::chrono::milliseconds duree, const QString& dossier_surveille = {},
-           bool dossier_vide = false) {
-    if (serveur_arret_scan_demande) {
-        return;
-    }
-    int veilleur = -1;
-    if (!dossier_surveille.isEmpty()) {
-        veilleur = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        const auto evenements = IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF |
-                                IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
-        if (veilleur >= 0 &&
-            ::inotify_add_watch(veilleur, QFile::encodeName(dossier_surveille).constData(), evenements) < 0) {
-            ::close(veilleur);
-            veilleur = -1;
-        }
-        if (dossier_vide &&
-            !QDir(dossier_surveille)
-                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            duree = std::chrono::milliseconds(0);
-        }
-    }
-    pollfd attentes[2] = {{evenement_arret, POLLIN, 0}, {veilleur, POLLIN, 0}};
-    ::poll(attentes, veilleur >= 0 ? 2 : 1, static_cast<int>(duree.count()));
-    if (veilleur >= 0) {
-        ::close(veilleur);
-    }
+void attend_arret(std::chrono::milliseconds duree) {
+    pollfd attente{evenement_arret, POLLIN, 0};
+    ::poll(&attente, 1, static_cast<int>(duree.count()));
 }
 
 QString message_fichier_verrouille(const QString& nom) {
@@ -74,9 +52,8 @@ QString message_fichier_verrouille(const QString& nom) {
 }
 
 // A locked file: immutable or append-only, so the server can neither remove nor move it.
-bool est_verrouille(const QString& chemin) {
-    const int descripteur =
-        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+bool est_verrouille(const QByteArray& chemin) {
+    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (descripteur < 0) {
         return false;
     }
@@ -86,21 +63,58 @@ bool est_verrouille(const QString& chemin) {
     return lu && (attributs & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
-void boucle_scrutation() {
-    serveur_scan_en_cours = true;
-    while (!serveur_arret_scan_demande) {
-        try {
-            if (serveur_en_erreur_bloquante) {
-                pause(std::chrono::milliseconds(100));
-            } else {
-                serveur_scan_mono_dossier_instructions();
-            }
-        } catch (const std::exception& e) {
-            rapporte_erreur_scrutation(QString::fromUtf8(e.what()));
-            pause(std::chrono::milliseconds(100));
+// Up to the first eight bytes of a regular file, read without waiting and without following a link.
+QByteArray huit_premiers_octets(const QByteArray& chemin) {
+    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descripteur < 0) {
+        return {};
+    }
+    QByteArray octets(8, '\0');
+    struct stat etat {};
+    const ssize_t lus = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)
+                            ? ::read(descripteur, octets.data(), 8)
+                            : -1;
+    ::close(descripteur);
+    octets.resize(lus > 0 ? lus : 0);
+    return octets;
+}
+
+// The names of the folder as the file system holds them (any bytes but "/").
+std::vector<QByteArray> liste(const QByteArray& dossier) {
+    std::vector<QByteArray> noms;
+    const int descripteur = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* flux = descripteur >= 0 ? ::fdopendir(descripteur) : nullptr;
+    if (flux == nullptr) {
+        if (descripteur >= 0) {
+            ::close(descripteur);
+        }
+        return noms;
+    }
+    while (const dirent* entree = ::readdir(flux)) {
+        if (std::strcmp(entree->d_name, ".") != 0 && std::strcmp(entree->d_name, "..") != 0) {
+            noms.emplace_back(entree->d_name);
         }
     }
-    serveur_scan_en_cours = false;
+    ::closedir(flux);
+    return noms;
+}
+
+void boucle_scrutation() {
+    serveur_scan_en_cours = true;
+    scrutateur s(evenement_arret);
+    while (!serveur_arret_scan_demande) {
+        try {
+            s.cycle();
+        } catch (const std::exception& e) {
+            rapporte_erreur_scrutation(QString::fromUtf8(e.what()));
+            attend_arret(std::chrono::milliseconds(100));
+        }
+    }
+    {
+        // Under the lock, or the stop request could miss the wake-up and wait out its whole bound.
+        std::lock_guard verrou(verrou_thread);
+        serveur_scan_en_cours = false;
+    }
     reveil.notify_all();
 }
 
@@ -112,44 +126,155 @@ void rapporte_erreur_scrutation(const QString& texte) {
     }
 }
 
-void serveur_scan_mono_dossier_instructions() {
+scrutateur::scrutateur(int arret) : veille_(arret) {}
+
+std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
-        pause(std::chrono::milliseconds(app::lancement_reel == 5 ? 1000 : 100));
+        veille_.surveille({});
+        // A missing folder is only waited for; a link in its place is said once.
+        if (const QString alias = serveur_alias_sur_le_chemin_des_instructions();
+            !alias.isEmpty() && !std::exchange(alias_signale_, true)) {
+            serveur_journalise(alias);
+        }
+        return std::chrono::milliseconds(app::lancement_reel == 5 ? 1000 : 100);
+    }
+    alias_signale_ = false;
+    const QByteArray dossier = QFile::encodeName(instructions);
+    veille_.surveille(dossier);
+    veille_.lit_evenements();
+    const std::vector<QByteArray> noms = liste(dossier);
+    veille_.garde_seulement(noms);
+    prochain_regard_ = horloge::now() + veille_instructions::relance;
+    for (const bool reclames : {true, false}) {
+        for (const QByteArray& nom : noms) {
+            if (lit_nom_de_travail(nom).has_value() != reclames ||
+                (!reclames && (nom.startsWith('.') || nom.startsWith('_')))) {
+                continue;
+            }
+            examine(dossier, nom);
+            if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
+                return std::chrono::milliseconds(0);
+            }
+        }
+    }
+    return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(prochain_regard_ - horloge::now()),
+                    std::chrono::milliseconds(1));
+}
+
+void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
+    const QByteArray chemin = dossier + '/' + nom;
+    struct stat etat {};
+    // Gone, or a folder: folders are never moved nor reported.
+    if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
-    const QStringList noms =
-        QDir(instructions)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (noms.isEmpty()) {
-        // An empty folder is watched rather than polled: a dropped file wakes the thread at once.
-        pause(std::chrono::milliseconds(500), instructions, true);
+    const bool regulier = S_ISREG(etat.st_mode);
+    if (regulier && !veille_.pret(nom, etat, horloge::now(), prochain_regard_)) {
         return;
     }
-    for (const QString& nom : noms) {
-        // Temporary and system files cost nothing: the name is tested before anything is asked.
-        if (nom.isEmpty() || nom.startsWith(u'.') || nom.startsWith(u'_')) {
-            continue;
-        }
-        const QString chemin = QDir(instructions).filePath(nom);
-        const QFileInfo info(chemin);
-        QString rapport;
-        if (info.isSymLink()) {
-            rapport = serveur_transfere_fi_en_erreurs(chemin, QString::fromUtf8("est un alias."));
-        } else if (!info.exists() || info.isDir()) {
-            continue;
-        } else if (est_verrouille(chemin)) {
-            serveur_en_erreur_bloquante = true;
-            rapport = message_fichier_verrouille(nom_affichable(chemin));
-        } else {
-            rapport = serveur_traite_fi_tous(chemin, origine_scrutation);
-        }
-        rapporte_erreur_scrutation(rapport);
-        if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
-            break;
-        }
+    const auto travail = lit_nom_de_travail(nom);
+    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true};
+    if (travail && travail->etat == etat_reclame::repondu) {
+        rapporte(serveur_acheve_fi_repondu(fichier));
+        return;
     }
-    pause(std::chrono::milliseconds(10), instructions);
+    if (!travail) {
+        if (regulier) {
+            // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
+            if (etat.st_size == 0 || huit_premiers_octets(chemin) == QByteArray(8, '\0')) {
+                return;
+            }
+            if (est_verrouille(chemin)) {
+                serveur_en_erreur_bloquante = true;
+                rapporte(message_fichier_verrouille(nom_affichable(nom)));
+                return;
+            }
+        }
+        // Claimed before it is read: the client may reuse its name at once (aliases too, which
+        // then go to Errors under their name).
+        const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
+        if (!reclame_sous) {
+            return; // gone, or a claimed file of that name still waits: a later pass
+        }
+        fichier.chemin = *reclame_sous;
+    }
+    const issue_traitement issue = serveur_traite_fi_scrute(fichier);
+    if (issue.plus_tard) {
+        // Back under its own name, unless its client has dropped a new file of that name meanwhile;
+        // and not read again at once (a file nobody may read would keep the thread busy).
+        const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+        veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
+    }
+    rapporte(issue.rapport);
+}
+
+void scrutateur::rapporte(const QString& texte) {
+    if (texte.isEmpty()) {
+        return;
+    }
+    if (serveur_en_erreur_bloquante) {
+        if (en_reessai_ && texte == rapport_du_blocage_) {
+            // The same obstacle, already reported (with the folder errors that came with it).
+            definit_serveur_erreur_dossier({});
+            definit_serveur_erreur_sous_dossier({});
+            return;
+        }
+        rapport_du_blocage_ = texte;
+    }
+    rapporte_erreur_scrutation(texte);
+}
+
+void scrutateur::cycle() {
+    if (!serveur_en_erreur_bloquante) {
+        en_reessai_ = false;
+        veille_.attend(serveur_scan_mono_dossier_instructions());
+        return;
+    }
+    if (evenements().deblocage_par_operateur()) {
+        attend_arret(std::chrono::milliseconds(100)); // until the operator's unblocking
+        return;
+    }
+    // No operator: orders are still obeyed, and what blocked is tried again now and then.
+    if (!std::exchange(en_reessai_, true)) {
+        prochain_reessai_ = horloge::now() + intervalle_reessai;
+    }
+    obeit_aux_instructions_internes();
+    if (horloge::now() >= prochain_reessai_) {
+        reessaie_apres_blocage();
+        prochain_reessai_ = horloge::now() + intervalle_reessai;
+    }
+    if (serveur_en_erreur_bloquante && !serveur_arret_scan_demande) {
+        veille_.attend(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::min(prochain_reessai_ - horloge::now(), horloge::duration(veille_instructions::relance))));
+    }
+}
+
+void scrutateur::obeit_aux_instructions_internes() {
+    const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
+    if (instructions.isEmpty()) {
+        return;
+    }
+    const QByteArray nom(nom_instruction_interne);
+    const QByteArray chemin = QFile::encodeName(instructions) + '/' + nom;
+    struct stat etat {};
+    if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
+        huit_premiers_octets(chemin) != "Veldarix") {
+        return;
+    }
+    if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {
+        rapporte_erreur_scrutation(serveur_traite_fi_scrute({*reclame_sous, nom, true}).rapport);
+    }
+}
+
+void scrutateur::reessaie_apres_blocage() {
+    serveur_en_erreur_bloquante = false;
+    serveur_scan_mono_dossier_instructions();
+    if (!serveur_en_erreur_bloquante && !serveur_arret_scan_demande) {
+        en_reessai_ = false;
+        serveur_journalise(QString::fromUtf8("Le serveur en scrutation s'est débloqué de lui-même\u00A0: "
+                                             "l'obstacle qui le bloquait a disparu."));
+    }
 }
 
 void serveur_run_en_thread() {

@@ -1,7 +1,11 @@
 #pragma once
-// The scanning thread: polls the Instructions folder and hands every file a client drops there to
-// the engine. One thread per process, started once.
+// The scanning thread: watches the Instructions folder and hands every file a client drops there
+// to the engine, once the file is complete and after claiming it. One thread per process, started
+// once.
 
+#include "server/veille_instructions.hpp"
+
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -15,11 +19,41 @@ void serveur_run_en_thread();
 // True when it has stopped; the scan-in-progress flag is false on every exit of the thread.
 bool serveur_arrete_scan(std::chrono::milliseconds limite);
 
-// One pass over the Instructions folder (the thread's loop calls it; tests call it directly).
-void serveur_scan_mono_dossier_instructions();
-
 // Reports the error of one file found by scanning: stamped, logged and shown as the server
 // settings say.
 void rapporte_erreur_scrutation(const QString& texte);
+
+// What the scanning thread runs; tests drive one directly.
+class scrutateur {
+  public:
+    // The descriptor that a stop request makes readable (or -1); it stays the caller's.
+    explicit scrutateur(int arret = -1);
+
+    // One pass over the Instructions folder: claimed files first (those a stopped server left, or
+    // the one that blocked the server), then the clients' files that are complete. Returns how
+    // long the thread may wait for a change before the next pass.
+    std::chrono::milliseconds serveur_scan_mono_dossier_instructions();
+
+    // One turn of the thread: a pass and its wait; while the server is blocked, the wait for the
+    // operator's unblocking, or, with no operator, the internal instructions and a retry of what
+    // blocked every few seconds.
+    void cycle();
+
+    static constexpr std::chrono::milliseconds intervalle_reessai{2000};
+
+  private:
+    void examine(const QByteArray& dossier, const QByteArray& nom);
+    void rapporte(const QString& texte);
+    void obeit_aux_instructions_internes();
+    void reessaie_apres_blocage();
+
+    veille_instructions veille_;
+    veille_instructions::horloge::time_point prochain_regard_{};
+    bool alias_signale_ = false;
+    // While the same obstacle keeps blocking a retry, its report is not repeated.
+    bool en_reessai_ = false;
+    QString rapport_du_blocage_;
+    veille_instructions::horloge::time_point prochain_reessai_{};
+};
 
 } // namespace veldarix::serveur

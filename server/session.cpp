@@ -2,6 +2,7 @@
 
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/serveur_etat.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
@@ -61,6 +63,11 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
             return false;
         }
         descripteur_session = descripteur;
+        // The coarse clock is the one file times are taken from: a file written after this instant
+        // never looks older.
+        timespec maintenant{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+        serveur_session_prise_ns = std::int64_t{maintenant.tv_sec} * 1'000'000'000 + maintenant.tv_nsec;
         return true;
     }
     case session_teste: {
@@ -79,6 +86,7 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
         if (descripteur_session >= 0) {
             const bool libere = ::close(descripteur_session) == 0;
             descripteur_session = -1;
+            serveur_session_prise_ns = 0;
             return libere;
         }
         return true;
@@ -101,8 +109,7 @@ bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localis
     const QByteArray destination = QFile::encodeName(dossier.filePath(nom_instruction_interne));
     // An order still waiting is the server's to read: wait for it rather than replace it.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) !=
-           0) {
+    while (!renomme_sans_remplacer(source, destination)) {
         if (errno != EEXIST || std::chrono::steady_clock::now() > limite) {
             ::unlink(source.constData());
             return false;

@@ -2,8 +2,12 @@
 
 #include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
+#include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
+#include "server/fichier_partage.hpp"
+#include "server/lecture_instructions.hpp"
 #include "server/parametre_transcription.hpp"
+#include "server/reclamation.hpp"
 #include "server/serveur_etat.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
@@ -11,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -25,37 +28,20 @@ namespace {
 
 using veldarix::codage::encodage;
 
-// One row of the instruction-file headers: the first eight bytes, the encoding, the byte-order
-// mark code written back on the result, and where the first line end starts.
-struct entete {
-    std::array<unsigned char, 8> debut;
-    encodage codage;
-    std::int64_t code_bom;
-    int longueur;
-};
-
-constexpr std::array<entete, 8> entetes = {{
-    {{0xA7, 0x56, 0x65, 0x6C, 0x64, 0x61, 0x72, 0x69}, encodage::windows_latin_1, 0, 9},
-    {{0xA4, 0x56, 0x65, 0x6C, 0x64, 0x61, 0x72, 0x69}, encodage::mac_roman, 0, 9},
-    {{0xC2, 0xA7, 0x56, 0x65, 0x6C, 0x64, 0x61, 0x72}, encodage::utf8, 0, 10},
-    {{0xEF, 0xBB, 0xBF, 0xC2, 0xA7, 0x56, 0x65, 0x6C}, encodage::utf8, 3, 13},
-    {{0x00, 0xA7, 0x00, 0x56, 0x00, 0x65, 0x00, 0x6C}, encodage::utf16_be, 0, 18},
-    {{0xFE, 0xFF, 0x00, 0xA7, 0x00, 0x56, 0x00, 0x65}, encodage::utf16_be, -2, 20},
-    {{0xA7, 0x00, 0x56, 0x00, 0x65, 0x00, 0x6C, 0x00}, encodage::utf16_le, 0, 18},
-    {{0xFF, 0xFE, 0xA7, 0x00, 0x56, 0x00, 0x65, 0x00}, encodage::utf16_le, 2, 20},
-}};
-
 enum class issue {
     succes,
+    ordre_execute,
     plus_tard,
+    disparu,
+    grandit,
     ouverture,
+    alias,
     entete_invalide,
     fin_de_ligne,
     numero_process,
     tronque,
     dossier_resultats,
     resultat_genant,
-    chemin_resultat,
     ecriture,
     poubelle,
     indestructible,
@@ -68,6 +54,9 @@ QString u(const char* utf8) {
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
 const QString blocage = u("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
+
+// Results are written by blocks of this size, whatever the size of the request.
+constexpr std::size_t bloc_ecriture = 64 * 1024;
 
 const char* raison_refus(issue i) {
     switch (i) {
@@ -82,115 +71,25 @@ const char* raison_refus(issue i) {
     }
 }
 
-// The whole file, read through a descriptor that never follows a link and only from a regular
-// file, with the owner of the file.
-struct lecture {
-    std::string octets;
-    bool grossit = false;
-    uid_t proprietaire = 0;
+// A file descriptor closed on every exit.
+class descripteur {
+  public:
+    explicit descripteur(int d) : d_(d) {}
+    ~descripteur() {
+        if (d_ >= 0) {
+            ::close(d_);
+        }
+    }
+    descripteur(const descripteur&) = delete;
+    descripteur& operator=(const descripteur&) = delete;
+    explicit operator bool() const { return d_ >= 0; }
+    operator int() const { return d_; }
+    // Closes now; false when the close reports a failure (a write that did not reach the disk).
+    bool ferme() { return ::close(std::exchange(d_, -1)) == 0; }
+
+  private:
+    int d_;
 };
-
-std::optional<lecture> lit_fichier(const QString& chemin) {
-    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descripteur < 0) {
-        return std::nullopt;
-    }
-    struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        ::close(descripteur);
-        return std::nullopt;
-    }
-    lecture resultat;
-    resultat.proprietaire = etat.st_uid;
-    char tampon[65536];
-    for (;;) {
-        const ssize_t lus = ::read(descripteur, tampon, sizeof tampon);
-        if (lus < 0 && errno == EINTR) {
-            continue;
-        }
-        if (lus < 0) {
-            ::close(descripteur);
-            return std::nullopt;
-        }
-        if (lus == 0) {
-            break;
-        }
-        resultat.octets.append(tampon, static_cast<std::size_t>(lus));
-    }
-    resultat.grossit =
-        ::fstat(descripteur, &etat) == 0 && etat.st_size > static_cast<off_t>(resultat.octets.size());
-    ::close(descripteur);
-    return resultat;
-}
-
-// Reads once at scanning (a later pass takes a growing file up again); elsewhere there is no
-// later pass, so a file still being written is read again a few times.
-std::optional<lecture> lit_fichier_stable(const QString& chemin, std::int64_t origine) {
-    auto resultat = lit_fichier(chemin);
-    for (int essai = 0; resultat && resultat->grossit && origine != origine_scrutation && essai < 5;
-         ++essai) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        resultat = lit_fichier(chemin);
-    }
-    return resultat;
-}
-
-// The code unit of a UTF-16 file at the byte position.
-char16_t unite_utf16(const std::string& octets, std::size_t position, encodage codage) {
-    const auto premier = static_cast<unsigned char>(octets[position]);
-    const auto second = static_cast<unsigned char>(octets[position + 1]);
-    return codage == encodage::utf16_le ? static_cast<char16_t>(premier | second << 8)
-                                        : static_cast<char16_t>(premier << 8 | second);
-}
-
-// Reads the first line end at the position and moves past it; nullopt when there is none.
-std::optional<QString> premiere_fin_de_ligne(const std::string& octets, std::size_t& position,
-                                             encodage codage) {
-    const bool utf16 = codage == encodage::utf16_le || codage == encodage::utf16_be;
-    const std::size_t largeur = utf16 ? 2 : 1;
-    auto unite = [&](std::size_t p) -> std::optional<char32_t> {
-        if (p + largeur > octets.size()) {
-            return std::nullopt;
-        }
-        return utf16 ? unite_utf16(octets, p, codage) : static_cast<unsigned char>(octets[p]);
-    };
-    std::optional<char32_t> candidat;
-    if (codage == encodage::utf8 && position + 3 <= octets.size()) {
-        const QString trois = veldarix::codage::decode(std::string_view(octets).substr(position, 3), codage);
-        if (trois == QChar(0x2028) || trois == QChar(0x2029)) {
-            position += 3;
-            return trois;
-        }
-    }
-    candidat = unite(position);
-    if (!candidat) {
-        return std::nullopt;
-    }
-    position += largeur;
-    if (*candidat == U'\n') {
-        return QString(QChar(u'\n'));
-    }
-    if (utf16 && (*candidat == 0x2028 || *candidat == 0x2029)) {
-        return QString(QChar(static_cast<char16_t>(*candidat)));
-    }
-    if (*candidat != U'\r') {
-        return std::nullopt;
-    }
-    if (unite(position) == U'\n') {
-        position += largeur;
-        return QStringLiteral("\r\n");
-    }
-    return QString(QChar(u'\r'));
-}
-
-QStringList decoupe_lignes(QString texte, const QString& fin_de_ligne) {
-    if (fin_de_ligne == QStringLiteral("\r\n")) {
-        texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        texte.replace(QChar(u'\r'), QChar(u'\n'));
-        return texte.split(QChar(u'\n'));
-    }
-    return texte.split(fin_de_ligne);
-}
 
 // The number that begins the line (fraction dropped), or 0; numbers beyond nine digits are refused.
 std::int64_t numero_process(const QString& ligne) {
@@ -213,86 +112,342 @@ std::int64_t numero_process(const QString& ligne) {
     return negatif ? -valeur : valeur;
 }
 
-QString resultats_encodes_ligne(const QString& ligne, const std::optional<parametre_transcription>& parametre,
-                                veldarix::classe_objet_transcripteur& transcripteur, encodage codage) {
-    if (ligne.isEmpty()) {
-        return {};
-    }
-    if (!parametre) {
-        return QString::fromStdU32String(std::u32string(texte_parametre_invalide));
-    }
-    const auto encodage_donnee = codage == encodage::mac_roman ? veldarix::encodage_texte::mac_roman
-                                                               : veldarix::encodage_texte::unicode;
-    transcripteur.transcrit(veldarix::texte{ligne.toStdU32String(), encodage_donnee});
-    return QString::fromStdU32String(transcripteur.retour_chaine_resultat);
+bool commence_par(const std::string& octets, std::string_view debut) {
+    return std::string_view(octets).substr(0, debut.size()) == debut;
 }
 
-std::string resultats_encodes(const QStringList& lignes, const QString& fin_de_ligne,
-                              const std::optional<parametre_transcription>& parametre, encodage codage) {
+bool est_fichier_etat(const std::string& octets) {
+    return commence_par(octets, "<?xml ve") && octets.size() >= 47 &&
+           QString::fromLatin1(octets.data() + 39, 8)
+                   .compare(QStringLiteral("veldarix"), Qt::CaseInsensitive) == 0;
+}
+
+bool a_grandi(int d, const lecteur_instructions& lecteur) {
+    struct stat etat {};
+    return ::fstat(d, &etat) == 0 && static_cast<std::uint64_t>(etat.st_size) > lecteur.octets_lus();
+}
+
+// An internal instruction written before this process took the server session was meant for an
+// earlier server (a "-q" that it never read): it is not obeyed.
+bool ordre_perime(const struct stat& etat) {
+    const std::int64_t prise = serveur_session_prise_ns;
+    const std::int64_t ecrit = std::int64_t{etat.st_mtim.tv_sec} * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    return prise != 0 && ecrit < prise;
+}
+
+// One file through the engine.
+class traitement {
+  public:
+    traitement(fichier_instructions fichier, std::int64_t origine)
+        : f_(std::move(fichier)), origine_(origine) {}
+
+    issue_traitement execute();
+    QString acheve();
+
+  private:
+    bool scrute() const { return origine_ == origine_scrutation; }
+    issue tente();
+    issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
+    issue ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+                          const std::optional<parametre_transcription>& parametre, const QString& temporaire);
+    issue publie(const QDir& resultats);
+    issue retire();
+    QString message(issue i) const;
+    QString nom_resultat() const { return QStringLiteral("Result_%1.txt").arg(numero_); }
+    QString nom_temporaire() const { return QStringLiteral(".Pre_%1.txt").arg(numero_); }
+
+    fichier_instructions f_;
+    std::int64_t origine_;
+    std::int64_t numero_ = 0;
+};
+
+issue_traitement traitement::execute() {
+    issue i = tente();
+    // Only scanning has a later pass: elsewhere a file still being written is read again a few times.
+    for (int essai = 0; i == issue::grandit && !scrute() && essai < 5; ++essai) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        i = tente();
+    }
+    if (i == issue::grandit) {
+        i = scrute() ? issue::plus_tard : issue::en_cours_ecriture;
+    }
+    return {message(i), i == issue::plus_tard || (scrute() && i == issue::ouverture)};
+}
+
+issue traitement::tente() {
+    // Only a regular file is ever opened: a pipe would hold the reader, a device could answer anything.
+    struct stat etat {};
+    if (::lstat(f_.chemin.constData(), &etat) != 0) {
+        return errno == ENOENT && scrute() ? issue::disparu : issue::ouverture;
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        return issue::alias;
+    }
+    const descripteur d(::open(f_.chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!d) {
+        return issue::ouverture;
+    }
+    if (::fstat(d, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        return issue::alias;
+    }
+    lecteur_instructions lecteur(d);
+    if (lecteur.en_erreur()) {
+        return issue::ouverture;
+    }
+    const std::string& debut = lecteur.premiers_octets();
+    if (scrute() && debut.empty()) {
+        return issue::plus_tard;
+    }
+
+    // Internal instructions are obeyed only from instances of the user who runs this server.
+    if (commence_par(debut, "Veldarix") && debut.size() >= 12 && etat.st_uid == ::geteuid()) {
+        return instruction_interne(lecteur, etat);
+    }
+    if (est_fichier_etat(debut)) {
+        const QString chemin = QFile::decodeName(f_.chemin);
+        switch (origine_) {
+        case origine_lancement:
+            evenements().fichier_lancement(chemin);
+            return issue::ordre_execute;
+        case origine_operateur:
+            evenements().execute_fichier_etat_avec_confirmation(chemin);
+            return issue::ordre_execute;
+        default:
+            return issue::entete_invalide;
+        }
+    }
+    if (scrute() && commence_par(debut, std::string_view("\0\0\0\0\0\0\0\0", 8))) {
+        return issue::plus_tard;
+    }
+    const entete_instructions* entete = entete_de(debut);
+    if (entete == nullptr || debut.size() < entete->longueur) {
+        return issue::entete_invalide;
+    }
+    if (!lecteur.commence_lignes(*entete)) {
+        return issue::fin_de_ligne;
+    }
+
+    lecteur_instructions::ligne ligne;
+    lecteur.ligne_suivante(ligne);
+    numero_ = numero_process(ligne.texte);
+    if (numero_ < 1) {
+        return issue::numero_process;
+    }
+    bool tronque = !ligne.suivie;
+    if (!tronque) {
+        lecteur.ligne_suivante(ligne);
+        tronque = !ligne.suivie;
+    }
+    if (tronque || lecteur.en_erreur()) {
+        return a_grandi(d, lecteur)  ? issue::grandit
+               : lecteur.en_erreur() ? issue::ouverture
+                                     : issue::tronque;
+    }
+    const auto parametre = ligne.trop_longue
+                               ? std::nullopt
+                               : accepte_parametre(ligne.texte.toStdU32String(), regle_parametre::serveur);
+
+    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
+    if (resultats.isEmpty() || !serveur_erreur_sous_dossier().isEmpty()) {
+        return issue::dossier_resultats;
+    }
+    const QDir dossier(resultats);
+    if (!serveur_multi_delete(dossier.filePath(nom_resultat()), 250)) {
+        return issue::resultat_genant;
+    }
+    const QString temporaire = dossier.filePath(nom_temporaire());
+    const issue ecrite = ecrit_resultats(lecteur, d, *entete, parametre, temporaire);
+    if (ecrite != issue::succes) {
+        serveur_multi_delete(temporaire, 100);
+        return ecrite;
+    }
+    // Marked answered before the answer takes its final name: a server stopped in between
+    // finishes the request at its next start, and never answers it twice.
+    if (f_.reclame) {
+        if (const auto repondu = reclame(f_.chemin, etat_reclame::repondu, f_.nom_client)) {
+            f_.chemin = *repondu;
+        }
+    }
+    return publie(dossier);
+}
+
+issue traitement::instruction_interne(lecteur_instructions& lecteur, const struct stat& etat) {
+    const QByteArray ordre = QByteArray::fromStdString(lecteur.premiers_octets().substr(8, 4));
+    if (ordre != "Mont" && ordre != "Erre" && ordre != "Etat" && ordre != "Quit") {
+        return issue::entete_invalide;
+    }
+    if (scrute() && ordre_perime(etat)) {
+        retire();
+        serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(ordre) +
+                           u("\u00A0», déposé avant le démarrage de ce serveur, a été supprimé sans être "
+                             "exécuté."));
+        return issue::ordre_execute;
+    }
+    const bool avec_argument = ordre == "Erre" || ordre == "Etat";
+    const std::string argument = avec_argument ? lecteur.reste_depuis(12) : std::string();
+    const QString texte = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+    if (ordre == "Mont") {
+        if (app::stade_lancement == 4 || app::stade_lancement == 6) {
+            evenements().montre_fenetre_principale();
+        }
+    } else if (ordre == "Erre") {
+        if (!texte.isEmpty()) {
+            evenements().affiche_erreur(texte);
+        }
+    } else if (ordre == "Etat") {
+        evenements().execute_fichier_etat(texte);
+    }
+    // Whether it could be removed or not changes nothing for an internal instruction.
+    retire();
+    if (ordre == "Quit" && origine_ != origine_essai) {
+        evenements().quitte_par_timer();
+    }
+    return issue::ordre_execute;
+}
+
+issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+                                  const std::optional<parametre_transcription>& parametre,
+                                  const QString& temporaire) {
+    descripteur sortie(serveur_multi_cree(temporaire, 100));
+    if (!sortie) {
+        return issue::ecriture;
+    }
+    std::string separateur;
+    veldarix::codage::ajoute_encode(separateur, lecteur.fin_de_ligne(), entete.codage);
     veldarix::classe_objet_transcripteur transcripteur;
     if (parametre) {
         applique_parametre(*parametre, transcripteur);
     }
-    std::string octets;
-    for (qsizetype i = 2; i < lignes.size(); ++i) {
-        if (i > 2) {
-            veldarix::codage::ajoute_encode(octets, fin_de_ligne, codage);
+    const QString refus = QString::fromStdU32String(std::u32string(texte_parametre_invalide));
+    std::string octets = marque_ordre_octets(entete.code_bom).toStdString();
+    bool premiere = true;
+    lecteur_instructions::ligne ligne;
+    while (lecteur.ligne_suivante(ligne)) {
+        if (!std::exchange(premiere, false)) {
+            octets += separateur;
         }
-        veldarix::codage::ajoute_encode(
-            octets, resultats_encodes_ligne(lignes[i], parametre, transcripteur, codage), codage);
+        QString resultat;
+        if (ligne.texte.isEmpty() && !ligne.trop_longue) {
+            // An empty datum gives an empty line.
+        } else if (!parametre) {
+            resultat = refus;
+        } else if (ligne.trop_longue) {
+            resultat = QString::fromStdU32String(transcripteur.message_erreur_simplifie(1, 0));
+        } else {
+            transcripteur.transcrit(
+                veldarix::texte{ligne.texte.toStdU32String(), veldarix::encodage_texte::unicode});
+            resultat = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
+        }
+        veldarix::codage::ajoute_encode(octets, resultat, entete.codage);
+        if (octets.size() >= bloc_ecriture) {
+            if (!ecrit_tout(sortie, octets.data(), octets.size())) {
+                return issue::ecriture;
+            }
+            octets.clear();
+            // A quit does not wait for a long request: it is claimed, and answered at the next start.
+            if (scrute() && serveur_arret_scan_demande) {
+                return issue::plus_tard;
+            }
+        }
     }
-    return octets;
+    if (!ecrit_tout(sortie, octets.data(), octets.size()) || !sortie.ferme()) {
+        return issue::ecriture;
+    }
+    if (lecteur.en_erreur()) {
+        return issue::ouverture;
+    }
+    return a_grandi(d, lecteur) ? issue::grandit : issue::succes;
 }
 
-QString message(issue i, const QString& fichier, std::int64_t origine, std::int64_t numero) {
-    const QString ouverture = serveur_message_un_fi_erreur(fichier, origine);
+issue traitement::publie(const QDir& resultats) {
+    if (!serveur_multi_rename(resultats.filePath(nom_temporaire()), nom_resultat(), 100)) {
+        return issue::ecriture;
+    }
+    return retire();
+}
+
+// At scanning, the request leaves Instructions once its answer has its final name; elsewhere the
+// file stays where it is.
+issue traitement::retire() {
+    if (!scrute() || serveur_multi_delete(f_.chemin, 100)) {
+        return issue::succes;
+    }
+    if (serveur_multi_moveToTrash(f_.chemin, 100)) {
+        return serveur_rapport_type == 3 ? issue::poubelle : issue::succes;
+    }
+    return issue::indestructible;
+}
+
+QString traitement::acheve() {
+    const descripteur d(::open(f_.chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat etat {};
+    if (d && ::fstat(d, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        lecteur_instructions lecteur(d);
+        const entete_instructions* entete = entete_de(lecteur.premiers_octets());
+        lecteur_instructions::ligne ligne;
+        if (entete != nullptr && lecteur.commence_lignes(*entete) && lecteur.ligne_suivante(ligne)) {
+            numero_ = numero_process(ligne.texte);
+        }
+    }
+    const QString resultats =
+        numero_ < 1 ? QString() : serveur_fi_dossier_resultats(mode_localisation::traite);
+    if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
+        return message(publie(QDir(resultats)));
+    }
+    const issue i = retire();
+    return message(i == issue::succes ? issue::ordre_execute : i);
+}
+
+QString traitement::message(issue i) const {
+    const QString ouverture = serveur_message_un_fi_erreur(f_.nom_client, origine_);
     QString texte;
-    bool bloquant = false;
     switch (i) {
     case issue::succes:
+        return origine_ == origine_essai ? QString::number(numero_) : QString();
+    case issue::ordre_execute:
+        return origine_ == origine_essai ? QStringLiteral("0") : QString();
     case issue::plus_tard:
+    case issue::disparu:
+    case issue::grandit:
         return {};
+    case issue::alias:
+        if (scrute()) {
+            return serveur_transfere_fi_en_erreurs(f_.chemin, f_.nom_client, u("est un alias."));
+        }
+        [[fallthrough]];
     case issue::ouverture:
-        return ouverture + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
+        return scrute() ? QString() : ouverture + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
     case issue::en_cours_ecriture:
         return ouverture + u("était encore en cours d'écriture.\n") + il_n_a_pas_pu;
     case issue::entete_invalide:
-        if (origine == origine_scrutation) {
-            return serveur_transfere_fi_en_erreurs(fichier, u(raison_refus(i)));
+        if (scrute()) {
+            return serveur_transfere_fi_en_erreurs(f_.chemin, f_.nom_client, u(raison_refus(i)));
         }
-        if (origine == origine_ligne_commande) {
+        if (origine_ == origine_ligne_commande) {
             return ouverture + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
         }
-        return u("Le fichier «\u00A0") + nom_affichable(fichier) +
+        return u("Le fichier «\u00A0") + nom_affichable(f_.nom_client) +
                u("\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état\u00A0;\n"
                  "- ni un fichier d'instructions\u00A0;\n- ni un fichier de script\u00A0!");
     case issue::fin_de_ligne:
     case issue::numero_process:
     case issue::tronque:
-        if (origine == origine_scrutation) {
-            return serveur_transfere_fi_en_erreurs(fichier, u(raison_refus(i)));
+        if (scrute()) {
+            return serveur_transfere_fi_en_erreurs(f_.chemin, f_.nom_client, u(raison_refus(i)));
         }
         return ouverture + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
     case issue::dossier_resultats:
         texte = ouverture + u("n'a pas pu être traité\u00A0!");
-        bloquant = true;
         break;
     case issue::resultat_genant:
         texte = ouverture +
                 u("n'a pas pu être traité\u00A0parce que\nun fichier de résultats nommé «\u00A0") +
-                QString("Result_%1.txt").arg(numero) +
-                u("\u00A0» préexiste dans le dossier des résultats\u00A0!");
-        bloquant = true;
-        break;
-    case issue::chemin_resultat:
-        texte = ouverture + u("n'a pas pu être traité en raison d'une erreur.");
-        bloquant = true;
+                nom_resultat() + u("\u00A0» préexiste dans le dossier des résultats\u00A0!");
         break;
     case issue::ecriture:
         texte =
             ouverture + u("n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier "
                           "des résultats.");
-        bloquant = true;
         break;
     case issue::poubelle:
         return ouverture +
@@ -301,163 +456,21 @@ QString message(issue i, const QString& fichier, std::int64_t origine, std::int6
     case issue::indestructible:
         texte = ouverture +
                 u("a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.");
-        bloquant = true;
         break;
     }
-    if (bloquant && origine == origine_scrutation) {
+    // The outcomes left: the request could not be answered, or not removed, and stays.
+    if (scrute()) {
         serveur_en_erreur_bloquante = true;
         texte += '\n' + blocage;
     }
     return texte;
 }
 
-// Removes a file found by scanning, to the trash when it cannot be deleted; false when it stays.
-enum class retrait { detruit, poubelle, reste };
-retrait retire_de_instructions(const QString& fichier) {
-    if (serveur_multi_delete(fichier, 100)) {
-        return retrait::detruit;
-    }
-    return serveur_multi_moveToTrash(fichier, 100) ? retrait::poubelle : retrait::reste;
-}
-
-// An order left by another instance of this user.
-QString execute_instruction_interne(const std::string& octets, const QString& fichier, std::int64_t origine) {
-    const std::string ordre = octets.substr(8, 4);
-    const QString argument =
-        QString::fromUtf8(octets.data() + std::min<std::size_t>(12, octets.size()),
-                          static_cast<qsizetype>(octets.size() - std::min<std::size_t>(12, octets.size())));
-    bool quitter = false;
-    if (ordre == "Mont") {
-        if (app::stade_lancement == 4 || app::stade_lancement == 6) {
-            evenements().montre_fenetre_principale();
-        }
-    } else if (ordre == "Erre") {
-        if (!argument.isEmpty()) {
-            evenements().affiche_erreur(argument);
-        }
-    } else if (ordre == "Etat") {
-        evenements().execute_fichier_etat(argument);
-    } else if (ordre == "Quit") {
-        quitter = origine != origine_essai;
-    } else {
-        return message(issue::entete_invalide, fichier, origine, 0);
-    }
-    if (origine == origine_scrutation) {
-        retire_de_instructions(fichier);
-    }
-    if (quitter) {
-        evenements().quitte_par_timer();
-    }
-    return origine == origine_essai ? QStringLiteral("0") : QString();
-}
-
-bool commence_par(const std::string& octets, std::string_view debut) {
-    return octets.size() >= debut.size() && std::string_view(octets).substr(0, debut.size()) == debut;
-}
-
-bool est_fichier_etat(const std::string& octets) {
-    if (!commence_par(octets, "<?xml ve") || octets.size() < 47) {
-        return false;
-    }
-    return QString::fromLatin1(octets.data() + 39, 8)
-               .compare(QStringLiteral("veldarix"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine) {
-    const auto lu = lit_fichier_stable(fichier, origine);
-    if (!lu) {
-        return origine == origine_scrutation ? QString() : message(issue::ouverture, fichier, origine, 0);
-    }
-    const std::string& octets = lu->octets;
-    if (origine == origine_scrutation && octets.empty()) {
-        return {};
-    }
-    if (lu->grossit) {
-        return origine == origine_scrutation ? QString()
-                                             : message(issue::en_cours_ecriture, fichier, origine, 0);
-    }
-
-    // Internal instructions are obeyed only from instances of the user who runs this server.
-    if (commence_par(octets, "Veldarix") && octets.size() >= 12 && lu->proprietaire == ::geteuid()) {
-        return execute_instruction_interne(octets, fichier, origine);
-    }
-    if (commence_par(octets, "<?xml ve") && est_fichier_etat(octets)) {
-        switch (origine) {
-        case origine_lancement:
-            evenements().fichier_lancement(fichier);
-            return {};
-        case origine_operateur:
-            evenements().execute_fichier_etat_avec_confirmation(fichier);
-            return {};
-        default:
-            return message(issue::entete_invalide, fichier, origine, 0);
-        }
-    }
-    if (origine == origine_scrutation && commence_par(octets, std::string_view("\0\0\0\0\0\0\0\0", 8))) {
-        return {};
-    }
-    const entete* reconnue = nullptr;
-    for (const auto& e : entetes) {
-        if (octets.size() >= 8 &&
-            std::equal(e.debut.begin(), e.debut.end(), octets.begin(),
-                       [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); })) {
-            reconnue = &e;
-            break;
-        }
-    }
-    if (reconnue == nullptr || octets.size() < static_cast<std::size_t>(reconnue->longueur)) {
-        return message(issue::entete_invalide, fichier, origine, 0);
-    }
-
-    std::size_t position = static_cast<std::size_t>(reconnue->longueur);
-    const auto fin_de_ligne = premiere_fin_de_ligne(octets, position, reconnue->codage);
-    if (!fin_de_ligne) {
-        return message(issue::fin_de_ligne, fichier, origine, 0);
-    }
-    const QStringList lignes = decoupe_lignes(
-        veldarix::codage::decode(std::string_view(octets).substr(position), reconnue->codage), *fin_de_ligne);
-    const std::int64_t numero = numero_process(lignes[0]);
-    if (numero < 1) {
-        return message(issue::numero_process, fichier, origine, 0);
-    }
-    if (lignes.size() < 3) {
-        return message(issue::tronque, fichier, origine, 0);
-    }
-    const auto parametre = accepte_parametre(lignes[1].toStdU32String(), regle_parametre::serveur);
-
-    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-    if (resultats.isEmpty() || !serveur_erreur_sous_dossier().isEmpty()) {
-        return message(issue::dossier_resultats, fichier, origine, numero);
-    }
-    const QDir dossier(resultats);
-    const QString nom_final = QString("Result_%1.txt").arg(numero);
-    if (!serveur_multi_delete(dossier.filePath(nom_final), 250)) {
-        return message(issue::resultat_genant, fichier, origine, numero);
-    }
-    const std::string contenu = resultats_encodes(lignes, *fin_de_ligne, parametre, reconnue->codage);
-    const QString temporaire = dossier.filePath(QString(".Pre_%1.txt").arg(numero));
-    if (!serveur_multi_write(temporaire, reconnue->code_bom, QByteArray::fromStdString(contenu), 100) ||
-        !serveur_multi_rename(temporaire, nom_final, 100)) {
-        return message(issue::ecriture, fichier, origine, numero);
-    }
-
-    // The request leaves Instructions only once its answer is complete under its final name.
-    if (origine == origine_scrutation) {
-        switch (retire_de_instructions(fichier)) {
-        case retrait::detruit:
-            break;
-        case retrait::poubelle:
-            if (serveur_rapport_type == 3) {
-                return message(issue::poubelle, fichier, origine, numero);
-            }
-            break;
-        case retrait::reste:
-            return message(issue::indestructible, fichier, origine, numero);
-        }
-    }
-    return origine == origine_essai ? QString::number(numero) : QString();
+    const QByteArray chemin = QFile::encodeName(fichier);
+    return traitement({chemin, chemin.mid(chemin.lastIndexOf('/') + 1)}, origine).execute().rapport;
 }
 
 void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine) {
@@ -465,6 +478,14 @@ void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine) {
     if (!texte.isEmpty()) {
         evenements().affiche_erreur(QStringLiteral("D") + texte);
     }
+}
+
+issue_traitement serveur_traite_fi_scrute(const fichier_instructions& fichier) {
+    return traitement(fichier, origine_scrutation).execute();
+}
+
+QString serveur_acheve_fi_repondu(const fichier_instructions& fichier) {
+    return traitement(fichier, origine_scrutation).acheve();
 }
 
 } // namespace veldarix::serveur

@@ -5,6 +5,7 @@
 
 #include "server/operations_fichiers.hpp"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -17,5 +18,26 @@ QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine);
 
 // Files that the operator opens or drops: a failure goes to the single error window.
 void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine);
+
+// A file found by scanning: its native path, and the name its client gave it, which the messages,
+// the log and the Errors folder use. A claimed file lies under a working name (see reclamation.hpp).
+struct fichier_instructions {
+    QByteArray chemin;
+    QByteArray nom_client;
+    bool reclame = false;
+};
+
+struct issue_traitement {
+    QString rapport;        // empty when there is nothing to report
+    bool plus_tard = false; // left for a later pass: empty, unreadable for now, or still growing
+};
+
+// Processes a file found by scanning (origin 2). A claimed file whose answer is complete takes its
+// "answered" working name before the answer takes its final name.
+issue_traitement serveur_traite_fi_scrute(const fichier_instructions& fichier);
+
+// A claimed file whose answer was complete when a server stopped: the answer takes its final name
+// if it has not yet, and the file is removed.
+QString serveur_acheve_fi_repondu(const fichier_instructions& fichier);
 
 } // namespace veldarix::serveur

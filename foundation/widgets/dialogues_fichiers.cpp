@@ -101,23 +101,25 @@ dossiers_memorises& dossiers() {
 
 QString get_dossier(const QString& sorte) {
     try {
+        // Folder kinds are words, compared without regard to letter case like every such word.
+        const auto est = [&sorte](QLatin1String mot) { return sorte.compare(mot, Qt::CaseInsensitive) == 0; };
         QString dossier;
         bool convient = false;
-        if (sorte == QLatin1String("lecture")) {
+        if (est(QLatin1String("lecture"))) {
             dossier = dossiers().lecture;
             const QFileInfo info(dossier);
             convient = !dossier.isEmpty() && info.isDir() && info.isReadable();
-        } else if (sorte == QLatin1String("ecriture")) {
+        } else if (est(QLatin1String("ecriture"))) {
             dossier = dossiers().ecriture;
             convient = dossier_inscriptible(dossier);
-        } else if (sorte == QLatin1String("courant")) {
+        } else if (est(QLatin1String("courant"))) {
             dossier = dossiers().courant;
             convient = dossier_inscriptible(dossier);
         }
         if (convient) {
             return dossier;
         }
-        if (sorte == QLatin1String("lecture") || sorte == QLatin1String("ecriture")) {
+        if (est(QLatin1String("lecture")) || est(QLatin1String("ecriture"))) {
             return get_dossier(QStringLiteral("courant"));
         }
         return dossier_documents();

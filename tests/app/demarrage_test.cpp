@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -53,6 +55,10 @@ TEST_F(demarrage, chemins_inutilisables) {
     const QString dossier = racine.filePath(QStringLiteral("un dossier"));
     QDir().mkpath(dossier);
     QFile::link(dossier, racine.filePath(QStringLiteral("lien")));
+    QFile::link(racine.filePath(QStringLiteral("disparu.txt")),
+                racine.filePath(QStringLiteral("lien casse")));
+    // Opening a pipe to read waits for a writer: it must be refused, never opened.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(racine.filePath(QStringLiteral("tube.txt"))).constData(), 0666), 0);
     struct cas {
         QStringList arguments;
         QString attendu;
@@ -69,6 +75,10 @@ TEST_F(demarrage, chemins_inutilisables) {
          QStringLiteral("\nmais la seconde partie n'est pas le chemin d'un fichier.")},
         {{racine.filePath(QStringLiteral("lien"))},
          QStringLiteral("\nmais ce paramètre est le chemin d'un alias, non d'un fichier.")},
+        {{QStringLiteral("-p"), racine.filePath(QStringLiteral("lien casse"))},
+         QStringLiteral("\nmais la seconde partie n'est pas le chemin d'un fichier.")},
+        {{QStringLiteral("-p"), racine.filePath(QStringLiteral("tube.txt"))},
+         QStringLiteral("\nmais la seconde partie est le chemin d'un alias, non d'un fichier.")},
         {{QStringLiteral("-p")}, QStringLiteral(" -p\nmais n'a pas pu être interprété\u00A0!")},
     };
     for (const cas& c : table) {
@@ -120,16 +130,34 @@ TEST_F(demarrage, premiere_ligne_de_commande_cree_les_reglages_par_defaut) {
     EXPECT_EQ(fichier[0], 5); // the full interface is the preferred mode
 }
 
-TEST_F(demarrage, reglages_illisibles_la_ligne_de_commande_est_ignoree) {
-    ecrit(reglages(), QByteArray(289, '\0'));
-    const issue_processus issue = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
-                                         QStringLiteral("P0300*"), QStringLiteral("A")});
-    EXPECT_NE(issue.code, 0);
-    EXPECT_THAT(octets(issue.sortie), IsEmpty());
-    EXPECT_THAT(octets(issue.erreurs), HasSubstr("Les paramètres de la ligne de commande ont été ignorés."));
-    EXPECT_THAT(octets(lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"))),
-                HasSubstr("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.\n"
-                          "Les paramètres de la ligne de commande ont été ignorés."));
+TEST_F(demarrage, reglages_endommages_mis_de_cote_et_remplaces) {
+    const QByteArray endommage(289, '\0');
+    ecrit(reglages(), endommage);
+    const QStringList ligne{QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
+                            QStringLiteral("P0300*"), QStringLiteral("A")};
+    issue_processus issue = lance(ligne);
+    EXPECT_EQ(issue.code, 0) << issue.erreurs.toStdString();
+    EXPECT_EQ(octets(issue.sortie), "*A*");
+    EXPECT_THAT(octets(issue.erreurs), HasSubstr("endommagé"));
+
+    // The defaults replace it; the damaged file is kept beside it under another name.
+    const QByteArray fichier = lit(reglages());
+    ASSERT_EQ(fichier.size(), 288);
+    EXPECT_EQ(fichier[0], 5);
+    const QStringList mis_de_cote =
+        QDir(preferences()).entryList({QStringLiteral("Veldarix_6.1_0_server*")}, QDir::Files);
+    ASSERT_EQ(mis_de_cote.size(), 2) << mis_de_cote.join(u' ').toStdString();
+    for (const QString& nom : mis_de_cote) {
+        if (nom != QStringLiteral("Veldarix_6.1_0_server.prefs")) {
+            EXPECT_EQ(lit(preferences() + u'/' + nom), endommage);
+            EXPECT_THAT(octets(issue.erreurs), HasSubstr(nom.toStdString()));
+        }
+    }
+
+    // Said once: the next call finds sound settings.
+    issue = lance(ligne);
+    EXPECT_EQ(issue.code, 0);
+    EXPECT_THAT(octets(issue.erreurs), IsEmpty());
 }
 
 TEST_F(demarrage, interface_sans_affichage_dit_pourquoi_et_echoue) {

@@ -3,6 +3,7 @@
 
 #include "processus_veldarix.hpp"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,7 @@ class serveur_sans_fenetre : public processus_veldarix {
   protected:
     // Starts "-o" and waits for its start line.
     void demarre_serveur(QProcess& serveur) {
+        erreurs_recues.clear();
         demarre(serveur, {QStringLiteral("-o")});
         ASSERT_TRUE(serveur.waitForStarted(5000));
         ASSERT_THAT(attend_erreurs(serveur, "serveur démarré").toStdString(),
@@ -33,32 +38,82 @@ class serveur_sans_fenetre : public processus_veldarix {
         ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_") + nom, instructions() + u'/' + nom));
     }
 
-    // Reads the server's standard error until the text shows (or 10 s have passed).
-    static QByteArray attend_erreurs(QProcess& serveur, const char* texte) {
-        QByteArray erreurs;
+    // Drops a file under a name that may not be valid UTF-8, the same careful way.
+    void depose_octets(const QByteArray& nom, const QByteArray& contenu) {
+        const QByteArray dossier = QFile::encodeName(instructions());
+        ecrit_octets(dossier + "/_" + nom, contenu);
+        ASSERT_EQ(::rename((dossier + "/_" + nom).constData(), (dossier + '/' + nom).constData()), 0);
+    }
+
+    static void ecrit_octets(const QByteArray& chemin, const QByteArray& contenu) {
+        const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        ASSERT_GE(d, 0);
+        ASSERT_EQ(::write(d, contenu.constData(), static_cast<size_t>(contenu.size())), contenu.size());
+        ::close(d);
+    }
+
+    // Reads the server's standard error until the text shows (or 10 s have passed); everything read
+    // so far.
+    QByteArray attend_erreurs(QProcess& serveur, const char* texte) {
         const QDeadlineTimer limite(10000);
-        while (!erreurs.contains(texte) && !limite.hasExpired()) {
+        while (!erreurs_recues.contains(texte) && !limite.hasExpired()) {
             serveur.waitForReadyRead(100);
-            erreurs += serveur.readAllStandardError();
+            erreurs_recues += serveur.readAllStandardError();
         }
-        return erreurs;
+        return erreurs_recues;
+    }
+
+    template <typename Condition> static bool attend(Condition condition) {
+        const QDeadlineTimer limite(20000);
+        while (!condition() && !limite.hasExpired()) {
+            QThread::msleep(20);
+        }
+        return condition();
     }
 
     static QByteArray attend_fichier(const QString& chemin) {
-        const QDeadlineTimer limite(10000);
-        while (!QFileInfo::exists(chemin) && !limite.hasExpired()) {
-            QThread::msleep(20);
-        }
+        attend([&] { return QFileInfo::exists(chemin); });
         return lit(chemin);
     }
 
-    static void attend_fin(QProcess& serveur) {
+    void attend_fin(QProcess& serveur) {
         ASSERT_TRUE(serveur.waitForFinished(10000));
         EXPECT_EQ(serveur.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(serveur.exitCode(), 0);
-        EXPECT_THAT(serveur.readAllStandardError().toStdString(), HasSubstr("serveur arrêté"));
+        erreurs_recues += serveur.readAllStandardError();
+        EXPECT_THAT(erreurs_recues.toStdString(), HasSubstr("serveur arrêté"));
     }
+
+    // "-q" from another process: it stops the server (10 s only guard against a hang).
+    void arrete_par_ordre(QProcess& serveur) {
+        EXPECT_EQ(lance({QStringLiteral("-q")}).code, 0);
+        attend_fin(serveur);
+    }
+
+    QString erreurs() const { return serveur() + QStringLiteral("/Errors"); }
+
+    QByteArray erreurs_recues;
 };
+
+QByteArray requete(int numero, const char* donnee) {
+    return "\xC2\xA7Veldarix\n" + QByteArray::number(numero) + "\nP0300*\n" + donnee;
+}
+
+// Peak resident memory of a running process, in kilobytes.
+qint64 pic_memoire_ko(qint64 pid) {
+    QFile etat(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!etat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& ligne : etat.readAll().split('\n')) {
+        if (ligne.startsWith("VmHWM:")) {
+            return ligne.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+constexpr qint64 memoire_maximale_ko = 64 * 1024;
 
 TEST_F(serveur_sans_fenetre, repond_aux_instructions_et_s_arrete_sur_ordre) {
     QProcess serveur;
@@ -105,6 +160,177 @@ TEST_F(serveur_sans_fenetre, erreur_d_une_ligne_de_commande_confiee_au_serveur) 
     EXPECT_FALSE(QFileInfo::exists(preferences() + QStringLiteral("/erreur.txt")));
     serveur.terminate();
     attend_fin(serveur);
+}
+
+TEST_F(serveur_sans_fenetre, tube_dans_les_instructions_refuse_comme_un_alias) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(instructions() + QStringLiteral("/tube.txt")).constData(), 0666), 0);
+    depose(QStringLiteral("client.txt"), requete(80, "A"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_80.txt")), QByteArray("*A*"));
+    EXPECT_TRUE(attend([&] { return QFileInfo::exists(erreurs() + QStringLiteral("/tube.txt")); }));
+    EXPECT_THAT(attend_erreurs(serveur, "est un alias.").toStdString(),
+                HasSubstr("tube.txt\xC2\xA0», trouvé dans le dossier des instructions, est un alias."));
+    arrete_par_ordre(serveur);
+}
+
+// Only the first bytes tell what a file is, and a request is answered line by line.
+TEST_F(serveur_sans_fenetre, grande_requete_en_memoire_plate) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    QByteArray grande = requete(81, "A");
+    QByteArray attendu = "*A*";
+    while (grande.size() < 10 * 1024 * 1024) {
+        grande += "\nCODE39";
+        attendu += "\n*CODE39*";
+    }
+    QByteArray rebut(10 * 1024 * 1024, 'x');
+    depose(QStringLiteral("rebut.txt"), rebut);
+    depose(QStringLiteral("grande.txt"), grande);
+    rebut.clear();
+    grande.clear();
+    EXPECT_TRUE(attend([&] { return QFileInfo::exists(erreurs() + QStringLiteral("/rebut.txt")); }));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_81.txt")), attendu);
+    const qint64 pic = pic_memoire_ko(serveur.processId());
+    EXPECT_GT(pic, 0);
+    EXPECT_LT(pic, memoire_maximale_ko);
+    arrete_par_ordre(serveur);
+}
+
+// A client that writes its file in place is not read before it closes it.
+TEST_F(serveur_sans_fenetre, fichier_ecrit_sur_place_pris_une_fois_ferme) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    const QByteArray chemin = QFile::encodeName(instructions() + QStringLiteral("/sur_place.txt"));
+    const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(d, 0);
+    const QByteArray debut = requete(82, "AB");
+    ASSERT_EQ(::write(d, debut.constData(), static_cast<size_t>(debut.size())), debut.size());
+    // Once this one is answered, the server has looked at the folder with the other half written.
+    depose(QStringLiteral("complet.txt"), requete(83, "X"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_83.txt")), QByteArray("*X*"));
+    ASSERT_EQ(::write(d, "\nCD", 3), 3);
+    ::close(d);
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_82.txt")), QByteArray("*AB*\n*CD*"));
+    arrete_par_ordre(serveur);
+}
+
+TEST_F(serveur_sans_fenetre, noms_hors_utf8_traites_et_montres) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose_octets("r\xE9ponse.txt", requete(84, "A"));
+    depose_octets("\xFF\xFEmauvais.txt", "sans entête");
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_84.txt")), QByteArray("*A*"));
+    const QByteArray refuse = QFile::encodeName(erreurs() + u'/') + "\xFF\xFEmauvais.txt";
+    EXPECT_TRUE(attend([&] { return ::access(refuse.constData(), F_OK) == 0; }));
+    EXPECT_THAT(
+        attend_erreurs(serveur, "??mauvais.txt").toStdString(),
+        HasSubstr("Le fichier «\xC2\xA0??mauvais.txt\xC2\xA0», trouvé dans le dossier des instructions"));
+    EXPECT_TRUE(QDir(instructions()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    arrete_par_ordre(serveur);
+}
+
+TEST_F(serveur_sans_fenetre, blocage_leve_de_lui_meme_quand_l_obstacle_disparait) {
+    QDir().mkpath(resultats() + QStringLiteral("/Result_40.txt/obstacle"));
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("quarante.txt"), requete(40, "A"));
+    EXPECT_THAT(attend_erreurs(serveur, "blocage du serveur").toStdString(), HasSubstr("Result_40.txt"));
+    depose(QStringLiteral("suivant.txt"), requete(41, "B"));
+    ASSERT_TRUE(QDir(resultats() + QStringLiteral("/Result_40.txt")).removeRecursively());
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_40.txt")), QByteArray("*A*"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_41.txt")), QByteArray("*B*"));
+    EXPECT_THAT(attend_erreurs(serveur, "débloqué").toStdString(), HasSubstr("débloqué"));
+    arrete_par_ordre(serveur);
+    EXPECT_THAT(lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")).toStdString(),
+                HasSubstr("débloqué"));
+}
+
+// An order left behind by an earlier run (a "-q" the server never read) is not obeyed.
+TEST_F(serveur_sans_fenetre, ordre_anterieur_au_demarrage_supprime) {
+    const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
+    ecrit(ordre, "VeldarixQuit");
+    QFile fichier(ordre);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        fichier.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    fichier.close();
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("client.txt"), requete(85, "A"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_85.txt")), QByteArray("*A*"));
+    EXPECT_THAT(attend_erreurs(serveur, "avant le démarrage").toStdString(),
+                HasSubstr("déposé avant le démarrage de ce serveur"));
+    EXPECT_FALSE(QFileInfo::exists(ordre));
+    EXPECT_EQ(serveur.state(), QProcess::Running);
+    arrete_par_ordre(serveur);
+}
+
+// Without the error window, the server itself merges the deposited errors into the log and keeps
+// only the kept count of them.
+TEST_F(serveur_sans_fenetre, journal_fusionne_et_purge_sans_fenetre) {
+    QByteArray reglages(288, '\0');
+    reglages[0] = 5; // full interface preferred, report type 0, 2 errors kept
+    reglages[16] = 2;
+    ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages);
+    QProcess serveur;
+    demarre_serveur(serveur);
+    for (int i = 1; i <= 4; ++i) {
+        depose(QStringLiteral("mauvais%1.txt").arg(i), "sans entête");
+    }
+    const QString depot = preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt");
+    const QString journal = preferences() + QStringLiteral("/Veldarix_Server_Errors.txt");
+    auto entrees = [&] { return lit(journal).count("\n@") + (lit(journal).startsWith('@') ? 1 : 0); };
+    EXPECT_TRUE(attend([&] { return !QFileInfo::exists(depot) && entrees() >= 2; }));
+    arrete_par_ordre(serveur);
+    EXPECT_FALSE(QFileInfo::exists(depot));
+    EXPECT_EQ(entrees(), 2);
+}
+
+TEST_F(serveur_sans_fenetre, dossier_des_instructions_en_lien_dit_pourquoi) {
+    QDir().mkpath(racine.filePath(QStringLiteral("ailleurs")));
+    QDir().mkpath(serveur());
+    ASSERT_TRUE(QFile::link(racine.filePath(QStringLiteral("ailleurs")), instructions()));
+    QProcess serveur;
+    demarre_serveur(serveur);
+    const char* pourquoi = "Le dossier des instructions est en réalité un alias";
+    EXPECT_THAT(attend_erreurs(serveur, pourquoi).toStdString(), HasSubstr(pourquoi));
+    serveur.terminate();
+    attend_fin(serveur);
+    EXPECT_EQ(erreurs_recues.count(pourquoi), 1);
+    const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
+                               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    EXPECT_THAT(journal.toStdString(), HasSubstr(pourquoi));
+}
+
+// Everything a hostile or clumsy neighbour can leave in the server folder at once: the server
+// answers every valid request, in flat memory, and still stops on "-q".
+TEST_F(serveur_sans_fenetre, obstacles_reunis) {
+    ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), QByteArray(289, '\0'));
+    QDir().mkpath(instructions());
+    QDir().mkpath(resultats() + QStringLiteral("/Result_40.txt/obstacle"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(instructions() + QStringLiteral("/tube.txt")).constData(), 0666), 0);
+    {
+        QFile creux(instructions() + QStringLiteral("/creux.txt"));
+        ASSERT_TRUE(creux.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(creux.resize(qint64(1) << 30));
+    }
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose_octets("\xE9t\xE9.txt", requete(86, "A"));
+    depose(QStringLiteral("quarante.txt"), requete(40, "B"));
+    EXPECT_THAT(attend_erreurs(serveur, "blocage du serveur").toStdString(), HasSubstr("Result_40.txt"));
+    depose(QStringLiteral("apres.txt"), requete(87, "C"));
+    ASSERT_TRUE(QDir(resultats() + QStringLiteral("/Result_40.txt")).removeRecursively());
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_86.txt")), QByteArray("*A*"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_40.txt")), QByteArray("*B*"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_87.txt")), QByteArray("*C*"));
+    EXPECT_TRUE(attend([&] { return QFileInfo::exists(erreurs() + QStringLiteral("/tube.txt")); }));
+    EXPECT_TRUE(QFileInfo::exists(instructions() + QStringLiteral("/creux.txt"))) << "left for a later pass";
+    const qint64 pic = pic_memoire_ko(serveur.processId());
+    EXPECT_GT(pic, 0);
+    EXPECT_LT(pic, memoire_maximale_ko);
+    arrete_par_ordre(serveur);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "processus_veldarix.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -24,6 +25,14 @@ std::string octets(const QByteArray& a) {
     return a.toStdString();
 }
 
+using veldarix::codage::encodage;
+
+QByteArray en_8_bits(const QByteArray& utf8, encodage e) {
+    std::string resultat;
+    veldarix::codage::ajoute_encode(resultat, QString::fromUtf8(utf8), e);
+    return QByteArray::fromStdString(resultat);
+}
+
 TEST_F(transcription_instantanee, sortie_standard_dans_chaque_encodage_avec_sa_marque) {
     // A font string and a line error with accented letters, in UTF-8 first as the reference.
     const QStringList donnees{QStringLiteral("P0300*"), QStringLiteral("AB"), QStringLiteral("ab")};
@@ -34,7 +43,6 @@ TEST_F(transcription_instantanee, sortie_standard_dans_chaque_encodage_avec_sa_m
     ASSERT_TRUE(texte.startsWith(QStringLiteral("*AB*\nErreur"))) << texte.toStdString();
     ASSERT_TRUE(texte.contains(u'é'));
 
-    using veldarix::codage::encodage;
     struct cas {
         const char* code;
         encodage e;
@@ -103,6 +111,9 @@ TEST_F(transcription_instantanee, erreurs_de_la_ligne_de_commande_dans_la_sortie
         {{"-s", "U8", "2029", "P0109", "A", "B", "C"},
          erreur_parametre + "\u2029" + erreur_parametre + "\u2029" + erreur_parametre},
         {{"-s", "U8", "10", "P2410"}, erreur_parametre},
+        // An 8-bit encoding cannot hold the Unicode separators: the client could not split the lines.
+        {{"-s", "MR", "2028", "P0300*", "A", "B"}, en_8_bits(erreur_fin_ligne, encodage::mac_roman)},
+        {{"-s", "wl1", "2029", "P0300*", "A"}, en_8_bits(erreur_fin_ligne, encodage::windows_latin_1)},
     };
     for (const cas& c : table) {
         const issue_processus issue = lance(c.items);
@@ -185,6 +196,19 @@ TEST_F(transcription_instantanee, dossier_des_resultats_impossible_rapport_des_s
         octets(issue.erreurs),
         HasSubstr("Le fichier de résultats correspondant aux paramètres de ligne de commande\xC2\xA0:\n"
                   "-f 5 U8 10 P0300* A ...\nn'a pas pu être créé\xC2\xA0!"));
+}
+
+TEST_F(transcription_instantanee, dossier_des_resultats_en_lien_dit_pourquoi) {
+    QDir().mkpath(serveur());
+    QDir().mkpath(racine.filePath(QStringLiteral("ailleurs")));
+    ASSERT_TRUE(QFile::link(racine.filePath(QStringLiteral("ailleurs")), resultats()));
+    const issue_processus issue =
+        lance({QStringLiteral("-f"), QStringLiteral("5"), QStringLiteral("U8"), QStringLiteral("10"),
+               QStringLiteral("P0300*"), QStringLiteral("A")});
+    EXPECT_EQ(issue.code, 1);
+    EXPECT_THAT(octets(issue.erreurs), HasSubstr("n'a pas pu être créé"));
+    EXPECT_THAT(octets(issue.erreurs), HasSubstr("Le dossier des résultats est en réalité un alias"));
+    EXPECT_TRUE(QDir(racine.filePath(QStringLiteral("ailleurs"))).isEmpty());
 }
 
 TEST_F(transcription_instantanee, presse_papier_sans_affichage_est_un_echec_rapporte) {

@@ -4,6 +4,7 @@
 
 #include "decodage.hpp"
 #include "motifs_standards.hpp"
+#include "nom_de_cas.hpp"
 #include "rendu.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
@@ -132,7 +133,7 @@ void PrintTo(const cas_lecture& cas, std::ostream* os) {
 
 class Lecture : public ::testing::TestWithParam<cas_lecture> {};
 
-TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
+TEST_P(Lecture, EveryFontReadsTheDataBack) {
     const auto& cas = GetParam();
     const transcription t = transcrit(cas.symbologie, cas.donnee, cas.q, cas.n, cas.s);
     ASSERT_EQ(t.code, 0);
@@ -150,7 +151,7 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures));
+INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures), veldarix::nom_de_cas{});
 
 struct cas_motif {
     int symbologie;
@@ -198,6 +199,6 @@ TEST_P(Motif, RenderedWidthsFollowTheStandardModulePattern) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs));
+INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs), veldarix::nom_de_cas{});
 
 } // namespace

@@ -92,7 +92,7 @@ void EnvironnementPolices::place_police(const QString& nom, const QString& dossi
     const auto bibliotheque = polices_fonctions::database_polices_ouvrir(false, false);
     ASSERT_TRUE(bibliotheque);
     ASSERT_TRUE(polices_fonctions::database_polices_extraire(nom, *bibliotheque,
-                                                             QDir(dossier).filePath(nom + ".ttf")));
+                                                             QDir(dossier).filePath(nom + ".ttf"), 0644));
     polices_fonctions::configuration_a_reconstruire();
 }
 

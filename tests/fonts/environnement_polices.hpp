@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace veldarix::essais_polices {
 
@@ -71,6 +72,18 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
     bool alerte_affichee() const override { return false; }
 
     QStringList messages() const { return journal.filter(QRegularExpression("^(message|alerte):")); }
+};
+
+// A umask for the time of a test, put back however the test ends.
+class masque_temporaire {
+  public:
+    explicit masque_temporaire(mode_t masque) : ancien_(::umask(masque)) {}
+    ~masque_temporaire() { ::umask(ancien_); }
+    masque_temporaire(const masque_temporaire&) = delete;
+    masque_temporaire& operator=(const masque_temporaire&) = delete;
+
+  private:
+    mode_t ancien_;
 };
 
 // The temporary world: <racine>/home, XDG folders inside it, the computer font folder

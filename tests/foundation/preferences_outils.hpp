@@ -20,7 +20,13 @@ namespace veldarix::preferences::essai {
 
 struct messages_enregistres final : messages_utilisateur {
     QStringList recus;
+    QString reponse; // the caption that the questions get
     void message(const QString& texte) override { recus << texte; }
+    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
+                                      const QString& legende3) override {
+        recus << texte + " [" + QStringList{legende1, legende2, legende3}.join('|') + "]";
+        return reponse;
+    }
 };
 
 struct fausse_case final : case_a_cocher {

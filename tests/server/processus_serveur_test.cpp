@@ -63,6 +63,31 @@ void ecrit_comme_un_client(const QByteArray& dossier, const QByteArray& nom, con
     }
 }
 
+// A client that keeps one file name: it drops a request, waits for its answer, checks and removes
+// it, and only then drops the next request under the same name. Runs in a child process; its exit
+// status says what went wrong.
+void client_qui_reutilise_son_nom(const QByteArray& instructions, const QString& resultats, int client,
+                                  int requetes) {
+    const QByteArray nom = "client" + QByteArray::number(client) + ".txt";
+    for (int i = 1; i <= requetes; ++i) {
+        const int numero = client * 10000 + i;
+        ecrit_comme_un_client(instructions, nom, requete(numero));
+        const QString resultat = QDir(resultats).filePath(QString("Result_%1.txt").arg(numero));
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!QFile::exists(resultat)) {
+            if (std::chrono::steady_clock::now() > limite) {
+                ::_exit(6); // lost
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (contenu(resultat) != reponse_attendue(numero)) {
+            ::_exit(7);
+        }
+        QFile::remove(resultat);
+    }
+    ::_exit(0);
+}
+
 class ProcessusServeur : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -92,6 +117,27 @@ class ProcessusServeur : public ::testing::Test {
             serveur.terminate();
             EXPECT_TRUE(serveur.waitForFinished(10000));
             EXPECT_EQ(serveur.exitCode(), 0);
+        }
+    }
+    // Clients 1 to n, each keeping its own name for its requests.
+    std::vector<pid_t> lance_clients_qui_reutilisent(int clients, int requetes) {
+        std::vector<pid_t> enfants;
+        for (int client = 1; client <= clients; ++client) {
+            const pid_t enfant = ::fork();
+            if (enfant == 0) {
+                client_qui_reutilise_son_nom(QFile::encodeName(instructions.path()), resultats.path(), client,
+                                             requetes);
+            }
+            EXPECT_GE(enfant, 0);
+            enfants.push_back(enfant);
+        }
+        return enfants;
+    }
+    static void attend_enfants(const std::vector<pid_t>& enfants) {
+        for (const pid_t enfant : enfants) {
+            int etat = 0;
+            ::waitpid(enfant, &etat, 0);
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "exit status " << WEXITSTATUS(etat);
         }
     }
     template <typename Condition> bool attend(Condition condition) {
@@ -125,7 +171,8 @@ TEST_F(ProcessusServeur, EightClientsTwoThousandRequests) {
                                          mauvais ? QByteArray("sans entête ") + QByteArray::number(n)
                                                  : requete(n));
     }
-    std::vector<pid_t> enfants;
+    QDir().mkpath(resultats.path());
+    std::vector<pid_t> enfants = lance_clients_qui_reutilisent(4, 100);
     for (const auto& envoi : envois) {
         const pid_t enfant = ::fork();
         ASSERT_GE(enfant, 0);
@@ -137,11 +184,7 @@ TEST_F(ProcessusServeur, EightClientsTwoThousandRequests) {
         }
         enfants.push_back(enfant);
     }
-    for (const pid_t enfant : enfants) {
-        int etat = 0;
-        ::waitpid(enfant, &etat, 0);
-        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
-    }
+    attend_enfants(enfants);
     ASSERT_TRUE(
         attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
     arrete();
@@ -164,15 +207,21 @@ TEST_F(ProcessusServeur, KilledDuringAPassLosesNothing) {
         ecrit_comme_un_client(QFile::encodeName(instructions.path()), "r" + QByteArray::number(n) + ".txt",
                               requete(n));
     }
+    QDir().mkpath(resultats.path());
     demarre();
+    const std::vector<pid_t> enfants = lance_clients_qui_reutilisent(4, 150);
     ASSERT_TRUE(attend([&] { return resultats.entryList(QDir::Files).size() >= 20; }));
     ::kill(static_cast<pid_t>(serveur.processId()), SIGKILL);
     serveur.waitForFinished(5000);
 
     demarre();
-    ASSERT_TRUE(attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot); }));
+    attend_enfants(enfants);
+    ASSERT_TRUE(
+        attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
     arrete();
     for (int n = 1; n <= requetes; ++n) {
         EXPECT_EQ(contenu(resultats.filePath(QString("Result_%1.txt").arg(n))), reponse_attendue(n)) << n;
     }
+    // Answered once each: no answer that a client took away came back.
+    EXPECT_EQ(resultats.entryList(QDir::Files | QDir::Hidden).size(), requetes);
 }

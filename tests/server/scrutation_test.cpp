@@ -2,6 +2,7 @@
 #include "server/evenements_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/veille_instructions.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@ class Scrutation : public ::testing::Test {
   protected:
     void SetUp() override {
         qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", partage.filePath("config").toUtf8());
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
         serveur_rapport_type = 3; // shown, never logged: the real preferences folder stays untouched
@@ -33,6 +35,18 @@ class Scrutation : public ::testing::Test {
         serveur_rapport_type = 0;
         serveur_en_erreur_bloquante = false;
         qunsetenv("VELDARIX_SHARED_DIR");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    // Turns the scanner until the condition holds (5 s only guard against a hang).
+    template <typename Condition> bool tourne(scrutateur& s, Condition condition) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < limite) {
+            s.cycle();
+        }
+        return condition();
+    }
+    bool instructions_vides() const {
+        return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     void depose(const QString& nom, const QByteArray& octets) {
         QFile fichier(instructions.filePath(nom));
@@ -47,6 +61,8 @@ class Scrutation : public ::testing::Test {
 } // namespace
 
 TEST_F(Scrutation, OnePassAnswersSkipsAndRefuses) {
+    scrutateur s;
+    s.serveur_scan_mono_dossier_instructions(); // watches the folder from now on
     depose("a.txt", "\xC2\xA7Veldarix\n1\nP0100\n400638133393");
     depose("b.txt", "\xC2\xA7Veldarix\n2\nP0100\n400638133393");
     depose("_en_cours.txt", "\xC2\xA7Veldarix\n3\nP0100\n400638133393");
@@ -55,7 +71,7 @@ TEST_F(Scrutation, OnePassAnswersSkipsAndRefuses) {
     ASSERT_TRUE(instructions.mkdir("sous-dossier"));
     ASSERT_TRUE(QFile::link(partage.path(), instructions.filePath("lien")));
     depose("mauvais.txt", "pas d'entête");
-    serveur_scan_mono_dossier_instructions();
+    s.serveur_scan_mono_dossier_instructions();
     EXPECT_TRUE(resultats.exists("Result_1.txt"));
     EXPECT_TRUE(resultats.exists("Result_2.txt"));
     EXPECT_FALSE(resultats.exists("Result_3.txt"));
@@ -85,4 +101,40 @@ TEST_F(Scrutation, ThreadAnswersDroppedFilesAndStopsPromptly) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(serveur_arrete_scan(std::chrono::seconds(2)));
     EXPECT_FALSE(serveur_scan_en_cours);
+}
+
+// A server stopped at any moment leaves claimed files behind: the next one answers a request it had
+// not answered, and only finishes one it had.
+TEST_F(Scrutation, ClaimedFilesLeftByAStoppedServer) {
+    depose(".Veldarix_en_cours_a.txt", "\xC2\xA7Veldarix\n1\nP0300*\nA");
+    depose(".Veldarix_repondu_b.txt", "\xC2\xA7Veldarix\n2\nP0300*\nB");
+    QFile pret(resultats.filePath(".Pre_2.txt"));
+    ASSERT_TRUE(pret.open(QIODevice::WriteOnly));
+    pret.write("*B*");
+    pret.close();
+    // Its answer had its final name already, and its client has taken it away since.
+    depose(".Veldarix_repondu_c.txt", "\xC2\xA7Veldarix\n3\nP0300*\nC");
+    scrutateur s;
+    EXPECT_TRUE(tourne(s, [&] { return instructions_vides(); }));
+    EXPECT_EQ(resultats.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Result_1.txt", "Result_2.txt"}));
+    EXPECT_TRUE(releve.releve().isEmpty()) << releve.releve().join('\n').toStdString();
+}
+
+// A file found with no event (at start, or on a network file system) is taken once it has not
+// changed for a while; until then, and once the folder holds only files to skip, the scanner waits
+// for a change instead of polling.
+TEST_F(Scrutation, WaitsForAChangeInsteadOfPolling) {
+    depose("a.txt", "\xC2\xA7Veldarix\n1\nP0300*\nA");
+    scrutateur s;
+    EXPECT_LE(s.serveur_scan_mono_dossier_instructions(), veille_instructions::stabilite);
+    EXPECT_FALSE(resultats.exists("Result_1.txt"));
+    EXPECT_TRUE(tourne(s, [&] { return resultats.exists("Result_1.txt"); }));
+
+    depose("vide.txt", {});
+    depose("_en_cours.txt", "x");
+    ASSERT_TRUE(instructions.mkdir("dossier"));
+    s.serveur_scan_mono_dossier_instructions();
+    EXPECT_GE(s.serveur_scan_mono_dossier_instructions(),
+              veille_instructions::relance - std::chrono::milliseconds(100));
 }

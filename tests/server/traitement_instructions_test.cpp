@@ -1,3 +1,4 @@
+#include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/serveur_etat.hpp"
@@ -281,4 +282,49 @@ TEST_F(Traitement, EveryHeaderAndFirstLineEnd) {
                 << numero;
         }
     }
+}
+
+// Mac Roman data is read as the characters it stands for, as in the Unicode encodings.
+TEST_F(Traitement, MacRomanDataIsTranscribedAsUnicode) {
+    const QString mac = depose("m.txt", QByteArray("\xA4Veldarix\n1\nP0300*\nA\xD1"
+                                                   "B"));
+    const QString utf8 = depose("u.txt", entete_utf8 + "\n2\nP0300*\nA\xE2\x80\x94"
+                                                       "B");
+    EXPECT_EQ(serveur_traite_fi_tous(mac, origine_operateur), QString());
+    EXPECT_EQ(serveur_traite_fi_tous(utf8, origine_operateur), QString());
+    using veldarix::codage::encodage;
+    const QString attendu =
+        veldarix::codage::decode(contenu(resultats.filePath("Result_2.txt")).toStdString(), encodage::utf8);
+    EXPECT_TRUE(attendu.startsWith("*A")) << attendu.toStdString();
+    EXPECT_EQ(veldarix::codage::decode(contenu(resultats.filePath("Result_1.txt")).toStdString(),
+                                       encodage::mac_roman),
+              attendu);
+}
+
+// Lines are cut as the file is read, block after block: a request far larger than one block gives
+// the same answer, line ends split across blocks included.
+TEST_F(Traitement, LargeRequestReadBlockByBlock) {
+    for (const bool petit_boutiste : {true, false}) {
+        QString requete = QString::fromUtf8("§Veldarix\r\n9\r\nP0300*");
+        QString attendu;
+        for (int i = 0; i < 40000; ++i) {
+            const QString donnee = i % 3 == 0 ? QString() : i % 3 == 1 ? "A" : "BC";
+            requete += (i % 5 == 0 ? "\r" : "\r\n") + donnee;
+            attendu += (i > 0 ? "\r\n" : "") + (donnee.isEmpty() ? QString() : "*" + donnee + "*");
+        }
+        const QByteArray marque = petit_boutiste ? "\xFF\xFE" : "\xFE\xFF";
+        const QString chemin = depose("g.txt", marque + utf16(requete, petit_boutiste));
+        EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+        EXPECT_EQ(contenu(resultats.filePath("Result_9.txt")), marque + utf16(attendu, petit_boutiste));
+    }
+}
+
+// No barcode datum is that long: the line is not held, and its answer is the length error.
+TEST_F(Traitement, OverlongLineAnsweredWithTheLengthError) {
+    veldarix::classe_objet_transcripteur t;
+    const QByteArray erreur = QString::fromStdU32String(t.message_erreur_simplifie(1, 0)).toUtf8();
+    const QString chemin =
+        depose("l.txt", entete_utf8 + "\n4\nP0300*\nA\n" + QByteArray(200 * 1024, 'B') + "\nC");
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_4.txt")), "*A*\n" + erreur + "\n*C*");
 }

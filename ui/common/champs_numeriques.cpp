@@ -36,7 +36,7 @@ void textfield_entier_positif::apres_nettoyage() {
         definir_selection(0, ancien_texte.size());
         return;
     case verdict_saisie::pas_des_chiffres:
-        messages_->message(QStringLiteral("Ce champ n'accepte que des chiffres !"), {}, 0);
+        messages_->message(QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!"), {}, 0);
         retablit();
         return;
     case verdict_saisie::trop_de_chiffres:
@@ -46,7 +46,7 @@ void textfield_entier_positif::apres_nettoyage() {
     case verdict_saisie::sous_le_minimum:
         if (alerte_mini)
             messages_->message(QStringLiteral("La valeur minimale de ce champ est de ") +
-                                   QString::number(valeur_mini) + QStringLiteral(" !"),
+                                   QString::number(valeur_mini) + QStringLiteral(u"\u00a0!"),
                                {}, 0);
         retablit();
         return;
@@ -72,7 +72,7 @@ void textfield_reel_positif::apres_nettoyage() {
         examine_reel_positif(text(), nb_maxi_chiffres_entiers, nb_maxi_chiffes_decimaux);
     if (verdict != verdict_saisie::accepte) {
         if (verdict == verdict_saisie::pas_un_nombre)
-            messages_->message(QStringLiteral("Ce champ n'accepte qu'un nombre !"), {}, 0);
+            messages_->message(QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!"), {}, 0);
         else
             messages_->bip(1);
         setText(ancienne_valeur);

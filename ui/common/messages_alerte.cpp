@@ -44,6 +44,12 @@ void messages_utilisateur_alerte::message(const QString& texte) {
     w_alerte::instance().message(texte, {}, 0);
 }
 
+QString messages_utilisateur_alerte::proposition_multi_boutons(const QString& texte, const QString& legende1,
+                                                               const QString& legende2,
+                                                               const QString& legende3) {
+    return w_alerte::instance().proposition_multi_boutons(texte, legende1, legende2, legende3, {});
+}
+
 void fil_principal_qt::poster(std::function<void()> travail, int delai_ms) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)

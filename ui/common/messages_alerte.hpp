@@ -22,10 +22,13 @@ class messages_alerte : public interface_messages {
     bool alerte_affichee() const override;
 };
 
-// The plain messages of the preferences and other Qt Core modules, shown with one "OK" button.
+// The plain messages of the preferences and other Qt Core modules, shown with one "OK" button, and
+// their questions.
 class messages_utilisateur_alerte : public messages_utilisateur {
   public:
     void message(const QString& texte) override;
+    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
+                                      const QString& legende3) override;
 };
 
 class fil_principal_qt : public interface_fil_principal {

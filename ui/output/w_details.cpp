@@ -13,11 +13,6 @@ namespace {
 
 constexpr int ecart_champ = 23;
 
-std::function<details_offerts()>& source() {
-    static std::function<details_offerts()> s;
-    return s;
-}
-
 QFont police_13(const QWidget& controle, bool gras) {
     QFont police = controle.font();
     police.setPixelSize(13);
@@ -53,8 +48,9 @@ QLineEdit* champ(QWidget* parent, const char* nom, QRect geometrie, QLabel* titr
 
 } // namespace
 
-disposition_details dispose_details(const details_offerts& offerts, const std::array<int, 4>& label_tops,
-                                    int top_label_reel, int top_label_legende) {
+disposition_details dispose_details(const csp_partage_deux::colonnes& offerts,
+                                    const std::array<int, 4>& label_tops, int top_label_reel,
+                                    int top_label_legende) {
     disposition_details d;
     const int lignes_avant_reel = offerts.checksum ? 1 : 0;
     d.top_label_reel = offerts.reel ? label_tops[std::size_t(1 + lignes_avant_reel)] : top_label_reel;
@@ -70,10 +66,6 @@ disposition_details dispose_details(const details_offerts& offerts, const std::a
 w_details& w_details::instance() {
     static w_details* unique = new w_details;
     return *unique;
-}
-
-void w_details::definir_source_details(std::function<details_offerts()> s) {
-    source() = std::move(s);
 }
 
 w_details::w_details() {
@@ -114,7 +106,7 @@ void w_details::montrer() {
 }
 
 void w_details::maj_interface_f_options() {
-    const details_offerts offerts = source() ? source()() : details_offerts{};
+    const csp_partage_deux::colonnes offerts = csp_partage_deux::details();
     label_checksum_->setVisible(offerts.checksum);
     tf_checksum_->setVisible(offerts.checksum);
     label_reel_->setVisible(offerts.reel);

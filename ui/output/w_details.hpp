@@ -6,21 +6,14 @@
 // the pane's details check box.
 
 #include "ui/common/w_secondaire.hpp"
+#include "ui/file/jobs/colonnes_supplementaires.hpp"
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
 
 namespace veldarix {
-
-// The detail switches of the current symbology with its options.
-struct details_offerts {
-    bool checksum = false;
-    bool reel = false;
-    bool legende = false;
-};
 
 // Where the rows stand for these switches. The labels of the rows shown take the row positions in
 // order from the top (the check characters' never moves); a hidden row's label keeps its top. Each
@@ -32,8 +25,9 @@ struct disposition_details {
     int top_tf_legende = 0;
     bool pas_detail = false;
 };
-disposition_details dispose_details(const details_offerts& offerts, const std::array<int, 4>& label_tops,
-                                    int top_label_reel, int top_label_legende);
+disposition_details dispose_details(const csp_partage_deux::colonnes& offerts,
+                                    const std::array<int, 4>& label_tops, int top_label_reel,
+                                    int top_label_legende);
 
 inline const QString titre_w_details = QStringLiteral(u"Détails de la transcription - Veldarix");
 
@@ -42,12 +36,10 @@ class w_details : public w_secondaire {
   public:
     // The single instance, created hidden on first use.
     static w_details& instance();
-    // Where the window reads the detail switches each time it lays out its rows; unset, none is on.
-    static void definir_source_details(std::function<details_offerts()> source);
-
     // Shows the window, placed over the application's window at its first showing only.
     void montrer();
-    // Shows the rows that the current symbology and options offer, stacked from the top.
+    // Shows the rows that the current symbology and options offer (the detail switches, read each
+    // time), stacked from the top.
     void maj_interface_f_options();
 
     QLabel* label_checksum() const { return label_checksum_; }

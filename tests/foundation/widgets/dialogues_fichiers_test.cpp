@@ -62,6 +62,10 @@ class dialogues : public testing::Test {
     struct messages_notes : veldarix::messages_utilisateur {
         explicit messages_notes(QStringList& notes) : notes(notes) {}
         void message(const QString& texte) override { notes << texte; }
+        QString proposition_multi_boutons(const QString&, const QString&, const QString&,
+                                          const QString&) override {
+            return {};
+        }
         QStringList& notes;
     } recepteur{messages};
 };
@@ -91,6 +95,15 @@ TEST_F(dialogues, lecture_se_souvient_du_dossier) {
     EXPECT_EQ(derniere().filtre, "");
     EXPECT_EQ(get_dossier("courant"), donnees);
     EXPECT_EQ(get_dossier("ecriture"), donnees); // falls back on the current folder
+}
+
+TEST_F(dialogues, la_sorte_de_dossier_se_lit_sans_egard_a_la_casse) {
+    dossiers().lecture = dossier("lus");
+    dossiers().ecriture = dossier("ecrits");
+    dossiers().courant = dossier("courant");
+    EXPECT_EQ(get_dossier("Lecture"), dossiers().lecture);
+    EXPECT_EQ(get_dossier("ECRITURE"), dossiers().ecriture);
+    EXPECT_EQ(get_dossier("Courant"), dossiers().courant);
 }
 
 TEST_F(dialogues, fichier_absent_refuse_mais_son_dossier_retenu) {

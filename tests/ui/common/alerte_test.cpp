@@ -373,3 +373,19 @@ TEST_F(Alerte, LesMessagesDesModulesSansFenetrePassentParLAlerte) {
     installe_messages(nullptr);
     EXPECT_TRUE(r.fait());
 }
+
+TEST_F(Alerte, LesQuestionsDesModulesSansFenetrePassentParLAlerte) {
+    messages_utilisateur_alerte recepteur;
+    installe_messages(&recepteur);
+    quand_visible r(alerte(), [] {
+        EXPECT_EQ(alerte().bt_un()->text(), "Annuler");
+        EXPECT_EQ(alerte().bt_deux()->text(), "Poursuivre");
+        EXPECT_TRUE(alerte().bt_trois()->isHidden());
+        EXPECT_TRUE(alerte().cb_ne_plus()->isHidden());
+        clique(alerte().bt_deux());
+    });
+    EXPECT_EQ(messages().proposition_multi_boutons("Lire la suite ?", "Annuler", "Poursuivre", ""),
+              "Poursuivre");
+    installe_messages(nullptr);
+    EXPECT_TRUE(r.fait());
+}

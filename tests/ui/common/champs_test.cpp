@@ -232,7 +232,7 @@ TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
     champ.setText("12");
     champ.setText("12a");
     EXPECT_EQ(champ.text(), "12");
-    EXPECT_EQ(messages.alertes, QStringList({"Ce champ n'accepte que des chiffres !"}));
+    EXPECT_EQ(messages.alertes, QStringList({QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!")}));
     EXPECT_EQ(messages.texte_pendant_alerte, "12a"); // the refused text stays while the alert is shown
 
     champ.setText("");
@@ -261,7 +261,8 @@ TEST(ChampsNumeriques, EntierMinimumAvecOuSansAlerte) {
     champ.setText("12");
     champ.setText("9");
     EXPECT_EQ(champ.text(), "12");
-    EXPECT_EQ(messages.alertes, QStringList({"La valeur minimale de ce champ est de 10 !"}));
+    EXPECT_EQ(messages.alertes,
+              QStringList({QStringLiteral(u"La valeur minimale de ce champ est de 10\u00a0!")}));
 }
 
 TEST(ChampsNumeriques, ChampVideReVientVide) {
@@ -296,7 +297,7 @@ TEST(ChampsNumeriques, ReelAvecLimites) {
     EXPECT_EQ(messages.bips, 1);
     champ.setText("1.2,3");
     EXPECT_EQ(champ.text(), "3333,33");
-    EXPECT_EQ(messages.alertes, QStringList({"Ce champ n'accepte qu'un nombre !"}));
+    EXPECT_EQ(messages.alertes, QStringList({QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!")}));
     // Typing goes through the same checks.
     champ.setText("12");
     champ.setFocus();

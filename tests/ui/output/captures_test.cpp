@@ -59,6 +59,10 @@ const cas_capture captures[] = {
     {"police_absente", 3, "VELDARIX-39", "*", "C39T30L", 30, 100, true, false, false, 2, {}},
 };
 
+void PrintTo(const cas_capture& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class CapturesSortie : public Sortie, public ::testing::WithParamInterface<cas_capture> {
   protected:
     void TearDown() override {

@@ -135,7 +135,7 @@ class DessinFamille : public Sortie, public ::testing::WithParamInterface<cas_fa
     transcription t;
 };
 
-TEST_P(DessinFamille, MeasuredSizeFollowsTheFontAdvancesAndTheFieldsTheRules) {
+TEST_P(DessinFamille, SizeFollowsAdvancesFieldsTheRules) {
     const cas_famille& c = GetParam();
     ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_cb);
     EXPECT_EQ(dessin::sortie_nb_lignes, 1);
@@ -155,7 +155,7 @@ TEST_P(DessinFamille, MeasuredSizeFollowsTheFontAdvancesAndTheFieldsTheRules) {
     }
 }
 
-TEST_P(DessinFamille, CanvasHighlightsExactlyTheMeasuredExtentWithInkFromTheLeftEdge) {
+TEST_P(DessinFamille, HighlightIsTheMeasureInkFromTheLeft) {
     const cas_famille& c = GetParam();
     cl_w_sortie& w = w_sortie_locale();
     w.resize(std::max<int>(cl_w_sortie::largeur_dessin, int(dessin::sortie_largeur) + 20),

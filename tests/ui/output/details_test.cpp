@@ -42,18 +42,24 @@ TEST(DispositionDetails, RowsShownTakeThePositionsFromTheTop) {
     }
 }
 
+// The detail switches as the options pane leaves them.
+void offre(const csp_partage_deux::colonnes& colonnes) {
+    csp_partage_deux::detail_checksum = colonnes.checksum;
+    csp_partage_deux::detail_reel = colonnes.reel;
+    csp_partage_deux::detail_legende = colonnes.legende;
+}
+
 class FenetreDetails : public Sortie {
   protected:
     void SetUp() override {
         Sortie::SetUp();
-        w_details::definir_source_details([this] { return offerts; });
+        offre({true, true, true});
     }
     void TearDown() override {
         w.hide();
-        w_details::definir_source_details({});
+        offre({});
         Sortie::TearDown();
     }
-    details_offerts offerts{true, true, true};
     w_details& w = w_details::instance();
 };
 
@@ -72,7 +78,7 @@ TEST_F(FenetreDetails, TheDetailSwitchesStackTheRows) {
         champ->setEnabled(true);
     enregistre_capture(w.grab().toImage(), "details_trois_lignes");
 
-    offerts = {false, false, true};
+    offre({false, false, true});
     w.maj_interface_f_options();
     EXPECT_EQ(w.label_legende()->y(), 10);
     EXPECT_EQ(w.tf_legende()->y(), 33);
@@ -80,13 +86,13 @@ TEST_F(FenetreDetails, TheDetailSwitchesStackTheRows) {
     EXPECT_FALSE(w.tf_checksum()->isVisible());
     enregistre_capture(w.grab().toImage(), "details_legende_seule");
 
-    offerts = {false, true, true};
+    offre({false, true, true});
     w.maj_interface_f_options();
     EXPECT_EQ(w.label_reel()->y(), 10);
     EXPECT_EQ(w.label_legende()->y(), 65);
     EXPECT_EQ(w.tf_legende()->y(), 88);
 
-    offerts = {};
+    offre({});
     w.maj_interface_f_options();
     EXPECT_TRUE(w.label_pas_detail()->isVisible());
     EXPECT_EQ(w.label_pas_detail()->geometry().topLeft(), QPoint(10, 14));
@@ -94,7 +100,7 @@ TEST_F(FenetreDetails, TheDetailSwitchesStackTheRows) {
               QStringLiteral(u"Le codage et les options choisis\nne fournissent aucun détail particulier"));
     enregistre_capture(w.grab().toImage(), "details_aucun");
 
-    offerts = {true, true, true};
+    offre({true, true, true});
     w.maj_interface_f_options();
     EXPECT_EQ(w.label_reel()->y(), 65);
     EXPECT_EQ(w.label_legende()->y(), 120);

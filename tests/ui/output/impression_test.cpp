@@ -111,6 +111,10 @@ double valeur(const QLineEdit& champ) {
     return champ.text().replace(',', '.').toDouble();
 }
 
+void PrintTo(const cas_impression& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class Impression : public Sortie, public ::testing::WithParamInterface<cas_impression> {
   protected:
     void TearDown() override {

@@ -1,4 +1,4 @@
-#include "foundation/windows_1252.hpp"
+#include "transcription/windows_1252.hpp"
 
 #include "transcription/table_inverse.hpp"
 

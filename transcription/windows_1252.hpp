@@ -1,5 +1,6 @@
 #pragma once
-// The Windows-1252 character set (Windows Latin 1), which Qt 6 no longer converts.
+// The Windows-1252 character set (Windows Latin 1), which Qt 6 no longer converts; shared by the
+// encoders (code points of Windows Latin 1 data) and the file codecs.
 
 namespace veldarix::windows_1252 {
 

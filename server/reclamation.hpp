@@ -1,0 +1,33 @@
+#pragma once
+// Claimed files of the Instructions folder. Before the server reads a client's file it renames it,
+// in the same folder, to a working name that the scanning pass skips: a client that reuses its
+// file name once it has its answer then starts a new request instead of replacing, or losing, the
+// one in progress. Once the answer is complete under its temporary name, the working name changes
+// again to say so, so that a server killed at any moment neither loses a request nor answers one
+// twice: at its next start it processes claimed files again and only finishes answered ones.
+// Working names begin with "." and end with the client's own name.
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace veldarix::serveur {
+
+enum class etat_reclame { en_cours, repondu };
+
+// The working name of the client's file in that state. A name too long to take the prefix keeps
+// its first bytes only.
+QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client);
+
+// The state and the client's name that a working name carries, or nullopt for any other name.
+struct nom_reclame {
+    etat_reclame etat;
+    QByteArray nom_client;
+};
+std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
+
+// Gives the file its working name in the state, in its folder, without replacing anything: the
+// new path, or nullopt (errno tells why).
+std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
+
+} // namespace veldarix::serveur

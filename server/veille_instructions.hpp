@@ -1,0 +1,66 @@
+#pragma once
+// The watch on the Instructions folder. It wakes the scanning thread when something changes there
+// (or when a stop is asked), and tells of each file whether it may be read yet: at once when it
+// arrived by a rename, after its close-of-write when it was written in place, and otherwise (a file
+// found at start, a network file system that sends no event) once its size and time have been
+// stable for 100 ms. Without a change, the folder is looked at again once a second.
+
+#include <QByteArray>
+#include <QHash>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <vector>
+
+namespace veldarix::serveur {
+
+class veille_instructions {
+  public:
+    using horloge = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds stabilite{100};
+    static constexpr std::chrono::milliseconds relance{1000};
+
+    // The descriptor that a stop request makes readable (or -1); it stays the caller's.
+    explicit veille_instructions(int arret);
+    ~veille_instructions();
+    veille_instructions(const veille_instructions&) = delete;
+    veille_instructions& operator=(const veille_instructions&) = delete;
+
+    // Watches the folder (again when it was replaced since); an empty path stops watching.
+    void surveille(const QByteArray& dossier);
+    // Takes in the changes seen since the last call.
+    void lit_evenements();
+    // Forgets the files that are no longer in the folder.
+    void garde_seulement(const std::vector<QByteArray>& noms);
+
+    // Whether the file of that name, in that state, may be read now. When it may not, and only time
+    // will tell, `prochain_regard` is brought forward to when to look again.
+    bool pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
+              horloge::time_point& prochain_regard);
+
+    // A file left for later is not looked at again before the next second, whatever its events
+    // (the server's own renames among them) say.
+    void reporte(const QByteArray& nom, horloge::time_point maintenant);
+
+    // Waits for a change in the folder, a stop request or the end of the time.
+    void attend(std::chrono::milliseconds duree);
+
+  private:
+    enum class arrivee { inconnue, creee, en_ecriture, complete };
+    struct suivi {
+        arrivee comment = arrivee::inconnue;
+        off_t taille = -1;
+        timespec modification{};
+        horloge::time_point stable_depuis{};
+        horloge::time_point pas_avant{};
+    };
+    void oublie_les_evenements();
+
+    int arret_;
+    int inotify_ = -1;
+    int surveillance_ = -1;
+    QByteArray dossier_;
+    QHash<QByteArray, suivi> fichiers_;
+};
+
+} // namespace veldarix::serveur
