@@ -1,17 +1,28 @@
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/fenetres_lancement.hpp"
-#include "server/serveur_etat.hpp"
+#include "app/lancement.hpp"
+#include "app/ligne_commande.hpp"
+#include "app/presse_papier.hpp"
+#include "ui/shell/programme_fenetre.hpp"
 
 #include <QCoreApplication>
 
 #include <csignal>
 
-// The operator interface's windows do not exist yet: every instance runs on a QCoreApplication,
-// and a launch mode that needs a window says so and fails.
+// With a display, a launch that may open a window runs the windowed program; the instant command
+// lines, and every launch without a display, run on a QCoreApplication.
 int main(int argc, char** argv) {
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (veldarix::app::affichage_disponible() &&
+        veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
+        return veldarix::shell::programme_fenetre(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QCoreApplication application(argc, argv);
 
@@ -27,7 +38,7 @@ int main(int argc, char** argv) {
     }
     const int code = QCoreApplication::exec();
     programme.termine();
-    if (veldarix::app::lancement_reel == 2) {
+    if (veldarix::app::lancement_reel == veldarix::app::enum_lancement::serveur_seul) {
         veldarix::app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
     }
     veldarix::serveur::installe_evenements(nullptr);

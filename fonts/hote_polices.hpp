@@ -5,6 +5,7 @@
 // implementations at start-up; until then (command line, server, tests) each does nothing.
 
 #include "foundation/interface_messages.hpp"
+#include "foundation/mots_protocole.hpp"
 
 #include <QString>
 
@@ -22,8 +23,8 @@ class interface_progression {
 class interface_hote_polices {
   public:
     virtual ~interface_hote_polices() = default;
-    // The main window's update broadcast (the engine sends "police").
-    virtual void maj_depuis(const QString& /*mot*/) {}
+    // The main window's update broadcast (the engine sends mot_maj::police).
+    virtual void maj_depuis(mot_maj /*mot*/) {}
     // The manual font pane's progress bar, or null when that pane does not exist.
     virtual interface_progression* pb_polices_manu() { return nullptr; }
     // n > 0: the manual font pane shows its bar with maximum n and disables its controls, the tab strip

@@ -182,7 +182,7 @@ void installe_polices_selon_tableaux_timer_mac() {
 }
 
 void installe_polices_selon_tableaux_termine(enum_polices_depuis depuis) {
-    hote().maj_depuis(QStringLiteral("police"));
+    hote().maj_depuis(mot_maj::police);
     if (depuis != depuis_polices_manu)
         return;
     hote().activer_interface_manu(0);

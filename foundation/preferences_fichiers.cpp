@@ -13,10 +13,8 @@ namespace veldarix::preferences {
 
 namespace {
 
-const QString init = QStringLiteral("init");
-const QString etat = QStringLiteral("etat");
-const QString importe = QStringLiteral("import");
-const QString exporte = QStringLiteral("export");
+using enum contexte_parametres;
+using enum direction_parametres;
 
 void nouveau_dictionnaire() {
     dictionnaire_parametres = dictionnaire();
@@ -24,7 +22,7 @@ void nouveau_dictionnaire() {
 
 } // namespace
 
-void import_export_parametres(const QString& contexte, const QString& direction) {
+void import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
     if (direction == importe)
         nb_preferences_fi_etat_exportees = 0;
     for (const auto& participant : liaisons().participants)
@@ -32,7 +30,7 @@ void import_export_parametres(const QString& contexte, const QString& direction)
 }
 
 bool importe_preferences() {
-    const auto fichier = fi_preferences(importe);
+    const auto fichier = fi_preferences(mode_preferences::importe);
     if (!fichier)
         return false;
     nouveau_dictionnaire();
@@ -43,7 +41,7 @@ bool importe_preferences() {
 }
 
 void exporte_preferences() {
-    const auto fichier = fi_preferences(exporte);
+    const auto fichier = fi_preferences(mode_preferences::exporte);
     if (!fichier)
         return;
     nouveau_dictionnaire();
@@ -52,7 +50,7 @@ void exporte_preferences() {
 }
 
 void detruit_preferences() {
-    const auto fichier = fi_preferences(QStringLiteral("detruit"));
+    const auto fichier = fi_preferences(mode_preferences::detruit);
     if (!fichier)
         return;
     QFile::remove(*fichier);
@@ -96,7 +94,7 @@ bool importe_fichier_etat(const QString& fichier) {
     }
     import_export_parametres(etat, importe);
     if (liaisons().maj_depuis)
-        liaisons().maj_depuis(etat);
+        liaisons().maj_depuis(mot_maj::etat);
     messages().message(nb_preferences_fi_etat_exportees < nb_preferences_fi_etat_exportables
                            ? textes::etat_partiel
                            : textes::etat_total);

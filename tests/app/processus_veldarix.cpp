@@ -16,12 +16,16 @@ QProcessEnvironment processus_veldarix::environnement() const {
     return env;
 }
 
-void processus_veldarix::demarre(QProcess& processus, const QStringList& arguments) const {
+void processus_veldarix::prepare_dossiers() const {
     for (const char* dossier : {"maison", "config", "runtime", "partage"}) {
         QDir().mkpath(racine.filePath(QString::fromLatin1(dossier)));
     }
     QFile::setPermissions(racine.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void processus_veldarix::demarre(QProcess& processus, const QStringList& arguments) const {
+    prepare_dossiers();
     processus.setProcessEnvironment(environnement());
     processus.setWorkingDirectory(racine.path());
     processus.start(QStringLiteral(VELDARIX_EXECUTABLE), arguments);

@@ -39,7 +39,7 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
     QString reponse_lien; // "lien" picks the link of a button-and-link alert
     QStringList polices_application;
 
-    void maj_depuis(const QString& mot) override { journal << mot; }
+    void maj_depuis(mot_maj mot) override { journal << QString::fromLatin1(nom(mot).data()); }
     polices_fonctions::interface_progression* pb_polices_manu() override { return &barre; }
     void activer_interface_manu(int n) override { journal << QStringLiteral("activer:%1").arg(n); }
     QString police_courante() const override { return police_courante_; }

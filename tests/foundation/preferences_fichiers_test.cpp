@@ -26,19 +26,19 @@ class fichiers_preferences : public preferences_isolees {
         preferences_isolees::SetUp();
         liaisons_application l;
         l.participants = {
-            [this](const QString& contexte, const QString& direction) {
-                ordre << QStringLiteral("app ") + contexte + u' ' + direction;
-                if (contexte == u"init")
+            [this](contexte_parametres contexte, direction_parametres direction) {
+                ordre << QStringLiteral("app ") + texte(contexte) + u' ' + texte(direction);
+                if (contexte == contexte_parametres::init)
                     parametre_boolean(aide, direction, QStringLiteral("globale"), QStringLiteral("aide"),
                                       false);
             },
-            [this](const QString& contexte, const QString& direction) {
-                ordre << QStringLiteral("w_main ") + contexte + u' ' + direction;
+            [this](contexte_parametres contexte, direction_parametres direction) {
+                ordre << QStringLiteral("w_main ") + texte(contexte) + u' ' + texte(direction);
                 for (std::size_t i = 0; i < reglages.size(); ++i)
                     parametre_integer(reglages[i], direction, QStringLiteral("panneau"), QString::number(i));
             },
         };
-        l.maj_depuis = [this](const QString& mot) { diffusions << mot; };
+        l.maj_depuis = [this](mot_maj mot) { diffusions << texte(mot); };
         l.choisit_fichier_a_enregistrer = [this](const QString& nom) {
             fichiers_proposes << nom;
             return choix;

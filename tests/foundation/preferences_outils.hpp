@@ -3,6 +3,7 @@
 // recorder of the user's messages, fakes of the controls, and a fresh module state.
 
 #include "foundation/messages_utilisateur.hpp"
+#include "foundation/mots_protocole.hpp"
 #include "foundation/preferences_controles.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
@@ -17,6 +18,12 @@
 #include <gtest/gtest.h>
 
 namespace veldarix::preferences::essai {
+
+// A protocol word as the program writes it.
+template <typename mot> QString texte(mot m) {
+    const std::string_view n = nom(m);
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
+}
 
 struct messages_enregistres final : messages_utilisateur {
     QStringList recus;

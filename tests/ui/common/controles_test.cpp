@@ -282,7 +282,8 @@ TEST_F(PopupResolution, EnregistreEtRelitSesRangeesParLesPreferences) {
     choisit("812,8");
     popup.setObjectName("popup_resolution");
     preferences::dictionnaire_parametres.clear();
-    preferences::parametre_popup_resolution(popup, "export", "creer", "init");
+    preferences::parametre_popup_resolution(popup, direction_parametres::exporte, "creer",
+                                            contexte_parametres::init);
     EXPECT_EQ(preferences::dictionnaire_parametres["creer_popup_resolution"],
               "200;204;300;360;600;800;812,8;1200;1219,2;1270;1800;2400;2540;3600;6");
 
@@ -292,7 +293,8 @@ TEST_F(PopupResolution, EnregistreEtRelitSesRangeesParLesPreferences) {
     relu.ouvrir();
     int changements_relu = 0;
     QObject::connect(&relu, &popup_resolution::Change, [&] { ++changements_relu; });
-    preferences::parametre_popup_resolution(relu, "import", "creer", "init");
+    preferences::parametre_popup_resolution(relu, direction_parametres::importe, "creer",
+                                            contexte_parametres::init);
     EXPECT_EQ(relu.resolutions(), resolutions_de_depart);
     EXPECT_EQ(relu.itemText(relu.count() - 1), "Autre...");
     EXPECT_EQ(relu.currentText(), "812,8");
@@ -305,10 +307,10 @@ TEST(ChampsEtPreferences, LeChampEnregistreSonTexteSousSonNom) {
     champ.setObjectName("tf_gauche");
     champ.setText("Lot ");
     preferences::dictionnaire_parametres.clear();
-    preferences::parametre_textfield(champ, "export", "creer", "");
+    preferences::parametre_textfield(champ, direction_parametres::exporte, "creer", "");
     EXPECT_EQ(preferences::dictionnaire_parametres["creer_tf_gauche"], "Lot ");
     champ.clear();
-    preferences::parametre_textfield(champ, "import", "creer", "");
+    preferences::parametre_textfield(champ, direction_parametres::importe, "creer", "");
     EXPECT_EQ(champ.text(), "Lot ");
 }
 
