@@ -77,7 +77,7 @@ bool place_fichier(const QString& nom, const QString& fichier, mode_t permission
 // An order given up before anything was installed still ends as every order does: whoever disabled
 // its controls for it gets them back. The reason, when the origin shows one, has been told already.
 void abandonne(enum_polices_depuis depuis) {
-    hote().maj_depuis(QStringLiteral("police"));
+    hote().maj_depuis(mot_maj::police);
     if (depuis == depuis_polices_manu)
         hote().activer_interface_manu(0);
 }

@@ -25,10 +25,6 @@ const QString section = QStringLiteral("w_sortie");
 const QColor noir(0, 0, 0);
 const QColor rouge_fonce(0x8C, 0x07, 0x36);
 
-bool egal(const QString& mot, const char* attendu) {
-    return mot.compare(QLatin1String(attendu), Qt::CaseInsensitive) == 0;
-}
-
 QRect zone_utile() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -135,8 +131,8 @@ void w_sortie_repositionne_seconde_w(cl_w_sortie& source, cl_w_sortie& cible) {
         cible.setGeometry(source.geometry());
 }
 
-void w_sortie_import_export_parametres(const QString& mode, const QString& direction) {
-    if (!egal(mode, "init"))
+void w_sortie_import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    if (contexte != contexte_parametres::init)
         return;
     const globales_generiques::changement_interne_en_cours interne;
     try {
@@ -147,7 +143,7 @@ void w_sortie_import_export_parametres(const QString& mode, const QString& direc
         preferences::parametre_checkbox(*locale.cc_sortie()->cb_police_cb(), direction, section);
         std::int64_t largeur = 0;
         std::int64_t hauteur = 0;
-        if (egal(direction, "import")) {
+        if (direction == direction_parametres::importe) {
             globale.cc_sortie()->cb_police_cb()->setChecked(locale.cc_sortie()->cb_police_cb()->isChecked());
             preferences::parametre_integer(largeur, direction, section, QStringLiteral("w"));
             preferences::parametre_integer(hauteur, direction, section, QStringLiteral("h"));
@@ -204,8 +200,8 @@ void w_sortie_dimensionne_dessine_sortie() {
         dessin::prepare_picture();
 }
 
-void w_sortie_maj_depuis(const QString& mot) {
-    if (!egal(mot, "police"))
+void w_sortie_maj_depuis(mot_maj mot) {
+    if (mot != mot_maj::police)
         return;
     w_sortie_adapte_mention_checkbox_police();
     w_sortie_interface_active(true, false);

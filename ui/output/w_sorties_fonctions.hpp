@@ -4,6 +4,7 @@
 // the result after any change, its selection, the font mention and the enabling while a font is
 // installed. Main thread only.
 
+#include "foundation/mots_protocole.hpp"
 #include "ui/output/type_dessin.hpp"
 
 #include <QPoint>
@@ -40,8 +41,8 @@ void w_sortie_cacher();
 void w_sortie_recentre();
 // The target takes the source's top, left, height and width.
 void w_sortie_repositionne_seconde_w(cl_w_sortie& source, cl_w_sortie& cible);
-// The pair's settings ("w_sortie_*") in the preferences file (mode "init"); state files hold none.
-void w_sortie_import_export_parametres(const QString& mode, const QString& direction);
+// The pair's settings ("w_sortie_*") in the preferences file; state files hold none.
+void w_sortie_import_export_parametres(contexte_parametres contexte, direction_parametres direction);
 
 // Where the first showing puts the window: beside the main window, or 10 points inside the right
 // edge of the usable area when the free width there is not more than the window's width plus 20.
@@ -54,9 +55,9 @@ QRect geometrie_recentree(const QRect& w_main, const QRect& actuelle, std::int64
 // millimetre fields of both windows, repaints the current canvas and prepares the drag picture.
 void w_sortie_dimensionne_dessine_sortie();
 
-// "police" (letter case aside): the font mention, the window enabled again, the redraw. Other words
+// The end of a font operation: the font mention, the window enabled again, the redraw. Other words
 // are ignored.
-void w_sortie_maj_depuis(const QString& mot);
+void w_sortie_maj_depuis(mot_maj mot);
 // Black "affichage par police code-barres", or dark red "police code-barres indisponible !" while the
 // font check box asks for a barcode font that is not active; both windows.
 void w_sortie_adapte_mention_checkbox_police();

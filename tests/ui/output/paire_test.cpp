@@ -248,7 +248,7 @@ TEST(RelanceSortie, ReadsTheSettingsOfThePreviousRun) {
     EXPECT_EQ(w_sortie_locale().size(), QSize(400, 500)) << "the height of the create-one layout";
     EXPECT_EQ(w_sortie_globale().size(), QSize(400, 500));
     // A state file holds nothing of the pair.
-    sf::w_sortie_import_export_parametres("etat", "import");
+    sf::w_sortie_import_export_parametres(contexte_parametres::etat, direction_parametres::importe);
     EXPECT_TRUE(sf::w_sortie_flottant_global);
 }
 

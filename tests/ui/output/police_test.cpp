@@ -85,7 +85,7 @@ TEST_F(MentionPolice, WaitingShowsTheWheelAndPoliceGivesTheWindowBack) {
     EXPECT_TRUE(w_sortie_globale().canvas_cb()->isEnabled()) << "the hidden twin is not touched";
     EXPECT_TRUE(cc.label_police()->isEnabled()) << "the captions stay as they are";
 
-    sf::w_sortie_maj_depuis("Police");
+    sf::w_sortie_maj_depuis(mot_maj::police);
     EXPECT_FALSE(cc.pw_police_w_sortie()->isVisible());
     EXPECT_TRUE(cc.cb_police_cb()->isVisible());
     EXPECT_TRUE(cc.cb_police_cb()->isEnabled());
@@ -141,7 +141,7 @@ class hote_moteur : public hote_polices_qt {
   public:
     explicit hote_moteur(hote_essai& hote, essais_polices::interface_enregistree& ui)
         : hote_(hote), ui_(ui) {}
-    void maj_depuis(const QString& mot) override {
+    void maj_depuis(mot_maj mot) override {
         ++fins;
         hote_.pane.installee = pf::t_noms_polices_actives().contains(hote_.pane.nom_police);
         hote_.pane.definir_interface_active(true);
