@@ -4,6 +4,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (veldarix::app::affichage_disponible() &&
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
+        veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));

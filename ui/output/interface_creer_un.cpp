@@ -5,6 +5,8 @@
 #include "ui/output/dessin_code_barres.hpp"
 #include "ui/output/presse_papier_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
+#include "ui/shell/csp_partage_un.hpp"
+#include "ui/shell/w_main.hpp"
 
 #include <QClipboard>
 #include <QDrag>
@@ -29,15 +31,34 @@ class creer_un_vide : public interface_creer_un {
     void decoche_cb_details() override {}
 };
 
-class hote_vide : public interface_hote_sortie {
+// The main window in place and the panes it holds; without a main window, nothing to show.
+class hote_w_main : public interface_hote_sortie {
   public:
-    QWidget* w_main() const override { return nullptr; }
-    std::int64_t contenu_courant() const override { return 2; }
-    void montrer(std::int64_t, std::int64_t) override {}
-    void afficher_polices_manu() override {}
-    std::int64_t statut_fonctionnement_installer() const override { return 8; }
-    bool statut_fonctionnement_desinstaller() const override { return false; }
-    interface_creer_un* creer_un() override { return nullptr; }
+    QWidget* w_main() const override { return shell::w_main::courante(); }
+    std::int64_t contenu_courant() const override {
+        const shell::w_main* w = shell::w_main::courante();
+        return w ? w->contenu_courant : 0;
+    }
+    void montrer(std::int64_t contenu, std::int64_t drapeau_formation) override {
+        if (shell::w_main* w = shell::w_main::courante())
+            w->montrer(contenu, drapeau_formation);
+    }
+    void afficher_polices_manu() override { shell::csp_partage_un::afficher_polices_manu(); }
+    std::int64_t statut_fonctionnement_installer() const override {
+        const interface_polices_auto* pane = page<interface_polices_auto>(8);
+        return pane ? pane->statut_fonctionnement_installer() : 8;
+    }
+    bool statut_fonctionnement_desinstaller() const override {
+        const interface_polices_auto* pane = page<interface_polices_auto>(8);
+        return pane && pane->statut_fonctionnement_desinstaller();
+    }
+    interface_creer_un* creer_un() override { return page<interface_creer_un>(2); }
+
+  private:
+    template <class T> static T* page(std::int64_t contenu) {
+        const shell::w_main* w = shell::w_main::courante();
+        return w ? w->page_de<T>(contenu) : nullptr;
+    }
 };
 
 interface_hote_sortie* hote_enregistre = nullptr;
@@ -64,8 +85,8 @@ void interface_creer_un::alimente_drag_w_sortie(QDrag& drag, const QString& type
 namespace sortie {
 
 interface_hote_sortie& hote() {
-    static hote_vide vide;
-    return hote_enregistre ? *hote_enregistre : vide;
+    static hote_w_main fenetre_principale;
+    return hote_enregistre ? *hote_enregistre : fenetre_principale;
 }
 
 interface_creer_un& creer_un() {

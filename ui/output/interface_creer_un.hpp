@@ -1,8 +1,9 @@
 #pragma once
-// What the output windows and the details window need of the create-one pane and of the main window
-// that holds it. The create-one pane implements interface_creer_un, the main window
-// interface_hote_sortie; each registers itself while it exists. Until then a stand-in answers as an
-// empty pane does (no result to size, no font) and does nothing, so the output windows work alone.
+// What the output windows and the details window need of the create-one pane, of the automatic font
+// pane and of the main window that holds them. A pane offers its part by deriving from the interface
+// as well as from its page base; the output finds it on the main window's pane of that content. A
+// pane that does not offer it (a stand-in) answers as an empty pane does: no result to size, no font,
+// no automatic installation. Tests register a host of their own in place of the main window.
 
 #include <QString>
 
@@ -42,6 +43,16 @@ class interface_creer_un {
     virtual void alimente_drag_w_sortie(QDrag& drag, const QString& type_contenu);
 };
 
+// The automatic font pane (content 8): its policy during use.
+class interface_polices_auto {
+  public:
+    virtual ~interface_polices_auto() = default;
+    // The install status (3 to 6, or 8 for none) of a missing current font, and whether a font no
+    // longer used is uninstalled.
+    virtual std::int64_t statut_fonctionnement_installer() const = 0;
+    virtual bool statut_fonctionnement_desinstaller() const = 0;
+};
+
 // The main window and its panes, as the output windows see them.
 class interface_hote_sortie {
   public:
@@ -62,10 +73,11 @@ class interface_hote_sortie {
 };
 
 namespace sortie {
-// The registered implementations, or stand-ins that answer as an empty pane; never null.
+// The registered host, else the main window in place; the create-one pane, else a stand-in that
+// answers as an empty pane. Never null.
 interface_hote_sortie& hote();
 interface_creer_un& creer_un();
-// nullptr unregisters.
+// nullptr goes back to the main window.
 void definir_hote(interface_hote_sortie* hote);
 } // namespace sortie
 
