@@ -252,12 +252,13 @@ const char* const textes_utilisateur[] = {
     "choix",
     "étaient déjà enregistrées en tant que fichier",
     "était déjà enregistrée en tant que fichier",
-    // ui/common: alert dialog, entry fields, file types, gauge
+    // ui/common: alert dialog, entry fields, file types, gauge, progress wheel
     "CSV Text",
     "Ce champ n'accepte qu'un nombre⍽!",
     "Ce champ n'accepte que des chiffres⍽!",
     "Generic Text",
     "La valeur minimale de ce champ est de ",
+    "Opération en cours",
     "Ouvrir le dossier du fichier obtenu",
     "Texte ",
     "Texte (délimiteur: barre verticale)",
