@@ -45,8 +45,7 @@ QFont police_code_barres(const QString& nom, std::int64_t taille) {
     return pour_dessin(police, taille);
 }
 
-// The font's own advances, unrounded, as a printer lays the glyphs: rounding each to the screen's
-// pixel grid would shift the bars and make the string narrower than it prints.
+// One line, never wrapped, at the font's design advances.
 QTextOption mise_en_ligne() {
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -89,10 +88,6 @@ QFont police_du_type(std::int64_t type) {
     return police_interface(taille_texte);
 }
 
-void sortie_affecte_text_font_size(QPainter& peintre, std::int64_t type) {
-    peintre.setFont(police_du_type(type));
-}
-
 bool police_disponible(const QString& nom) {
     if (nom.isEmpty())
         return false;
@@ -124,7 +119,6 @@ void dessine_chaine(QPainter& peintre, std::int64_t type) {
     const QFont police = police_du_type(type);
     const police_de_trace trace = police_en_unites(police);
     peintre.save();
-    peintre.setFont(police);
     peintre.setPen(Qt::black);
     peintre.scale(trace.echelle, trace.echelle);
     const QFontMetricsF mesures(trace.police);

@@ -33,7 +33,6 @@ QFont police_interface(int taille);
 // The font of a drawing type: the create-one pane's barcode font at the rounded body size for type 1,
 // the interface font at that size for type 3, at 13 otherwise.
 QFont police_du_type(std::int64_t type);
-void sortie_affecte_text_font_size(QPainter& peintre, std::int64_t type);
 
 // Whether the application can draw this barcode font under its exact name. A font that another
 // program installed while this one runs is looked for among the active fonts and registered.
