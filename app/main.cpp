@@ -6,6 +6,7 @@
 #include "app/presse_papier.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
     if (veldarix::app::affichage_disponible() &&
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
         veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
