@@ -6,6 +6,7 @@
 #include "app/presse_papier.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
+        veldarix::enregistre_volets_objectif();
         veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

@@ -3,7 +3,7 @@
 // symbology, the bar and space widths are compared with the module pattern of the public standard.
 
 #include "decodage.hpp"
-#include "motifs_standards.hpp"
+#include "motifs.hpp"
 #include "nom_de_cas.hpp"
 #include "rendu.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
@@ -186,7 +186,9 @@ TEST_P(Motif, RenderedWidthsFollowTheStandardModulePattern) {
     const auto& cas = GetParam();
     const transcription t = transcrit(cas.symbologie, cas.donnee, cas.q, cas.n, "");
     ASSERT_EQ(t.code, 0);
-    const std::vector<int> attendu = largeurs_modules(cas.motif(t.reelle));
+    std::vector<int> attendu;
+    for (char e : cas.motif(t.reelle))
+        attendu.push_back(e == 'W' ? 3 : 1);
     for (const police& p : polices_de(cas.symbologie)) {
         SCOPED_TRACE(p.nom.toStdString() + " " + veldarix::vers_utf8(t.chaine));
         const image_grise image = rend_chaine(p, t.chaine, pixels_par_module);

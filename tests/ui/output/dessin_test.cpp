@@ -4,7 +4,7 @@
 // compared with the standard's module pattern.
 
 #include "decodage.hpp"
-#include "motifs_standards.hpp"
+#include "motifs.hpp"
 #include "outils_sortie.hpp"
 #include "rendu.hpp"
 #include "tables_glyphes.hpp"
@@ -85,6 +85,14 @@ double largeur_avances(const QString& nom, const QString& chaine, double corps) 
             unites += long(g->modules(p.legende != "N")) * p.module;
     }
     return double(unites) * corps / p.unites_em;
+}
+
+// A module pattern as element widths in modules.
+std::vector<int> largeurs_modules(const std::string& motif) {
+    std::vector<int> largeurs;
+    for (const char e : motif)
+        largeurs.push_back(e == 'W' ? 3 : 1);
+    return largeurs;
 }
 
 // The canvas as drawn at that pixel ratio, on white with a margin of whole pixels around it.

@@ -1,4 +1,4 @@
-#include "motifs_standards.hpp"
+#include "motifs.hpp"
 
 namespace {
 
@@ -40,11 +40,4 @@ std::string entrelace(const std::u32string& chiffres) {
     if (i < chiffres.size())
         m += industriel(chiffres[i]);
     return m + "WNN";
-}
-
-std::vector<int> largeurs_modules(const std::string& motif) {
-    std::vector<int> largeurs;
-    for (char e : motif)
-        largeurs.push_back(e == 'W' ? 3 : 1);
-    return largeurs;
 }
