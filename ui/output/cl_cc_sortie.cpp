@@ -52,8 +52,6 @@ bool alerte_visible() {
 
 } // namespace
 
-case_sortie::case_sortie(QWidget* parent) : QCheckBox(parent) {}
-
 void case_sortie::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton && MouseDown)
@@ -71,7 +69,7 @@ void case_sortie::keyPressEvent(QKeyEvent* event) {
             MouseDown();
         return;
     }
-    QCheckBox::keyPressEvent(event);
+    case_enregistrable::keyPressEvent(event);
 }
 
 void case_sortie::keyReleaseEvent(QKeyEvent* event) {
@@ -79,7 +77,7 @@ void case_sortie::keyReleaseEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QCheckBox::keyReleaseEvent(event);
+    case_enregistrable::keyReleaseEvent(event);
 }
 
 void label_case::mousePressEvent(QMouseEvent* event) {

@@ -5,9 +5,8 @@
 // installed, and the links to the two font panes. The check boxes never toggle by themselves: a
 // press on a box or on its caption runs its operation, which toggles it.
 
-#include "foundation/preferences_controles.hpp"
+#include "ui/common/case_enregistrable.hpp"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -22,13 +21,10 @@ class cl_w_sortie;
 
 // A caption-less check box whose press (mouse, or the space bar) is handed to its owner instead of
 // toggling it. Saved and restored under its object name.
-class case_sortie : public QCheckBox, public preferences::case_a_cocher {
+class case_sortie : public case_enregistrable {
     Q_OBJECT
   public:
-    explicit case_sortie(QWidget* parent);
-    QString nom() const override { return objectName(); }
-    bool coche() const override { return isChecked(); }
-    void definit_coche(bool coche) override { setChecked(coche); }
+    using case_enregistrable::case_enregistrable;
     std::function<bool()> MouseDown;
 
   protected:
