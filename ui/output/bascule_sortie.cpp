@@ -3,7 +3,7 @@
 // this one. Nothing is copied: both windows share their bounds, layout, drawing and font check box.
 // The self-training frame follows to the twin control of the window shown.
 
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"

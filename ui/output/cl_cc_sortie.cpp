@@ -1,6 +1,6 @@
 #include "ui/output/cl_cc_sortie.hpp"
 
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/common/w_alerte.hpp"

@@ -3,7 +3,7 @@
 #include "foundation/globales_generiques.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/champs_saisie.hpp"
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"

@@ -7,7 +7,7 @@
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/preferences_liaisons.hpp"
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/output/canvas_sortie.hpp"
