@@ -6,7 +6,9 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/file/volets_fichier.hpp"
+#include "ui/home/volets_accueil.hpp"
 #include "ui/increment/volets_increment.hpp"
+#include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
         veldarix::enregistre_volets_objectif();
         veldarix::enregistre_volet_trans_fichier();
         veldarix::enregistre_volet_creer_fichier();
+        veldarix::enregistre_volets_accueil();
+        veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
