@@ -13,6 +13,12 @@
 
 namespace veldarix {
 
+namespace {
+
+constexpr off_t bloc_confie = 1 << 20;
+
+} // namespace
+
 fichier_remplacant::fichier_remplacant(const QString& chemin_final) {
     const QFileInfo info(chemin_final);
     final_ = QFile::encodeName(info.absoluteFilePath()).toStdString();
@@ -39,6 +45,14 @@ bool fichier_remplacant::ecrit(std::string_view octets) {
             return false;
         }
         octets.remove_prefix(static_cast<std::size_t>(ecrits));
+        non_confies_ += ecrits;
+    }
+    // A large file goes to the disk while it is written, so that the sync before the rename has only
+    // its tail left to wait for (the request starts the writing and does not wait for it).
+    if (non_confies_ >= bloc_confie && fd_ >= 0) {
+        ::sync_file_range(fd_, debut_non_confie_, non_confies_, SYNC_FILE_RANGE_WRITE);
+        debut_non_confie_ += non_confies_;
+        non_confies_ = 0;
     }
     return fd_ >= 0;
 }

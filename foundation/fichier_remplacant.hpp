@@ -27,6 +27,9 @@ class fichier_remplacant {
 
   private:
     int fd_ = -1;
+    // The bytes written since the disk was last asked to take them, and where they start.
+    off_t debut_non_confie_ = 0;
+    off_t non_confies_ = 0;
     std::string temporaire_;
     std::string final_;
 };
