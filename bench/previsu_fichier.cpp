@@ -4,6 +4,8 @@
 // - ouverture_ms: the drop itself, which opens the preview window before the reading starts;
 // - blocage_max_ms: the longest time the event loop went without turning while the file was read (a
 //   1 ms timer's longest gap; target: never over 100 ms);
+// - blocage_au_repos_ms: the same pulse while the pane sits idle as long, no file read: what the machine
+//   alone costs (on a machine shared with other busy programs it can pass 100 ms by itself);
 // - arret_ms: from "Arrêter l'importation" to the partial preview on screen;
 // - lignes_lues, octets_par_ligne: the rows read, and the memory each row kept costs;
 // - lecture_Mo_s: the reading speed.
@@ -120,6 +122,17 @@ struct seance_previsu {
         while (attente.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // The longest gap of the pulse while the pane sits idle for ms: what the machine alone costs the event
+    // loop (other programs taking the processors), to set beside blocage_max_ms.
+    double blocage_au_repos_ms(int ms) {
+        chrono.start();
+        dernier_ns = 0;
+        blocage_max_ns = 0;
+        pouls.start();
+        tourne_pendant(ms);
+        pouls.stop();
+        return static_cast<double>(blocage_max_ns) / 1e6;
+    }
     void depose(const QString& donnees) {
         chrono.start();
         pouls.start();
@@ -161,8 +174,10 @@ void BM_previsualisation_1_Go(benchmark::State& etat) {
     double ouverture_ms = 0;
     double blocage_max_ms = 0;
     double arret_max_ms = 0;
+    double temoin_max_ms = 0;
     for (auto _ : etat) {
         seance_previsu s;
+        temoin_max_ms = std::max(temoin_max_ms, s.blocage_au_repos_ms(duree_lecture_ms));
         const double rss_avant = rss_mo();
         s.depose(donnees.chemin);
         s.tourne_jusqua([] { return false; }, duree_lecture_ms);
@@ -189,6 +204,7 @@ void BM_previsualisation_1_Go(benchmark::State& etat) {
     etat.counters["ouverture_ms"] = ouverture_ms;
     etat.counters["blocage_max_ms"] = blocage_max_ms;
     etat.counters["arret_ms"] = arret_max_ms;
+    etat.counters["blocage_au_repos_ms"] = temoin_max_ms;
 }
 
 // The whole file read to the end (the complete preview, every row kept), then the window closed: the
