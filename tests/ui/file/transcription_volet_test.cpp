@@ -318,3 +318,33 @@ TEST_F(TranscriptionVolet, DepotSurLaFenetrePrincipale) {
     EXPECT_FALSE(fenetre_previsu().isVisible());
     EXPECT_TRUE(au_repos());
 }
+
+// A job of the file creation pane locks this pane as well (its "Annuler" too), the chooser and the options;
+// its end gives them back, the column number staying off with a single-column input.
+TEST_F(TranscriptionVolet, VerrouParLeTravailDeCreation) {
+    choisit("popup_delimiteur_origine", u"sans, mono-colonne"_s);
+    auto* creation = principale->w.page_de<shell::volet_fichier>(shell::contenu::creer_fichier);
+    ASSERT_NE(creation, nullptr);
+    const char* commandes[] = {"popup_delimiteur_origine", "popup_codage_origine",   "cb_previsualiser",
+                               "popup_transcription",      "cb_erreur_sur_vierge",   "cb_arret_sur_erreur",
+                               "bt_colonnes_a_ajouter",    "popup_delimiteur_final", "popup_guillemets",
+                               "popup_codage_final",       "popup_fin_ligne",        "bt_transcrire"};
+    creation->definir_interface_active(false);
+    EXPECT_FALSE(volet->interface_active());
+    for (const char* nom : commandes)
+        EXPECT_FALSE(controle(nom)->isEnabled()) << nom;
+    EXPECT_FALSE(controle("tf_numero_colonne")->isEnabled());
+    EXPECT_FALSE(controle("bt_annuler")->isEnabled()); // only the pane that runs the job can cancel it
+    EXPECT_FALSE(controle("bt_enregistrer_restaurer")->isVisible());
+    EXPECT_EQ(verrous_codage, std::vector<bool>{false});
+    EXPECT_EQ(verrous_options, std::vector<bool>{false});
+
+    creation->definir_interface_active(true);
+    EXPECT_TRUE(volet->interface_active());
+    for (const char* nom : commandes)
+        EXPECT_TRUE(controle(nom)->isEnabled()) << nom;
+    EXPECT_FALSE(controle("tf_numero_colonne")->isEnabled());
+    EXPECT_FALSE(controle("bt_annuler")->isEnabled());
+    EXPECT_TRUE(controle("bt_enregistrer_restaurer")->isVisible());
+    EXPECT_EQ(verrous_options, (std::vector<bool>{false, true}));
+}
