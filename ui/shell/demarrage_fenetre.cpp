@@ -19,12 +19,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
 
 namespace veldarix::shell {
 namespace {
+
+// Ends the main event loop. A quit ordered while the start-up still waits for the window system (its
+// events are handled before the main loop runs) would be lost, and the program would run on: the order
+// waits until the main loop runs.
+void quitte_la_boucle() {
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(10, qApp, [] { quitte_la_boucle(); });
+        return;
+    }
+    QCoreApplication::quit();
+}
 
 application_fenetree* application_courante = nullptr;
 
@@ -45,7 +58,7 @@ application_fenetree::liaisons completees(application_fenetree::liaisons l) {
         l.arrete_serveur = [] {};
     }
     if (!l.fin_boucle) {
-        l.fin_boucle = [] { QCoreApplication::quit(); };
+        l.fin_boucle = [] { quitte_la_boucle(); };
     }
     return l;
 }
