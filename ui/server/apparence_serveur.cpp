@@ -1,0 +1,50 @@
+#include "ui/server/apparence_serveur.hpp"
+
+#include "ui/common/icone_produit.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+
+namespace veldarix::fenetres_serveur {
+
+QFont police(int taille, bool gras, bool souligne) {
+    QFont resultat = QApplication::font();
+    resultat.setPixelSize(taille);
+    resultat.setBold(gras);
+    resultat.setUnderline(souligne);
+    return resultat;
+}
+
+void applique_fond(QWidget& fenetre) {
+    QPalette teintes = fenetre.palette();
+    teintes.setColor(QPalette::Window, fond_serveur);
+    fenetre.setPalette(teintes);
+    fenetre.setAutoFillBackground(true);
+}
+
+QLabel* cree_logo(QWidget& parent) {
+    auto* logo = new QLabel(&parent);
+    logo->setObjectName(QStringLiteral("canvas_logo"));
+    logo->setGeometry(20, 20, 64, 64);
+    logo->setPixmap(QPixmap::fromImage(icone_produit(64)));
+    logo->setFocusPolicy(Qt::NoFocus);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return logo;
+}
+
+QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, const QFont& police,
+                   bool plusieurs_lignes, const QColor& couleur) {
+    auto* label = new QLabel(texte, &parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setFont(police);
+    label->setWordWrap(plusieurs_lignes);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette teintes = label->palette();
+    teintes.setColor(QPalette::WindowText, couleur);
+    label->setPalette(teintes);
+    return label;
+}
+
+} // namespace veldarix::fenetres_serveur

@@ -1,0 +1,32 @@
+#pragma once
+// The look that the server windows share: the light grey background, the 64-pixel product logo at
+// 20, 20, the crimson of titles and messages, and the interface font at the sizes of their tables
+// (pixels, as everywhere in the program).
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace veldarix::fenetres_serveur {
+
+inline const QColor fond_serveur{241, 241, 241};
+inline const QColor cramoisi{140, 7, 54};
+
+// The interface font at that pixel size.
+QFont police(int taille, bool gras = false, bool souligne = false);
+
+// Paints the window's background light grey.
+void applique_fond(QWidget& fenetre);
+
+// The logo canvas: the product icon at 64 pixels, at 20, 20; takes no focus.
+QLabel* cree_logo(QWidget& parent);
+
+// A plain-text label at that place, in that font (and colour), word-wrapped when several lines.
+QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, const QFont& police,
+                   bool plusieurs_lignes = false, const QColor& couleur = Qt::black);
+
+} // namespace veldarix::fenetres_serveur
