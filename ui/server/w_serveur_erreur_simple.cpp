@@ -99,8 +99,8 @@ void w_serveur_erreur_simple::montrer() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect zone = ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
     const std::optional<QRect> sur =
-        affichee != nullptr ? std::optional<QRect>(affichee->frameGeometry()) : std::nullopt;
-    move(position_secondaire(1, sur, frameGeometry().size(), zone));
+        affichee != nullptr ? std::optional<QRect>(affichee->geometry()) : std::nullopt;
+    setGeometry(QRect(position_secondaire(1, sur, size(), zone), size()));
     if (affichee != nullptr) {
         affichee->raise();
     }

@@ -175,7 +175,8 @@ void w_serveur_erreurs_liste::montrer() {
     if (!fenetre_initialisee_) {
         const interface_application* application = application_en_place();
         const QWidget* affichee = application != nullptr ? application->w_affichee() : nullptr;
-        move(affichee != nullptr ? affichee->pos() + QPoint(30, 30) : pos() + QPoint(30, 30));
+        const QPoint coin = affichee != nullptr ? affichee->geometry().topLeft() : geometry().topLeft();
+        setGeometry(QRect(coin + QPoint(30, 30), size()));
         const int rangee = bt_arreter_tempo_->y();
         for (QWidget* controle : std::initializer_list<QWidget*>{label_garder_, tf_nb_non_purge_, label_erreurs_,
                                                                  bt_vider_, bt_fermer_, bt_afficher_}) {

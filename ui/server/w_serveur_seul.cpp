@@ -142,10 +142,11 @@ void w_serveur_seul::restore_depuis_minimisee() {
 // Minimising puts the window away as "Poursuivre…" does; the platform's restore does nothing more.
 void w_serveur_seul::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         minimisee = true;
         shell::definit_w_affichee(nullptr);
-        hide();
+        // Once the minimise has finished showing the window.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
 }
 
