@@ -47,4 +47,26 @@ QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, co
     return label;
 }
 
+void elargit_au_texte(QWidget& controle, bool garde_bord_droit) {
+    const int voulue = controle.sizeHint().width();
+    if (voulue <= controle.width()) {
+        return;
+    }
+    QRect place = controle.geometry();
+    if (garde_bord_droit) {
+        place.setLeft(place.right() + 1 - voulue);
+    } else {
+        place.setWidth(voulue);
+    }
+    controle.setGeometry(place);
+}
+
+void reduit_au_cadre(QWidget& controle) {
+    QFont reduite = controle.font();
+    while (reduite.pixelSize() > 11 && controle.sizeHint().width() > controle.width()) {
+        reduite.setPixelSize(reduite.pixelSize() - 1);
+        controle.setFont(reduite);
+    }
+}
+
 } // namespace veldarix::fenetres_serveur

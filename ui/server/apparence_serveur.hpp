@@ -29,4 +29,10 @@ QLabel* cree_logo(QWidget& parent);
 QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, const QFont& police,
                    bool plusieurs_lignes = false, const QColor& couleur = Qt::black);
 
+// The design sizes were drawn for a narrower interface font: a one-line control whose text is wider
+// than its box grows to its text, keeping its left edge, or its right edge when told.
+void elargit_au_texte(QWidget& controle, bool garde_bord_droit = false);
+// A one-line control that must keep its box: its font shrinks (down to 11 pixels) until the text fits.
+void reduit_au_cadre(QWidget& controle);
+
 } // namespace veldarix::fenetres_serveur

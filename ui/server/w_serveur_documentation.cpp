@@ -96,6 +96,7 @@ w_serveur_documentation::w_serveur_documentation()
     ta_texte_->setReadOnly(true);
     ta_texte_->setFont(police(13));
     ta_texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ta_texte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ta_texte_->setTabChangesFocus(true);
     ancrages_.place(*ta_texte_, {10, 35, 470, 240}, tous);
     bt_moins_ = new fleche_gauche(this);

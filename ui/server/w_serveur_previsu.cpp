@@ -42,7 +42,10 @@ QGroupBox* groupe(QWidget& parent, const QString& legende, const QRect& place, Q
     for (int i = 0; i < 2; ++i) {
         radios[i] = new QRadioButton(textes[i], boite);
         radios[i]->setFont(police(13));
-        radios[i]->setGeometry(places[i].translated(-place.topLeft()));
+        // As wide as the box allows: the caption is never cut.
+        QRect dans_boite = places[i].translated(-place.topLeft());
+        dans_boite.setRight(place.width() - 3);
+        radios[i]->setGeometry(dans_boite);
     }
     radios[1]->setChecked(true);
     return boite;

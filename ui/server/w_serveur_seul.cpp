@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace veldarix {
 namespace {
 
@@ -87,8 +89,10 @@ w_serveur_seul::w_serveur_seul()
     bt_poursuivre_ = bouton(*this, QStringLiteral("Poursuivre l'exécution en serveur seul"), {305, 365, 275, 20});
     bt_poursuivre_->setDefault(true);
     cree_logo(*this);
-    cree_label(*this, QStringLiteral("Veldarix Serveur"), {94, 36, 236, 30}, police(26, true), false, cramoisi)
-        ->setObjectName(QStringLiteral("label_titre"));
+    QLabel* titre =
+        cree_label(*this, QStringLiteral("Veldarix Serveur"), {94, 36, 236, 30}, police(26, true), false, cramoisi);
+    titre->setObjectName(QStringLiteral("label_titre"));
+    elargit_au_texte(*titre);
     cree_label(*this, QStringLiteral("Fonctionnement en mode serveur seul"), {20, 100, 494, 22}, police(16, true))
         ->setObjectName(QStringLiteral("label_sous_titre"));
     cree_label(*this, texte_message, {20, 130, 560, 163}, police(13), true)
@@ -99,6 +103,15 @@ w_serveur_seul::w_serveur_seul()
     lien_w_erreur_ = lien(*this, QStringLiteral("Historique des erreurs"), {20, 335, 159, 20});
     lien_dossiers_ = lien(*this, QStringLiteral("Dossiers du serveur"), {20, 305, 136, 20});
     lien_documentation_ = lien(*this, QStringLiteral("Consulter la documentation par Internet"), {20, 365, 186, 20});
+    // The links may run up to the button of their row, which keeps its box.
+    for (auto [l, bt] : {std::pair{lien_w_erreur_, bt_arreter_}, std::pair{lien_dossiers_, bt_obtenir_toutes_fonctions_},
+                         std::pair{lien_documentation_, bt_poursuivre_}}) {
+        l->resize(std::min(l->sizeHint().width(), bt->x() - 10 - l->x()), l->height());
+        reduit_au_cadre(*l);
+    }
+    for (QPushButton* bt : {bt_poursuivre_, bt_obtenir_toutes_fonctions_, bt_arreter_}) {
+        reduit_au_cadre(*bt);
+    }
     setTabOrder(bt_poursuivre_, bt_obtenir_toutes_fonctions_);
     setTabOrder(bt_obtenir_toutes_fonctions_, bt_arreter_);
     setTabOrder(bt_arreter_, lien_w_erreur_);
