@@ -34,7 +34,8 @@ bool demande_fenetres(const QStringList& arguments) {
     }
     // The received command line is shown before any instant form runs.
     const auto dossier = preferences::dossier_preferences(QStringLiteral("import"));
-    return dossier && serveur::importe_reglages_serveur(*dossier) && serveur::serveur_afficher_ligne_commande != 0;
+    return dossier && serveur::importe_reglages_serveur(*dossier) &&
+           serveur::serveur_afficher_ligne_commande != 0;
 }
 
 } // namespace veldarix::app

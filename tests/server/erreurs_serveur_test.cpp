@@ -5,9 +5,9 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -104,10 +104,12 @@ TEST_F(ErreursServeur, DisplayDispatch) {
 }
 
 TEST_F(ErreursServeur, MessageLinesBeginningWithAtCannotStartAnotherEntry) {
-    const QString entree =
-        serveur_erreur_contextualise_enregistre_si_necessaire("@faux titre\nLe fichier «\u00A0x\u00A0»\n@encore");
-    EXPECT_TRUE(entree.endsWith("\n @faux titre\nLe fichier «\u00A0x\u00A0»\n @encore")) << entree.toStdString();
+    const QString entree = serveur_erreur_contextualise_enregistre_si_necessaire(
+        "@faux titre\nLe fichier «\u00A0x\u00A0»\n@encore");
+    EXPECT_TRUE(entree.endsWith("\n @faux titre\nLe fichier «\u00A0x\u00A0»\n @encore"))
+        << entree.toStdString();
     const QStringList lignes = depot().split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(u'@'); }), 1)
+    EXPECT_EQ(
+        std::count_if(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(u'@'); }), 1)
         << "one entry, one stamp line";
 }

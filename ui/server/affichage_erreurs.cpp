@@ -3,12 +3,12 @@
 #include "server/serveur_etat.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
-#include <QWidget>
-#include "ui/shell/w_main.hpp"
 #include "ui/server/passage_fil_principal.hpp"
 #include "ui/server/w_serveur_erreur_simple.hpp"
 #include "ui/server/w_serveur_erreurs_liste.hpp"
 #include "ui/server/w_serveur_seul.hpp"
+#include "ui/shell/w_main.hpp"
+#include <QWidget>
 
 #include <atomic>
 #include <mutex>
@@ -57,11 +57,13 @@ void montre_fenetre_du_mode() {
 }
 
 fenetres_serveur::passage_fil_principal& passage_liste() {
-    static fenetres_serveur::passage_fil_principal passage([] { w_serveur_erreurs_liste::instance().montrer(); });
+    static fenetres_serveur::passage_fil_principal passage(
+        [] { w_serveur_erreurs_liste::instance().montrer(); });
     return passage;
 }
 fenetres_serveur::passage_fil_principal& passage_simple() {
-    static fenetres_serveur::passage_fil_principal passage([] { w_serveur_erreur_simple::instance().montrer(); });
+    static fenetres_serveur::passage_fil_principal passage(
+        [] { w_serveur_erreur_simple::instance().montrer(); });
     return passage;
 }
 fenetres_serveur::passage_fil_principal& passage_fenetre_principale() {

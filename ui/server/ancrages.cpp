@@ -28,8 +28,8 @@ QRect place_ancree(const QRect& place, unsigned bords, QSize reference, QSize ta
 }
 
 void ancrages::place(QWidget& controle, const QRect& place, unsigned bords) {
-    const auto existante = std::find_if(ancres_.begin(), ancres_.end(),
-                                        [&](const ancre& a) { return a.controle == &controle; });
+    const auto existante =
+        std::find_if(ancres_.begin(), ancres_.end(), [&](const ancre& a) { return a.controle == &controle; });
     const ancre nouvelle{&controle, place, fenetre_.size(), bords};
     if (existante != ancres_.end()) {
         *existante = nouvelle;

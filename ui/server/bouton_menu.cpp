@@ -58,8 +58,8 @@ void bouton_menu::paintEvent(QPaintEvent* event) {
     triangle.lineTo(x + 7, y);
     triangle.lineTo(x + 3.5, y + 4);
     triangle.closeSubpath();
-    peintre.fillPath(triangle, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                               QPalette::ButtonText));
+    peintre.fillPath(
+        triangle, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
 }
 
 } // namespace veldarix::fenetres_serveur

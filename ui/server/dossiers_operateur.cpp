@@ -36,7 +36,8 @@ void serveur_fi_paths_transmet(const QString& dossier) {
         return;
     }
     QGuiApplication::clipboard()->setText(liste);
-    w_alerte::instance().message(QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"));
+    w_alerte::instance().message(
+        QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"));
 }
 
 } // namespace veldarix::serveur

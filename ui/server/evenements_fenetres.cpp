@@ -60,7 +60,8 @@ void evenements_fenetres::restaure_etat_recu() {
     }
     const bool existe = QFileInfo(chemin).isFile();
     if (app::lancement_reel == 8) {
-        if (shell::application_fenetree* application = shell::application_fenetree::instance(); existe && application) {
+        if (shell::application_fenetree* application = shell::application_fenetree::instance();
+            existe && application) {
             application->fi_lecture_lancement = chemin;
         }
         fenetres_serveur::lance_interface_depuis_rapport();

@@ -27,7 +27,8 @@ fenetre_temporisee::fenetre_temporisee(QSize taille)
     connect(timer_visualisation_, &QTimer::timeout, this, &fenetre_temporisee::timer_visualisation_Action);
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->availableGeometry();
-        move(zone.left() + (zone.width() - taille.width()) / 2, zone.top() + (zone.height() - taille.height()) / 2);
+        move(zone.left() + (zone.width() - taille.width()) / 2,
+             zone.top() + (zone.height() - taille.height()) / 2);
     }
 }
 
@@ -66,7 +67,8 @@ void fenetre_temporisee::reject() {}
 
 void fenetre_temporisee::mousePressEvent(QMouseEvent* event) {
     QWidget* sous = childAt(event->position().toPoint());
-    if (sous == nullptr || std::find(labels_arret_.begin(), labels_arret_.end(), sous) != labels_arret_.end()) {
+    if (sous == nullptr ||
+        std::find(labels_arret_.begin(), labels_arret_.end(), sous) != labels_arret_.end()) {
         stop_timer();
     }
     QDialog::mousePressEvent(event);

@@ -49,7 +49,8 @@ void serveur_seul_vers_toutes_fonctions() {
 
 namespace veldarix {
 
-std::optional<bool> fenetres_lancement_qt::montre_ligne_commande(const QString& recue, const QString& decomposee) {
+std::optional<bool> fenetres_lancement_qt::montre_ligne_commande(const QString& recue,
+                                                                 const QString& decomposee) {
     w_serveur_ligne_commande fenetre;
     fenetre.ta_ligne_recue()->setPlainText(recue);
     const QStringList items = decomposee.isEmpty() ? QStringList() : decomposee.split(u'\n');

@@ -23,9 +23,9 @@ bool serveur_import_export_preferences_serveur(const QString& mode) {
 }
 
 void alerte_reglages_non_enregistres() {
-    w_alerte::instance().proposition_multi_boutons_titre(QStringLiteral("Veldarix Serveur"),
-                                                         texte_reglages_non_enregistres, QStringLiteral("OK"),
-                                                         QString(), QString(), QStringLiteral("prefs_serveur"));
+    w_alerte::instance().proposition_multi_boutons_titre(
+        QStringLiteral("Veldarix Serveur"), texte_reglages_non_enregistres, QStringLiteral("OK"), QString(),
+        QString(), QStringLiteral("prefs_serveur"));
 }
 
 } // namespace veldarix::serveur

@@ -1,10 +1,12 @@
 #pragma once
 // The entry points of the server windows for the rest of the interface (the main window's menus, and
 // the server set-up panes):
-// - serveur::serveur_lance_doc_html(anchor)            online server documentation (documentation_en_ligne.hpp)
+// - serveur::serveur_lance_doc_html(anchor)            online server documentation
+// (documentation_en_ligne.hpp)
 // - w_serveur_documentation::instance().montre(n, "lien")  the documentation window at page n
 // - serveur::serveur_ouvre_dossiers()                  the server folders, with the "Attention !" alert
-// - serveur::serveur_fi_paths_transmet(folder)         the path files' list and its copy (dossiers_operateur.hpp)
+// - serveur::serveur_fi_paths_transmet(folder)         the path files' list and its copy
+// (dossiers_operateur.hpp)
 // - serveur::montre_historique_erreurs()               the error list window in its history layout
 // - serveur::serveur_import_export_preferences_serveur("export")  the settings file, with its alert
 // - volet_serveur_parametrer                           what the server settings pane offers the documentation

@@ -115,8 +115,10 @@ w_serveur_documentation::w_serveur_documentation()
     lien_->setAlignment(Qt::AlignCenter);
     ancrages_.place(*lien_, {64, 288, 362, 20}, gauche | droite | bas);
 
-    connect(bt_moins_, &fleche_droite::Action, this, [this] { montre(numero_courant - 1, QStringLiteral("bouton")); });
-    connect(bt_plus_, &fleche_droite::Action, this, [this] { montre(numero_courant + 1, QStringLiteral("bouton")); });
+    connect(bt_moins_, &fleche_droite::Action, this,
+            [this] { montre(numero_courant - 1, QStringLiteral("bouton")); });
+    connect(bt_plus_, &fleche_droite::Action, this,
+            [this] { montre(numero_courant + 1, QStringLiteral("bouton")); });
     connect(lien_, &label_lien::Action, this, &w_serveur_documentation::lien_serveur_documentation_Action);
 }
 

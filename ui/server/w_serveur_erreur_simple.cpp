@@ -54,7 +54,8 @@ bool w_serveur_erreur_simple::existe() {
 }
 
 w_serveur_erreur_simple::w_serveur_erreur_simple()
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
     setFixedSize(480, 282);

@@ -81,8 +81,8 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
 
     QLabel* logo = cree_logo(*this);
     ancrages_.place(*logo, logo->geometry(), gauche | haut);
-    QLabel* titre = cree_label(*this, QStringLiteral("Veldarix Serveur\nHistorique des erreurs"), {96, 20, 452, 64},
-                               police(26, true), true, cramoisi);
+    QLabel* titre = cree_label(*this, QStringLiteral("Veldarix Serveur\nHistorique des erreurs"),
+                               {96, 20, 452, 64}, police(26, true), true, cramoisi);
     titre->setObjectName(QStringLiteral("label_titre"));
     ancrages_.place(*titre, titre->geometry(), gauche | haut);
 
@@ -99,8 +99,9 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     lb_erreurs_->setUniformRowHeights(true);
     ancrages_.place(*lb_erreurs_, {20, 96, 600, 276}, tous);
 
-    label_bloque_ = cree_label(*this, QStringLiteral("Le serveur en scrutation est bloqué en raison d'une erreur\u00A0!"),
-                               {13, 366, 448, 20}, police(14, true), false, cramoisi);
+    label_bloque_ =
+        cree_label(*this, QStringLiteral("Le serveur en scrutation est bloqué en raison d'une erreur\u00A0!"),
+                   {13, 366, 448, 20}, police(14, true), false, cramoisi);
     label_bloque_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     reduit_au_cadre(*label_bloque_);
     label_bloque_->hide();
@@ -123,8 +124,8 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     tf_nb_non_purge_->setAlignment(Qt::AlignRight);
     tf_nb_non_purge_->setText(QStringLiteral("1"));
     ancrages_.place(*tf_nb_non_purge_, {124, 441, 27, 22}, gauche | bas);
-    label_erreurs_ =
-        cree_label(*this, QStringLiteral("erreurs à la prochaine session"), {154, 441, 228, 20}, police(13, true));
+    label_erreurs_ = cree_label(*this, QStringLiteral("erreurs à la prochaine session"), {154, 441, 228, 20},
+                                police(13, true));
     label_erreurs_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ancrages_.place(*label_erreurs_, label_erreurs_->geometry(), gauche | bas);
     bt_afficher_ = new bouton_menu(QStringLiteral("Afficher"), this);
@@ -179,14 +180,15 @@ void w_serveur_erreurs_liste::montrer() {
         const QPoint coin = affichee != nullptr ? affichee->geometry().topLeft() : geometry().topLeft();
         setGeometry(QRect(coin + QPoint(30, 30), size()));
         const int rangee = bt_arreter_tempo_->y();
-        for (QWidget* controle : std::initializer_list<QWidget*>{label_garder_, tf_nb_non_purge_, label_erreurs_,
-                                                                 bt_vider_, bt_fermer_, bt_afficher_}) {
+        for (QWidget* controle : std::initializer_list<QWidget*>{
+                 label_garder_, tf_nb_non_purge_, label_erreurs_, bt_vider_, bt_fermer_, bt_afficher_}) {
             QRect place = controle->geometry();
             place.moveTop(controle == bt_afficher_ ? rangee + 1 : rangee);
-            ancrages_.place(*controle, place, controle == label_garder_ || controle == tf_nb_non_purge_ ||
-                                                      controle == label_erreurs_
-                                                  ? gauche | bas
-                                                  : droite | bas);
+            ancrages_.place(*controle, place,
+                            controle == label_garder_ || controle == tf_nb_non_purge_ ||
+                                    controle == label_erreurs_
+                                ? gauche | bas
+                                : droite | bas);
         }
     }
     lb_erreurs_maj_demande();
@@ -275,8 +277,9 @@ void w_serveur_erreurs_liste::montre_lignes_nouvelles() {
     }
     lb_erreurs_->addTopLevelItems(nouvelles);
     lignes_montrees_ = lignes.size();
-    lb_erreurs_->setColumnWidth(0, journal_.largeur_colonne() > 0 ? static_cast<int>(journal_.largeur_colonne())
-                                                                  : lb_erreurs_->viewport()->width());
+    lb_erreurs_->setColumnWidth(0, journal_.largeur_colonne() > 0
+                                       ? static_cast<int>(journal_.largeur_colonne())
+                                       : lb_erreurs_->viewport()->width());
     lb_erreurs_->scrollToItem(nouvelles.back());
 }
 

@@ -36,27 +36,31 @@ QPlainTextEdit* zone_texte(QWidget& parent, const QRect& place) {
 QString entete_ligne_decomposee(qsizetype n) {
     if (n == 0) {
         return QStringLiteral(
-            "dans laquelle Veldarix n'a trouvé aucun paramètre.\n\nAjouter un ou des paramètres à la ligne de "
+            "dans laquelle Veldarix n'a trouvé aucun paramètre.\n\nAjouter un ou des paramètres à la ligne "
+            "de "
             "commande permet de spécifier :\n- soit un fonctionnement en serveur instantané pour "
             "transcription instantanée d'un code-barres ou d'un ensemble de code-barres\u00A0;\n- soit un "
-            "fonctionnement permanent après lancement, en serveur seul ou en toutes fonctions ;\n- soit un arrêt "
+            "fonctionnement permanent après lancement, en serveur seul ou en toutes fonctions ;\n- soit un "
+            "arrêt "
             "d'une instance de Veldarix en cours.\n\n");
     }
-    return QStringLiteral("et décomposée par Veldarix en ") + QString::number(n) + QStringLiteral(" paramètre") +
-           (n >= 2 ? QStringLiteral("s") : QString()) + QStringLiteral("\u00A0: ");
+    return QStringLiteral("et décomposée par Veldarix en ") + QString::number(n) +
+           QStringLiteral(" paramètre") + (n >= 2 ? QStringLiteral("s") : QString()) +
+           QStringLiteral("\u00A0: ");
 }
 
 w_serveur_ligne_commande::w_serveur_ligne_commande() : fenetre_temporisee({640, 440}) {
     cree_logo(*this);
-    label_titre_ = cree_label(*this, QStringLiteral("Veldarix\nserveur par ligne de commande"), {94, 20, 522, 64},
-                              police(26, true), true, cramoisi);
+    label_titre_ = cree_label(*this, QStringLiteral("Veldarix\nserveur par ligne de commande"),
+                              {94, 20, 522, 64}, police(26, true), true, cramoisi);
     QLabel* sous_titre = cree_label(*this, QStringLiteral("Ligne de commande et paramètres déduits"),
                                     {20, 100, 600, 22}, police(16, true));
     QLabel* message = cree_label(
         *this,
-        QStringLiteral("affichés en raison d'une option destinée au programmeur d'une application-cliente de la "
-                       "fonction serveur, préalablement choisie dans l' écran «\u00A0Programmer un client du "
-                       "serveur\u00A0»"),
+        QStringLiteral(
+            "affichés en raison d'une option destinée au programmeur d'une application-cliente de la "
+            "fonction serveur, préalablement choisie dans l' écran «\u00A0Programmer un client du "
+            "serveur\u00A0»"),
         {20, 122, 596, 33}, police(12), true);
     cree_label(*this, QStringLiteral("Ligne de commande reçue au lancement\u00A0:"), {20, 166, 405, 20},
                police(12, true));

@@ -22,9 +22,11 @@ namespace {
 using namespace fenetres_serveur;
 
 const QString texte_message = QStringLiteral(
-    "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur et "
+    "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur "
+    "et "
     "dans son onglet «\u00A0Transcrire depuis un autre logiciel\u00A0», Veldarix  est lancé dans le mode "
-    "serveur seul, avec une fenêtre temporisée.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter un "
+    "serveur seul, avec une fenêtre temporisée.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter "
+    "un "
     "dossier de fichiers d'instructions pour y répondre par des fichiers de résultats.\n\nVous avez ici la "
     "possibilité d'obtenir les fonctions opérateur complètes ou de poursuivre dans le mode serveur seul.");
 const QString item_onglet =
@@ -57,8 +59,9 @@ w_serveur_previsu::w_serveur_previsu() : fenetre_temporisee({640, 440}) {
     cree_logo(*this);
     label_titre_ = cree_label(*this, QStringLiteral("Veldarix\nServeur par scrutation de dossier"),
                               {94, 21, 522, 75}, police(26, true), true, cramoisi);
-    QLabel* sous_titre = cree_label(*this, QStringLiteral("Lancement en mode serveur seul avec fenêtre temporisée"),
-                                    {20, 100, 600, 22}, police(16, true));
+    QLabel* sous_titre =
+        cree_label(*this, QStringLiteral("Lancement en mode serveur seul avec fenêtre temporisée"),
+                   {20, 100, 600, 22}, police(16, true));
     label_message_ = cree_label(*this, texte_message, {20, 130, 596, 156}, police(12), true);
     groupe(*this, QStringLiteral("Lancement"), {20, 301, 241, 82}, radio_lancer_,
            QStringLiteral("lancer avec interface opérateur"), {33, 327, 218, 20},

@@ -32,9 +32,12 @@ QPointer<w_serveur_seul>& unique() {
 }
 
 const QString texte_message = QStringLiteral(
-    "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur et "
-    "dans son onglet «\u00A0Transcrire depuis un autre logiciel\u00A0», Veldarix fonctionne dans un mode serveur "
-    "seul.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter un dossier de fichiers d'instructions pour "
+    "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur "
+    "et "
+    "dans son onglet «\u00A0Transcrire depuis un autre logiciel\u00A0», Veldarix fonctionne dans un mode "
+    "serveur "
+    "seul.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter un dossier de fichiers d'instructions "
+    "pour "
     "y répondre par des fichiers de résultats.\n\nVous avez ici la possibilité d'obtenir les fonctions "
     "opérateur complètes, de quitter le logiciel ou de poursuivre son exécution dans le mode actuel.");
 
@@ -81,19 +84,22 @@ void w_serveur_seul::ferme_instance() {
 }
 
 w_serveur_seul::w_serveur_seul()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
     setFixedSize(600, 405);
 
-    bt_poursuivre_ = bouton(*this, QStringLiteral("Poursuivre l'exécution en serveur seul"), {305, 365, 275, 20});
+    bt_poursuivre_ =
+        bouton(*this, QStringLiteral("Poursuivre l'exécution en serveur seul"), {305, 365, 275, 20});
     bt_poursuivre_->setDefault(true);
     cree_logo(*this);
-    QLabel* titre =
-        cree_label(*this, QStringLiteral("Veldarix Serveur"), {94, 36, 236, 30}, police(26, true), false, cramoisi);
+    QLabel* titre = cree_label(*this, QStringLiteral("Veldarix Serveur"), {94, 36, 236, 30}, police(26, true),
+                               false, cramoisi);
     titre->setObjectName(QStringLiteral("label_titre"));
     elargit_au_texte(*titre);
-    cree_label(*this, QStringLiteral("Fonctionnement en mode serveur seul"), {20, 100, 494, 22}, police(16, true))
+    cree_label(*this, QStringLiteral("Fonctionnement en mode serveur seul"), {20, 100, 494, 22},
+               police(16, true))
         ->setObjectName(QStringLiteral("label_sous_titre"));
     cree_label(*this, texte_message, {20, 130, 560, 163}, police(13), true)
         ->setObjectName(QStringLiteral("label_message"));
@@ -102,10 +108,12 @@ w_serveur_seul::w_serveur_seul()
     bt_arreter_ = bouton(*this, QStringLiteral("Quitter l'exécution de Veldarix"), {343, 335, 237, 20});
     lien_w_erreur_ = lien(*this, QStringLiteral("Historique des erreurs"), {20, 335, 159, 20});
     lien_dossiers_ = lien(*this, QStringLiteral("Dossiers du serveur"), {20, 305, 136, 20});
-    lien_documentation_ = lien(*this, QStringLiteral("Consulter la documentation par Internet"), {20, 365, 186, 20});
+    lien_documentation_ =
+        lien(*this, QStringLiteral("Consulter la documentation par Internet"), {20, 365, 186, 20});
     // The links may run up to the button of their row, which keeps its box.
-    for (auto [l, bt] : {std::pair{lien_w_erreur_, bt_arreter_}, std::pair{lien_dossiers_, bt_obtenir_toutes_fonctions_},
-                         std::pair{lien_documentation_, bt_poursuivre_}}) {
+    for (auto [l, bt] :
+         {std::pair{lien_w_erreur_, bt_arreter_}, std::pair{lien_dossiers_, bt_obtenir_toutes_fonctions_},
+          std::pair{lien_documentation_, bt_poursuivre_}}) {
         l->resize(std::min(l->sizeHint().width(), bt->x() - 10 - l->x()), l->height());
         reduit_au_cadre(*l);
     }

@@ -46,7 +46,8 @@ TEST(PagesDocumentation, TitlesAnchorsAndNoBreakSpaces) {
         EXPECT_EQ(page->titre, QString::fromUtf8(titres[n - 1]));
         EXPECT_EQ(page->ancre, QString::fromLatin1(ancres[n - 1]));
         // Guillemets hold no-break spaces inside, never ordinary ones.
-        EXPECT_FALSE(page->texte.contains(QStringLiteral("« ")) || page->texte.contains(QStringLiteral(" »")));
+        EXPECT_FALSE(page->texte.contains(QStringLiteral("« ")) ||
+                     page->texte.contains(QStringLiteral(" »")));
     }
     EXPECT_EQ(documentation_serveur::page_numero(0), nullptr);
     EXPECT_EQ(documentation_serveur::page_numero(5), nullptr);
@@ -55,9 +56,10 @@ TEST(PagesDocumentation, TitlesAnchorsAndNoBreakSpaces) {
     EXPECT_TRUE(documentation_serveur::page_numero(3)->texte.contains(
         QStringLiteral("»\u00A0fournit :\n-\u00A0des exemples de fichiers d'instructions et de lignes de "
                        "commande\u00A0;\n-\u00A0des chemins")));
-    EXPECT_EQ(documentation_serveur::page_numero(4)->texte,
-              QStringLiteral("La documentation en ligne inclut les plus récents retours d'expérience.\n\nMerci de "
-                             "la consulter."));
+    EXPECT_EQ(
+        documentation_serveur::page_numero(4)->texte,
+        QStringLiteral("La documentation en ligne inclut les plus récents retours d'expérience.\n\nMerci de "
+                       "la consulter."));
 }
 
 TEST_F(Documentation, PagesArrowsAndAnchors) {
@@ -87,10 +89,11 @@ TEST_F(Documentation, PagesArrowsAndAnchors) {
         }
         clique(fenetre().lien_serveur_documentation());
     }
-    EXPECT_EQ(adresses, (QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#sommaire"),
-                                     QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#plus_loin"),
-                                     QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#principes"),
-                                     QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#usage")}));
+    EXPECT_EQ(adresses,
+              (QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#sommaire"),
+                           QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#plus_loin"),
+                           QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#principes"),
+                           QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#usage")}));
 }
 
 TEST_F(Documentation, UnderThePointerThenRememberedBounds) {
@@ -98,7 +101,8 @@ TEST_F(Documentation, UnderThePointerThenRememberedBounds) {
     fenetre().montre(2, QStringLiteral("lien"));
     EXPECT_EQ(fenetre().geometry().topLeft(), QPoint(300 - 245, 210));
     fenetre().setGeometry(40, 50, 350, 260);
-    EXPECT_EQ(fenetre().lien_serveur_documentation()->geometry(), QRect(64, 223, 222, 20)) << "follows the edges";
+    EXPECT_EQ(fenetre().lien_serveur_documentation()->geometry(), QRect(64, 223, 222, 20))
+        << "follows the edges";
     EXPECT_EQ(fenetre().bt_plus()->geometry(), QRect(290, 220, 50, 30));
     fenetre().close();
     EXPECT_FALSE(fenetre().isVisible());
@@ -139,8 +143,8 @@ TEST_F(Documentation, PageThreeOpensTheSelfTrainingOnTheServerSettings) {
     ASSERT_EQ(principale.w.contenu_courant, 6);
     ASSERT_FALSE(shell::w_formation().fenetre().isVisible());
     fenetre().montre(3, QStringLiteral("lien"));
-    EXPECT_TRUE(fenetre().ta_texte()->toPlainText().endsWith(QStringLiteral("\n\n") +
-                                                             affiche(documentation_serveur::phrase_formation)));
+    EXPECT_TRUE(fenetre().ta_texte()->toPlainText().endsWith(
+        QStringLiteral("\n\n") + affiche(documentation_serveur::phrase_formation)));
     EXPECT_TRUE(shell::w_formation().fenetre().isVisible());
     fenetre().montre(3, QStringLiteral("bouton"));
     EXPECT_EQ(fenetre().ta_texte()->toPlainText(), affiche(documentation_serveur::page_numero(3)->texte))

@@ -62,7 +62,8 @@ TEST_F(DossiersOperateur, FoldersOpenAndProblemsAreListed) {
         EXPECT_TRUE(ok.fait());
     }
     EXPECT_EQ(dossiers.ouverts.size(), 1);
-    EXPECT_TRUE(texte.startsWith(serveur::texte_attention_dossiers + QStringLiteral("\n"))) << texte.toStdString();
+    EXPECT_TRUE(texte.startsWith(serveur::texte_attention_dossiers + QStringLiteral("\n")))
+        << texte.toStdString();
     EXPECT_GT(texte.size(), serveur::texte_attention_dossiers.size() + 1);
 
     // The same check from the folder menu, asked for the Results folder: no folder to open.
@@ -78,7 +79,8 @@ TEST_F(DossiersOperateur, PathListCopiedUnlessOk) {
     {
         test::reponse_alerte ok{QStringLiteral("OK")};
         serveur::serveur_fi_paths_transmet(dossier);
-        EXPECT_EQ(ok.boutons, (QStringList{QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier")}));
+        EXPECT_EQ(ok.boutons,
+                  (QStringList{QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier")}));
     }
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("avant"));
     for (const QString& reponse : {QStringLiteral("Transférer dans le presse-papier"), QString()}) {
@@ -125,6 +127,7 @@ TEST(DocumentationEnLigne, PageAndAnchor) {
     serveur::serveur_lance_doc_html();
     serveur::serveur_lance_doc_html(QStringLiteral("usage"));
     bibliotheque::definit_ouvreur_adresse({});
-    EXPECT_EQ(adresses, (QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr"),
-                                     QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#usage")}));
+    EXPECT_EQ(adresses,
+              (QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr"),
+                           QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr#usage")}));
 }

@@ -31,9 +31,9 @@ TEST(TitreErreurSimple, ByTheFirstCharacterCapitalsOnly) {
     const QString fichier = QStringLiteral("Veldarix\nErreur en exécution de fichier");
     const QString ligne = QStringLiteral("Veldarix Serveur\nErreur en ligne de commande");
     const QString scrutation = QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier");
-    const std::pair<const char*, QString> cas[] = {{"Dboum", fichier}, {"Lboum", ligne}, {"Sboum", scrutation},
-                                                   {"dboum", scrutation}, {"lboum", scrutation},
-                                                   {"X", scrutation},      {"", scrutation}};
+    const std::pair<const char*, QString> cas[] = {
+        {"Dboum", fichier},    {"Lboum", ligne},  {"Sboum", scrutation}, {"dboum", scrutation},
+        {"lboum", scrutation}, {"X", scrutation}, {"", scrutation}};
     for (const auto& [texte, titre] : cas) {
         EXPECT_EQ(titre_erreur_simple(QString::fromUtf8(texte)), titre) << texte;
     }
@@ -41,12 +41,15 @@ TEST(TitreErreurSimple, ByTheFirstCharacterCapitalsOnly) {
 
 TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
     serveur::serveur_rapport_type = 3;
-    serveur::affiche_erreur_en_fenetre(depose_erreur(QStringLiteral("Le fichier «\u00A0a.txt\u00A0» n'a pas pu être "
-                                                                     "interprété\u00A0!\nCe n'est\u00A0:\n- ni un "
-                                                                     "fichier d'état\u00A0;")));
+    serveur::affiche_erreur_en_fenetre(
+        depose_erreur(QStringLiteral("Le fichier «\u00A0a.txt\u00A0» n'a pas pu être "
+                                     "interprété\u00A0!\nCe n'est\u00A0:\n- ni un "
+                                     "fichier d'état\u00A0;")));
     ASSERT_TRUE(fenetre().isVisible());
-    EXPECT_FALSE(w_serveur_erreurs_liste::existe()) << "report type 3 logs nothing and uses the single window";
-    EXPECT_EQ(fenetre().label_titre()->text(), QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
+    EXPECT_FALSE(w_serveur_erreurs_liste::existe())
+        << "report type 3 logs nothing and uses the single window";
+    EXPECT_EQ(fenetre().label_titre()->text(),
+              QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
     EXPECT_TRUE(message().startsWith(QStringLiteral("Le fichier «\u00A0a.txt")));
     EXPECT_EQ(fenetre().label_titre()->geometry(), QRect(96, 30, 381, 43)) << "centred on the logo's middle";
     test::enregistre(fenetre(), QStringLiteral("erreur_simple_scrutation"));
@@ -59,7 +62,8 @@ TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
     EXPECT_EQ(message(), QStringLiteral("le fichier ouvert est vide."));
     test::enregistre(fenetre(), QStringLiteral("erreur_simple_fichier"));
     serveur::affiche_erreur_en_fenetre(QStringLiteral("LLa commande «\u00A0-z\u00A0» est inconnue."));
-    EXPECT_EQ(fenetre().label_titre()->text(), QStringLiteral("Veldarix Serveur\nErreur en ligne de commande"));
+    EXPECT_EQ(fenetre().label_titre()->text(),
+              QStringLiteral("Veldarix Serveur\nErreur en ligne de commande"));
     test::enregistre(fenetre(), QStringLiteral("erreur_simple_ligne_commande"));
     serveur::affiche_erreur_en_fenetre(QStringLiteral("S"));
     EXPECT_TRUE(message().isEmpty());

@@ -175,7 +175,8 @@ TEST_F(ErreursListe, KeptCountTypedIsWhatThePurgeAtQuitKeeps) {
     const QString journal = lit(fichier_prefs(serveur::nom_fichier_erreurs_memo));
     EXPECT_EQ(journal.count(u'@'), 7);
     EXPECT_FALSE(journal.contains(QStringLiteral("erreur 2\n")));
-    EXPECT_TRUE(journal.contains(QStringLiteral("erreur 3\n")) && journal.endsWith(QStringLiteral("erreur 9\n")));
+    EXPECT_TRUE(journal.contains(QStringLiteral("erreur 3\n")) &&
+                journal.endsWith(QStringLiteral("erreur 9\n")));
 }
 
 TEST_F(ErreursListe, ClearEmptiesTheListAndTheLog) {
@@ -202,10 +203,11 @@ TEST_F(ErreursListe, FolderMenuOpensTheFolderOrDismissesCleanly) {
         // From the keyboard: the button takes the focus and Space opens its menu.
         fenetre().bt_afficher()->setFocus();
         QTest::keyClick(fenetre().bt_afficher(), Qt::Key_Space);
-        EXPECT_EQ(choix.lignes, (QStringList{QStringLiteral("Ouvrir le dossier des fichiers d'instructions"),
-                                             QStringLiteral("Ouvrir le dossier des fichiers de résultats"),
-                                             QStringLiteral("Ouvrir le dossier des fichiers d'instructions erronés"),
-                                             QStringLiteral("Afficher la fenêtre principale de Veldarix")}));
+        EXPECT_EQ(choix.lignes,
+                  (QStringList{QStringLiteral("Ouvrir le dossier des fichiers d'instructions"),
+                               QStringLiteral("Ouvrir le dossier des fichiers de résultats"),
+                               QStringLiteral("Ouvrir le dossier des fichiers d'instructions erronés"),
+                               QStringLiteral("Afficher la fenêtre principale de Veldarix")}));
         const QPoint coin = fenetre().bt_afficher()->mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(choix.position, coin + QPoint(4, 8));
     }

@@ -120,7 +120,8 @@ TEST_F(FenetresTemporisees, PreviewClickOnTheTitleStopsThenReturnConfirms) {
         EXPECT_EQ(fenetre.bt_quitter()->geometry(), QRect(537, 398, 83, 20));
         test::enregistre(fenetre, QStringLiteral("previsu_arretee"));
         QTest::mouseClick(&fenetre, Qt::LeftButton, {}, fenetre.label_titre()->geometry().center());
-        EXPECT_EQ(fenetre.bt_quitter()->geometry(), QRect(537, 398, 83, 20)) << "a second click changes nothing";
+        EXPECT_EQ(fenetre.bt_quitter()->geometry(), QRect(537, 398, 83, 20))
+            << "a second click changes nothing";
         QTest::mouseClick(fenetre.radio_lancer(0), Qt::LeftButton);
         QTest::keyClick(&fenetre, Qt::Key_Escape);
         EXPECT_TRUE(fenetre.isVisible()) << "Escape does not close";
@@ -150,7 +151,8 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
             test::choix_menu rien{QString()};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
             EXPECT_EQ(rien.lignes,
-                      (QStringList{QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»"),
+                      (QStringList{QStringLiteral(
+                                       "Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»"),
                                    QStringLiteral("Consulter la documentation par Internet")}));
         }
         EXPECT_TRUE(fenetre.isVisible());
@@ -159,10 +161,12 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
             test::choix_menu documentation{QStringLiteral("Consulter la documentation par Internet")};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
         }
-        EXPECT_EQ(adresses, QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr")});
+        EXPECT_EQ(adresses,
+                  QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr")});
         EXPECT_TRUE(fenetre.isVisible());
         QTest::mouseClick(fenetre.radio_memoriser(0), Qt::LeftButton);
-        test::choix_menu onglet{QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»")};
+        test::choix_menu onglet{
+            QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»")};
         QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
     });
     fenetre.montre();
@@ -188,12 +192,15 @@ TEST_F(FenetresTemporisees, PreviewRememberedChoiceThatCannotBeWrittenIsToldAfte
 }
 
 TEST(EnteteLigneDecomposee, NoOneOrSeveralItems) {
-    EXPECT_TRUE(entete_ligne_decomposee(0).startsWith(QStringLiteral("dans laquelle Veldarix n'a trouvé aucun")));
+    EXPECT_TRUE(
+        entete_ligne_decomposee(0).startsWith(QStringLiteral("dans laquelle Veldarix n'a trouvé aucun")));
     EXPECT_TRUE(entete_ligne_decomposee(0).contains(QStringLiteral("spécifier :\n")));
     EXPECT_TRUE(entete_ligne_decomposee(0).contains(QStringLiteral("code-barres\u00A0;\n")));
     EXPECT_TRUE(entete_ligne_decomposee(0).contains(QStringLiteral("fonctions ;\n")));
-    EXPECT_EQ(entete_ligne_decomposee(1), QStringLiteral("et décomposée par Veldarix en 1 paramètre\u00A0: "));
-    EXPECT_EQ(entete_ligne_decomposee(3), QStringLiteral("et décomposée par Veldarix en 3 paramètres\u00A0: "));
+    EXPECT_EQ(entete_ligne_decomposee(1),
+              QStringLiteral("et décomposée par Veldarix en 1 paramètre\u00A0: "));
+    EXPECT_EQ(entete_ligne_decomposee(3),
+              QStringLiteral("et décomposée par Veldarix en 3 paramètres\u00A0: "));
 }
 
 TEST_F(FenetresTemporisees, CommandLineShownCountedDownAndGoesOn) {
@@ -202,7 +209,8 @@ TEST_F(FenetresTemporisees, CommandLineShownCountedDownAndGoesOn) {
     QTimer::singleShot(0, [] {
         auto* fenetre = qobject_cast<w_serveur_ligne_commande*>(QApplication::activeModalWidget());
         ASSERT_NE(fenetre, nullptr);
-        EXPECT_EQ(fenetre->ta_ligne_recue()->toPlainText(), QStringLiteral("/usr/bin/veldarix -s U8 10 P0100 123"));
+        EXPECT_EQ(fenetre->ta_ligne_recue()->toPlainText(),
+                  QStringLiteral("/usr/bin/veldarix -s U8 10 P0100 123"));
         EXPECT_EQ(fenetre->ta_ligne_decomposee()->toPlainText(), QStringLiteral("-s\nU8\n10\nP0100\n123"));
         EXPECT_EQ(fenetre->label_ligne_decomposee()->text(),
                   QStringLiteral("et décomposée par Veldarix en 5 paramètres\u00A0: "));
@@ -250,7 +258,8 @@ TEST_F(FenetresTemporisees, CommandLineStopButtonHelpAndQuitWithDoNotShowAgain) 
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
             EXPECT_EQ(rien.lignes, QStringList{QStringLiteral("Consulter la documentation par Internet")});
         }
-        EXPECT_FALSE(fenetre.timer_visualisation()->isActive()) << "Aide stops the countdown without a choice";
+        EXPECT_FALSE(fenetre.timer_visualisation()->isActive())
+            << "Aide stops the countdown without a choice";
         {
             test::choix_menu documentation{QStringLiteral("Consulter la documentation par Internet")};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
@@ -278,5 +287,6 @@ TEST_F(FenetresTemporisees, CommandLineStopButtonThenGoOn) {
         QTest::keyClick(&fenetre, Qt::Key_Return);
     });
     fenetre.montre_et_attend(1);
-    EXPECT_EQ(fenetre.label_ligne_decomposee()->text(), QStringLiteral("et décomposée par Veldarix en 1 paramètre\u00A0: "));
+    EXPECT_EQ(fenetre.label_ligne_decomposee()->text(),
+              QStringLiteral("et décomposée par Veldarix en 1 paramètre\u00A0: "));
 }

@@ -21,7 +21,8 @@ namespace {
 class ServeurEnFenetres : public test::EnvironnementServeur {
   protected:
     void depose(const QString& nom, const QByteArray& octets) {
-        const QDir instructions(serveur::serveur_fi_dossier_instructions(serveur::mode_localisation::operateur));
+        const QDir instructions(
+            serveur::serveur_fi_dossier_instructions(serveur::mode_localisation::operateur));
         QFile fichier(instructions.filePath(QStringLiteral(".") + nom));
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
         fichier.write(octets);
@@ -49,8 +50,8 @@ TEST_F(ServeurEnFenetres, MalformedFilesAndABlockingErrorWithTheScanningRunning)
     serveur::serveur_run_en_thread();
 
     depose(QStringLiteral("mauvais.txt"), "pas d'entête");
-    QTRY_VERIFY_WITH_TIMEOUT(w_serveur_erreurs_liste::existe() && w_serveur_erreurs_liste::instance().isVisible(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        w_serveur_erreurs_liste::existe() && w_serveur_erreurs_liste::instance().isVisible(), 10000);
     w_serveur_erreurs_liste& liste = w_serveur_erreurs_liste::instance();
     EXPECT_TRUE(liste.pb_jauge()->isVisible()) << "the countdown of report type 0";
     QTRY_VERIFY(liste_contient(QStringLiteral("mauvais.txt")));
@@ -58,8 +59,8 @@ TEST_F(ServeurEnFenetres, MalformedFilesAndABlockingErrorWithTheScanningRunning)
 
     serveur::serveur_rapport_type = 3;
     depose(QStringLiteral("autre.txt"), "ni entête ni rien");
-    QTRY_VERIFY_WITH_TIMEOUT(w_serveur_erreur_simple::existe() && w_serveur_erreur_simple::instance().isVisible(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        w_serveur_erreur_simple::existe() && w_serveur_erreur_simple::instance().isVisible(), 10000);
     EXPECT_EQ(w_serveur_erreur_simple::instance().label_titre()->text(),
               QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
     EXPECT_TRUE(w_serveur_erreur_simple::instance().label_message_justifie_centre()->Text.contains(

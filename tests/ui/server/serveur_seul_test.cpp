@@ -50,7 +50,8 @@ TEST_F(ServeurSeul, PutAwayAtStartAndBroughtBackWhenAsked) {
     EXPECT_EQ(application.app->w_affichee(), &fenetre());
     EXPECT_EQ(fenetre().size(), QSize(600, 405));
     EXPECT_EQ(fenetre().windowTitle(), QStringLiteral("Veldarix Serveur"));
-    EXPECT_EQ(fenetre().findChild<QLabel*>(QStringLiteral("label_titre"))->text(), QStringLiteral("Veldarix Serveur"));
+    EXPECT_EQ(fenetre().findChild<QLabel*>(QStringLiteral("label_titre"))->text(),
+              QStringLiteral("Veldarix Serveur"));
     test::enregistre(fenetre(), QStringLiteral("serveur_seul"));
     montre();
     EXPECT_EQ(application.app->w_affichee(), &fenetre()) << "asked again while shown: brought forward";
@@ -89,7 +90,8 @@ TEST_F(ServeurSeul, LinksAndQuit) {
     ASSERT_TRUE(w_serveur_erreurs_liste::existe());
     EXPECT_TRUE(w_serveur_erreurs_liste::instance().isVisible());
     EXPECT_FALSE(w_serveur_erreurs_liste::instance().bt_arreter_tempo()->isVisible()) << "display mode 1";
-    EXPECT_EQ(w_serveur_erreurs_liste::instance().geometry().topLeft(), fenetre().geometry().topLeft() + QPoint(30, 30));
+    EXPECT_EQ(w_serveur_erreurs_liste::instance().geometry().topLeft(),
+              fenetre().geometry().topLeft() + QPoint(30, 30));
     QTest::mouseClick(fenetre().bt_arreter(), Qt::LeftButton);
     EXPECT_FALSE(fenetre().isVisible());
     EXPECT_TRUE(application.quitte());
