@@ -1,7 +1,8 @@
 // The server with its error list window open, under load: 8 client processes drop 2000 requests, a
 // tenth of them malformed, while the scanning thread answers them and the window merges the errors
 // once a second. Reports the longest stall of the event loop (the gap between two ticks of a 10 ms
-// timer, less 10 ms), the errors the window shows and the errors shown more than once.
+// timer, less 10 ms, once the window has painted), the errors the window shows and the errors shown
+// more than once.
 
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
@@ -113,6 +114,12 @@ void ServeurChargeAvecFenetre(benchmark::State& state) {
         dernier = maintenant;
     });
     pouls.start(10);
+    // The window's first painting (fonts, backing store) is a start-up cost, not the load's.
+    QElapsedTimer mise_en_route;
+    mise_en_route.start();
+    while (mise_en_route.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 
     for (auto _ : state) {
         const char go[clients] = {};
