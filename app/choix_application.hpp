@@ -1,17 +1,16 @@
 #pragma once
-// Whether a start needs windows, decided before the application object exists: with a display, the
-// starts that may open an interface (no argument, a file path, the single options "-o", "-w", "-a",
-// "-r" and "-@"), and any start while the received command line is to be shown. The instant forms
-// and the orders to a running server need none and run on a QCoreApplication.
-
-#include <QStringList>
+// The server settings file as the application object sees it: read into the server's settings and
+// the preferred launch mode, written from them; and whether the received command line is to be
+// shown, read before the application object exists (then even an instant command line starts with
+// windows, when a display exists).
 
 namespace veldarix::app {
 
-// True for a start that may show an interface, whatever the display.
-bool ligne_peut_ouvrir_interface(const QStringList& arguments);
+// True when the file was read and accepted.
+bool importe_reglages_application();
+// True when the file was written in full.
+bool exporte_reglages_application();
 
-// True when the start needs windows and a display exists (reads the server settings file).
-bool demande_fenetres(const QStringList& arguments);
+bool ligne_commande_a_montrer();
 
 } // namespace veldarix::app

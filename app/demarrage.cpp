@@ -1,6 +1,9 @@
 #include "app/demarrage.hpp"
 
+#include "app/choix_application.hpp"
+
 #include "app/arret_par_signal.hpp"
+#include "app/lancement.hpp"
 #include "app/presse_papier.hpp"
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
@@ -30,17 +33,13 @@ namespace {
 
 using serveur::mode_localisation;
 
-std::optional<QString> dossier_preferences(const char* mode) {
-    return veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
-}
-
 bool exporte_reglages() {
-    const auto dossier = dossier_preferences("export");
-    return dossier && serveur::exporte_reglages_serveur(*dossier);
+    return exporte_reglages_application();
 }
 
-void ecrit_instruction_interne(const QString& contenu, mode_localisation mode) {
-    serveur::serveur_fi_instruction_interne_cree(contenu.toUtf8(), mode);
+void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
+                               const QString& argument = {}) {
+    serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode);
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
@@ -94,8 +93,12 @@ application::application(interface_fenetres_lancement& fenetres, evenements_sans
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
 bool application::importe_reglages() {
-    const auto dossier = dossier_preferences("import");
-    if (dossier && serveur::importe_reglages_serveur(*dossier)) {
+    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::importe);
+    // The server settings file carries the preferred mode: 2, 3 or 5 once accepted, 0 when refused.
+    auto lancement = static_cast<std::int64_t>(lancement_selon_preferences_operateur.load());
+    const bool lu = dossier && serveur::importe_reglages_serveur(*dossier, lancement);
+    lancement_selon_preferences_operateur = static_cast<enum_lancement>(lancement);
+    if (lu) {
         return true;
     }
     // A damaged file is kept aside rather than refusing every later command line.
@@ -106,9 +109,9 @@ bool application::importe_reglages() {
     }
     // A fresh installation, or a damaged file set aside: the settings file is created with the
     // defaults, so that the command line is carried out.
-    lancement_selon_preferences_operateur = 5;
+    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
     if (!exporte_reglages()) {
-        lancement_selon_preferences_operateur = 0;
+        lancement_selon_preferences_operateur = enum_lancement::aucun;
         return false;
     }
     if (!mis_de_cote.isEmpty()) {
@@ -122,14 +125,14 @@ bool application::importe_reglages() {
 }
 
 issue_demarrage application::Event_Open(const QStringList& arguments) {
-    stade_lancement = 1;
+    stade_lancement = enum_stade_lancement::en_cours;
     preferences_serveur_acquises = importe_reglages();
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
     serveur_t_parametres_lc = ligne.items;
     if (ligne.forme == forme_ligne_commande::options) {
-        lancement_reel = 1;
+        lancement_reel = enum_lancement::ligne_commande;
     } else if (ligne.forme == forme_ligne_commande::chemin) {
-        lancement_reel = 7;
+        lancement_reel = enum_lancement::fichier;
     }
 
     if (serveur::serveur_afficher_ligne_commande != 0 && affichage_disponible() &&
@@ -142,7 +145,8 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
     }
 
     if (ligne.items.isEmpty()) {
-        lancement_reel = preferences_serveur_acquises ? lancement_selon_preferences_operateur.load() : 0;
+        lancement_reel = preferences_serveur_acquises ? lancement_selon_preferences_operateur.load()
+                                                      : enum_lancement::aucun;
         return prend_session(ligne);
     }
     if (!preferences_serveur_acquises) {
@@ -165,11 +169,11 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
         }
     }
 
-    switch (lancement_reel) {
-    case 1:
-    case 7:
+    switch (lancement_reel.load()) {
+    case enum_lancement::ligne_commande:
+    case enum_lancement::fichier:
         return lc_rapport_erreur.isEmpty() ? issue_demarrage{} : rapporte_erreur_instantanee();
-    case 9:
+    case enum_lancement::rapport_illisible:
         return {};
     default:
         return prend_session(ligne);
@@ -180,12 +184,12 @@ void application::rapporte_reglages_non_lus(const ligne_commande& ligne) {
     if (ligne.forme != forme_ligne_commande::options) {
         return; // the file is not executed; the fall-back interface tells the operator
     }
-    serveur::serveur_rapport_type = 2;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::journal_seul;
     lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(
         reglages_non_importes + QStringLiteral("\nLes paramètres de la ligne de commande ont été ignorés."));
-    serveur::serveur_rapport_type = 0;
-    lancement_selon_preferences_operateur = 0;
-    lancement_reel = 0;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
+    lancement_selon_preferences_operateur = enum_lancement::aucun;
+    lancement_reel = enum_lancement::aucun;
 }
 
 void application::execute_chemin(const ligne_commande& ligne) {
@@ -201,13 +205,13 @@ void application::execute_chemin(const ligne_commande& ligne) {
         return;
     }
     const QString fichier = QFileInfo(chemin).absoluteFilePath();
-    if (lancement_reel == 1) {
+    if (lancement_reel == enum_lancement::ligne_commande) {
         lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_ligne_commande);
         return;
     }
     lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_lancement);
     if (!lc_rapport_erreur.isEmpty()) {
-        serveur::serveur_rapport_type = 3;
+        serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
     } else if (fi_lecture_lancement = evenements_.prend_fichier_lancement();
                !fi_lecture_lancement.isEmpty()) {
         lancement_reel = lancement_selon_preferences_operateur.load();
@@ -221,18 +225,19 @@ void application::lc_execute_un_parametre() {
         if (rapport) {
             lc_rapport_erreur = *rapport;
         }
-        lancement_reel = rapport && !rapport->isEmpty() ? 8 : 9;
+        lancement_reel = rapport && !rapport->isEmpty() ? enum_lancement::rapport_erreur
+                                                        : enum_lancement::rapport_illisible;
     } else if (est_option(item, "-o")) {
-        lancement_reel = 2;
+        lancement_reel = enum_lancement::serveur_seul;
     } else if (est_option(item, "-w")) {
-        lancement_reel = 3;
+        lancement_reel = enum_lancement::previsualisation;
     } else if (est_option(item, "-a")) {
-        lancement_reel = 5;
+        lancement_reel = enum_lancement::toutes_fonctions;
     } else if (est_option(item, "-r")) {
         lancement_reel = lancement_selon_preferences_operateur.load();
     } else if (est_option(item, "-q")) {
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixQuit"), mode_localisation::operateur);
+            ecrit_instruction_interne(serveur::ordre_interne::quitte, mode_localisation::operateur);
         }
     } else {
         lc_rapport_erreur = lc_compose_message_erreur(serveur_t_parametres_lc);
@@ -248,10 +253,10 @@ issue_demarrage application::rapporte_erreur_instantanee() {
     lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(rapport);
     // Whatever else happens, a calling script learns of the failure.
     ecrit_erreur_standard(rapport);
-    if (serveur::serveur_rapport_type != 2) {
+    if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul) {
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixErre") + lc_rapport_erreur,
-                                      mode_localisation::open);
+            ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
+                                      lc_rapport_erreur);
         } else if (affichage_disponible() && exporte_rapport_relance(lc_rapport_erreur)) {
             relance_avec_rapport(executable_);
         }
@@ -262,11 +267,11 @@ issue_demarrage application::rapporte_erreur_instantanee() {
 issue_demarrage application::prend_session(const ligne_commande& ligne) {
     if (!serveur::serveur_mutex_session_permanente(serveur::session_prend)) {
         if (serveur_t_parametres_lc.isEmpty()) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixMont"), mode_localisation::open);
+            ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
         } else if (!fi_lecture_lancement.isEmpty()) {
-            ecrit_instruction_interne(QStringLiteral("VeldarixEtat") + fi_lecture_lancement,
-                                      mode_localisation::open);
-        } else if (lancement_reel == 2 && !affichage_disponible()) {
+            ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
+                                      fi_lecture_lancement);
+        } else if (lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
             ecrit_erreur_standard(
                 QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier "
                                "serveur\u00A0; ce serveur ne démarre pas."));
@@ -278,11 +283,11 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
     // The server answers from now on, before any window opens.
-    if (lancement_reel != 0) {
+    if (lancement_reel != enum_lancement::aucun) {
         serveur::serveur_run_en_thread();
     }
     if (!lc_rapport_erreur.isEmpty()) {
-        stade_lancement = 8;
+        stade_lancement = enum_stade_lancement::rapport_erreur;
         if (!fenetres_.montre_rapport(lc_rapport_erreur)) {
             return sans_fenetre(QStringLiteral("la fenêtre du rapport d'erreur"), lc_rapport_erreur);
         }
@@ -292,30 +297,30 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
 }
 
 issue_demarrage application::lancer_interface_operateur(const ligne_commande& ligne) {
-    if (lancement_reel == 3) {
-        stade_lancement = 6;
+    if (lancement_reel == enum_lancement::previsualisation) {
+        stade_lancement = enum_stade_lancement::fenetre_serveur;
         const auto choix = fenetres_.choisit_lancement();
         if (!choix) {
             return sans_fenetre(QStringLiteral("la fenêtre de choix du mode de lancement"));
         }
         lancement_reel = *choix;
     }
-    if (lancement_reel == 5) {
+    if (lancement_reel == enum_lancement::toutes_fonctions) {
         if (!fenetres_.lance_toutes_fonctions({}, {})) {
             return sans_fenetre(QStringLiteral("l'interface complète"));
         }
         exporte_reglages();
         return {true, 0};
     }
-    if (lancement_reel == 2) {
+    if (lancement_reel == enum_lancement::serveur_seul) {
         if (!affichage_disponible()) {
             return serveur_sans_fenetre();
         }
-        stade_lancement = 5;
+        stade_lancement = enum_stade_lancement::serveur_seul_en_cours;
         if (!fenetres_.lance_serveur_seul()) {
             return sans_fenetre(QStringLiteral("la fenêtre du serveur seul"));
         }
-        stade_lancement = 6;
+        stade_lancement = enum_stade_lancement::fenetre_serveur;
         if (!fi_lecture_lancement.isEmpty()) {
             serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                                  serveur::origine_operateur);
@@ -323,8 +328,8 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
         return {true, 0};
     }
     // Any other mode falls back to the full interface.
-    lancement_selon_preferences_operateur = 5;
-    lancement_reel = 5;
+    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
+    lancement_reel = enum_lancement::toutes_fonctions;
     QString titre;
     QString texte;
     if (!serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises) {
@@ -347,7 +352,7 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
 }
 
 issue_demarrage application::serveur_sans_fenetre() {
-    stade_lancement = 6;
+    stade_lancement = enum_stade_lancement::fenetre_serveur;
     // Armed before the start line: whoever reads it may stop the server at once.
     quitte_sur_signal_arret();
     // No error window merges the deposited errors: the server does, at the window's rhythm.

@@ -2,7 +2,7 @@
 // What the server engine asks of an instance that has no window: errors go to standard error, the
 // quit order ends the event loop, and a state file received at launch is kept for the start-up.
 
-#include "server/evenements_serveur.hpp"
+#include "app/evenements_application.hpp"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 namespace veldarix::app {
 
-class evenements_sans_fenetre : public serveur::evenements_serveur {
+class evenements_sans_fenetre : public evenements_application {
   public:
     void montre_fenetre_principale() override;
     void affiche_erreur(const QString& texte) override;

@@ -3,6 +3,8 @@
 // them; until it exists, and wherever there is no display, the windowless implementation answers
 // that no window can be shown, and the start-up says so and quits with a failure status.
 
+#include "app/lancement.hpp"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,8 +18,8 @@ class interface_fenetres_lancement {
     // Shows the received command line for up to 8 seconds. None when it cannot be shown, else true
     // when the operator asked to quit.
     virtual std::optional<bool> montre_ligne_commande(const QString& recue, const QString& decomposee) = 0;
-    // The launch-mode preview window: 5 (full interface) or 2 (server only); none without window.
-    virtual std::optional<std::int64_t> choisit_lancement() = 0;
+    // The launch-mode preview window: the full interface or the server only; none without window.
+    virtual std::optional<enum_lancement> choisit_lancement() = 0;
     // Starts the full interface behind its splash; an alert (title and text) is shown when not empty.
     virtual bool lance_toutes_fonctions(const QString& titre_alerte, const QString& texte_alerte) = 0;
     // Creates the server-only window, hidden.
@@ -32,7 +34,7 @@ class interface_sans_fenetre : public interface_fenetres_lancement {
     std::optional<bool> montre_ligne_commande(const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<std::int64_t> choisit_lancement() override { return std::nullopt; }
+    std::optional<enum_lancement> choisit_lancement() override { return std::nullopt; }
     bool lance_toutes_fonctions(const QString&, const QString&) override { return false; }
     bool lance_serveur_seul() override { return false; }
     bool montre_rapport(const QString&) override { return false; }

@@ -1,45 +1,54 @@
 #include "app/choix_application.hpp"
+#include "app/composition_sans_fenetre.hpp"
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/fenetres_lancement.hpp"
-#include "server/serveur_etat.hpp"
-#include "ui/server/programme_fenetre.hpp"
+#include "app/lancement.hpp"
+#include "app/ligne_commande.hpp"
+#include "app/presse_papier.hpp"
+#include "ui/server/services_serveur.hpp"
+#include "ui/shell/programme_fenetre.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
 #include <csignal>
 
-// With a display, a start that may open an interface runs with windows; the instant command-line
-// forms, the orders to a running server and every start without a display run on a
-// QCoreApplication, and a launch mode that needs a window then says so and fails.
+// With a display, a launch that may open a window runs the windowed program (so does any launch while
+// the received command line is to be shown); the instant command lines, and every launch without a
+// display, run on a QCoreApplication.
 int main(int argc, char** argv) {
+    using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (veldarix::app::demande_fenetres(arguments)) {
-        return veldarix::execute_avec_fenetres(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
+    if (affichage_disponible() &&
+        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer())) {
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
+        veldarix::fenetres_serveur::installe_fenetres_serveur();
+        return veldarix::shell::programme_fenetre(argc, argv);
     }
-    QCoreApplication application(argc, argv);
+    QCoreApplication qt(argc, argv);
 
-    veldarix::app::evenements_sans_fenetre evenements;
-    veldarix::serveur::installe_evenements(&evenements);
-    veldarix::app::interface_sans_fenetre fenetres;
-    veldarix::app::application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
+    evenements_sans_fenetre evenements;
+    installe(composition_sans_fenetre(evenements));
+    interface_sans_fenetre fenetres;
+    application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
 
-    const veldarix::app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
-    if (!issue.boucle_evenements) {
-        veldarix::serveur::installe_evenements(nullptr);
-        return issue.code_sortie;
+    const issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
+    int code = issue.code_sortie;
+    if (issue.boucle_evenements) {
+        code = QCoreApplication::exec();
+        programme.termine();
+        if (lancement_reel == enum_lancement::serveur_seul) {
+            ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
+        }
     }
-    const int code = QCoreApplication::exec();
-    programme.termine();
-    if (veldarix::app::lancement_reel == 2) {
-        veldarix::app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
-    }
-    veldarix::serveur::installe_evenements(nullptr);
+    installe({});
     return code;
 }

@@ -10,8 +10,8 @@
 namespace veldarix::app {
 namespace {
 
-std::optional<QString> fichier_relance(const char* mode) {
-    const auto dossier = veldarix::preferences::dossier_preferences(QString::fromLatin1(mode));
+std::optional<QString> fichier_relance(preferences::mode_preferences mode) {
+    const auto dossier = preferences::dossier_preferences(mode);
     if (!dossier) {
         return std::nullopt;
     }
@@ -21,7 +21,7 @@ std::optional<QString> fichier_relance(const char* mode) {
 } // namespace
 
 bool exporte_rapport_relance(const QString& rapport) {
-    const auto chemin = fichier_relance("export");
+    const auto chemin = fichier_relance(preferences::mode_preferences::exporte);
     if (!chemin) {
         return false;
     }
@@ -34,7 +34,7 @@ bool exporte_rapport_relance(const QString& rapport) {
 }
 
 std::optional<QString> importe_rapport_relance() {
-    const auto chemin = fichier_relance("import");
+    const auto chemin = fichier_relance(preferences::mode_preferences::importe);
     if (!chemin) {
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ void extraction(benchmark::State& etat) {
     }
     for (auto _ : etat)
         if (!veldarix::polices_fonctions::database_polices_extraire("EanT84G", *connexion,
-                                                                    dossier.filePath("EanT84G.ttf")))
+                                                                    dossier.filePath("EanT84G.ttf"), 0644))
             etat.SkipWithError("extraction failed");
 }
 BENCHMARK(extraction)->Unit(benchmark::kMicrosecond);

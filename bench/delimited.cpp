@@ -2,6 +2,7 @@
 // transcription pane does (no transcription). Memory must stay flat whatever the file size: the
 // counter rss_croissance_Mo is the growth of the resident memory over the run.
 
+#include "bench/memoire_residente.hpp"
 #include "foundation/array_input_stream.hpp"
 #include "foundation/array_output_stream.hpp"
 
@@ -11,20 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
-
 namespace {
 
 constexpr int nb_enregistrements = 1'000'000;
-
-double rss_mo() {
-    std::ifstream statm("/proc/self/statm");
-    long taille = 0;
-    long residente = 0;
-    statm >> taille >> residente;
-    return static_cast<double>(residente) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 QStringList enregistrement(int i) {
     return {QString::number(3760000000000LL + i),

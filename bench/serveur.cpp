@@ -28,7 +28,7 @@ struct dossier_serveur {
     dossier_serveur() {
         qputenv("VELDARIX_SHARED_DIR", racine.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (racine.path() + "/config").toUtf8());
-        veldarix::serveur::serveur_rapport_type = 3;
+        veldarix::serveur::serveur_rapport_type = veldarix::serveur::enum_rapport_serveur::fenetre_simple;
         instructions = QDir(
             veldarix::serveur::serveur_fi_dossier_instructions(veldarix::serveur::mode_localisation::traite));
         resultats = QDir(

@@ -4,6 +4,7 @@
 // timer, less 10 ms, once the window has painted), the errors the window shows and the errors shown
 // more than once.
 
+#include "app/lancement.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
@@ -95,10 +96,12 @@ void ServeurChargeAvecFenetre(benchmark::State& state) {
     char nom[] = "bench";
     char* argv[] = {nom, nullptr};
     QApplication application(argc, argv);
-    evenements_fenetres evenements;
+    evenements_fenetres affichage;
+    shell::installe_affichage_serveur(&affichage);
+    shell::evenements_fenetre evenements;
     serveur::installe_evenements(&evenements);
-    app::lancement_reel = 2;
-    serveur::serveur_rapport_type = 1;
+    app::lancement_reel = app::enum_lancement::serveur_seul;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_permanente;
     serveur::montre_historique_erreurs();
     w_serveur_erreurs_liste& fenetre = w_serveur_erreurs_liste::instance();
     serveur::serveur_run_en_thread();
@@ -164,6 +167,7 @@ void ServeurChargeAvecFenetre(benchmark::State& state) {
     state.counters["montrees_deux_fois"] = doublons;
     state.counters["rangees"] = fenetre.lb_erreurs()->topLevelItemCount();
     serveur::installe_evenements(nullptr);
+    shell::installe_affichage_serveur(nullptr);
     delete &fenetre;
 }
 BENCHMARK(ServeurChargeAvecFenetre)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -21,18 +21,18 @@ namespace veldarix::polices_fonctions {
 namespace {
 
 void signale_ouverture(int code) {
-    veldarix::interface_messages* messages = interface_messages_polices();
-    if (code == -2 && messages) {
+    if (code == -2) {
         const QString lien = QStringLiteral(u"Télécharger la dernière version");
         const QString texte =
             QStringLiteral(u"Un défaut d'installation de Veldarix a été détecté.\n\n"
                            u"Téléchargez sa dernière version puis recommencez l'installation.");
-        if (messages->proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
-            ouvre_adresse(bibliotheque::adresse_page_site(QStringLiteral("telecharger.html#veldarix")));
-    } else if (code == -1 && messages) {
-        messages->message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                                         u"L'opération est annulée."),
-                          QString(), 0);
+        if (messages().proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
+            bibliotheque::lance_html_racine_site(QStringLiteral("telecharger.html#veldarix"));
+    } else if (code == -1) {
+        messages().message(
+            QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                           u"L'opération est annulée."),
+            QString(), 0);
     } else if (code != -1 && code != -2) {
         bibliotheque::msgdebug(
             QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code), false);
@@ -54,13 +54,13 @@ sqlite3* connecte(const QString& chemin, bool creer) {
 
 // Writes the bytes to a temporary file beside the target and renames it into place. Returns 0, or 3
 // for a failure while creating or writing, 2 for a failure at closing or renaming.
-int ecrit_fichier(const QString& cible, const void* octets, int taille) {
+int ecrit_fichier(const QString& cible, const void* octets, int taille, mode_t permissions) {
     const QFileInfo info(cible);
     QByteArray modele = QFile::encodeName(info.absoluteDir().filePath("." + info.fileName() + ".XXXXXX"));
     const int fd = mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0)
         return 3;
-    int code = fchmod(fd, 0666) == 0 ? 0 : 3;
+    int code = fchmod(fd, permissions) == 0 ? 0 : 3;
     const char* p = static_cast<const char*>(octets);
     for (int reste = taille; code == 0 && reste > 0;) {
         const ssize_t ecrit = write(fd, p, static_cast<size_t>(reste));
@@ -89,7 +89,7 @@ int colonne_d(sqlite3_stmt* requete) {
     return 1;
 }
 
-int extrait(const QString& nom, sqlite3* base, const QString& cible) {
+int extrait(const QString& nom, sqlite3* base, const QString& cible, mode_t permissions) {
     sqlite3_stmt* requete = nullptr;
     if (sqlite3_prepare_v2(base, "SELECT * FROM t WHERE n = ?1", -1, &requete, nullptr) != SQLITE_OK)
         return 1;
@@ -105,7 +105,7 @@ int extrait(const QString& nom, sqlite3* base, const QString& cible) {
         case SQLITE_ROW: {
             const int d = colonne_d(requete);
             const void* octets = sqlite3_column_blob(requete, d);
-            code = ecrit_fichier(cible, octets, sqlite3_column_bytes(requete, d));
+            code = ecrit_fichier(cible, octets, sqlite3_column_bytes(requete, d), permissions);
             break;
         }
         case SQLITE_DONE: // no font of that name: no file at all
@@ -151,8 +151,9 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool sign
     return nullptr;
 }
 
-bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible) {
-    const int code = connexion.base() ? extrait(nom, connexion.base(), cible) : 1;
+bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible,
+                               mode_t permissions) {
+    const int code = connexion.base() ? extrait(nom, connexion.base(), cible, permissions) : 1;
     if (code != 0)
         bibliotheque::msgdebug(
             QStringLiteral(u"Erreur n°%1 dans la fonction database_polices_extraire").arg(code), false);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <sys/types.h>
 
 struct sqlite3;
 
@@ -37,8 +38,9 @@ int applique_cle(sqlite3* base, const QString& cle);
 // a damaged file counts as a refused connection.
 std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool signaler);
 
-// Writes the font of that name into the file cible (permissions 0666) and tells whether it succeeded.
-// The file appears complete or not at all: a failure leaves no file behind.
-bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible);
+// Writes the font of that name into the file cible with those permissions and tells whether it
+// succeeded. The file appears complete or not at all: a failure leaves no file behind.
+bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible,
+                               mode_t permissions);
 
 } // namespace veldarix::polices_fonctions

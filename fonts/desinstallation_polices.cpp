@@ -143,16 +143,15 @@ void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enu
         return;
     for (const QString& nom : noms)
         t_noms_polices_actives().removeOne(nom);
-    hote().maj_depuis(QStringLiteral("police"));
+    hote().maj_depuis(mot_maj::police);
     if (depuis != depuis_polices_manu)
         return;
     const QString texte = texte_message_desinstallation(n, noms.size(), hors_dossiers);
     if (texte.isEmpty())
         return;
-    if (auto* a = alertes())
-        a->message(texte, QString(), 0);
+    messages().message(texte, QString(), 0);
     maj_t_polices_actives();
-    hote().maj_depuis(QStringLiteral("police"));
+    hote().maj_depuis(mot_maj::police);
 }
 
 QString texte_message_desinstallation(std::int64_t n, std::int64_t s, const QStringList& hors_dossiers) {

@@ -1,6 +1,7 @@
 #include "fonts/dossiers_polices.hpp"
 
 #include "fonts/hote_polices.hpp"
+#include "foundation/fichier_remplacant.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,22 +43,40 @@ bool inscriptible(const QString& dossier) {
     return acces(dossier, true);
 }
 
-// A folder that exists is given back as it stands; a missing one is created, with the permissions
-// asked when there are some (the computer product subfolder is shared by every user).
+// The computer product subfolder is read by every user's programs: it takes its parent's group and
+// mode (Debian's /usr/local/share/fonts is root:staff 2775) but never write for all, so that no other
+// account can plant or swap a font in it. Made private first, opened without following a link, then
+// opened up on the descriptor. When the parent's group cannot be had, its own group gets no write.
+bool cree_dossier_partage(const QString& dossier) {
+    const QByteArray chemin = QFile::encodeName(dossier);
+    struct stat parent {};
+    if (::stat(QFile::encodeName(QFileInfo(dossier).absolutePath()).constData(), &parent) != 0 ||
+        ::mkdir(chemin.constData(), 0700) != 0)
+        return false;
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    mode_t mode = parent.st_mode & (S_ISGID | S_ISVTX | 0775);
+    if (::fchown(fd, static_cast<uid_t>(-1), parent.st_gid) != 0)
+        mode &= ~mode_t(S_IWGRP);
+    const bool ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A folder that exists is given back as it stands; a missing one is created, with the system's
+// default permissions for the user's own, shared as above for the computer's.
 QString cree_si_absent(const QString& dossier, bool partage) {
     const QFileInfo info(dossier);
     if (info.exists())
         return info.isDir() ? dossier : QString();
-    if (!QDir().mkpath(dossier))
-        return {};
-    if (partage && ::chmod(QFile::encodeName(dossier).constData(), 0777) != 0)
+    if (partage ? !cree_dossier_partage(dossier) : !QDir().mkpath(dossier))
         return {};
     return dossier;
 }
 
 void alerte(const QString& texte) {
-    if (auto* a = alertes())
-        a->message(texte, QString(), 0);
+    messages().message(texte, QString(), 0);
 }
 
 // Owned by us, a real folder, and closed to everybody else: nobody can swap a file in it.
@@ -121,6 +141,11 @@ QString dossier_du_statut(enum_polices_statut statut) {
     default:
         return fi_dossier_polices_ordinateur();
     }
+}
+
+mode_t permissions_police_installee(enum_polices_statut statut) {
+    const bool cote_utilisateur = statut == statut_utilisateur || statut == statut_utilisateur_veldarix;
+    return cote_utilisateur ? veldarix::permissions_par_defaut() : mode_t(0644);
 }
 
 QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecriture, bool signaler) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <sys/types.h>
 
 namespace veldarix::polices_fonctions {
 
@@ -24,11 +25,16 @@ void definit_emplacements_polices(const QString& ordinateur, const QString& util
 QString fi_dossier_polices_ordinateur();
 // The user font folder, created when missing; "" when it cannot be created or is unreadable.
 QString fi_dossier_polices_utilisateur();
-// The product subfolders, created when missing (the computer one with permissions 0777).
+// The product subfolders, created when missing: the user's with the system's default permissions, the
+// computer's with its parent's group and mode less write for all.
 QString fi_dossier_polices_ordinateur_Veldarix();
 QString fi_dossier_polices_utilisateur_Veldarix();
 // The folder of a status 3 to 6 (any other value is served as the computer folder).
 QString dossier_du_statut(enum_polices_statut statut);
+
+// The permissions of a font file placed in the folder of a status: 0644 on the computer side, where
+// every user's programs read it and only its owner may change it; the user's default on the user side.
+mode_t permissions_police_installee(enum_polices_statut statut);
 
 // The install target of a status, checked for the right that the operation needs (writing or
 // reading); "" on failure, after one alert when signaler is set.

@@ -3,9 +3,11 @@
 #include "fonts/bibliotheque_polices.hpp"
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foundation/site_web.hpp"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace veldarix::polices_fonctions {
 
@@ -68,16 +70,16 @@ void enregistre_polices(const QStringList& noms) {
                 ++deja_presentes;
             continue;
         }
-        if (database_polices_extraire(nom, *bibliotheque, fichier))
+        // A saved file is handed on to other programs and people: open to all, as in the server folder.
+        if (database_polices_extraire(nom, *bibliotheque, fichier, 0666))
             ++enregistrees;
     }
     bibliotheque->fermer();
     const QString texte = texte_enregistrement(noms.size(), noms.first(), enregistrees, deja_presentes,
                                                noms.size() - enregistrees - deja_presentes);
     const QString lien = QStringLiteral("Ouvrir le dossier d'enregistrement");
-    if (auto* a = alertes();
-        a && a->proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
-        hote().ouvre_dossier(dossier);
+    if (messages().proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
+        bibliotheque::ouvre_adresse(QUrl::fromLocalFile(dossier));
 }
 
 } // namespace veldarix::polices_fonctions

@@ -66,11 +66,12 @@ void arrete_verification() {
 
 // Puts the font's file in place: a sound file of that name is used as it stands, anything else there
 // (empty, broken, another font) is replaced from the library. Answers whether a font file is there.
-bool place_fichier(const QString& nom, const QString& fichier, connexion_polices& bibliotheque) {
+bool place_fichier(const QString& nom, const QString& fichier, mode_t permissions,
+                   connexion_polices& bibliotheque) {
     if (QFileInfo::exists(fichier) && fichier_police_valide(fichier, nom))
         return true;
     configuration_a_reconstruire();
-    return database_polices_extraire(nom, bibliotheque, fichier);
+    return database_polices_extraire(nom, bibliotheque, fichier, permissions);
 }
 
 } // namespace
@@ -118,7 +119,7 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         if (dossier.isEmpty())
             continue;
         const QString fichier = QDir(dossier).filePath(noms[i] + ".ttf");
-        if (!place_fichier(noms[i], fichier, *bibliotheque))
+        if (!place_fichier(noms[i], fichier, permissions_police_installee(statut), *bibliotheque))
             continue;
         hote().ajoute_police_application(fichier);
         if (manu)
@@ -173,7 +174,7 @@ void installe_polices_selon_tableaux_timer_mac() {
 }
 
 void installe_polices_selon_tableaux_termine(enum_polices_depuis depuis) {
-    hote().maj_depuis(QStringLiteral("police"));
+    hote().maj_depuis(mot_maj::police);
     if (depuis != depuis_polices_manu)
         return;
     hote().activer_interface_manu(0);
@@ -211,8 +212,8 @@ QString texte_message_installation(std::int64_t succes, std::int64_t erreurs, co
 void installe_polices_selon_tableaux_message() {
     const auto& e = m().etat;
     const QString texte = texte_message_installation(e.ipst_nb_succes, e.ipst_nb_erreurs, e.ipst_nom_police);
-    if (auto* a = alertes(); a && !texte.isEmpty())
-        a->message(texte, QStringLiteral("install_font"), 0);
+    if (!texte.isEmpty())
+        messages().message(texte, QStringLiteral("install_font"), 0);
 }
 
 } // namespace veldarix::polices_fonctions

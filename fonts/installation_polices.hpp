@@ -26,7 +26,7 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
 
 // One re-check of the pending verification (the timer's action).
 void installe_polices_selon_tableaux_timer_mac();
-// The end step: broadcasts "police"; for the manual font pane, gives its controls back and shows the
+// The end step: broadcasts mot_maj::police; for the manual font pane, gives its controls back and shows the
 // final message.
 void installe_polices_selon_tableaux_termine(enum_polices_depuis depuis);
 
@@ -37,7 +37,7 @@ void installe_polices_selon_tableaux_message();
 // The state of the last installation and of the pending verification.
 struct etat_installation {
     bool verification_en_attente = false; // the timer is armed
-    enum_polices_depuis timer_polices_mac_depuis{};
+    enum_polices_depuis timer_polices_mac_depuis = depuis_aucune;
     std::int64_t timer_polices_mac_nb_declenchements = 0;
     std::int64_t ipst_nb_succes = 0;
     std::int64_t ipst_nb_erreurs = 0;

@@ -20,6 +20,7 @@ enum enum_polices_statut : std::int64_t {
 
 // The origin of a font operation: it decides what the operation shows to the user.
 enum enum_polices_depuis : std::int64_t {
+    depuis_aucune = 0,                // no operation pending
     depuis_polices_manu = 2,          // the manual font pane: alerts, progress, final message
     depuis_creer_un_lancement = 3,    // the create-one pane while the program starts
     depuis_creer_un = 4,              // the create-one pane, or the output window's font check box

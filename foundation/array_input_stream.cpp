@@ -1,5 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 
+#include "foundation/interface_messages.hpp"
+
 #include <QFileInfo>
 
 #include <array>
@@ -45,34 +47,34 @@ bool est_fin_de_ligne_cr(std::uint32_t code) {
 
 } // namespace
 
-// The record being read. Units are kept as bytes in the file's encoding and decoded once per
-// field, so that a character of several UTF-8 units forms again in its field.
+// The record being read, into the caller's list. Units are kept as bytes in the file's encoding and
+// decoded once per field, so that a character of several UTF-8 units forms again in its field; each field
+// is decoded into the room the list's text at that place already has.
 struct ArrayInputStream::enregistrement {
-    enregistrement(codage::encodage e, std::string& octets, std::int64_t colonnes)
-        : encodage(e), octets_champ(octets) {
+    enregistrement(codage::encodage e, std::string& octets, QStringList& liste)
+        : encodage(e), octets_champ(octets), champs(liste) {
         octets_champ.clear();
-        champs.reserve(colonnes);
-        champs.append(QString());
     }
 
     codage::encodage encodage;
-    QStringList champs;
     std::string& octets_champ; // the reader's, so that its room serves every record
-    bool fin = false;          // the record-end flag
-    bool vider = false;        // the record is a line end with nothing before it
+    QStringList& champs;
+    qsizetype nb_champs = 0; // the fields completed
+    bool fin = false;        // the record-end flag
+    bool vider = false;      // the record is a line end with nothing before it
 
     void ajoute_texte(QStringView texte) { codage::ajoute_encode(octets_champ, texte, encodage); }
     void termine_champ() {
-        champs.last() = codage::decode(octets_champ, encodage);
+        if (nb_champs == champs.size()) {
+            champs.append(QString());
+        }
+        codage::decode(octets_champ, encodage, champs[nb_champs++]);
         octets_champ.clear();
     }
-    void nouveau_champ() {
-        termine_champ();
-        champs.append(QString());
-    }
+    void nouveau_champ() { termine_champ(); }
     void termine(bool vider_si_seul) {
         fin = true;
-        vider = vider_si_seul && champs.size() == 1;
+        vider = vider_si_seul && nb_champs == 0;
     }
 };
 
@@ -177,6 +179,10 @@ QString ArrayInputStream::Encoding() const {
     return {};
 }
 
+encodage_texte ArrayInputStream::Encodage_donnees() const {
+    return encodage_ ? codage::encodage_des_donnees(*encodage_) : encodage_texte::unicode;
+}
+
 void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t n) {
     if (n > nb_colonnes_maxi_) {
         nb_colonnes_maxi_ = n;
@@ -191,10 +197,12 @@ QString ArrayInputStream::question_enregistrement_long(std::int64_t n) {
 }
 
 bool ArrayInputStream::poursuivre(std::int64_t numero_question) const {
-    if (!question_) {
-        return true;
-    }
-    return question_(question_enregistrement_long(numero_question)) == QLatin1String("Poursuivre");
+    const QString question = question_enregistrement_long(numero_question);
+    const QString reponse = question_
+                                ? question_(question)
+                                : messages().proposition_multi_boutons(question, QStringLiteral("Annuler"),
+                                                                       QStringLiteral("Poursuivre"), {}, {});
+    return reponse == QLatin1String("Poursuivre");
 }
 
 bool ArrayInputStream::remplit() {
@@ -249,16 +257,21 @@ std::uint32_t ArrayInputStream::lit_unite() {
 }
 
 template <typename Traite, typename Vierge>
-QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
+void ArrayInputStream::lit(QStringList& champs, Traite traite_unite, Vierge champ_vierge) {
     if (!ouvert_ || !encodage_) {
         erreur_ = true;
-        return {};
+        champs.clear();
+        return;
     }
     try {
-        enregistrement e(*encodage_, octets_champ_, nb_colonnes_maxi_);
+        if (champs.capacity() < nb_colonnes_maxi_) {
+            champs.reserve(nb_colonnes_maxi_);
+        }
+        enregistrement e(*encodage_, octets_champ_, champs);
         if (au_bout()) {
             eof_ = true;
-            return {};
+            champs.clear();
+            return;
         }
         std::int64_t unites = 0;
         std::int64_t questions = 0;
@@ -284,6 +297,7 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
             if (unites == unites_par_question) {
                 if (!poursuivre(++questions)) {
                     eof_ = !e.fin;
+                    arret_operateur_ = !e.fin;
                     break;
                 }
                 unites = 0;
@@ -291,23 +305,28 @@ QStringList ArrayInputStream::lit(Traite traite_unite, Vierge champ_vierge) {
         }
         // The end of the file right after the LF of a CR LF pair ends no further record, as after
         // a lone LF.
-        if (eof_ && !e.fin && e.champs.size() == 1 && e.octets_champ.empty() && champ_vierge()) {
+        if (eof_ && !e.fin && e.nb_champs == 0 && e.octets_champ.empty() && champ_vierge()) {
             e.vider = true;
         }
-        if (e.vider) {
-            e.champs.clear();
-        } else {
+        if (!e.vider) {
             e.termine_champ();
         }
-        maj_Nb_colonnes_maxi(e.champs.size());
-        return e.champs;
+        // Texts left from a wider record go; the others keep their room for the next record.
+        champs.resize(e.nb_champs);
+        maj_Nb_colonnes_maxi(champs.size());
     } catch (const echec_lecture&) {
         erreur_ = true;
-        return {};
+        champs.clear();
     }
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
+    QStringList champs;
+    ReadArray_Transcription(champs);
+    return champs;
+}
+
+void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
     if (types_mots_.empty()) {
         types_mots_.push_back(mot_vierge); // the pane may have emptied the list
     }
@@ -420,10 +439,11 @@ QStringList ArrayInputStream::ReadArray_Transcription() {
             break;
         }
     };
-    return lit(traite, [&] { return types_mots_[indice] == mot_vierge; });
+    lit(champs, traite, [&] { return types_mots_[indice] == mot_vierge; });
 }
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
+    QStringList champs;
     enum class etat { debut, simple, entoure };
     etat courant = etat::debut;
     const auto entree = static_cast<std::uint32_t>(delimiteur_entree_valeur_);
@@ -513,7 +533,8 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
             break;
         }
     };
-    return lit(traite, [&] { return courant == etat::debut; });
+    lit(champs, traite, [&] { return courant == etat::debut; });
+    return champs;
 }
 
 } // namespace veldarix

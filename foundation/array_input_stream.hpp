@@ -23,7 +23,8 @@ class ArrayInputStream {
   public:
     // Shows the long-record question with the buttons "Annuler" and "Poursuivre" and returns the
     // caption pressed, or an empty text when the question was dismissed. The file pane passes its
-    // gauge worker's question; a reader without one reads on without asking.
+    // gauge worker's question; a reader without one runs on the main thread and asks through the
+    // user messages (the alert dialog once the interface has installed it).
     using question_annuler_poursuivre = std::function<QString(const QString& question)>;
 
     // Input and output delimiters are character codes: 0 (one column), 9, 59, 44 or 124. The
@@ -37,10 +38,16 @@ class ArrayInputStream {
     std::int64_t Percent() const;
     // The name of the encoding in use (the mark's when there is one), or an empty text.
     QString Encoding() const;
+    // The tag that the fields keep for the transcriber: Mac Roman and Windows Latin 1 fields are
+    // tested byte by byte in their own set, the others as Unicode.
+    encodage_texte Encodage_donnees() const;
 
     // The next record, each field as written less its quoting; Types_mots() tells how each field
     // was written. A line end with nothing before it gives an empty list.
     QStringList ReadArray_Transcription();
+    // The same into the caller's list, whose texts keep their room from one record to the next when no
+    // one else shares them: a job reading a long file then makes no allocation per record.
+    void ReadArray_Transcription(QStringList& champs);
     // The next record fit for the cells of a list: a tab becomes two no-break spaces and a line end
     // inside a quoted field the native line end.
     QStringList ReadArray_ListBox();
@@ -49,6 +56,9 @@ class ArrayInputStream {
 
     bool eof() const { return eof_; }
     bool erreur() const { return erreur_; }
+    // The user answered the long-record question with a stop: the last record came cut short, with
+    // eof() set although the file goes on.
+    bool arret_operateur() const { return arret_operateur_; }
     std::int64_t Nb_colonnes_maxi() const { return nb_colonnes_maxi_; }
     // One entry per field of the last record read by ReadArray_Transcription; entries beyond the
     // record's fields are left over and mean nothing. The pane may insert the types of its columns.
@@ -60,7 +70,8 @@ class ArrayInputStream {
 
   private:
     struct enregistrement;
-    template <typename Traite, typename Vierge> QStringList lit(Traite traite_unite, Vierge champ_vierge);
+    template <typename Traite, typename Vierge>
+    void lit(QStringList& champs, Traite traite_unite, Vierge champ_vierge);
     std::size_t suite_ordinaire(std::int64_t unites) const;
     bool au_bout();
     bool remplit();
@@ -77,6 +88,7 @@ class ArrayInputStream {
     std::vector<ArrayPartageStream::type_mot> types_mots_{0};
     bool eof_ = false;
     bool erreur_ = false;
+    bool arret_operateur_ = false;
     question_annuler_poursuivre question_;
 
     QFile fichier_;

@@ -39,7 +39,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
       fin_ligne_(fin_ligne), demande_operateur_protection_(protection) {
     std::string_view marque;
     for (const auto& connu : encodages_ecrits) {
-        if (nom_encodage == QStringView(connu.nom)) {
+        if (nom_encodage.compare(QStringView(connu.nom), Qt::CaseInsensitive) == 0) {
             encodage_ = connu.encodage;
             marque = connu.marque;
             break;
@@ -173,13 +173,13 @@ void ArrayOutputStream::ecrit_tampon_si_plein() {
     }
 }
 
-void ArrayOutputStream::Close() {
+void ArrayOutputStream::Close(mode_t permissions) {
     if (!tos_) {
         erreur_ = true;
         return;
     }
     // A file that failed on the way does not replace an earlier one.
-    if (erreur_ || !tos_->ecrit(tampon_) || !tos_->met_en_place(0666)) {
+    if (erreur_ || !tos_->ecrit(tampon_) || !tos_->met_en_place(permissions)) {
         erreur_ = true;
     }
     tampon_.clear();

@@ -33,9 +33,10 @@ class ArrayOutputStream {
                             const std::vector<ArrayPartageStream::type_mot>& types);
     // Writes an empty record.
     void WriteFinLigne();
-    // Puts the file in place with the permissions rw-rw-rw-. After a failure the earlier file, if
-    // any, is left as it was.
-    void Close();
+    // Puts the file in place with the permissions given: rw-rw-rw- for files written for other
+    // programs, permissions_par_defaut() for a file the user chose. After a failure the earlier
+    // file, if any, is left as it was.
+    void Close(mode_t permissions = 0666);
 
     // Whether the text holds the delimiter or a line end (LF, CR, U+2028, U+2029).
     bool quotes_necessaires(QStringView texte) const;

@@ -1,10 +1,11 @@
 #include "foundation/codage_texte.hpp"
 
-#include "foundation/windows_1252.hpp"
 #include "transcription/mac_roman.hpp"
+#include "transcription/windows_1252.hpp"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -97,24 +98,38 @@ void ajoute_utf16(std::string& sortie, QStringView texte, bool little_endian) {
     }
 }
 
-template <typename Table> QString decode_8_bits(std::string_view octets, Table vers_unicode) {
-    QString texte(static_cast<qsizetype>(octets.size()), Qt::Uninitialized);
-    QChar* sortie = texte.data();
+template <typename Table> void decode_8_bits(std::string_view octets, Table vers_unicode, QString& cible) {
+    cible.resize(static_cast<qsizetype>(octets.size()));
+    QChar* sortie = cible.data();
     for (const char o : octets) {
         *sortie++ = QChar(static_cast<char16_t>(vers_unicode(static_cast<unsigned char>(o))));
     }
-    return texte;
 }
 
-QString decode_utf16_le(std::string_view octets) {
+void decode_utf16(std::string_view octets, bool little_endian, QString& cible) {
     const auto unites = static_cast<qsizetype>(octets.size() / 2);
     const bool octet_isole = octets.size() % 2 != 0;
-    QString texte(unites + (octet_isole ? 1 : 0), Qt::Uninitialized);
-    qFromLittleEndian<char16_t>(octets.data(), unites, texte.data());
-    if (octet_isole) {
-        texte[unites] = QChar::ReplacementCharacter;
+    cible.resize(unites + (octet_isole ? 1 : 0));
+    if (little_endian) {
+        qFromLittleEndian<char16_t>(octets.data(), unites, cible.data());
+    } else {
+        qFromBigEndian<char16_t>(octets.data(), unites, cible.data());
     }
-    return texte;
+    if (octet_isole) {
+        cible[unites] = QChar::ReplacementCharacter;
+    }
+}
+
+void decode_utf8(std::string_view octets, QString& cible) {
+    // The common case of data files, plain ASCII, is widened in place; the rest goes through Qt.
+    for (const char o : octets) {
+        if (static_cast<unsigned char>(o) >= 0x80) {
+            cible = QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+            return;
+        }
+    }
+    cible.resize(static_cast<qsizetype>(octets.size()));
+    std::copy(octets.begin(), octets.end(), reinterpret_cast<char16_t*>(cible.data()));
 }
 
 } // namespace
@@ -139,20 +154,41 @@ void ajoute_encode(std::string& sortie, QStringView texte, encodage e) {
     }
 }
 
-QString decode(std::string_view octets, encodage e) {
+void decode(std::string_view octets, encodage e, QString& cible) {
     switch (e) {
     case encodage::mac_roman:
-        return decode_8_bits(octets, mac_roman::vers_unicode);
+        decode_8_bits(octets, mac_roman::vers_unicode, cible);
+        break;
     case encodage::windows_latin_1:
-        return decode_8_bits(octets, windows_1252::vers_unicode);
+        decode_8_bits(octets, windows_1252::vers_unicode, cible);
+        break;
     case encodage::utf8:
-        return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+        decode_utf8(octets, cible);
+        break;
     case encodage::utf16_le:
-        return decode_utf16_le(octets);
+        decode_utf16(octets, true, cible);
+        break;
     case encodage::utf16_be:
-        return decode_utf16_le(inverse_utf16(octets));
+        decode_utf16(octets, false, cible);
+        break;
     }
-    return {};
+}
+
+QString decode(std::string_view octets, encodage e) {
+    QString texte;
+    decode(octets, e, texte);
+    return texte;
+}
+
+encodage_texte encodage_des_donnees(encodage e) {
+    switch (e) {
+    case encodage::mac_roman:
+        return encodage_texte::mac_roman;
+    case encodage::windows_latin_1:
+        return encodage_texte::windows_latin_1;
+    default:
+        return encodage_texte::unicode;
+    }
 }
 
 std::string inverse_utf16(std::string_view octets) {

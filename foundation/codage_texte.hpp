@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between texts and the bytes of the five text encodings of data files.
 
+#include "transcription/texte.hpp"
+
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +21,12 @@ void ajoute_encode(std::string& sortie, QStringView texte, encodage e);
 
 // The text of the bytes. Invalid UTF-8 gives U+FFFD; a lone last byte of UTF-16 gives U+FFFD.
 QString decode(std::string_view octets, encodage e);
+// The same into the room of a text no one else shares, for a reader that decodes field after field.
+void decode(std::string_view octets, encodage e, QString& cible);
+
+// The tag that data decoded from the encoding keep for the encoders: the 8-bit sets name theirs, the
+// encoders then test the byte of each character; UTF-8 and UTF-16 give Unicode.
+encodage_texte encodage_des_donnees(encodage e);
 
 // The bytes with the two bytes of every pair swapped; an odd last byte stays as it is.
 std::string inverse_utf16(std::string_view octets);

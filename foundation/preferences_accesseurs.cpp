@@ -39,7 +39,7 @@ QString texte_importe(const QString& texte, const QString& option, fins_de_ligne
     return resultat;
 }
 
-void parametre_texte(champ_texte& champ, const QString& direction, const QString& section,
+void parametre_texte(champ_texte& champ, direction_parametres direction, const QString& section,
                      const QString& option, fins_de_ligne fins) {
     echange(
         direction, clef(section, champ.nom()), [&] { return champ.texte(); },
@@ -51,14 +51,12 @@ void parametre_texte(champ_texte& champ, const QString& direction, const QString
 
 } // namespace
 
-void echange(const QString& direction, const QString& clef, const std::function<QString()>& valeur,
+void echange(direction_parametres direction, const QString& clef, const std::function<QString()>& valeur,
              const std::function<bool(const QString& texte)>& applique) {
-    if (direction == u"export") {
+    if (direction == direction_parametres::exporte) {
         dictionnaire_parametres.insert_or_assign(clef, valeur());
         return;
     }
-    if (direction != u"import")
-        return;
     const auto trouvee = dictionnaire_parametres.find(clef);
     if (trouvee == dictionnaire_parametres.end())
         return;
@@ -68,7 +66,7 @@ void echange(const QString& direction, const QString& clef, const std::function<
         ++nb_preferences_fi_etat_exportees;
 }
 
-void parametre_checkbox(case_a_cocher& controle, const QString& direction, const QString& section) {
+void parametre_checkbox(case_a_cocher& controle, direction_parametres direction, const QString& section) {
     echange(
         direction, clef(section, controle.nom()), [&] { return texte_booleen(controle.coche()); },
         [&](const QString& texte) {
@@ -77,10 +75,10 @@ void parametre_checkbox(case_a_cocher& controle, const QString& direction, const
         });
 }
 
-void parametre_boolean(bool& variable, const QString& direction, const QString& section, const QString& nom,
-                       bool defaut) {
+void parametre_boolean(bool& variable, direction_parametres direction, const QString& section,
+                       const QString& nom, bool defaut) {
     const QString k = clef(section, nom);
-    if (direction == u"import" && !dictionnaire_parametres.contains(k)) {
+    if (direction == direction_parametres::importe && !dictionnaire_parametres.contains(k)) {
         variable = defaut;
         return;
     }
@@ -92,7 +90,7 @@ void parametre_boolean(bool& variable, const QString& direction, const QString& 
         });
 }
 
-void parametre_integer(std::int64_t& variable, const QString& direction, const QString& section,
+void parametre_integer(std::int64_t& variable, direction_parametres direction, const QString& section,
                        const QString& nom) {
     echange(
         direction, clef(section, nom), [&] { return QString::number(variable); },
@@ -102,7 +100,7 @@ void parametre_integer(std::int64_t& variable, const QString& direction, const Q
         });
 }
 
-void parametre_double(double& variable, const QString& direction, const QString& section,
+void parametre_double(double& variable, direction_parametres direction, const QString& section,
                       const QString& nom) {
     echange(
         direction, clef(section, nom), [&] { return texte_decimal(variable); },
@@ -112,7 +110,7 @@ void parametre_double(double& variable, const QString& direction, const QString&
         });
 }
 
-void parametre_tableau_integer(std::vector<std::int64_t>& tableau, const QString& direction,
+void parametre_tableau_integer(std::vector<std::int64_t>& tableau, direction_parametres direction,
                                const QString& section, const QString& nom) {
     echange(
         direction, clef(section, nom),
@@ -132,7 +130,7 @@ void parametre_tableau_integer(std::vector<std::int64_t>& tableau, const QString
         });
 }
 
-void parametre_popup(menu_local& menu, const QString& direction, const QString& section) {
+void parametre_popup(menu_local& menu, direction_parametres direction, const QString& section) {
     echange(
         direction, clef(section, menu.nom()), [&] { return QString::number(menu.index_selection()); },
         [&](const QString& texte) {
@@ -144,12 +142,12 @@ void parametre_popup(menu_local& menu, const QString& direction, const QString& 
         });
 }
 
-void parametre_textfield(champ_texte& champ, const QString& direction, const QString& section,
+void parametre_textfield(champ_texte& champ, direction_parametres direction, const QString& section,
                          const QString& option) {
     parametre_texte(champ, direction, section, option, fins_de_ligne::retirees);
 }
 
-void parametre_textarea(champ_texte& zone, const QString& direction, const QString& section,
+void parametre_textarea(champ_texte& zone, direction_parametres direction, const QString& section,
                         const QString& option) {
     parametre_texte(zone, direction, section, option, fins_de_ligne::en_cr);
 }

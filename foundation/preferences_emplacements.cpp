@@ -1,6 +1,6 @@
 #include "foundation/preferences_emplacements.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/preferences_textes.hpp"
 
@@ -58,7 +58,7 @@ std::optional<QString> cherche_version_anterieure(const QString& dossier_actuel)
         if (majeure != majeure_en_main) {
             majeure_en_main = majeure;
             if (majeure == u"4") {
-                const auto dossier = dossier_preferences(QStringLiteral("version_precedente"));
+                const auto dossier = dossier_preferences(mode_preferences::version_precedente);
                 if (!dossier)
                     return std::nullopt;
                 dossier_en_main = *dossier;
@@ -90,9 +90,9 @@ std::optional<QString> fi_preferences_version_anterieure() {
     return si(QFileInfo::exists(dossier), dossier);
 }
 
-std::optional<QString> dossier_preferences(const QString& mode) {
+std::optional<QString> dossier_preferences(mode_preferences mode) {
     std::optional<QString> candidat;
-    if (mode == u"version_precedente") {
+    if (mode == mode_preferences::version_precedente) {
         candidat = fi_preferences_version_anterieure();
     } else {
         const QString dossier = emplacements_en_usage().preferences;
@@ -101,34 +101,31 @@ std::optional<QString> dossier_preferences(const QString& mode) {
     }
     if (!candidat)
         return std::nullopt;
-    if (mode == u"export" && !QFileInfo::exists(*candidat))
+    if (mode == mode_preferences::exporte && !QFileInfo::exists(*candidat))
         QDir().mkpath(*candidat);
     const QFileInfo info(*candidat);
-    if (mode == u"export" || mode == u"detruit")
+    if (mode == mode_preferences::exporte || mode == mode_preferences::detruit)
         return si(info.isDir() && info.isWritable(), *candidat);
-    if (mode == u"import" || mode == u"version_precedente")
-        return si(info.isDir() && info.isReadable(), *candidat);
-    return std::nullopt;
+    return si(info.isDir() && info.isReadable(), *candidat);
 }
 
-std::optional<QString> fi_preferences(const QString& mode) {
-    const bool mode_connu = mode == u"import" || mode == u"export" || mode == u"detruit";
-    if (!mode_connu)
+std::optional<QString> fi_preferences(mode_preferences mode) {
+    if (mode == mode_preferences::version_precedente)
         return std::nullopt;
     const auto dossier = dossier_preferences(mode);
     if (!dossier) {
-        if (mode == u"export")
-            messages().message(textes::erreur_enregistrement_preferences);
-        else if (mode == u"detruit")
-            messages().message(textes::erreur_destruction_preferences);
+        if (mode == mode_preferences::exporte)
+            messages().message(textes::erreur_enregistrement_preferences, {}, 0);
+        else if (mode == mode_preferences::detruit)
+            messages().message(textes::erreur_destruction_preferences, {}, 0);
         return std::nullopt;
     }
     const QString fichier = QDir(*dossier).filePath(QString::fromLatin1(nom_fichier_preferences));
-    if (mode == u"export")
+    if (mode == mode_preferences::exporte)
         return fichier;
     if (QFileInfo::exists(fichier))
         return fichier;
-    if (mode == u"import")
+    if (mode == mode_preferences::importe)
         return cherche_version_anterieure(*dossier);
     return std::nullopt;
 }

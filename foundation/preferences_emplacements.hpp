@@ -20,22 +20,27 @@ void definit_emplacements(const emplacements& dossiers);
 
 inline constexpr char nom_fichier_preferences[] = "Veldarix_6.1_0.prefs";
 
+// What a preferences folder or file is asked for: reading, writing, deleting, or the folder of the
+// versions numbered 4.
+enum class mode_preferences { importe, exporte, detruit, version_precedente };
+
 // The folder of a mode after its test, or nullopt:
-// "import" and "version_precedente": exists, is a folder, readable;
-// "export": created when missing, then exists, is a folder, writable;
-// "detruit": exists, is a folder, writable. Any other mode: nullopt.
+// importe and version_precedente: exists, is a folder, readable;
+// exporte: created when missing, then exists, is a folder, writable;
+// detruit: exists, is a folder, writable.
 // Shows nothing; any thread.
-std::optional<QString> dossier_preferences(const QString& mode);
+std::optional<QString> dossier_preferences(mode_preferences mode);
 
 // The folder ".Veldarix" of the Documents folder when it exists.
 std::optional<QString> fi_preferences_version_anterieure();
 
 // The preferences file of a mode:
-// "import": the current file, else the newest file of an earlier version (the application is told
+// importe: the current file, else the newest file of an earlier version (the application is told
 // through version_anterieure_reprise), else nullopt;
-// "export": the current file, existing or not;
-// "detruit": the current file when it exists.
-// A mode "export" or "detruit" whose folder cannot be used tells the user. Main thread.
-std::optional<QString> fi_preferences(const QString& mode);
+// exporte: the current file, existing or not;
+// detruit: the current file when it exists;
+// version_precedente: nullopt (that folder holds no file of this version).
+// A mode exporte or detruit whose folder cannot be used tells the user. Main thread.
+std::optional<QString> fi_preferences(mode_preferences mode);
 
 } // namespace veldarix::preferences

@@ -1,6 +1,6 @@
 #include "foundation/preferences_fichiers.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_liaisons.hpp"
@@ -13,10 +13,8 @@ namespace veldarix::preferences {
 
 namespace {
 
-const QString init = QStringLiteral("init");
-const QString etat = QStringLiteral("etat");
-const QString importe = QStringLiteral("import");
-const QString exporte = QStringLiteral("export");
+using enum contexte_parametres;
+using enum direction_parametres;
 
 void nouveau_dictionnaire() {
     dictionnaire_parametres = dictionnaire();
@@ -24,7 +22,7 @@ void nouveau_dictionnaire() {
 
 } // namespace
 
-void import_export_parametres(const QString& contexte, const QString& direction) {
+void import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
     if (direction == importe)
         nb_preferences_fi_etat_exportees = 0;
     for (const auto& participant : liaisons().participants)
@@ -32,7 +30,7 @@ void import_export_parametres(const QString& contexte, const QString& direction)
 }
 
 bool importe_preferences() {
-    const auto fichier = fi_preferences(importe);
+    const auto fichier = fi_preferences(mode_preferences::importe);
     if (!fichier)
         return false;
     nouveau_dictionnaire();
@@ -43,7 +41,7 @@ bool importe_preferences() {
 }
 
 void exporte_preferences() {
-    const auto fichier = fi_preferences(exporte);
+    const auto fichier = fi_preferences(mode_preferences::exporte);
     if (!fichier)
         return;
     nouveau_dictionnaire();
@@ -52,12 +50,12 @@ void exporte_preferences() {
 }
 
 void detruit_preferences() {
-    const auto fichier = fi_preferences(QStringLiteral("detruit"));
+    const auto fichier = fi_preferences(mode_preferences::detruit);
     if (!fichier)
         return;
     QFile::remove(*fichier);
     if (QFile::exists(*fichier))
-        messages().message(textes::erreur_destruction_preferences);
+        messages().message(textes::erreur_destruction_preferences, {}, 0);
 }
 
 void exporte_fichier_etat() {
@@ -68,7 +66,7 @@ void exporte_fichier_etat() {
     const auto fichier = choisit ? choisit(QStringLiteral("etat")) : std::nullopt;
     if (!fichier)
         return;
-    messages().message(exporte_xml(*fichier) ? textes::etat_enregistre : textes::erreur_ecriture_etat);
+    messages().message(exporte_xml(*fichier) ? textes::etat_enregistre : textes::erreur_ecriture_etat, {}, 0);
 }
 
 void choisit_importe_fichier_etat() {
@@ -87,19 +85,20 @@ bool importe_fichier_etat(const QString& fichier) {
     nouveau_dictionnaire();
     const std::int64_t entrees = importe_xml_depuis_fichier(fichier);
     if (entrees < 0) {
-        messages().message(textes::etat_etranger);
+        messages().message(textes::etat_etranger, {}, 0);
         return false;
     }
     if (entrees < nb_minimal_entrees_etat) {
-        messages().message(textes::etat_endommage);
+        messages().message(textes::etat_endommage, {}, 0);
         return false;
     }
     import_export_parametres(etat, importe);
     if (liaisons().maj_depuis)
-        liaisons().maj_depuis(etat);
+        liaisons().maj_depuis(mot_maj::etat);
     messages().message(nb_preferences_fi_etat_exportees < nb_preferences_fi_etat_exportables
                            ? textes::etat_partiel
-                           : textes::etat_total);
+                           : textes::etat_total,
+                       {}, 0);
     return true;
 }
 

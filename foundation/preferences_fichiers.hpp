@@ -1,6 +1,8 @@
 #pragma once
-// The preferences file (read at start-up, written at quit, context "init") and the state files that
-// the user saves and restores at will (context "etat"). Main thread only.
+// The preferences file (read at start-up, written at quit, context init) and the state files that
+// the user saves and restores at will (context etat). Main thread only.
+
+#include "foundation/mots_protocole.hpp"
 
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace veldarix::preferences {
 inline constexpr std::int64_t nb_minimal_entrees_etat = 48;
 
 // The import/export pass over the participants, in order; an import starts the count of keys found.
-void import_export_parametres(const QString& contexte, const QString& direction);
+void import_export_parametres(contexte_parametres contexte, direction_parametres direction);
 
 // Reads the preferences file (or an earlier version's) and applies it; true when a file with at
 // least one entry was applied. A missing, foreign, empty or unreadable file applies nothing.

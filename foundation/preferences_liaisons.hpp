@@ -3,6 +3,8 @@
 // foundation. The application installs its own at start-up; until then a pass has no participant,
 // nothing is broadcast and no dialog opens.
 
+#include "foundation/mots_protocole.hpp"
+
 #include <QString>
 
 #include <functional>
@@ -14,11 +16,11 @@ namespace veldarix::preferences {
 struct liaisons_application {
     // One import/export call per participant, in pass order: the application object
     // (import_export_specifiques), then the main window, which passes the call on to its panes.
-    using participant = std::function<void(const QString& contexte, const QString& direction)>;
+    using participant = std::function<void(contexte_parametres contexte, direction_parametres direction)>;
     std::vector<participant> participants;
 
     // The main window's update broadcast (maj_depuis).
-    std::function<void(const QString& mot)> maj_depuis;
+    std::function<void(mot_maj mot)> maj_depuis;
 
     // A preferences file of an earlier version was taken over: the home pane opens on its notes
     // about the new version (start stage 1).

@@ -9,12 +9,11 @@
 
 namespace veldarix::preferences {
 
-namespace {
-
-// Printers' resolutions in dots per inch; NaN is out of range too.
 bool resolution_admise(double valeur) {
     return valeur >= 72 && valeur <= 3600;
 }
+
+namespace {
 
 QString texte_liste(const menu_resolution& menu) {
     QString texte;
@@ -45,7 +44,7 @@ void fusionne(menu_resolution& menu, const QString& choisie) {
     }
 }
 
-void applique_liste(menu_resolution& menu, QString texte, const QString& contexte) {
+void applique_liste(menu_resolution& menu, QString texte, contexte_parametres contexte) {
     // The rows are written with a decimal comma: "812.8" is the row "812,8".
     texte.replace(u'.', u',');
     QStringList pieces = texte.split(u';');
@@ -61,7 +60,7 @@ void applique_liste(menu_resolution& menu, QString texte, const QString& context
     // The index now designates a piece of the filtered list.
     if (pieces.isEmpty() || index < 0 || index > pieces.size() - 1)
         return;
-    if (contexte == u"init") {
+    if (contexte == contexte_parametres::init) {
         menu.supprime_lignes();
         for (const QString& piece : pieces)
             menu.ajoute_ligne(piece);
@@ -75,8 +74,8 @@ void applique_liste(menu_resolution& menu, QString texte, const QString& context
 
 } // namespace
 
-void parametre_popup_resolution(menu_resolution& menu, const QString& direction, const QString& section,
-                                const QString& contexte) {
+void parametre_popup_resolution(menu_resolution& menu, direction_parametres direction, const QString& section,
+                                contexte_parametres contexte) {
     echange(
         direction, clef(section, menu.nom()), [&] { return texte_liste(menu); },
         [&](const QString& texte) {

@@ -1,6 +1,6 @@
 #include "foundation/sortie_rtf.hpp"
 
-#include "foundation/windows_1252.hpp"
+#include "transcription/windows_1252.hpp"
 
 namespace veldarix {
 namespace {

@@ -12,16 +12,16 @@
 namespace veldarix::serveur {
 namespace {
 
-QString fichier_preferences(const QString& mode, const char* nom) {
+QString fichier_preferences(preferences::mode_preferences mode, const char* nom) {
     const auto dossier = veldarix::preferences::dossier_preferences(mode);
     return dossier && QDir(*dossier).exists() ? QDir(*dossier).filePath(nom) : QString();
 }
 
 QString lettre_origine() {
-    switch (app::lancement_reel.load()) {
-    case 1:
+    switch (evenements().cadre()) {
+    case cadre_execution::ligne_commande:
         return QStringLiteral("L");
-    case 7:
+    case cadre_execution::fichier_au_lancement:
         return QStringLiteral("D");
     default:
         return QStringLiteral("S");
@@ -29,7 +29,7 @@ QString lettre_origine() {
 }
 
 void depose(const QString& entree) {
-    const QString chemin = serveur_fi_fichier_erreurs_depot(QStringLiteral("export"));
+    const QString chemin = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::exporte);
     if (chemin.isEmpty()) {
         return;
     }
@@ -61,17 +61,18 @@ QString lignes_sans_horodatage(const QString& message) {
 }
 
 QString horodate(const QString& message) {
-    return ligne_horodatage(QDateTime::currentDateTime(), app::lancement_reel == 1) + bibliotheque::eol(1) +
-           lignes_sans_horodatage(message);
+    return ligne_horodatage(QDateTime::currentDateTime(),
+                            evenements().cadre() == cadre_execution::ligne_commande) +
+           bibliotheque::eol(1) + lignes_sans_horodatage(message);
 }
 
 } // namespace
 
-QString serveur_fi_fichier_erreurs_depot(const QString& mode) {
+QString serveur_fi_fichier_erreurs_depot(preferences::mode_preferences mode) {
     return fichier_preferences(mode, nom_fichier_erreurs_depot);
 }
 
-QString serveur_fi_fichier_erreurs_memo(const QString& mode) {
+QString serveur_fi_fichier_erreurs_memo(preferences::mode_preferences mode) {
     return fichier_preferences(mode, nom_fichier_erreurs_memo);
 }
 
@@ -85,12 +86,14 @@ QString ligne_horodatage(const QDateTime& instant, bool ligne_commande) {
 
 QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message) {
     const bool bloquant = serveur_en_erreur_bloquante;
-    if (!bloquant && (serveur_rapport_type == 3 || app::lancement_reel == 7)) {
+    const cadre_execution cadre = evenements().cadre();
+    if (!bloquant && (serveur_rapport_type == enum_rapport_serveur::fenetre_simple ||
+                      cadre == cadre_execution::fichier_au_lancement)) {
         return lettre_origine() + message;
     }
     const QString entree = horodate(message + (bloquant ? raisons_potentielles() : QString()));
     depose(entree);
-    return !bloquant && serveur_rapport_type == 2 ? QString() : entree;
+    return !bloquant && serveur_rapport_type == enum_rapport_serveur::journal_seul ? QString() : entree;
 }
 
 QString raisons_potentielles() {
@@ -112,7 +115,7 @@ QString raisons_potentielles() {
 void serveur_journalise(const QString& message) {
     const QString entree = horodate(message);
     depose(entree);
-    if (serveur_rapport_type != 2) {
+    if (serveur_rapport_type != enum_rapport_serveur::journal_seul) {
         serveur_erreur_affiche_si_non_vierge(entree);
     }
 }

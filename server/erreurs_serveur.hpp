@@ -3,6 +3,8 @@
 // file of the preferences folder (under the deposit mutex shared by every instance), and shown as
 // the server settings say.
 
+#include "foundation/preferences_emplacements.hpp"
+
 #include <QDateTime>
 #include <QString>
 
@@ -11,10 +13,10 @@ namespace veldarix::serveur {
 inline constexpr const char* nom_fichier_erreurs_depot = "Veldarix_Server_New_Errors.txt";
 inline constexpr const char* nom_fichier_erreurs_memo = "Veldarix_Server_Errors.txt";
 
-// The deposit file and the server error log in the preferences folder of the mode ("import" to
-// read, "export" to write); empty when that folder is none.
-QString serveur_fi_fichier_erreurs_depot(const QString& mode);
-QString serveur_fi_fichier_erreurs_memo(const QString& mode);
+// The deposit file and the server error log in the preferences folder of the mode (importe to read,
+// exporte to write); empty when that folder is none.
+QString serveur_fi_fichier_erreurs_depot(preferences::mode_preferences mode);
+QString serveur_fi_fichier_erreurs_memo(preferences::mode_preferences mode);
 
 // The first line of an entry: "@1er mars 2026 - 9h 5mn 3s - Serveur 6.1 par scrutation de dossier".
 QString ligne_horodatage(const QDateTime& instant, bool ligne_commande);

@@ -12,9 +12,22 @@
 
 namespace veldarix::serveur {
 
+// How the program runs, as far as the server's reports and pace depend on it.
+enum class cadre_execution {
+    ligne_commande,       // an instant command line: entries stamped as such, origin letter "L"
+    fichier_au_lancement, // a file given at launch: reports shown without being logged, letter "D"
+    interface_complete,   // the full interface: the scanning thread paces itself slower
+    autre,                // the server on its own, or any other launch mode: letter "S"
+};
+
 class evenements_serveur {
   public:
     virtual ~evenements_serveur() = default;
+    // How the program runs (from the application object's launch mode); any thread.
+    virtual cadre_execution cadre() const = 0;
+    // Whether the operator window is up (the full interface, or the server-only window), so that a
+    // "Mont" order can bring it forward; any thread.
+    virtual bool fenetre_prete() const = 0;
     // Bring the operator window forward ("Mont" order).
     virtual void montre_fenetre_principale() = 0;
     // Show a server error: a stamped entry ("@...") in the error list, any other text (origin
@@ -34,9 +47,14 @@ class evenements_serveur {
 };
 
 // Records every call as a line ("montre", "erreur <text>", "etat <path>", "confirme <path>",
-// "lancement <path>", "quitte"); thread-safe.
+// "lancement <path>", "quitte"); thread-safe. How the program runs is what the owner sets.
 class evenements_sans_interface : public evenements_serveur {
   public:
+    cadre_execution cadre() const override { return cadre_; }
+    bool fenetre_prete() const override { return fenetre_prete_; }
+    void definit_cadre(cadre_execution cadre) { cadre_ = cadre; }
+    void definit_fenetre_prete(bool prete) { fenetre_prete_ = prete; }
+
     void montre_fenetre_principale() override;
     void affiche_erreur(const QString& texte) override;
     void execute_fichier_etat(const QString& chemin) override;
@@ -57,11 +75,15 @@ class evenements_sans_interface : public evenements_serveur {
     mutable std::mutex verrou_;
     QStringList lignes_;
     bool quitter_ = false;
+    std::atomic<cadre_execution> cadre_{cadre_execution::autre};
+    std::atomic<bool> fenetre_prete_{false};
     std::atomic<bool> deblocage_par_operateur_{true};
 };
 
-// The implementation in use (the headless one until another is installed; not owned).
-evenements_serveur& evenements();
+// The slot (not owned; null empties it).
 void installe_evenements(evenements_serveur* implementation);
+evenements_serveur* evenements_installes();
+// What the server calls: the installed implementation, a recording one while none is.
+evenements_serveur& evenements();
 
 } // namespace veldarix::serveur

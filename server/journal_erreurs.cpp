@@ -57,8 +57,8 @@ void journal_erreurs::lb_erreurs_maj_demande() {
 }
 
 bool journal_erreurs::lb_erreurs_maj_reelle() {
-    const QString depot = serveur_fi_fichier_erreurs_depot(QStringLiteral("export"));
-    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("export"));
+    const QString depot = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::exporte);
+    const QString memo = serveur_fi_fichier_erreurs_memo(preferences::mode_preferences::exporte);
     if (depot.isEmpty() || memo.isEmpty()) {
         return false;
     }
@@ -98,7 +98,7 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
 }
 
 void journal_erreurs::supprime_erreurs() {
-    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("import"));
+    const QString memo = serveur_fi_fichier_erreurs_memo(preferences::mode_preferences::importe);
     if (!memo.isEmpty()) {
         veldarix::mutex_multi_try mutex(nom_mutex());
         if (mutex.TryEnterProgressif(50)) {
@@ -118,7 +118,7 @@ void journal_erreurs::purge_surplus_erreurs(std::int64_t tentatives) {
     }
     lb_erreurs_maj_reelle();
     const std::int64_t gardees = serveur_nb_erreurs_gardees;
-    const QString memo = serveur_fi_fichier_erreurs_memo(QStringLiteral("export"));
+    const QString memo = serveur_fi_fichier_erreurs_memo(preferences::mode_preferences::exporte);
     if (gardees < nb_erreurs_ && !memo.isEmpty()) {
         if (gardees == 0) {
             QFile::remove(memo);
@@ -142,7 +142,7 @@ void journal_erreurs::purge_surplus_erreurs(std::int64_t tentatives) {
 }
 
 void fusionne_journal_sans_fenetre(std::int64_t tentatives) {
-    const QString depot = serveur_fi_fichier_erreurs_depot(QStringLiteral("import"));
+    const QString depot = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::importe);
     if (!depot.isEmpty() && QFile::exists(depot)) {
         journal_erreurs().purge_surplus_erreurs(tentatives);
     }

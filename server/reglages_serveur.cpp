@@ -29,9 +29,9 @@ void ecrit_entier(QByteArray& octets, int position, std::int64_t valeur) {
     std::memcpy(octets.data() + position, &valeur, sizeof valeur);
 }
 
-void retablit_valeurs_par_defaut() {
-    app::lancement_selon_preferences_operateur = 0;
-    serveur_rapport_type = 0;
+void retablit_valeurs_par_defaut(std::int64_t& lancement_prefere) {
+    lancement_prefere = 0;
+    serveur_rapport_type = enum_rapport_serveur::liste_decompte;
     serveur_nb_erreurs_gardees = 5;
     serveur_afficher_ligne_commande = 0;
 }
@@ -53,7 +53,7 @@ QString fichier_reglages_a_lire(const QString& dossier_preferences) {
     return {};
 }
 
-bool importe_reglages_serveur(const QString& dossier_preferences) {
+bool importe_reglages_serveur(const QString& dossier_preferences, std::int64_t& lancement_prefere) {
     if (dossier_preferences.isEmpty() || !QFileInfo(dossier_preferences).isDir()) {
         return false;
     }
@@ -63,12 +63,12 @@ bool importe_reglages_serveur(const QString& dossier_preferences) {
     }
     QFile fichier(chemin);
     if (fichier.size() != taille_fichier_reglages || !fichier.open(QIODevice::ReadOnly)) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
     const QByteArray octets = fichier.read(40);
     if (octets.size() != 40) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
     const std::int64_t lancement = lit_entier(octets, 0);
@@ -76,23 +76,23 @@ bool importe_reglages_serveur(const QString& dossier_preferences) {
     const std::int64_t gardees = lit_entier(octets, 16);
     const std::int64_t ligne_commande = lit_entier(octets, 32);
     if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
-        retablit_valeurs_par_defaut();
+        retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
-    app::lancement_selon_preferences_operateur = lancement;
-    serveur_rapport_type = rapport;
+    lancement_prefere = lancement;
+    serveur_rapport_type = static_cast<enum_rapport_serveur>(rapport);
     serveur_nb_erreurs_gardees = gardees < 0 || gardees > 99 ? 5 : gardees;
     serveur_afficher_ligne_commande = ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande;
     return true;
 }
 
-bool exporte_reglages_serveur(const QString& dossier_preferences) {
+bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t lancement_prefere) {
     if (dossier_preferences.isEmpty() || !QDir().mkpath(dossier_preferences)) {
         return false;
     }
     QByteArray octets(static_cast<int>(taille_fichier_reglages), '\0');
-    ecrit_entier(octets, 0, app::lancement_selon_preferences_operateur);
-    ecrit_entier(octets, 8, serveur_rapport_type);
+    ecrit_entier(octets, 0, lancement_prefere);
+    ecrit_entier(octets, 8, static_cast<std::int64_t>(serveur_rapport_type.load()));
     ecrit_entier(octets, 16, serveur_nb_erreurs_gardees);
     ecrit_entier(octets, 32, serveur_afficher_ligne_commande);
     QSaveFile fichier(QDir(dossier_preferences).filePath(nom_fichier_reglages));

@@ -4,18 +4,23 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace veldarix::serveur {
 
 inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
 inline constexpr qint64 taille_fichier_reglages = 288;
 
+// The file also carries the operator's preferred launch mode, which the application object keeps:
+// it travels here as its number (2, 3 or 5 in a file accepted).
+
 // Reads the settings file of the folder (or the newest legacy file) into the module state and
-// app::lancement_selon_preferences_operateur. False when there is no file (nothing changes) or when
-// it is refused (the defaults are restored).
-bool importe_reglages_serveur(const QString& dossier_preferences);
+// lancement_prefere. False when there is no file (nothing changes) or when it is refused (the
+// defaults are restored, lancement_prefere 0).
+bool importe_reglages_serveur(const QString& dossier_preferences, std::int64_t& lancement_prefere);
 
 // Writes the settings file in full through a temporary file renamed into place.
-bool exporte_reglages_serveur(const QString& dossier_preferences);
+bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t lancement_prefere);
 
 // The file an import reads in the folder (the current one, else the newest legacy one), or an
 // empty text when there is none.

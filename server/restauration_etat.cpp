@@ -3,8 +3,8 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/preferences_fichiers.hpp"
+#include "server/evenements_serveur.hpp"
 #include "server/operations_fichiers.hpp"
-#include "server/serveur_etat.hpp"
 
 #include <QFileInfo>
 
@@ -15,7 +15,7 @@ QString question_restauration_etat(const QString& fichier, bool fenetre_au_premi
         fenetre_au_premier_plan
             ? QString()
             : QStringLiteral("Veldarix") +
-                  QString::fromUtf8(app::lancement_reel == 5
+                  QString::fromUtf8(evenements().cadre() == cadre_execution::interface_complete
                                         ? " est actuellement en exécution masquée."
                                         : " est actuellement lancé en mode serveur seul.") +
                   bibliotheque::eol(2);

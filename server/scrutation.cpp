@@ -137,7 +137,8 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
             !alias.isEmpty() && !std::exchange(alias_signale_, true)) {
             serveur_journalise(alias);
         }
-        return std::chrono::milliseconds(app::lancement_reel == 5 ? 1000 : 100);
+        return std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
+                                                                                                     : 100);
     }
     alias_signale_ = false;
     const QByteArray dossier = QFile::encodeName(instructions);

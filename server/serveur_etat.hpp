@@ -1,30 +1,22 @@
 #pragma once
-// State of the server module shared by the scanning thread, the engine and the windows, and the
-// launch properties of the application object that the server reads. Flags are atomics; texts
-// shared between threads are reached through the guarded accessors.
+// State of the server module shared by the scanning thread, the engine and the windows. Flags are
+// atomics; texts shared between threads are reached through the guarded accessors.
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 
-namespace veldarix::app {
-
-// Launch mode preferred by the operator, carried by the server settings file: 2 server only,
-// 3 launch-mode preview, 5 full interface; 0 until known.
-inline std::atomic<std::int64_t> lancement_selon_preferences_operateur{0};
-// Launch mode actually running (1 command line, 5 full interface, 7 file, 8 error report, ...).
-inline std::atomic<std::int64_t> lancement_reel{0};
-// Start-up stage: 4 once the full interface is up, 6 once the server-only window is up.
-inline std::atomic<std::int64_t> stade_lancement{0};
-
-} // namespace veldarix::app
-
 namespace veldarix::serveur {
 
-// How server errors met outside a transcription are reported: 0 and 1 logged and shown in the
-// error list window, 2 logged only, 3 shown alone without being logged.
-inline std::atomic<std::int64_t> serveur_rapport_type{0};
+// How server errors met outside a transcription are reported (the server settings' report type).
+enum class enum_rapport_serveur : std::int64_t {
+    liste_decompte = 0,   // logged, and shown in the error list window with an 8-second countdown
+    liste_permanente = 1, // logged, and shown in the error list window until it is closed
+    journal_seul = 2,     // logged only
+    fenetre_simple = 3,   // shown in the single error window, not logged
+};
+inline std::atomic<enum_rapport_serveur> serveur_rapport_type{enum_rapport_serveur::liste_decompte};
 inline std::atomic<std::int64_t> serveur_nb_erreurs_gardees{5};
 inline std::atomic<std::int64_t> serveur_afficher_ligne_commande{0};
 

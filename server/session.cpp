@@ -17,6 +17,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace veldarix::serveur {
 namespace {
@@ -93,6 +94,36 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
     default:
         return false;
     }
+}
+
+namespace {
+
+constexpr std::pair<ordre_interne, std::string_view> mots_ordres[] = {
+    {ordre_interne::montre, "Mont"},
+    {ordre_interne::erreur, "Erre"},
+    {ordre_interne::etat, "Etat"},
+    {ordre_interne::quitte, "Quit"},
+};
+
+} // namespace
+
+QByteArray instruction_interne(ordre_interne ordre, const QString& argument) {
+    QByteArray contenu("Veldarix");
+    for (const auto& [o, mot] : mots_ordres) {
+        if (o == ordre) {
+            contenu.append(mot.data(), static_cast<qsizetype>(mot.size()));
+        }
+    }
+    return contenu + argument.toUtf8();
+}
+
+std::optional<ordre_interne> lit_ordre_interne(std::string_view mot) {
+    for (const auto& [ordre, m] : mots_ordres) {
+        if (m == mot) {
+            return ordre;
+        }
+    }
+    return std::nullopt;
 }
 
 bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode) {

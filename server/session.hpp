@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace veldarix::serveur {
 
@@ -22,6 +24,18 @@ enum class mode_localisation;
 
 inline constexpr const char* nom_instruction_interne = "Veldarix_instruction_interne.txt";
 inline constexpr const char* nom_instruction_interne_temporaire = "_Veldarix_instruction_interne.txt";
+
+// The orders of an internal instruction: "Veldarix", the order's four letters, then its argument.
+enum class ordre_interne {
+    montre, // "Mont": bring the operator window forward
+    erreur, // "Erre": show the error report that follows
+    etat,   // "Etat": restore the state file whose path follows
+    quitte, // "Quit": quit
+};
+// The content of the file for an order and its argument.
+QByteArray instruction_interne(ordre_interne ordre, const QString& argument = {});
+// The order named by four letters read from a file; none for any other word.
+std::optional<ordre_interne> lit_ordre_interne(std::string_view mot);
 
 // Writes the order under its temporary name, then gives it the final name without replacing an
 // order that the server has not read yet (waits for it a short while). False when no order

@@ -9,6 +9,7 @@
 #include "server/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/session.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <QDir>
@@ -272,34 +273,41 @@ issue traitement::tente() {
 }
 
 issue traitement::instruction_interne(lecteur_instructions& lecteur, const struct stat& etat) {
-    const QByteArray ordre = QByteArray::fromStdString(lecteur.premiers_octets().substr(8, 4));
-    if (ordre != "Mont" && ordre != "Erre" && ordre != "Etat" && ordre != "Quit") {
+    const std::string mot = lecteur.premiers_octets().substr(8, 4);
+    const auto ordre = lit_ordre_interne(mot);
+    if (!ordre) {
         return issue::entete_invalide;
     }
     if (scrute() && ordre_perime(etat)) {
         retire();
-        serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(ordre) +
+        serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(mot.data(), 4) +
                            u("\u00A0», déposé avant le démarrage de ce serveur, a été supprimé sans être "
                              "exécuté."));
         return issue::ordre_execute;
     }
-    const bool avec_argument = ordre == "Erre" || ordre == "Etat";
+    const bool avec_argument = *ordre == ordre_interne::erreur || *ordre == ordre_interne::etat;
     const std::string argument = avec_argument ? lecteur.reste_depuis(12) : std::string();
     const QString texte = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
-    if (ordre == "Mont") {
-        if (app::stade_lancement == 4 || app::stade_lancement == 6) {
+    switch (*ordre) {
+    case ordre_interne::montre:
+        if (evenements().fenetre_prete()) {
             evenements().montre_fenetre_principale();
         }
-    } else if (ordre == "Erre") {
+        break;
+    case ordre_interne::erreur:
         if (!texte.isEmpty()) {
             evenements().affiche_erreur(texte);
         }
-    } else if (ordre == "Etat") {
+        break;
+    case ordre_interne::etat:
         evenements().execute_fichier_etat(texte);
+        break;
+    case ordre_interne::quitte:
+        break;
     }
     // Whether it could be removed or not changes nothing for an internal instruction.
     retire();
-    if (ordre == "Quit" && origine_ != origine_essai) {
+    if (*ordre == ordre_interne::quitte && origine_ != origine_essai) {
         evenements().quitte_par_timer();
     }
     return issue::ordre_execute;
@@ -373,7 +381,7 @@ issue traitement::retire() {
         return issue::succes;
     }
     if (serveur_multi_moveToTrash(f_.chemin, 100)) {
-        return serveur_rapport_type == 3 ? issue::poubelle : issue::succes;
+        return serveur_rapport_type == enum_rapport_serveur::fenetre_simple ? issue::poubelle : issue::succes;
     }
     return issue::indestructible;
 }

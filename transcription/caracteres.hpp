@@ -12,9 +12,9 @@ inline bool est_chiffre(char32_t code) noexcept {
     return code >= U'0' && code <= U'9';
 }
 
-// A character taken for "-": the Mac Roman en dash; the Windows-1252 en dash and the soft hyphen
-// outside Mac Roman; and, in any datum, the Ogham space mark, the figure, en and em dashes and the
-// minus sign.
+// A character taken for "-": the Mac Roman en dash; outside Mac Roman, 150 and 173 (the en dash and
+// the soft hyphen of Windows Latin 1 data); and, in any datum, the Ogham space mark, the figure, en
+// and em dashes and the minus sign.
 inline bool est_tiret(const veldarix::texte& donnee, std::size_t i) noexcept {
     const char32_t code = donnee.code(i);
     switch (code) {

@@ -1,15 +1,17 @@
 #include "transcription/texte.hpp"
 
 #include "transcription/mac_roman.hpp"
+#include "transcription/windows_1252.hpp"
 
 namespace veldarix {
 
 char32_t texte::code(std::size_t i) const noexcept {
     const char32_t c = car[i];
-    if (encodage != encodage_texte::mac_roman || c < 0x80) {
+    if (encodage == encodage_texte::unicode || c < 0x80) {
         return c;
     }
-    const int octet = mac_roman::depuis_unicode(c);
+    const int octet = encodage == encodage_texte::mac_roman ? mac_roman::depuis_unicode(c)
+                                                            : windows_1252::depuis_unicode(c);
     return octet < 0 ? U'\uFFFD' : static_cast<char32_t>(octet);
 }
 

@@ -7,12 +7,12 @@
 
 namespace veldarix {
 
-enum class encodage_texte : unsigned char { unicode, mac_roman };
+enum class encodage_texte : unsigned char { unicode, mac_roman, windows_latin_1 };
 
 // Characters are kept as Unicode code points whatever the encoding; code() gives what the
-// encoders test: the Mac Roman code of a character of Mac Roman data, the Unicode code point
-// otherwise. A character that Mac Roman cannot hold has no Mac Roman code: it reads as U+FFFD,
-// which no encoder accepts.
+// encoders test: the byte of a character of Mac Roman or Windows Latin 1 data (an en dash is 208 in
+// the one, 150 in the other), the Unicode code point otherwise. A character that the datum's 8-bit
+// set cannot hold has no code there: it reads as U+FFFD, which no encoder accepts.
 struct texte {
     std::u32string car;
     encodage_texte encodage = encodage_texte::unicode;

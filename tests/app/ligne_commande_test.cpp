@@ -1,7 +1,6 @@
 // Cutting the command line into items, the report for items that cannot be interpreted, and the
 // escapes of a data item.
 
-#include "app/choix_application.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/transcription_instantanee.hpp"
 
@@ -76,16 +75,3 @@ TEST(remplace_echappements_ligne_commande, espace_guillemet_et_echappements_du_t
 }
 
 } // namespace
-
-TEST(ligne_peut_ouvrir_interface, OnlyTheStartsThatMayShowAWindow) {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{"-o"}, QStringList{"-W"}, QStringList{"-a"}, QStringList{"-r"},
-          QStringList{"-@"}, QStringList{"/tmp/etat.veldarix"}}) {
-        EXPECT_TRUE(app::ligne_peut_ouvrir_interface(arguments)) << arguments.join(' ').toStdString();
-    }
-    for (const QStringList& arguments :
-         {QStringList{"-q"}, QStringList{"-s", "U8", "10", "P0100", "123"}, QStringList{"-p", "/tmp/a.txt"},
-          QStringList{"-o", "x"}, QStringList{"-z"}}) {
-        EXPECT_FALSE(app::ligne_peut_ouvrir_interface(arguments)) << arguments.join(' ').toStdString();
-    }
-}

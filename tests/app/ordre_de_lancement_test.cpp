@@ -21,7 +21,9 @@ class fenetres_temoins : public app::interface_fenetres_lancement {
     std::optional<bool> scrutation_a_l_ouverture;
 
     std::optional<bool> montre_ligne_commande(const QString&, const QString&) override { return false; }
-    std::optional<std::int64_t> choisit_lancement() override { return 5; }
+    std::optional<app::enum_lancement> choisit_lancement() override {
+        return app::enum_lancement::toutes_fonctions;
+    }
     bool lance_toutes_fonctions(const QString&, const QString&) override { return note(); }
     bool lance_serveur_seul() override { return note(); }
     bool montre_rapport(const QString&) override { return note(); }

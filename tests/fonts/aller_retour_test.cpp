@@ -3,6 +3,7 @@
 // symbology, the bar and space widths are compared with the module pattern of the public standard.
 
 #include "decodage.hpp"
+#include "nom_de_cas.hpp"
 #include "rendu.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
@@ -131,7 +132,7 @@ void PrintTo(const cas_lecture& cas, std::ostream* os) {
 
 class Lecture : public ::testing::TestWithParam<cas_lecture> {};
 
-TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
+TEST_P(Lecture, EveryFontReadsTheDataBack) {
     const auto& cas = GetParam();
     const transcription t = transcrit(cas.symbologie, cas.donnee, cas.q, cas.n, cas.s);
     ASSERT_EQ(t.code, 0);
@@ -149,7 +150,7 @@ TEST_P(Lecture, EveryFontOfTheFamilyReadsBackTheDataReallyEncoded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures));
+INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures), veldarix::nom_de_cas{});
 
 // The module patterns of the standards, written out apart from the glyph tables: N is a narrow
 // element of one module, W a wide one of three.
@@ -240,6 +241,6 @@ TEST_P(Motif, RenderedWidthsFollowTheStandardModulePattern) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs));
+INSTANTIATE_TEST_SUITE_P(Symbologies, Motif, ::testing::ValuesIn(motifs), veldarix::nom_de_cas{});
 
 } // namespace

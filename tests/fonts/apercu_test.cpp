@@ -1,5 +1,6 @@
-// One picture per font family at its smallest body, at 300 dots per inch, in the build tree; and the
-// same strings read back where a decoder knows the symbology.
+// One picture per font family at its smallest body, at 300 dots per inch, in the build tree; the same
+// strings read back where a decoder knows the symbology, and set at sizes that fall between pixels
+// with no light seam inside their black areas.
 
 #include "decodage.hpp"
 #include "rendu.hpp"
@@ -65,6 +66,24 @@ TEST_P(Apercu, PictureAtTheSmallestBodyAndItsReading) {
         const lecture l = decode(image, a.format);
         EXPECT_TRUE(l.valide);
         EXPECT_EQ(l.texte, a.attendu);
+    }
+}
+
+// A renderer that places glyphs between pixels and lays their masks over each other shows a light
+// hairline wherever two pieces of one black area meet there (the bearer frame of ITF-14 between two
+// glyphs, two contours of one glyph). Odd sizes and a start between pixels put every join off the grid.
+TEST_P(Apercu, NoSeamInBlackAreasBetweenPixels) {
+    const auto& a = GetParam();
+    const auto& p = tables_glyphes::police_nommee(a.police);
+    constexpr int fin = 8, marge = 4;
+    for (const double pixels_par_module : {1.37, 2.5, 4.8}) {
+        const image_grise image = rend_chaine_fine(p, a.chaine, pixels_par_module, 0.3, marge, true);
+        const image_grise reference =
+            rend_chaine_fine(p, a.chaine, pixels_par_module * fin, 0.3 * fin, marge * fin, false);
+        const auto clairs = pixels_clairs_dans_le_noir(image, reference, fin);
+        EXPECT_TRUE(clairs.empty()) << clairs.size() << " light pixels at " << pixels_par_module
+                                    << " pixels a module, the first at (" << clairs.front().x << ", "
+                                    << clairs.front().y << "), grey " << clairs.front().gris;
     }
 }
 

@@ -51,8 +51,11 @@ struct messages_enregistres : veldarix::interface_messages {
     bool alerte_affichee() const override { return false; }
 
     void installe() {
-        definit_interface_messages_polices(this);
-        definit_ouvreur_adresse([this](const QString& adresse) { adresses << adresse; });
+        installe_messages(this);
+        bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
+            adresses << adresse.toString();
+            return true;
+        });
     }
 };
 
@@ -65,8 +68,8 @@ class BibliothequePolices : public ::testing::Test {
     void TearDown() override {
         definit_dossier_ressources(QString());
         definit_cle_bibliotheque(QString());
-        definit_interface_messages_polices(nullptr);
-        definit_ouvreur_adresse({});
+        installe_messages(nullptr);
+        bibliotheque::definit_ouvreur_adresse({});
     }
 
     // A library of our own in the temporary folder, made with the given table definition.
@@ -92,7 +95,7 @@ TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
     ASSERT_EQ(polices.size(), 141u);
     for (const auto& p : polices) {
         const QString cible = dossier.filePath(p.nom + ".ttf");
-        ASSERT_TRUE(database_polices_extraire(p.nom, *connexion, cible)) << p.nom.toStdString();
+        ASSERT_TRUE(database_polices_extraire(p.nom, *connexion, cible, 0666)) << p.nom.toStdString();
         EXPECT_EQ(lit(cible), lit(tables_glyphes::dossier_polices_generees() + "/" + p.nom + ".ttf"))
             << p.nom.toStdString();
         struct stat info {};
@@ -111,7 +114,7 @@ TEST_F(BibliothequePolices, ExtractionReplacesAnExistingFileWhole) {
     ancien.close();
     const auto connexion = database_polices_ouvrir(false, false);
     ASSERT_TRUE(connexion);
-    ASSERT_TRUE(database_polices_extraire("C39T12N", *connexion, cible));
+    ASSERT_TRUE(database_polices_extraire("C39T12N", *connexion, cible, 0666));
     EXPECT_EQ(lit(cible), lit(tables_glyphes::dossier_polices_generees() + "/C39T12N.ttf"));
 }
 
@@ -121,18 +124,19 @@ TEST_F(BibliothequePolices, ANameWithoutARowGivesFalseAndNoFile) {
     // The name is bound, not spliced into the query: a quote is just an unknown name.
     for (const QString nom : {"C39T13N", "", "x' OR '1'='1"}) {
         const QString cible = dossier.filePath("f.ttf");
-        EXPECT_FALSE(database_polices_extraire(nom, *connexion, cible)) << nom.toStdString();
+        EXPECT_FALSE(database_polices_extraire(nom, *connexion, cible, 0666)) << nom.toStdString();
         EXPECT_FALSE(QFile::exists(cible));
     }
     EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
     // The connection stays usable after a failure.
-    EXPECT_TRUE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+    EXPECT_TRUE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
 }
 
 TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing) {
     const auto connexion = database_polices_ouvrir(false, false);
     ASSERT_TRUE(connexion);
-    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("missing/C39T12N.ttf")));
+    EXPECT_FALSE(
+        database_polices_extraire("C39T12N", *connexion, dossier.filePath("missing/C39T12N.ttf"), 0666));
     EXPECT_THAT(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                 IsEmpty());
 }
@@ -142,7 +146,7 @@ TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
                       "INSERT INTO t VALUES ('C39T12N', x'00', 1)");
     const auto connexion = database_polices_ouvrir(false, false);
     ASSERT_TRUE(connexion);
-    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
     EXPECT_FALSE(QFile::exists(dossier.filePath("C39T12N.ttf")));
     EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
                 ElementsAre(nom_fichier_bibliotheque));
@@ -199,7 +203,7 @@ TEST_F(BibliothequePolices, CreateModeReplacesTheLibraryByAnEmptyEncryptedOne) {
     cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB)", "INSERT INTO t VALUES ('C39T12N', x'00')");
     const auto connexion = database_polices_ouvrir(true, false);
     ASSERT_TRUE(connexion);
-    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf")));
+    EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
     EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
 }
 

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace veldarix::polices_fonctions;
 
 namespace veldarix::essais_polices {
@@ -67,6 +70,45 @@ TEST_F(DossiersPolices, MissingProductSubfolderThatCannotBeMadeGivesTheAdministr
                                  u"d'administration.\n\nPour permettre à Veldarix d’installer"));
     EXPECT_TRUE(
         ui.journal[1].startsWith(u"message:Le sous-dossier des polices Veldarix ne peut pas être créé"));
+}
+
+// The mode and group of a folder or file.
+std::pair<mode_t, gid_t> droits(const QString& chemin) {
+    struct stat s {};
+    EXPECT_EQ(::stat(QFile::encodeName(chemin).constData(), &s), 0) << chemin.toStdString();
+    return {s.st_mode & 07777, s.st_gid};
+}
+
+TEST_F(DossiersPolices, SharedFolderTakesParentGroupNeverWriteForAll) {
+    // Another group than ours when we may give one (Debian's staff), else our own.
+    const gid_t groupe = ::getuid() == 0 ? 50 : ::getegid();
+    const QByteArray parent = QFile::encodeName(ordinateur());
+    struct cas {
+        mode_t parent, attendu;
+    };
+    for (const cas c : {cas{02775, 02775}, cas{02777, 02775}, cas{0777, 0775}, cas{0755, 0755}}) {
+        ASSERT_TRUE(QDir(ordinateur() + "/Veldarix").removeRecursively());
+        ASSERT_EQ(::chown(parent.constData(), static_cast<uid_t>(-1), groupe), 0);
+        ASSERT_EQ(::chmod(parent.constData(), c.parent), 0);
+        EXPECT_EQ(fi_dossier_polices_ordinateur_Veldarix(), ordinateur() + "/Veldarix");
+        EXPECT_EQ(droits(ordinateur() + "/Veldarix"), std::make_pair(c.attendu, groupe))
+            << std::oct << c.parent;
+    }
+    // An existing folder keeps what it has.
+    ASSERT_EQ(::chmod(QFile::encodeName(ordinateur() + "/Veldarix").constData(), 0700), 0);
+    EXPECT_EQ(fi_dossier_polices_ordinateur_Veldarix(), ordinateur() + "/Veldarix");
+    EXPECT_EQ(droits(ordinateur() + "/Veldarix").first, 0700u);
+}
+
+TEST_F(DossiersPolices, UserFoldersGetTheUsersDefaultPermissions) {
+    ASSERT_TRUE(QDir(utilisateur()).removeRecursively());
+    const QString dossier = [] {
+        const masque_temporaire masque(027);
+        return fi_dossier_polices_utilisateur_Veldarix();
+    }();
+    EXPECT_EQ(dossier, utilisateur() + "/Veldarix");
+    EXPECT_EQ(droits(utilisateur()).first, 0750u);
+    EXPECT_EQ(droits(dossier).first, 0750u);
 }
 
 TEST_F(DossiersPolices, StatusFollowsTheFolderOfTheFileFontconfigNames) {

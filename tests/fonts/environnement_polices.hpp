@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace veldarix::essais_polices {
 
@@ -38,7 +39,7 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
     QString reponse_lien; // "lien" picks the link of a button-and-link alert
     QStringList polices_application;
 
-    void maj_depuis(const QString& mot) override { journal << mot; }
+    void maj_depuis(mot_maj mot) override { journal << QString::fromLatin1(nom(mot).data()); }
     polices_fonctions::interface_progression* pb_polices_manu() override { return &barre; }
     void activer_interface_manu(int n) override { journal << QStringLiteral("activer:%1").arg(n); }
     QString police_courante() const override { return police_courante_; }
@@ -47,7 +48,6 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
         polices_application.removeAll(fichier);
     }
     QString choisit_dossier_enregistrement(const QString&, const QString&) override { return dossier_choisi; }
-    void ouvre_dossier(const QString& dossier) override { journal << "ouvre:" + dossier; }
 
     void message(const QString& texte, const QString& clef, std::int64_t) override {
         journal << "message:" + texte + (clef.isEmpty() ? QString() : " [" + clef + "]");
@@ -71,6 +71,18 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
     bool alerte_affichee() const override { return false; }
 
     QStringList messages() const { return journal.filter(QRegularExpression("^(message|alerte):")); }
+};
+
+// A umask for the time of a test, put back however the test ends.
+class masque_temporaire {
+  public:
+    explicit masque_temporaire(mode_t masque) : ancien_(::umask(masque)) {}
+    ~masque_temporaire() { ::umask(ancien_); }
+    masque_temporaire(const masque_temporaire&) = delete;
+    masque_temporaire& operator=(const masque_temporaire&) = delete;
+
+  private:
+    mode_t ancien_;
 };
 
 // The temporary world: <racine>/home, XDG folders inside it, the computer font folder

@@ -81,6 +81,20 @@ TEST(GeometriePolices, BarsFollowTheElementsOfTheTable) {
     });
 }
 
+// Two contours that overlap (a bar and the bearer frame, the bold copies of a legend) fill the same
+// place twice: a renderer that fills them one by one darkens their edges, and one that meets their
+// join between two pixels shows a seam. Every black area is one contour.
+TEST(GeometriePolices, EveryBlackAreaIsOneContour) {
+    pour_chaque_police([](const police& p, const police_freetype& ft) {
+        const int pixels_par_em = p.unites_em * 3 / p.module; // three pixels a module
+        for (const auto& g : *p.glyphes) {
+            const FT_UInt index = ft.index_unicode(g.car);
+            EXPECT_TRUE(ft.masque(index, pixels_par_em, false) == ft.masque(index, pixels_par_em, true))
+                << "U+" << std::hex << unsigned(g.car);
+        }
+    });
+}
+
 TEST(GeometriePolices, LegendsStandBelowTheBarsOnlyInLegendFonts) {
     pour_chaque_police([](const police& p, const police_freetype& ft) {
         const bool avec_legende = p.legende != "N";

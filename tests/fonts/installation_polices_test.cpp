@@ -39,9 +39,27 @@ TEST_F(InstallationPolices, EachTargetGetsTheFileAndTheFontBecomesActiveThere) {
         EXPECT_TRUE(ui.polices_application.contains(dossier + "/" + nom + ".ttf"));
         EXPECT_EQ(ui.barre.valeur(), double(statut - 2)) << "one step per font registered";
     }
-    EXPECT_EQ(QFileInfo(ordinateur() + "/Veldarix").permissions() & QFile::WriteOther, QFile::WriteOther)
-        << "the computer product folder is shared";
-    EXPECT_FALSE(QFileInfo(utilisateur() + "/Veldarix").permissions() & QFile::WriteOther);
+}
+
+TEST_F(InstallationPolices, SharedFontsAre644UserFontsFollowTheUmask) {
+    const masque_temporaire masque(027);
+    const struct {
+        enum_polices_statut statut;
+        QString dossier;
+        const char* nom;
+        mode_t attendu;
+    } cibles[] = {
+        {statut_ordinateur, ordinateur(), "CodT24L", 0644},
+        {statut_ordinateur_veldarix, ordinateur() + "/Veldarix", "CodT30L", 0644},
+        {statut_utilisateur, utilisateur(), "CodT36L", 0640},
+        {statut_utilisateur_veldarix, utilisateur() + "/Veldarix", "CodT48L", 0640},
+    };
+    for (const auto& c : cibles) {
+        installe_police(c.nom, c.statut, depuis_creer_un);
+        struct stat s {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.dossier + "/" + c.nom + ".ttf").constData(), &s), 0) << c.nom;
+        EXPECT_EQ(s.st_mode & 07777, c.attendu) << c.nom;
+    }
 }
 
 TEST_F(InstallationPolices, SilentOriginsOnlyBroadcast) {

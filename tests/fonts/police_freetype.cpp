@@ -2,12 +2,12 @@
 
 #include <QFile>
 
+#include FT_BITMAP_H
 #include FT_OUTLINE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 police_freetype::police_freetype(const QString& chemin) {
@@ -63,25 +63,56 @@ std::vector<std::pair<long, long>> police_freetype::barres(FT_UInt index, long y
     std::vector<std::pair<long, long>> r;
     if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE))
         return r;
+    // Where the straight edges cross the line, with their direction; the filled stretches follow
+    // from the winding number, whatever the contours that draw them.
     const FT_Outline& contour = face_->glyph->outline;
+    std::vector<std::pair<long, int>> traversees;
     int debut = 0;
     for (int c = 0; c < contour.n_contours; ++c) {
         const int fin = contour.contours[c];
-        if (fin - debut == 3) {
-            long x0 = LONG_MAX, x1 = LONG_MIN, y0 = LONG_MAX, y1 = LONG_MIN;
-            for (int k = debut; k <= fin; ++k) {
-                x0 = std::min(x0, contour.points[k].x);
-                x1 = std::max(x1, contour.points[k].x);
-                y0 = std::min(y0, contour.points[k].y);
-                y1 = std::max(y1, contour.points[k].y);
-            }
-            if (y0 < y && y < y1)
-                r.emplace_back(x0, x1);
+        for (int k = debut; k <= fin; ++k) {
+            const FT_Vector a = contour.points[k], b = contour.points[k == fin ? debut : k + 1];
+            if ((a.y <= y) != (b.y <= y))
+                traversees.emplace_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), b.y > a.y ? 1 : -1);
         }
         debut = fin + 1;
     }
-    std::sort(r.begin(), r.end());
+    std::sort(traversees.begin(), traversees.end());
+    int enroulement = 0;
+    for (const auto& [x, sens] : traversees) {
+        if (enroulement == 0)
+            r.emplace_back(x, x);
+        enroulement += sens;
+        if (enroulement == 0)
+            r.back().second = x;
+    }
     return r;
+}
+
+std::vector<unsigned char> police_freetype::masque(FT_UInt index, int pixels_par_em, bool pair_impair) const {
+    FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixels_par_em));
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        throw std::runtime_error("cannot load a glyph");
+    FT_Outline& contour = face_->glyph->outline;
+    FT_BBox boite;
+    FT_Outline_Get_CBox(&contour, &boite);
+    FT_Outline_Translate(&contour, -(boite.xMin & ~63), -(boite.yMin & ~63));
+    FT_Bitmap masque;
+    FT_Bitmap_Init(&masque);
+    masque.width = unsigned(((boite.xMax + 63) >> 6) - (boite.xMin >> 6));
+    masque.rows = unsigned(((boite.yMax + 63) >> 6) - (boite.yMin >> 6));
+    masque.pitch = int(masque.width);
+    masque.pixel_mode = FT_PIXEL_MODE_GRAY;
+    masque.num_grays = 256;
+    std::vector<unsigned char> pixels(size_t(masque.width) * masque.rows);
+    masque.buffer = pixels.data();
+    if (pair_impair)
+        contour.flags |= FT_OUTLINE_EVEN_ODD_FILL;
+    else
+        contour.flags &= ~FT_OUTLINE_EVEN_ODD_FILL;
+    if (!pixels.empty() && FT_Outline_Get_Bitmap(bibliotheque_, &contour, &masque))
+        throw std::runtime_error("cannot fill a glyph");
+    return pixels;
 }
 
 FT_BBox police_freetype::boite(FT_UInt index) const {

@@ -1,6 +1,8 @@
 #include "foundation/array_input_stream.hpp"
 
 #include "outils_flux_test.hpp"
+#include "preferences_outils.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,25 +149,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The same text in each of the five encodings, as iconv writes it, and with each byte-order mark.
+// The reader's encoding names, iconv's for the same encodings, and the tag the fields keep.
+const struct {
+    const char* nom;
+    const char* iconv;
+    veldarix::encodage_texte etiquette;
+} encodages_iconv[] = {{"Mac Roman", "MACINTOSH", veldarix::encodage_texte::mac_roman},
+                       {"Windows Latin 1", "WINDOWS-1252", veldarix::encodage_texte::windows_latin_1},
+                       {"Unicode UTF-8", "UTF-8", veldarix::encodage_texte::unicode},
+                       {"Unicode UTF-16", "UTF-16LE", veldarix::encodage_texte::unicode},
+                       {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", veldarix::encodage_texte::unicode}};
+
 TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     const QString texte = QString::fromUtf16(u"é;€x\r\n\"ü\"\"q\";z");
-    const struct {
-        const char* nom;
-        const char* iconv;
-    } cas[] = {{"Mac Roman", "MACINTOSH"},
-               {"Windows Latin 1", "WINDOWS-1252"},
-               {"Unicode UTF-8", "UTF-8"},
-               {"Unicode UTF-16", "UTF-16LE"},
-               {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE"}};
     QTemporaryDir dossier;
-    for (const auto& c : cas) {
+    for (const auto& c : encodages_iconv) {
         SCOPED_TRACE(c.nom);
         ArrayInputStream lecteur(ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte)), c.nom, 59, 44);
         ASSERT_FALSE(lecteur.erreur());
         EXPECT_EQ(lecteur.Encoding(), c.nom);
+        EXPECT_EQ(lecteur.Encodage_donnees(), c.etiquette);
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"é", "€x"}));
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"ü\"q", "z"}));
         EXPECT_TRUE(lecteur.eof());
+    }
+}
+
+// The job's form fills one list record after record, reusing its texts' room: the same records as the
+// plain form in every encoding, wider then narrower records, blank ones; a text the caller still holds
+// from an earlier record is left as it was.
+TEST(lecteur, remplissage_de_la_liste_de_l_appelant) {
+    const QString texte =
+        QString::fromUtf16(u"é;€xyz;a\r\n\r\n\"ü\"\"q\";z\nlong champ;b;c;d\nplus court\nÿ;é");
+    QTemporaryDir dossier;
+    for (const auto& c : encodages_iconv) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte));
+        ArrayInputStream simple(chemin, c.nom, 59, 44);
+        ArrayInputStream rempli(chemin, c.nom, 59, 44);
+        QStringList liste;
+        QStringList gardee;
+        while (!simple.eof()) {
+            const QStringList attendu = simple.ReadArray_Transcription();
+            const QStringList avant = gardee;
+            rempli.ReadArray_Transcription(liste);
+            EXPECT_EQ(liste, attendu);
+            EXPECT_EQ(gardee, avant);
+            EXPECT_EQ(rempli.eof(), simple.eof());
+            gardee = liste; // shared: the next read must not change it
+        }
     }
 }
 
@@ -188,6 +220,35 @@ TEST(lecteur, la_marque_l_emporte_sur_le_nom) {
         EXPECT_EQ(lecteur.Encoding(), c.encodage_lu);
         EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"é", "b"}));
     }
+}
+
+// In Windows Latin 1 data the en dash is byte 150, which an ISBN takes for a separator; in Mac Roman
+// data byte 150 is "ñ", and an en dash decoded to Unicode is no separator.
+TEST(lecteur, les_champs_gardent_l_etiquette_de_leur_codage_jusqu_au_transcripteur) {
+    QTemporaryDir dossier;
+    const struct {
+        const char* nom;
+        bool transcrit;
+    } cas[] = {{"Windows Latin 1", true}, {"Mac Roman", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ArrayInputStream lecteur(ecrit_fichier(dossier, "isbn",
+                                               "2\x96"
+                                               "12-345670-5"),
+                                 c.nom, 59, 44);
+        const QStringList champs = lecteur.ReadArray_Transcription();
+        ASSERT_EQ(champs.size(), 1);
+        veldarix::classe_objet_transcripteur t;
+        t.init_numero_codage = 20;
+        t.chaine_speciale = U"978";
+        EXPECT_EQ(t.transcrit(veldarix::texte{champs[0].toStdU32String(), lecteur.Encodage_donnees()}),
+                  c.transcrit);
+    }
+    // The same datum once decoded, without its tag, keeps no separator.
+    veldarix::classe_objet_transcripteur t;
+    t.init_numero_codage = 20;
+    t.chaine_speciale = U"978";
+    EXPECT_FALSE(t.transcrit(veldarix::texte{U"2\u201312-345670-5"}));
 }
 
 TEST(lecteur, pas_de_marque_dans_les_cas_limites) {
@@ -219,7 +280,8 @@ TEST(lecteur, erreurs_a_l_ouverture) {
 TEST(lecteur, paire_cr_lf_a_cheval_sur_deux_blocs) {
     QTemporaryDir dossier;
     const std::string long_champ(65535, 'x');
-    ArrayInputStream lecteur(ecrit_fichier(dossier, "f", long_champ + "\r\ny\n"), "Unicode UTF-8", 59, 44);
+    ArrayInputStream lecteur(ecrit_fichier(dossier, "f", long_champ + "\r\ny\n"), "Unicode UTF-8", 59, 44,
+                             [](const QString&) { return QStringLiteral("Poursuivre"); });
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({QString::fromStdString(long_champ)}));
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"y"}));
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList());
@@ -291,16 +353,37 @@ TEST(lecteur, question_d_un_enregistrement_trop_long) {
                   u"paraît pas correct ou ce fichier ne paraît pas être structuré !"));
     EXPECT_TRUE(questions[1].startsWith("20000 caractères"));
     EXPECT_EQ(poursuivi.ReadArray_Transcription(), QStringList({"fin"}));
+    EXPECT_FALSE(poursuivi.arret_operateur());
 
     questions.clear();
     ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44, repond("Annuler"));
     EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
     EXPECT_TRUE(annule.eof());
+    EXPECT_TRUE(annule.arret_operateur()); // cut short, not the end of the file
     EXPECT_EQ(questions.size(), 1);
 
     ArrayInputStream ferme(chemin, "Unicode UTF-8", 59, 44, repond(QString()));
     ferme.ReadArray_ListBox();
     EXPECT_TRUE(ferme.eof());
+}
+
+// Without a gauge worker the reader runs on the main thread: the alert dialog asks the question.
+TEST(lecteur, sans_ouvrier_la_question_passe_par_l_alerte) {
+    QTemporaryDir dossier;
+    const QString chemin = ecrit_fichier(dossier, "f", std::string(15000, 'x') + "\nfin");
+    veldarix::essais::messages_factices alerte;
+    veldarix::installe_messages(&alerte);
+    alerte.reponse = "Poursuivre";
+    ArrayInputStream poursuivi(chemin, "Unicode UTF-8", 59, 44);
+    EXPECT_EQ(poursuivi.ReadArray_Transcription().at(0).size(), 15000);
+    EXPECT_EQ(alerte.journal, QStringList{"boutons:" + ArrayInputStream::question_enregistrement_long(1) +
+                                          " [Annuler|Poursuivre|]"});
+    alerte.reponse = "Annuler";
+    ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44);
+    EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
+    EXPECT_TRUE(annule.eof());
+    veldarix::installe_messages(nullptr);
+    EXPECT_EQ(alerte.journal.size(), 2);
 }
 
 TEST(lecteur, lire_apres_fermeture_est_une_erreur) {

@@ -1,6 +1,7 @@
 #include "foundation/array_input_stream.hpp"
 #include "foundation/array_output_stream.hpp"
 
+#include "nom_de_cas.hpp"
 #include "outils_flux_test.hpp"
 
 #include <QFileInfo>
@@ -47,6 +48,9 @@ TEST(ecrivain, encodages_et_marques_suivent_iconv) {
         {"Unicode UTF-8 avec entête", "UTF-8", "\xEF\xBB\xBF"},
         {"Unicode UTF-16", "UTF-16LE", "\xFF\xFE"},
         {"Unicode UTF-16 sans entête", "UTF-16LE", ""},
+        // Names are compared without regard to letter case.
+        {"unicode utf-16", "UTF-16LE", "\xFF\xFE"},
+        {"WINDOWS LATIN 1", "WINDOWS-1252", ""},
     };
     QTemporaryDir dossier;
     for (const auto& c : cas) {
@@ -79,6 +83,10 @@ struct cas_protection {
     const char* attendu;
     std::int64_t delimiteur = 59;
 };
+
+void PrintTo(const cas_protection& c, std::ostream* os) {
+    *os << "mode " << c.mode << " type " << c.type << " " << c.champs.join('|').toStdString();
+}
 
 class protections : public testing::TestWithParam<cas_protection> {};
 
@@ -113,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         cas_protection{jamais, 5, {"a\nb"}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2028b")}, "Erreur : guillemets nécessaires"},
         cas_protection{jamais, 5, {QString::fromUtf16(u"a\u2029b")}, "Erreur : guillemets nécessaires"},
-        cas_protection{jamais, 4, {"ab"}, "Erreur : guillemets nécessaires"}));
+        cas_protection{jamais, 4, {"ab"}, "Erreur : guillemets nécessaires"}),
+    veldarix::nom_de_cas{});
 
 TEST(ecrivain, mode_jamais_rend_la_position_du_premier_champ_refuse) {
     QTemporaryDir dossier;
@@ -150,6 +159,16 @@ TEST(ecrivain, fichier_en_place_avec_les_droits_rw_rw_rw) {
                           QFile::ReadOther | QFile::WriteOther;
     EXPECT_EQ(droits & (rw_rw_rw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther), rw_rw_rw);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"f.csv"}));
+
+    // A file the user chose gets the permissions the caller gives, here rw-------.
+    const QString prive = dossier.filePath("prive.csv");
+    ArrayOutputStream ecrivain_prive(prive, "Unicode UTF-8", 59, "\n", si_necessaire);
+    ecrivain_prive.WriteArray({"a"}, {1});
+    ecrivain_prive.Close(0600);
+    EXPECT_FALSE(ecrivain_prive.erreur());
+    EXPECT_EQ(QFileInfo(prive).permissions() &
+                  (rw_rw_rw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther),
+              QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(ecrivain, echecs) {

@@ -11,8 +11,8 @@
 namespace veldarix::preferences::essai {
 namespace {
 
-const QString importe = QStringLiteral("import");
-const QString exporte = QStringLiteral("export");
+constexpr auto importe = direction_parametres::importe;
+constexpr auto exporte = direction_parametres::exporte;
 
 // A pane holding one setting of every kind.
 struct panneau {
@@ -30,7 +30,7 @@ struct panneau {
     double petit = 1.0 / 3.0;
     std::vector<std::int64_t> tableau{3, 0, 11, -4};
 
-    void import_export(const QString& contexte, const QString& direction) {
+    void import_export(contexte_parametres contexte, direction_parametres direction) {
         parametre_checkbox(case_cochee, direction, QStringLiteral("acceuil"));
         parametre_textfield(champ, direction, QStringLiteral("unique"), {});
         parametre_textarea(zone, direction, QStringLiteral("unique"), {});
@@ -53,7 +53,7 @@ class accesseurs : public preferences_isolees {
     void SetUp() override {
         preferences_isolees::SetUp();
         liaisons_application l;
-        l.participants = {[this](const QString& contexte, const QString& direction) {
+        l.participants = {[this](contexte_parametres contexte, direction_parametres direction) {
             (direction == exporte ? enregistre : relu).import_export(contexte, direction);
         }};
         installe_liaisons(std::move(l));
@@ -182,14 +182,6 @@ TEST(accesseurs_booleens, CheckBoxAndBoolean) {
     accueil.etat = true;
     parametre_checkbox(accueil, importe, QStringLiteral("acceuil"));
     EXPECT_TRUE(accueil.etat) << "an absent key leaves a check box alone";
-
-    for (const char* direction : {"Export", "importer", ""}) {
-        aide = true;
-        parametre_boolean(aide, QString::fromLatin1(direction), QStringLiteral("globale"),
-                          QStringLiteral("aide"), false);
-        EXPECT_TRUE(aide);
-        EXPECT_TRUE(dictionnaire_parametres.empty());
-    }
 }
 
 TEST(accesseurs_menus, AnIndexOutsideTheRowsIsIgnoredUncountedAndRemoved) {

@@ -30,45 +30,43 @@ class emplacements_preferences : public preferences_isolees {
 };
 
 TEST_F(emplacements_preferences, FirstQuitCreatesTheFolderWithoutAMessage) {
-    EXPECT_FALSE(dossier_preferences(QStringLiteral("import")));
-    EXPECT_EQ(fi_preferences(QStringLiteral("export")), fichier_prefs());
+    EXPECT_FALSE(dossier_preferences(mode_preferences::importe));
+    EXPECT_EQ(fi_preferences(mode_preferences::exporte), fichier_prefs());
     EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
     EXPECT_FALSE(QFileInfo::exists(fichier_prefs())) << "the file is the caller's to write";
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, FolderModes) {
     ASSERT_TRUE(QDir().mkpath(dossier_prefs()));
-    EXPECT_EQ(dossier_preferences(QStringLiteral("import")), dossier_prefs());
-    EXPECT_EQ(dossier_preferences(QStringLiteral("export")), dossier_prefs());
-    EXPECT_EQ(dossier_preferences(QStringLiteral("detruit")), dossier_prefs());
-    EXPECT_FALSE(dossier_preferences(QStringLiteral("version_precedente")));
-    EXPECT_FALSE(dossier_preferences(QStringLiteral("Import")));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("autre")));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("version_precedente")));
+    EXPECT_EQ(dossier_preferences(mode_preferences::importe), dossier_prefs());
+    EXPECT_EQ(dossier_preferences(mode_preferences::exporte), dossier_prefs());
+    EXPECT_EQ(dossier_preferences(mode_preferences::detruit), dossier_prefs());
+    EXPECT_FALSE(dossier_preferences(mode_preferences::version_precedente));
+    EXPECT_FALSE(fi_preferences(mode_preferences::version_precedente));
     ASSERT_TRUE(QDir().mkpath(dossier_v4()));
-    EXPECT_EQ(dossier_preferences(QStringLiteral("version_precedente")), dossier_v4());
+    EXPECT_EQ(dossier_preferences(mode_preferences::version_precedente), dossier_v4());
     EXPECT_EQ(fi_preferences_version_anterieure(), dossier_v4());
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, AFileInPlaceOfTheFolderIsRefusedWithTheModesMessage) {
     ASSERT_TRUE(QDir().mkpath(chemin(QStringLiteral("config"))));
     ecrit(dossier_prefs(), "pas un dossier");
-    EXPECT_FALSE(fi_preferences(QStringLiteral("import")));
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
-    EXPECT_FALSE(fi_preferences(QStringLiteral("export")));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("detruit")));
-    EXPECT_EQ(messages_vus.recus, (QStringList{textes::erreur_enregistrement_preferences,
-                                               textes::erreur_destruction_preferences}));
+    EXPECT_FALSE(fi_preferences(mode_preferences::importe));
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
+    EXPECT_FALSE(fi_preferences(mode_preferences::exporte));
+    EXPECT_FALSE(fi_preferences(mode_preferences::detruit));
+    EXPECT_EQ(messages_vus.montres, (QStringList{textes::erreur_enregistrement_preferences,
+                                                 textes::erreur_destruction_preferences}));
     EXPECT_EQ(contenu(dossier_prefs()), "pas un dossier");
 }
 
 TEST_F(emplacements_preferences, CurrentFileComesFirstAndOlderFilesAreNotLookedAt) {
     cree(fichier_prefs());
     cree(v5("5_11"));
-    EXPECT_EQ(fi_preferences(QStringLiteral("import")), fichier_prefs());
-    EXPECT_EQ(fi_preferences(QStringLiteral("detruit")), fichier_prefs());
+    EXPECT_EQ(fi_preferences(mode_preferences::importe), fichier_prefs());
+    EXPECT_EQ(fi_preferences(mode_preferences::detruit), fichier_prefs());
     EXPECT_EQ(reprises, 0);
 }
 
@@ -76,17 +74,17 @@ TEST_F(emplacements_preferences, NewestOlderVersionIsTakenOver) {
     cree(v5("5_1"));
     cree(v5("5_0"));
     cree(v4("4_52"));
-    EXPECT_EQ(fi_preferences(QStringLiteral("import")), v5("5_1"));
+    EXPECT_EQ(fi_preferences(mode_preferences::importe), v5("5_1"));
     EXPECT_EQ(reprises, 1);
-    EXPECT_FALSE(fi_preferences(QStringLiteral("detruit"))) << "older files are never deleted";
-    EXPECT_EQ(fi_preferences(QStringLiteral("export")), fichier_prefs());
+    EXPECT_FALSE(fi_preferences(mode_preferences::detruit)) << "older files are never deleted";
+    EXPECT_EQ(fi_preferences(mode_preferences::exporte), fichier_prefs());
     EXPECT_TRUE(QFileInfo::exists(v5("5_1")));
 }
 
 TEST_F(emplacements_preferences, AFolderNamedLikeAnOlderFileIsSkipped) {
     ASSERT_TRUE(QDir().mkpath(v5("5_11")));
     cree(v5("5_02"));
-    EXPECT_EQ(fi_preferences(QStringLiteral("import")), v5("5_02"));
+    EXPECT_EQ(fi_preferences(mode_preferences::importe), v5("5_02"));
 }
 
 TEST_F(emplacements_preferences, VersionFourFilesComeFromThePreviousVersionFolder) {
@@ -94,29 +92,29 @@ TEST_F(emplacements_preferences, VersionFourFilesComeFromThePreviousVersionFolde
     cree(v4("4_3"));
     cree(v4("4_0"));
     cree(dossier_prefs() + QStringLiteral("/Veldarix_4_52.prefs")); // a version 4 file is not looked for here
-    EXPECT_EQ(fi_preferences(QStringLiteral("import")), v4("4_3"));
+    EXPECT_EQ(fi_preferences(mode_preferences::importe), v4("4_3"));
     EXPECT_EQ(reprises, 1);
 }
 
 TEST_F(emplacements_preferences, NoPreviousVersionFolderEndsTheSearchSilently) {
     ASSERT_TRUE(QDir().mkpath(dossier_prefs()));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("import")));
+    EXPECT_FALSE(fi_preferences(mode_preferences::importe));
     ecrit(dossier_v4(), "un fichier, pas un dossier");
-    EXPECT_FALSE(fi_preferences(QStringLiteral("import")));
+    EXPECT_FALSE(fi_preferences(mode_preferences::importe));
     EXPECT_EQ(reprises, 0);
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, WithoutAPreferencesFolderOlderFilesAreNotSought) {
     cree(v4("4_52"));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("import")));
+    EXPECT_FALSE(fi_preferences(mode_preferences::importe));
     EXPECT_EQ(reprises, 0);
 }
 
 TEST_F(emplacements_preferences, DeletingWithoutACurrentFileIsSilent) {
     ASSERT_TRUE(QDir().mkpath(dossier_prefs()));
-    EXPECT_FALSE(fi_preferences(QStringLiteral("detruit")));
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_FALSE(fi_preferences(mode_preferences::detruit));
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 // The user's own folders, with HOME and XDG_CONFIG_HOME pointing into the test's tree.
@@ -127,7 +125,7 @@ TEST_F(emplacements_preferences, DefaultsAreVeldarixInTheConfigurationFolderAndD
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(chemin(QStringLiteral("config"))));
     definit_emplacements({});
     ASSERT_TRUE(QDir().mkpath(dossier_v4()));
-    const auto fichier = fi_preferences(QStringLiteral("export"));
+    const auto fichier = fi_preferences(mode_preferences::exporte);
     const auto v4 = fi_preferences_version_anterieure();
     definit_emplacements({dossier_prefs(), chemin(QStringLiteral("Documents"))});
     for (const auto& [variable, valeur] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", config}}) {

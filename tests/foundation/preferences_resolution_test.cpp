@@ -5,7 +5,7 @@
 namespace veldarix::preferences::essai {
 namespace {
 
-const QString importe = QStringLiteral("import");
+constexpr auto importe = direction_parametres::importe;
 const QString clef_resolution = QStringLiteral("unique_popup_resolution");
 
 QStringList lignes(const char* texte) {
@@ -23,15 +23,15 @@ TEST(resolution, ExportListsEveryResolutionRowThenTheIndex) {
     for (const auto& [menu, attendu] : cas) {
         dictionnaire_parametres = {};
         faux_menu copie = menu;
-        parametre_popup_resolution(copie, QStringLiteral("export"), QStringLiteral("unique"),
-                                   QStringLiteral("init"));
+        parametre_popup_resolution(copie, direction_parametres::exporte, QStringLiteral("unique"),
+                                   contexte_parametres::init);
         EXPECT_EQ(dictionnaire_parametres.at(clef_resolution), QString::fromLatin1(attendu));
     }
 }
 
 struct cas_resolution {
     const char* nom;
-    const char* contexte;
+    contexte_parametres contexte;
     const char* stocke;
     const char* lignes_avant; // with the selection's index below
     std::int64_t choisie_avant;
@@ -41,35 +41,44 @@ struct cas_resolution {
 
 TEST(resolution, ImportCases) {
     const cas_resolution cas[] = {
-        {"out-of-range piece dropped", "init", "72;300;5000;1", "600 Autre...", 0, "72 300 Autre...", 1},
-        {"index designates the filtered list", "init", "50;300;600;1", "600 Autre...", 0, "300 600 Autre...",
-         1},
-        {"3600 stays, 3600.5 goes", "init", "3600;3600,5;0", "600 Autre...", 0, "3600 Autre...", 0},
-        {"index beyond the pieces", "init", "300;600;2", "200 Autre...", 0, "200 Autre...", 0},
-        {"index beyond the filtered list", "init", "300;5000;1", "200 Autre...", 0, "200 Autre...", 0},
-        {"negative index", "init", "300;600;-1", "200 Autre...", 0, "200 Autre...", 0},
-        {"no semicolon", "init", "300", "200 Autre...", 0, "200 Autre...", 0},
-        {"every piece out of range", "init", "10;20;0", "200 Autre...", 0, "200 Autre...", 0},
-        {"not numbers", "init", "abc;nan;inf;0", "200 Autre...", 0, "200 Autre...", 0},
-        {"decimal point becomes a comma", "init", "300;812.8;1", "600 Autre...", 0, "300 812,8 Autre...", 1},
-        {"state inserts between rows", "etat", "250;0", "200 300 600 Autre...", 2, "200 250 300 600 Autre...",
-         1},
-        {"state inserts first", "etat", "100;0", "200 300 600 Autre...", 2, "100 200 300 600 Autre...", 0},
-        {"state inserts last", "etat", "1200;0", "200 300 600 Autre...", 0, "200 300 600 1200 Autre...", 3},
-        {"state selects an equal row", "etat", "72;300;600;1", "200 300 600 Autre...", 0,
+        {"out-of-range piece dropped", contexte_parametres::init, "72;300;5000;1", "600 Autre...", 0,
+         "72 300 Autre...", 1},
+        {"index designates the filtered list", contexte_parametres::init, "50;300;600;1", "600 Autre...", 0,
+         "300 600 Autre...", 1},
+        {"3600 stays, 3600.5 goes", contexte_parametres::init, "3600;3600,5;0", "600 Autre...", 0,
+         "3600 Autre...", 0},
+        {"index beyond the pieces", contexte_parametres::init, "300;600;2", "200 Autre...", 0, "200 Autre...",
+         0},
+        {"index beyond the filtered list", contexte_parametres::init, "300;5000;1", "200 Autre...", 0,
+         "200 Autre...", 0},
+        {"negative index", contexte_parametres::init, "300;600;-1", "200 Autre...", 0, "200 Autre...", 0},
+        {"no semicolon", contexte_parametres::init, "300", "200 Autre...", 0, "200 Autre...", 0},
+        {"every piece out of range", contexte_parametres::init, "10;20;0", "200 Autre...", 0, "200 Autre...",
+         0},
+        {"not numbers", contexte_parametres::init, "abc;nan;inf;0", "200 Autre...", 0, "200 Autre...", 0},
+        {"decimal point becomes a comma", contexte_parametres::init, "300;812.8;1", "600 Autre...", 0,
+         "300 812,8 Autre...", 1},
+        {"state inserts between rows", contexte_parametres::etat, "250;0", "200 300 600 Autre...", 2,
+         "200 250 300 600 Autre...", 1},
+        {"state inserts first", contexte_parametres::etat, "100;0", "200 300 600 Autre...", 2,
+         "100 200 300 600 Autre...", 0},
+        {"state inserts last", contexte_parametres::etat, "1200;0", "200 300 600 Autre...", 0,
+         "200 300 600 1200 Autre...", 3},
+        {"state selects an equal row", contexte_parametres::etat, "72;300;600;1", "200 300 600 Autre...", 0,
          "200 300 600 Autre...", 1},
-        {"state compares values, not texts", "etat", "812.80;0", "600 812,8 Autre...", 0,
+        {"state compares values, not texts", contexte_parametres::etat, "812.80;0", "600 812,8 Autre...", 0,
          "600 812,8 Autre...", 1},
-        {"state into a menu without resolution rows", "etat", "300;0", "Autre...", 0, "Autre...", 0},
-        {"state: stored list not applied", "etat", "300;5000;600;1", "200 Autre...", 0, "200 600 Autre...",
-         1},
+        {"state into a menu without resolution rows", contexte_parametres::etat, "300;0", "Autre...", 0,
+         "Autre...", 0},
+        {"state: stored list not applied", contexte_parametres::etat, "300;5000;600;1", "200 Autre...", 0,
+         "200 600 Autre...", 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         faux_menu menu(QStringLiteral("popup_resolution"), lignes(c.lignes_avant), c.choisie_avant);
         dictionnaire_parametres = {{clef_resolution, QString::fromUtf8(c.stocke)}};
         nb_preferences_fi_etat_exportees = 0;
-        parametre_popup_resolution(menu, importe, QStringLiteral("unique"), QString::fromLatin1(c.contexte));
+        parametre_popup_resolution(menu, importe, QStringLiteral("unique"), c.contexte);
         EXPECT_EQ(menu.lignes, lignes(c.lignes_apres));
         EXPECT_EQ(menu.choisie, c.choisie_apres);
         EXPECT_EQ(nb_preferences_fi_etat_exportees, 1) << "the key counts whatever follows";

@@ -24,8 +24,8 @@ class ErreursServeur : public ::testing::Test {
         ASSERT_TRUE(QDir().mkpath(dossier.path() + "/prefs"));
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
-        serveur_rapport_type = 0;
-        app::lancement_reel = 2;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
+        releve.definit_cadre(cadre_execution::autre);
         definit_serveur_erreur_dossier({});
         definit_serveur_erreur_sous_dossier({});
     }
@@ -33,8 +33,7 @@ class ErreursServeur : public ::testing::Test {
         installe_evenements(nullptr);
         veldarix::preferences::definit_emplacements({});
         serveur_en_erreur_bloquante = false;
-        serveur_rapport_type = 0;
-        app::lancement_reel = 0;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
     }
     QString depot() const {
         QFile fichier(dossier.path() + "/prefs/" + nom_fichier_erreurs_depot);
@@ -54,20 +53,27 @@ TEST(HorodatageErreur, FirstDayTimeWithoutLeadingZerosAndHeader) {
 }
 
 TEST_F(ErreursServeur, ReportRuleByTypeLaunchModeAndBlocking) {
+    using enum enum_rapport_serveur;
+    using enum cadre_execution;
     struct Cas {
-        std::int64_t type, lancement;
+        enum_rapport_serveur type;
+        cadre_execution lancement;
         bool bloquant;
         const char* debut; // "" for an empty result; "@" for an entry
         bool depose;
     };
     const Cas cas[] = {
-        {3, 2, false, "Sboum", false}, {0, 7, false, "Dboum", false}, {3, 1, false, "Lboum", false},
-        {2, 2, false, "", true},       {0, 2, false, "@", true},      {3, 2, true, "@", true},
+        {fenetre_simple, autre, false, "Sboum", false},
+        {liste_decompte, fichier_au_lancement, false, "Dboum", false},
+        {fenetre_simple, ligne_commande, false, "Lboum", false},
+        {journal_seul, autre, false, "", true},
+        {liste_decompte, autre, false, "@", true},
+        {fenetre_simple, autre, true, "@", true},
     };
     for (const auto& c : cas) {
         QFile::remove(dossier.path() + "/prefs/" + nom_fichier_erreurs_depot);
         serveur_rapport_type = c.type;
-        app::lancement_reel = c.lancement;
+        releve.definit_cadre(c.lancement);
         serveur_en_erreur_bloquante = c.bloquant;
         const QString resultat = serveur_erreur_contextualise_enregistre_si_necessaire("boum");
         if (QString(c.debut).isEmpty()) {

@@ -26,8 +26,8 @@ QByteArray fichier_reglages(std::int64_t lancement, std::int64_t rapport, std::i
 class ReglagesServeur : public ::testing::Test {
   protected:
     void SetUp() override {
-        app::lancement_selon_preferences_operateur = 0;
-        serveur_rapport_type = 0;
+        lancement = 0;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
         serveur_nb_erreurs_gardees = 5;
         serveur_afficher_ligne_commande = 0;
     }
@@ -36,16 +36,18 @@ class ReglagesServeur : public ::testing::Test {
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
         fichier.write(octets);
     }
+    std::int64_t rapport() const { return static_cast<std::int64_t>(serveur_rapport_type.load()); }
     QTemporaryDir dossier;
+    std::int64_t lancement = 0; // the preferred launch mode that the file carries
 };
 
 } // namespace
 
 TEST_F(ReglagesServeur, NoFileChangesNothing) {
     serveur_nb_erreurs_gardees = 7;
-    EXPECT_FALSE(importe_reglages_serveur(dossier.path()));
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path(), lancement));
     EXPECT_EQ(serveur_nb_erreurs_gardees, 7);
-    EXPECT_FALSE(importe_reglages_serveur(dossier.path() + "/absent"));
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path() + "/absent", lancement));
 }
 
 TEST_F(ReglagesServeur, ImportAcceptsReplacesOrRefuses) {
@@ -67,9 +69,9 @@ TEST_F(ReglagesServeur, ImportAcceptsReplacesOrRefuses) {
         SetUp();
         serveur_nb_erreurs_gardees = 9;
         ecrit(nom_fichier_reglages, c.octets);
-        EXPECT_EQ(importe_reglages_serveur(dossier.path()), c.accepte);
-        EXPECT_EQ(app::lancement_selon_preferences_operateur, c.lancement);
-        EXPECT_EQ(serveur_rapport_type, c.rapport);
+        EXPECT_EQ(importe_reglages_serveur(dossier.path(), lancement), c.accepte);
+        EXPECT_EQ(lancement, c.lancement);
+        EXPECT_EQ(rapport(), c.rapport);
         EXPECT_EQ(serveur_nb_erreurs_gardees, c.gardees);
         EXPECT_EQ(serveur_afficher_ligne_commande, c.ligne_commande);
     }
@@ -77,30 +79,30 @@ TEST_F(ReglagesServeur, ImportAcceptsReplacesOrRefuses) {
 
 TEST_F(ReglagesServeur, LegacyFilesAreReadNewestFirst) {
     ecrit("Veldarix_5_02_server.prefs", fichier_reglages(5, 1, 1, 1));
-    EXPECT_FALSE(importe_reglages_serveur(dossier.path()));
+    EXPECT_FALSE(importe_reglages_serveur(dossier.path(), lancement));
     ecrit("Veldarix_5_1_server.prefs", fichier_reglages(2, 2, 20, 0));
-    EXPECT_TRUE(importe_reglages_serveur(dossier.path()));
+    EXPECT_TRUE(importe_reglages_serveur(dossier.path(), lancement));
     EXPECT_EQ(serveur_nb_erreurs_gardees, 20);
     ecrit("Veldarix_5_11_server.prefs", fichier_reglages(3, 1, 30, 0));
-    EXPECT_TRUE(importe_reglages_serveur(dossier.path()));
+    EXPECT_TRUE(importe_reglages_serveur(dossier.path(), lancement));
     EXPECT_EQ(serveur_nb_erreurs_gardees, 30);
     EXPECT_TRUE(QFile::exists(QDir(dossier.path()).filePath("Veldarix_5_11_server.prefs")));
 }
 
 TEST_F(ReglagesServeur, ExportWritesTheFullLayoutAndReadsBack) {
-    app::lancement_selon_preferences_operateur = 5;
-    serveur_rapport_type = 2;
+    lancement = 5;
+    serveur_rapport_type = enum_rapport_serveur::journal_seul;
     serveur_nb_erreurs_gardees = 12;
     serveur_afficher_ligne_commande = 1;
     const QString sous_dossier = dossier.path() + "/prefs";
-    ASSERT_TRUE(exporte_reglages_serveur(sous_dossier));
+    ASSERT_TRUE(exporte_reglages_serveur(sous_dossier, lancement));
     QFile fichier(QDir(sous_dossier).filePath(nom_fichier_reglages));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
     EXPECT_EQ(octets, fichier_reglages(5, 2, 12, 1));
     SetUp();
-    EXPECT_TRUE(importe_reglages_serveur(sous_dossier));
-    EXPECT_EQ(app::lancement_selon_preferences_operateur, 5);
+    EXPECT_TRUE(importe_reglages_serveur(sous_dossier, lancement));
+    EXPECT_EQ(lancement, 5);
     EXPECT_EQ(serveur_nb_erreurs_gardees, 12);
     EXPECT_EQ(QDir(sous_dossier).entryList(QDir::Files), QStringList{nom_fichier_reglages});
 }

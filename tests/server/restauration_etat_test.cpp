@@ -1,4 +1,5 @@
 #include "foundation/interface_messages.hpp"
+#include "server/evenements_serveur.hpp"
 #include "server/restauration_etat.hpp"
 #include "server/serveur_etat.hpp"
 
@@ -35,20 +36,22 @@ class messages_releves : public veldarix::interface_messages {
 } // namespace
 
 TEST(RestaurationEtat, QuestionsByFileTypeAndWindow) {
-    app::lancement_reel = 2;
+    evenements_sans_interface evenements;
+    installe_evenements(&evenements);
+    evenements.definit_cadre(cadre_execution::autre); // the server only
     EXPECT_EQ(question_restauration_etat("/x/a.veldarix", true),
               QString::fromUtf8("Voulez-vous restaurer un état de Veldarix préalablement enregistré ?"));
     EXPECT_EQ(
         question_restauration_etat("/x/a.veldarix", false),
         QString::fromUtf8("Veldarix est actuellement lancé en mode serveur seul.\n\nVoulez-vous restaurer un "
                           "de ses états préalablement enregistré\u00A0?"));
-    app::lancement_reel = 5;
+    evenements.definit_cadre(cadre_execution::interface_complete);
     EXPECT_EQ(
         question_restauration_etat("/x/b.xml", false),
         QString::fromUtf8("Veldarix est actuellement en exécution masquée.\n\nLe fichier «\u00A0b.xml\u00A0» "
                           "semble mémoriser un état de Veldarix préalablement enregistré.\n\nVoulez-vous "
                           "tenter de restaurer cet état ?"));
-    app::lancement_reel = 0;
+    installe_evenements(nullptr);
 }
 
 TEST(RestaurationEtat, CancelRestoresNothing) {

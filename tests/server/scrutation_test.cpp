@@ -25,14 +25,15 @@ class Scrutation : public ::testing::Test {
         qputenv("XDG_CONFIG_HOME", partage.filePath("config").toUtf8());
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
-        serveur_rapport_type = 3; // shown, never logged: the real preferences folder stays untouched
+        serveur_rapport_type = enum_rapport_serveur::fenetre_simple; // shown, never logged: the real
+                                                                     // preferences folder stays untouched
         instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
         resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
         erreurs = QDir(serveur_fi_dossier_erreurs(mode_localisation::traite));
     }
     void TearDown() override {
         installe_evenements(nullptr);
-        serveur_rapport_type = 0;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
         serveur_en_erreur_bloquante = false;
         qunsetenv("VELDARIX_SHARED_DIR");
         qunsetenv("XDG_CONFIG_HOME");

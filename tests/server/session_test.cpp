@@ -75,3 +75,21 @@ TEST_F(Session, InternalInstructionWaitsForTheUnreadOne) {
 TEST_F(Session, NoInstructionsFolderNoOrder) {
     EXPECT_FALSE(serveur_fi_instruction_interne_cree("VeldarixMont", mode_localisation::scan));
 }
+
+TEST(OrdreInterne, WrittenAndReadBackByItsFourLetters) {
+    const std::pair<ordre_interne, const char*> ordres[] = {
+        {ordre_interne::montre, "Mont"},
+        {ordre_interne::erreur, "Erre"},
+        {ordre_interne::etat, "Etat"},
+        {ordre_interne::quitte, "Quit"},
+    };
+    for (const auto& [ordre, mot] : ordres) {
+        EXPECT_EQ(instruction_interne(ordre), QByteArray("Veldarix") + mot);
+        EXPECT_EQ(lit_ordre_interne(mot), ordre);
+    }
+    EXPECT_EQ(instruction_interne(ordre_interne::etat, QString::fromUtf8("/tmp/é.veldarix")),
+              QString::fromUtf8("VeldarixEtat/tmp/é.veldarix").toUtf8());
+    for (const char* inconnu : {"mont", "Mon", "Xxxx", ""}) {
+        EXPECT_FALSE(lit_ordre_interne(inconnu)) << inconnu;
+    }
+}

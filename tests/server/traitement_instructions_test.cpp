@@ -48,8 +48,8 @@ class Traitement : public ::testing::Test {
         qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
-        serveur_rapport_type = 0;
-        app::stade_lancement = 0;
+        serveur_rapport_type = enum_rapport_serveur::liste_decompte;
+        releve.definit_fenetre_prete(false);
         instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
         resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
         erreurs = QDir(serveur_fi_dossier_erreurs(mode_localisation::traite));
@@ -199,12 +199,12 @@ TEST_F(Traitement, FilesLeftForALaterPass) {
 }
 
 TEST_F(Traitement, InternalInstructions) {
-    app::stade_lancement = 1;
+    releve.definit_fenetre_prete(false); // the start-up is still running
     depose("Veldarix_instruction_interne.txt", "VeldarixMont");
     EXPECT_EQ(
         serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation),
         "");
-    app::stade_lancement = 4;
+    releve.definit_fenetre_prete(true); // the full interface is up
     depose("Veldarix_instruction_interne.txt", "VeldarixMont");
     serveur_traite_fi_tous(instructions.filePath("Veldarix_instruction_interne.txt"), origine_scrutation);
     depose("Veldarix_instruction_interne.txt", "VeldarixEtat/tmp/état.veldarix");

@@ -23,9 +23,11 @@ struct cas_transcription {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const cas_transcription& t) {
-    return os << "symbology " << t.numero << " datum \"" << t.donnee << "\""
-              << (t.encodage == veldarix::encodage_texte::mac_roman ? " (Mac Roman)" : "") << " q=" << t.q
-              << " n=" << t.n << " s=\"" << t.s << "\"";
+    return os << "#" << t.numero << " \"" << t.donnee << "\""
+              << (t.encodage == veldarix::encodage_texte::mac_roman         ? " (Mac Roman)"
+                  : t.encodage == veldarix::encodage_texte::windows_latin_1 ? " (Windows Latin 1)"
+                                                                            : "")
+              << " q=" << t.q << " n=" << t.n << " s=\"" << t.s << "\"";
 }
 
 inline void verifie_transcription(const cas_transcription& t) {

@@ -1,4 +1,5 @@
 #include "cas_transcription.hpp"
+#include "nom_de_cas.hpp"
 
 #include <random>
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         cas_transcription{.numero = 17, .donnee = "12345678", .code = 1, .p = 0},
         cas_transcription{.numero = 17, .donnee = "12345678901", .code = 1, .p = 0},
         cas_transcription{.numero = 17, .donnee = "12345678901234", .code = 1, .p = 0},
-        cas_transcription{.numero = 17, .donnee = "abcdefgh", .code = 1, .p = 0}));
+        cas_transcription{.numero = 17, .donnee = "abcdefgh", .code = 1, .p = 0}),
+    veldarix::nom_de_cas{});
 
 class Pzn : public ::testing::TestWithParam<cas_transcription> {};
 TEST_P(Pzn, Transcribes) {
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The form is read only after the prefix and the separator.
         cas_transcription{.numero = 19, .donnee = "PX123456", .s = "", .code = 2, .p = 2},
         cas_transcription{.numero = 19, .donnee = "123456", .s = "", .code = 3, .p = 5},
-        cas_transcription{.numero = 19, .donnee = "123456", .s = "78", .code = 3, .p = 5}));
+        cas_transcription{.numero = 19, .donnee = "123456", .s = "78", .code = 3, .p = 5}),
+    veldarix::nom_de_cas{});
 
 // Mod 11 of CIP 7 computed apart: weights 2 to 7, remainder 10 has no check digit.
 TEST(Cip39Check, Mod11AgreesWithIndependentSum) {

@@ -1,5 +1,6 @@
 #include "cas_transcription.hpp"
 
+#include "nom_de_cas.hpp"
 #include "transcription/codabar.hpp"
 
 #include <map>
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         echec("123", "A", 3, 5), echec("123", "ABC", 3, 5), echec("123", "", 3, 5), echec("12X", "AZ", 3, 5),
         // Only the start letter decides whether the pair is legended.
         cas_transcription{.numero = 14, .donnee = "123", .s = "Ab", .f = "A123b", .r = "A123b", .l = "A123b"},
-        cas_transcription{.numero = 14, .donnee = "123", .s = "aB", .f = "a123B", .r = "A123B", .l = "123"}));
+        cas_transcription{.numero = 14, .donnee = "123", .s = "aB", .f = "a123B", .r = "A123B", .l = "123"}),
+    veldarix::nom_de_cas{});
 
 TEST(CodabarCheck, Mod16AgreesWithIndependentSearch) {
     // Values of the published Codabar check table.

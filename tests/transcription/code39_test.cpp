@@ -1,5 +1,6 @@
 #include "cas_transcription.hpp"
 
+#include "nom_de_cas.hpp"
 #include "transcription/code39.hpp"
 
 #include <random>
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The special parameter is checked before the data.
         cas_transcription{.numero = 3, .donnee = "abc", .s = "", .code = 3, .p = 5},
         cas_transcription{.numero = 3, .donnee = "ABC", .s = "**", .code = 3, .p = 5},
-        cas_transcription{.numero = 3, .donnee = "ABC", .s = "<", .code = 3, .p = 5}));
+        cas_transcription{.numero = 3, .donnee = "ABC", .s = "<", .code = 3, .p = 5}),
+    veldarix::nom_de_cas{});
 
 // Check values are the rank of each character in the published Code 39 table.
 int valeur_publiee(char32_t c) {

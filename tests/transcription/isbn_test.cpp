@@ -120,8 +120,8 @@ TEST(Isbn, RefusedData) {
     }
 }
 
-// Code 150 is the en dash of Windows Latin 1 data and a separator; in Mac Roman data 150 is "ñ". The
-// same characters give the same result whichever encoding holds them.
+// Code 150 is the en dash of Windows Latin 1 data and a separator; in Mac Roman data 150 is "ñ". Other
+// characters give the same result whichever encoding holds them.
 TEST(Isbn, SeparatorsAndSpacesAreTheSameCharactersInEitherEncoding) {
     for (const auto encodage : {encodage_texte::unicode, encodage_texte::mac_roman}) {
         verifie_reussite({"ISBN\xC2\xA0"
@@ -144,6 +144,11 @@ TEST(Isbn, SeparatorsAndSpacesAreTheSameCharactersInEitherEncoding) {
                    "12-345670-5",
                    "978", 2, 2},
                   encodage_texte::mac_roman);
+    // Windows Latin 1 data: its en dash is 150, a separator.
+    verifie_reussite({"2\xE2\x80\x93"
+                      "12-345670-5",
+                      "978", "9782123456704", isbn_2_12},
+                     encodage_texte::windows_latin_1);
 }
 
 TEST(Isbn, TranscriberTakesItsHeadingFromTheSpecialParameter) {

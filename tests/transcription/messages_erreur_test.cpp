@@ -1,3 +1,4 @@
+#include "nom_de_cas.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct cas_message {
 };
 
 std::ostream& operator<<(std::ostream& os, const cas_message& m) {
-    return os << "symbology " << m.numero_codage << " code " << m.code << " position " << m.position;
+    return os << "#" << m.numero_codage << " code " << m.code << " at " << m.position;
 }
 
 class MessagesErreur : public ::testing::TestWithParam<cas_message> {};
@@ -117,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An unknown code has no text, but the GS1 and position lines still follow.
         cas_message{12, 42, 3, "21", "\n\nIdentifiant\u00A0: 21\n\nVérifiez le 3ème caractère !", ""},
         cas_message{3, 0, 0, "*", "", ""},
-        cas_message{3, -1, 2, "*", "\n\nVérifiez le 2ème caractère !", ""}));
+        cas_message{3, -1, 2, "*", "\n\nVérifiez le 2ème caractère !", ""}),
+    veldarix::nom_de_cas{});
 
 } // namespace

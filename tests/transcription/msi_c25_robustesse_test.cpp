@@ -48,7 +48,8 @@ std::vector<std::u32string> donnees_hostiles() {
 // success sets the position to 0 and gives a symbol between start and stop.
 TEST(MsiC25Robustesse, HostileDataGiveACodeAndCleanOutputs) {
     for (const auto& donnee_hostile : donnees_hostiles()) {
-        for (const auto encodage : {veldarix::encodage_texte::unicode, veldarix::encodage_texte::mac_roman}) {
+        for (const auto encodage : {veldarix::encodage_texte::unicode, veldarix::encodage_texte::mac_roman,
+                                    veldarix::encodage_texte::windows_latin_1}) {
             for (const auto& e : tous) {
                 for (const bool q : {false, true}) {
                     texte donnee{donnee_hostile, encodage};

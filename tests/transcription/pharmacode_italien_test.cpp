@@ -1,4 +1,5 @@
 #include "cas_transcription.hpp"
+#include "nom_de_cas.hpp"
 
 using namespace veldarix;
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       echec("ZZZZZZ", 5, 0), echec("a012345676", 2, 1), echec("A01234567X", 2, 10),
                       echec("01234567X", 2, 9), echec("A01234567", 1, 0), echec("0123456760", 1, 0),
                       echec("E1234E", 2, 6), echec("0cssbd", 2, 6), echec("0CSSBA", 2, 6), echec("", 1, 0),
-                      echec("12345", 1, 0), echec("1234567", 1, 0), echec("A0123456789", 1, 0)));
+                      echec("12345", 1, 0), echec("1234567", 1, 0), echec("A0123456789", 1, 0)),
+    veldarix::nom_de_cas{});
 
 TEST(PharmacodeItalienCheck, NoCheckCharactersWhateverTheCallerLeft) {
     auto d = veldarix::texte::depuis_utf8("012345676");

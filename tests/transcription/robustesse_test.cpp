@@ -42,7 +42,8 @@ TEST(Robustesse, EveryNumberAndDatumGivesAFontStringOrAMessage) {
     const auto donnees = donnees_difficiles();
     for (std::int64_t numero = -1; numero <= 30; ++numero) {
         for (const auto& car : donnees) {
-            for (const auto encodage : {encodage_texte::unicode, encodage_texte::mac_roman}) {
+            for (const auto encodage :
+                 {encodage_texte::unicode, encodage_texte::mac_roman, encodage_texte::windows_latin_1}) {
                 for (const char32_t* speciale : parametres_speciaux) {
                     for (const std::int64_t n : {-1, 0, 1, 2}) {
                         // Long data once per parameter set is enough; short data try every count.

@@ -23,6 +23,12 @@ TEST(Texte, CodeFollowsTheEncodingOfTheDatum) {
     EXPECT_EQ(roman.code(1), 208u);
     EXPECT_EQ(roman.code(2), 134u);
     EXPECT_EQ(roman.code(3), U'\uFFFD');
+    const auto latin = texte::depuis_utf8("a\u2013\u00DC\u0100\u0081", encodage_texte::windows_latin_1);
+    EXPECT_EQ(latin.code(0), U'a');
+    EXPECT_EQ(latin.code(1), 150u);
+    EXPECT_EQ(latin.code(2), 0xDCu);
+    EXPECT_EQ(latin.code(3), U'\uFFFD');
+    EXPECT_EQ(latin.code(4), 0x81u) << "an undefined byte keeps its value";
 }
 
 TEST(Texte, Utf8RoundTripAndInvalidSequences) {

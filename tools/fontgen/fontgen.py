@@ -10,7 +10,12 @@ Every family file (*.json) lists its fonts and its glyph sets; the encoders' tes
   space, starting with a bar (a leading 0: the glyph starts with a space); "legende" (human-readable
   text of the legend fonts) or "legendes" (per legend letter); "garde" (guard bars reaching down between
   the digits); "legende_position" ("gauche": before the symbol, "extremite": small, outside the
-  guards); "elements_sans_legende" (elements in the fonts without a legend); "role" documents the glyph.
+  guards); "elements_sans_legende" (elements in the fonts without a legend); "role" documents the glyph
+  (the stop glyph, "arret", closes a bearer frame).
+
+Every black area of a glyph is one contour: the bars, the bearer frame and the bold copies of a legend
+are united before they are written, since a renderer that fills pieces one by one (or a printer driver)
+shows a light seam where two pieces meet or a darker fringe where they overlap.
 
 Usage: fontgen.py OUTPUT_FOLDER
 Writes NAME.ttf for every font, then "polices.txt" (one name per line, in table order) last, so that
@@ -23,8 +28,14 @@ import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
+import booleanOperations
+
 from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.boundsPen import ControlBoundsPen
 from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.pointPen import PointToSegmentPen, SegmentToPointPen
+from fontTools.pens.recordingPen import RecordingPen
+from fontTools.pens.reverseContourPen import ReverseContourPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont, newTable
@@ -91,8 +102,7 @@ class Legendes:
                 raise SystemExit("OCR-B has no glyph for %r" % car)
             x = x_encre + (rang * OCRB_AVANCE - 113) * echelle
             for dx, dy in decalages:
-                pen = TransformPen(Cu2QuPen(stylo, max_err=1.0, reverse_direction=True),
-                                   (echelle, 0, 0, echelle, x + dx, base + dy))
+                pen = TransformPen(ReverseContourPen(stylo), (echelle, 0, 0, echelle, x + dx, base + dy))
                 self.glyphes[nom].draw(pen)
 
 
@@ -107,6 +117,63 @@ def rectangle(stylo, x0, y0, x1, y1):
     stylo.lineTo((x1, y1))
     stylo.lineTo((x1, y0))
     stylo.closePath()
+
+
+class _Contour:
+    """One recorded contour, in the form the union reads."""
+
+    def __init__(self, operations):
+        self.operations = operations
+
+    def __len__(self):
+        return len(self.operations)
+
+    def drawPoints(self, stylo_points):
+        stylo = SegmentToPointPen(stylo_points)
+        for operation, arguments in self.operations:
+            getattr(stylo, operation)(*arguments)
+
+
+def _boite(contour):
+    stylo = ControlBoundsPen(None)
+    for operation, arguments in contour.operations:
+        getattr(stylo, operation)(*arguments)
+    return stylo.bounds
+
+
+def _se_touchent(a, b):
+    return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+
+def unit_contours(enregistrement, stylo):
+    """Draws the union of the recorded clockwise contours into stylo, as clockwise quadratic contours."""
+    contours, courant = [], []
+    for operation, arguments in enregistrement.value:
+        courant.append((operation, arguments))
+        if operation in ("closePath", "endPath"):
+            contours.append(_Contour(courant))
+            courant = []
+    # Only contours whose boxes meet can share an area: the union, which is slow on curves, is left
+    # to them; a bar or a letter on its own goes through as it stands.
+    groupes = []
+    for contour in contours:
+        boite = _boite(contour)
+        touches = [g for g in groupes if any(_se_touchent(boite, b) for b in g[1])]
+        groupe = ([contour], [boite])
+        for g in touches:
+            groupe[0].extend(g[0])
+            groupe[1].extend(g[1])
+            groupes.remove(g)
+        groupes.append(groupe)
+    # TrueType fills clockwise contours; the union comes out counter-clockwise.
+    sortie = Cu2QuPen(stylo, max_err=1.0)
+    for membres, _ in groupes:
+        if len(membres) == 1:
+            for operation, arguments in membres[0].operations:
+                getattr(sortie, operation)(*arguments)
+        else:
+            booleanOperations.union(membres, PointToSegmentPen(Cu2QuPen(stylo, max_err=1.0,
+                                                                        reverse_direction=True)))
 
 
 def geometrie(famille, ligne, corps):
@@ -161,7 +228,7 @@ def echelle_legende(glyphes, geo):
 
 
 def dessine_glyphe(glyphe, geo, legendes, echelle):
-    stylo = TTGlyphPen(None)
+    stylo = RecordingPen()
     module = geo["module"]
     largeurs = elements(glyphe, geo)
     avance = sum(largeurs) * module
@@ -175,8 +242,11 @@ def dessine_glyphe(glyphe, geo, legendes, echelle):
             rectangle(stylo, x, bas, x + largeur * module, haut)
         x += largeur * module
     if porteur and avance:
-        rectangle(stylo, 0, bas, avance, bas + porteur)
-        rectangle(stylo, 0, haut - porteur, avance, haut)
+        # The frame runs on into the next glyph: reaching one module past the advance, it overlaps its
+        # neighbour, and no renderer leaves a hairline between them. The stop glyph closes it.
+        fin = avance if glyphe.get("role") == "arret" else avance + module
+        rectangle(stylo, 0, bas, fin, bas + porteur)
+        rectangle(stylo, 0, haut - porteur, fin, haut)
     texte = texte_legende(glyphe, geo["legende"]) if geo["legende"] and avance else ""
     if texte:
         taille = echelle
@@ -193,7 +263,9 @@ def dessine_glyphe(glyphe, geo, legendes, echelle):
         if position == "extremite":
             y_haut = -HAUTEUR_LEGENDE + 60 + OCRB_ENCRE_HAUTEUR * taille
         legendes.dessine(stylo, texte, taille, x_encre, y_haut, graisse)
-    return stylo.glyph(), avance
+    contour = TTGlyphPen(None)
+    unit_contours(stylo, contour)
+    return contour.glyph(), avance
 
 
 def construit_police(famille, ligne, corps, legendes=None):

@@ -1,5 +1,7 @@
 #include "ui/server/affichage_erreurs.hpp"
 
+#include "app/lancement.hpp"
+
 #include "server/serveur_etat.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
@@ -28,8 +30,8 @@ QString& message_simple() {
 }
 
 void montre_fenetre_du_mode() {
-    if (app::lancement_reel == 5) {
-        if (app::stade_lancement != 4) {
+    if (app::lancement_reel == app::enum_lancement::toutes_fonctions) {
+        if (app::stade_lancement != app::enum_stade_lancement::toutes_fonctions) {
             return;
         }
         shell::w_main* fenetre = shell::w_main::courante();
@@ -44,7 +46,7 @@ void montre_fenetre_du_mode() {
         shell::definit_w_affichee(fenetre);
         fenetre->minimisee = false;
         fenetre->restore_w_secondaires();
-    } else if (app::lancement_reel == 2) {
+    } else if (app::lancement_reel == app::enum_lancement::serveur_seul) {
         w_serveur_seul& fenetre = w_serveur_seul::instance();
         if (fenetre.isVisible()) {
             shell::definit_w_affichee(&fenetre);
@@ -104,7 +106,7 @@ void affiche_erreur_en_fenetre(const QString& texte) {
         return;
     }
     if (texte.startsWith(u'@')) {
-        definit_vt_serv_erreurs_liste_comment_montrer(serveur_rapport_type);
+        definit_vt_serv_erreurs_liste_comment_montrer(static_cast<std::int64_t>(serveur_rapport_type.load()));
         ft_serv_erreur_affiche_w_erreurs_liste();
     } else {
         definit_vt_serv_erreur_simple_message(texte);

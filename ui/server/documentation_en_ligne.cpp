@@ -1,6 +1,6 @@
 #include "ui/server/documentation_en_ligne.hpp"
 
-#include "foundation/widgets/page_web.hpp"
+#include "foundation/site_web.hpp"
 
 namespace veldarix::serveur {
 

@@ -1,18 +1,18 @@
 #include "ui/server/dossiers_operateur.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
+#include "foundation/site_web.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "ui/common/w_alerte.hpp"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 
 namespace veldarix::serveur {
 
 void ouvre_dossier(const QString& dossier) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+    bibliotheque::ouvre_adresse(QUrl::fromLocalFile(dossier));
 }
 
 void serveur_ouvre_dossiers() {

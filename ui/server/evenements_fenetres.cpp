@@ -1,38 +1,17 @@
 #include "ui/server/evenements_fenetres.hpp"
 
+#include "app/lancement.hpp"
+#include "foundation/interface_messages.hpp"
 #include "server/restauration_etat.hpp"
-#include "server/serveur_etat.hpp"
-#include "ui/common/interfaces_shell.hpp"
-#include "ui/common/messages_alerte.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/lancement_fenetre.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
+#include <QFileInfo>
 #include <QWidget>
 
-#include <QFileInfo>
-
 namespace veldarix {
-namespace {
-
-bool fenetre_au_premier_plan() {
-    const interface_application* application = application_en_place();
-    return application != nullptr && application->w_affichee() != nullptr;
-}
-
-void confirme_et_restaure(const QString& chemin) {
-    messages_alerte messages;
-    serveur::serveur_execute_fi_etat_avec_confirmation(chemin, fenetre_au_premier_plan(), messages);
-}
-
-} // namespace
-
-evenements_fenetres::evenements_fenetres()
-    : passage_quitte_([] {
-          if (shell::application_fenetree* application = shell::application_fenetree::instance()) {
-              application->quitter_par_timer();
-          }
-      }) {}
 
 void evenements_fenetres::montre_fenetre_principale() {
     serveur::ft_w_principale_montrer();
@@ -59,9 +38,9 @@ void evenements_fenetres::restaure_etat_recu() {
         chemin = fichier_etat_recu_;
     }
     const bool existe = QFileInfo(chemin).isFile();
-    if (app::lancement_reel == 8) {
+    if (app::lancement_reel == app::enum_lancement::rapport_erreur) {
         if (shell::application_fenetree* application = shell::application_fenetree::instance();
-            existe && application) {
+            existe && application != nullptr) {
             application->fi_lecture_lancement = chemin;
         }
         fenetres_serveur::lance_interface_depuis_rapport();
@@ -69,16 +48,10 @@ void evenements_fenetres::restaure_etat_recu() {
     }
     if (existe) {
         serveur::ft_w_principale_montrer();
-        confirme_et_restaure(chemin);
+        const interface_application* application = application_en_place();
+        serveur::serveur_execute_fi_etat_avec_confirmation(
+            chemin, application != nullptr && application->w_affichee() != nullptr, messages());
     }
-}
-
-void evenements_fenetres::execute_fichier_etat_avec_confirmation(const QString& chemin) {
-    confirme_et_restaure(chemin);
-}
-
-void evenements_fenetres::quitte_par_timer() {
-    passage_quitte_.demande();
 }
 
 } // namespace veldarix

@@ -1,33 +1,30 @@
 #pragma once
-// What the server engine asks of its displays when the program has windows: errors in the error
-// windows, the operator window brought forward, a received state file restored after a question,
-// the quit order through the application's quit timer; and an operator who unblocks a blocked server
-// with the list window's button. Calls may come from the scanning thread: window work is handed to
-// the main thread.
+// What the server engine shows through the server windows once they are installed in the windowed
+// program: errors in the error windows, the operator window of the launch mode brought forward, a
+// received state file restored after a question (or, in an error-report instance, by the full
+// interface it turns to); with them an operator unblocks a blocked server from the list window.
+// Calls may come from the scanning thread: window work is handed to the main thread.
 
-#include "app/evenements_sans_fenetre.hpp"
 #include "ui/server/passage_fil_principal.hpp"
+#include "ui/shell/evenements_fenetre.hpp"
+
+#include <QString>
 
 #include <mutex>
 
 namespace veldarix {
 
-class evenements_fenetres : public app::evenements_sans_fenetre {
+class evenements_fenetres : public shell::affichage_serveur {
   public:
-    evenements_fenetres();
     void montre_fenetre_principale() override;
     void affiche_erreur(const QString& texte) override;
     void execute_fichier_etat(const QString& chemin) override;
-    void execute_fichier_etat_avec_confirmation(const QString& chemin) override;
-    void quitte_par_timer() override;
-    bool deblocage_par_operateur() const override { return true; }
 
   private:
     void restaure_etat_recu();
     std::mutex verrou_;
     QString fichier_etat_recu_;
     fenetres_serveur::passage_fil_principal passage_etat_{[this] { restaure_etat_recu(); }};
-    fenetres_serveur::passage_fil_principal passage_quitte_;
 };
 
 } // namespace veldarix

@@ -1,13 +1,15 @@
 #include "ui/server/lancement_fenetre.hpp"
 
+#include "app/lancement.hpp"
+
 #include "server/serveur_etat.hpp"
-#include "ui/common/w_alerte.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/preferences_serveur.hpp"
 #include "ui/server/w_serveur_ligne_commande.hpp"
 #include "ui/server/w_serveur_previsu.hpp"
 #include "ui/server/w_serveur_seul.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
+#include "ui/shell/fenetres_lancement_shell.hpp"
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -30,18 +32,14 @@ void definit_ecran_initial(std::int64_t contenu) {
 }
 
 void lance_interface_depuis_rapport() {
-    app::lancement_reel = 5;
-    if (shell::application_fenetree* application = shell::application_fenetree::instance()) {
-        application->lancement_toutes_fonctions_en_tempo_apropos();
-    }
-    serveur::serveur_import_export_preferences_serveur(QStringLiteral("export"));
+    app::lancement_reel = app::enum_lancement::toutes_fonctions;
+    shell::fenetres_lancement_shell().lance_toutes_fonctions({}, {});
+    serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
 }
 
 void serveur_seul_vers_toutes_fonctions() {
-    app::lancement_reel = 5;
-    if (shell::application_fenetree* application = shell::application_fenetree::instance()) {
-        application->lancement_toutes_fonctions_en_tempo_apropos();
-    }
+    app::lancement_reel = app::enum_lancement::toutes_fonctions;
+    shell::fenetres_lancement_shell().lance_toutes_fonctions({}, {});
     w_serveur_seul::ferme_instance();
 }
 
@@ -56,10 +54,10 @@ std::optional<bool> fenetres_lancement_qt::montre_ligne_commande(const QString& 
     const QStringList items = decomposee.isEmpty() ? QStringList() : decomposee.split(u'\n');
     fenetre.ta_ligne_decomposee()->setPlainText(decomposee);
     fenetre.montre_et_attend(items.size());
-    return app::stade_lancement == 7;
+    return app::stade_lancement == app::enum_stade_lancement::quitter;
 }
 
-std::optional<std::int64_t> fenetres_lancement_qt::choisit_lancement() {
+std::optional<app::enum_lancement> fenetres_lancement_qt::choisit_lancement() {
     w_serveur_previsu fenetre;
     fenetre.montre();
     // A choice to remember that could not be written is told now that the window has gone.
@@ -70,16 +68,7 @@ std::optional<std::int64_t> fenetres_lancement_qt::choisit_lancement() {
 }
 
 bool fenetres_lancement_qt::lance_toutes_fonctions(const QString& titre_alerte, const QString& texte_alerte) {
-    shell::application_fenetree* application = shell::application_fenetree::instance();
-    if (application == nullptr) {
-        return false;
-    }
-    application->lancement_toutes_fonctions_en_tempo_apropos();
-    if (!texte_alerte.isEmpty()) {
-        w_alerte::instance().proposition_multi_boutons_titre(titre_alerte, texte_alerte, QStringLiteral("OK"),
-                                                             QString(), QString());
-    }
-    return true;
+    return shell::fenetres_lancement_shell().lance_toutes_fonctions(titre_alerte, texte_alerte);
 }
 
 bool fenetres_lancement_qt::lance_serveur_seul() {

@@ -27,7 +27,7 @@ namespace veldarix {
 class fenetres_lancement_qt : public app::interface_fenetres_lancement {
   public:
     std::optional<bool> montre_ligne_commande(const QString& recue, const QString& decomposee) override;
-    std::optional<std::int64_t> choisit_lancement() override;
+    std::optional<app::enum_lancement> choisit_lancement() override;
     bool lance_toutes_fonctions(const QString& titre_alerte, const QString& texte_alerte) override;
     bool lance_serveur_seul() override;
     bool montre_rapport(const QString& rapport) override;

@@ -1,5 +1,7 @@
 #include "ui/server/menu_dossiers_serveur.hpp"
 
+#include "app/lancement.hpp"
+
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "server/dossiers_serveur.hpp"
@@ -56,7 +58,7 @@ void execute_item_menu_dossiers(const QString& item) {
     } else if (item == item_erreurs) {
         ouvre_sous_dossier(serveur_fi_dossier_erreurs);
     } else if (item == item_fenetre) {
-        if (app::lancement_reel == 8) {
+        if (app::lancement_reel == app::enum_lancement::rapport_erreur) {
             fenetres_serveur::lance_interface_depuis_rapport();
         } else {
             ft_w_principale_montrer();

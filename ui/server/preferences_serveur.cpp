@@ -1,22 +1,18 @@
 #include "ui/server/preferences_serveur.hpp"
 
-#include "foundation/preferences_emplacements.hpp"
-#include "server/reglages_serveur.hpp"
-#include "server/serveur_etat.hpp"
+#include "app/choix_application.hpp"
+#include "app/lancement.hpp"
+
 #include "ui/common/w_alerte.hpp"
 
 namespace veldarix::serveur {
 
-bool serveur_import_export_preferences_serveur(const QString& mode) {
-    const auto dossier = preferences::dossier_preferences(mode);
-    if (mode == u"import") {
-        return dossier && importe_reglages_serveur(*dossier);
+bool serveur_import_export_preferences_serveur(preferences::mode_preferences mode) {
+    if (mode == preferences::mode_preferences::importe) {
+        return app::importe_reglages_application();
     }
-    if (!dossier) {
-        return false;
-    }
-    const bool ecrit = exporte_reglages_serveur(*dossier);
-    if (!ecrit && app::stade_lancement == 4) {
+    const bool ecrit = app::exporte_reglages_application();
+    if (!ecrit && app::stade_lancement == app::enum_stade_lancement::toutes_fonctions) {
         alerte_reglages_non_enregistres();
     }
     return ecrit;

@@ -3,6 +3,8 @@
 // interface is up tells the operator (an alert that can be hidden for the rest of the run); at any
 // other stage it is silent, and the caller may report it itself. Main thread.
 
+#include "foundation/preferences_emplacements.hpp"
+
 #include <QString>
 
 namespace veldarix::serveur {
@@ -12,9 +14,9 @@ inline const QString texte_reglages_non_enregistres = QStringLiteral(
     "ce défaut, fermez la ou les instances de Veldarix qui sont ouvertes, relancez l'ordinateur puis "
     "relancez Veldarix.");
 
-// "import" or "export" of the settings file in the preferences folder; true when it was read and
-// accepted, or written in full.
-bool serveur_import_export_preferences_serveur(const QString& mode);
+// Reads (importe) or writes (exporte) the settings file in the preferences folder; true when it was
+// read and accepted, or written in full.
+bool serveur_import_export_preferences_serveur(preferences::mode_preferences mode);
 
 // The alert "Veldarix Serveur" that says the settings could not be written (key "prefs_serveur").
 void alerte_reglages_non_enregistres();

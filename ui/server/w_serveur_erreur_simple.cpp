@@ -1,7 +1,9 @@
 #include "ui/server/w_serveur_erreur_simple.hpp"
 
+#include "app/lancement.hpp"
+
 #include "server/serveur_etat.hpp"
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
@@ -115,7 +117,7 @@ void w_serveur_erreur_simple::cacher() {
 }
 
 void w_serveur_erreur_simple::bt_fermer_Action() {
-    if (app::lancement_reel == 8) {
+    if (app::lancement_reel == app::enum_lancement::rapport_erreur) {
         quitte_depuis_operateur();
     } else {
         cacher();

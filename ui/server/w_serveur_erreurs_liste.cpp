@@ -1,8 +1,10 @@
 #include "ui/server/w_serveur_erreurs_liste.hpp"
 
+#include "app/lancement.hpp"
+
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/bouton_menu.hpp"
@@ -284,7 +286,7 @@ void w_serveur_erreurs_liste::montre_lignes_nouvelles() {
 }
 
 void w_serveur_erreurs_liste::quitte_ou_cache() {
-    if (app::lancement_reel == 8) {
+    if (app::lancement_reel == app::enum_lancement::rapport_erreur) {
         fenetres_serveur::quitte_depuis_operateur();
     } else {
         cacher();
@@ -300,7 +302,7 @@ void w_serveur_erreurs_liste::bt_debloquer_Action() {
     serveur::serveur_en_erreur_bloquante = false;
     maj_interface(1);
     bt_debloquer_->setText(legende_debloquer);
-    if (serveur::serveur_rapport_type == 3) {
+    if (serveur::serveur_rapport_type == serveur::enum_rapport_serveur::fenetre_simple) {
         cacher();
     }
 }

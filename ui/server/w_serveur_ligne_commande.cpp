@@ -1,5 +1,7 @@
 #include "ui/server/w_serveur_ligne_commande.hpp"
 
+#include "app/lancement.hpp"
+
 #include "foundation/widgets/controles_ecran.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -92,12 +94,12 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() : fenetre_temporisee({640, 
         }
     });
     connect(bt_quitter_, &QPushButton::clicked, this, [this] {
-        app::stade_lancement = 7;
+        app::stade_lancement = app::enum_stade_lancement::quitter;
         ferme();
     });
     connect(cb_ne_plus_afficher_, &QCheckBox::toggled, this, [](bool cochee) {
         serveur::serveur_afficher_ligne_commande = cochee ? 0 : 1;
-        serveur::serveur_import_export_preferences_serveur(QStringLiteral("export"));
+        serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
     });
     connect(bt_aide_, &bouton_menu::MouseDown, this, &w_serveur_ligne_commande::bt_aide_MouseDown);
     setTabOrder(ta_ligne_recue_, ta_ligne_decomposee_);

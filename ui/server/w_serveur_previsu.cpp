@@ -1,5 +1,7 @@
 #include "ui/server/w_serveur_previsu.hpp"
 
+#include "app/lancement.hpp"
+
 #include "foundation/widgets/controles_ecran.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -99,13 +101,13 @@ void w_serveur_previsu::montre() {
 
 void w_serveur_previsu::traite_choix_operateur() {
     if (!radio_lancer_[0]->isChecked()) {
-        app::lancement_reel = 2;
+        app::lancement_reel = app::enum_lancement::serveur_seul;
         return;
     }
-    app::lancement_reel = 5;
+    app::lancement_reel = app::enum_lancement::toutes_fonctions;
     if (radio_memoriser_[0]->isChecked()) {
-        app::lancement_selon_preferences_operateur = 5;
-        memorisation_echouee_ = !serveur::serveur_import_export_preferences_serveur(QStringLiteral("export"));
+        app::lancement_selon_preferences_operateur = app::enum_lancement::toutes_fonctions;
+        memorisation_echouee_ = !serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
     }
 }
 
@@ -124,7 +126,7 @@ void w_serveur_previsu::bt_aide_MouseDown() {
 void w_serveur_previsu::execute_item_aide(const QString& item) {
     if (item == item_onglet) {
         traite_choix_operateur();
-        app::lancement_reel = 5;
+        app::lancement_reel = app::enum_lancement::toutes_fonctions;
         definit_ecran_initial(shell::contenu::serveur_parametrer);
         ferme();
     } else if (item == item_documentation) {

@@ -1,5 +1,7 @@
 #include "ui/shell/cp_onglets.hpp"
 
+#include "foundation/bibliotheque_debug.hpp"
+#include "foundation/preferences_accesseurs.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/registre_pages.hpp"
@@ -178,6 +180,60 @@ void cp_onglets::bt_onglets_MenuCustomTabVeldarix(std::int64_t x, std::int64_t y
     const std::int64_t contenu = choisie->data().toLongLong();
     if (w_main* principale = w_main::courante(); principale != nullptr && contenu != courant) {
         principale->montrer(contenu, 1);
+    }
+}
+
+std::vector<std::int64_t> cp_onglets::destinataires(mot_maj mot) {
+    using namespace contenu;
+    switch (mot) {
+    case mot_maj::police:
+        return {creer_un, polices_manu};
+    case mot_maj::init:
+    case mot_maj::pref:
+        return {objectif_codage, objectif_options, creer_un,      polices_auto,
+                trans_colonne,   trans_fichier,    creer_fichier, polices_manu};
+    case mot_maj::etat:
+        return {objectif_codage, objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier};
+    case mot_maj::codage:
+        return {objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier};
+    case mot_maj::options:
+        return {creer_un, trans_colonne, trans_fichier, creer_fichier};
+    case mot_maj::formation:
+        return {creer_un};
+    case mot_maj::quit:
+        return {polices_auto};
+    case mot_maj::page:
+    case mot_maj::saisie:
+        return {};
+    }
+    return {};
+}
+
+void cp_onglets::maj_depuis(mot_maj mot) {
+    for (std::int64_t contenu : destinataires(mot)) {
+        page(contenu)->maj_depuis(mot);
+    }
+    if (mot == mot_maj::init || mot == mot_maj::pref) {
+        restaure_onglets();
+    }
+}
+
+void cp_onglets::import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    try {
+        if (contexte == contexte_parametres::init) {
+            // State files carry no tab set.
+            auto& cible = direction == direction_parametres::importe ? tableau_contenus_session_precedante
+                                                                     : tableau_contenus_courants_;
+            preferences::parametre_tableau_integer(cible, direction, QStringLiteral("onglets"),
+                                                   QStringLiteral("contenu"));
+        }
+        using namespace contenu;
+        for (std::int64_t c : {objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier,
+                               polices_manu, polices_auto, version}) {
+            page(c)->import_export_parametres(contexte, direction);
+        }
+    } catch (const std::exception&) {
+        bibliotheque::msgdebug(QStringLiteral("Exception en cp_onglets.import_export_parametres"), false);
     }
 }
 

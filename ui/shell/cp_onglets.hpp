@@ -4,6 +4,7 @@
 // tabs under the strip's arrow; and the forwarding of the update words and of the settings to the
 // panes. It asks the main window to switch content when the user picks or closes a tab.
 
+#include "foundation/mots_protocole.hpp"
 #include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
 #include <QMap>
@@ -50,6 +51,16 @@ class cp_onglets : public QWidget {
 
     // Opens the tab set: the saved one, or 0, 1 and 2 when none was saved (tabs already open stay).
     void restaure_onglets();
+
+    // The update broadcast: the word goes to the tab panes it concerns, in a fixed order (see
+    // destinataires); "init" and "pref" then open the tab set.
+    void maj_depuis(mot_maj mot);
+    // The tab set in the preferences file (section "onglets", key "contenu"), then the same pass on
+    // the panes that keep settings, in a fixed order.
+    void import_export_parametres(contexte_parametres contexte, direction_parametres direction);
+
+    // The tab panes that receive an update word, in call order.
+    static std::vector<std::int64_t> destinataires(mot_maj mot);
 
   protected:
     void changeEvent(QEvent* event) override;

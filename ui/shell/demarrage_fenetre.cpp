@@ -1,13 +1,17 @@
 #include "ui/shell/demarrage_fenetre.hpp"
 
+#include "app/lancement.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_fichiers.hpp"
-#include "server/serveur_etat.hpp"
+#include "foundation/widgets/dialogues_fichiers.hpp"
 #include "server/traitement_instructions.hpp"
+#include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
+#include "ui/shell/mesure_demarrage.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
@@ -69,6 +73,8 @@ std::int64_t attente_splash_ms(std::chrono::milliseconds ecoule) {
 
 application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(std::move(l))) {
     application_courante = this;
+    // The shared windows place themselves by the window the user works in, from the moment the
+    // object exists (the windowed wiring installs the same object).
     installe_application(this);
     connect(menu_w_main::instance().item(QStringLiteral("menu_quitter")), &QAction::triggered, this,
             &application_fenetree::quitter_depuis_operateur);
@@ -79,7 +85,9 @@ application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(st
 application_fenetree::~application_fenetree() {
     if (application_courante == this) {
         application_courante = nullptr;
-        installe_application(nullptr);
+        if (application_en_place() == this) {
+            installe_application(nullptr);
+        }
     }
 }
 
@@ -95,19 +103,21 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
     }
     fenetre->show();
     attend_affichage(*fenetre);
+    mesure_demarrage::note("splash");
+    mesure_demarrage::note_processeur("splash");
     definit_w_affichee(fenetre);
     fenetre->minimisee = false;
     QElapsedTimer t0;
     t0.start();
 
     if (liaisons_.importe_preferences()) {
-        fenetre->p_onglets->restaure_onglets();
+        fenetre->maj_depuis(mot_maj::pref);
         if (ecran_initial == 0) {
             ecran_initial = w_formation().ne_pas_afficher_au_demarrage() ? fenetre->contenu_onglet_precedent
                                                                          : contenu::accueil;
         }
     } else {
-        fenetre->p_onglets->restaure_onglets();
+        fenetre->maj_depuis(mot_maj::init);
         ecran_initial = contenu::accueil;
     }
 
@@ -134,7 +144,7 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
         connect(timer_lancement_, &QTimer::timeout, this,
                 &application_fenetree::lancement_termine_toutes_fonctions);
         timer_lancement_->start(static_cast<int>(attente));
-        app::stade_lancement = 3;
+        app::stade_lancement = app::enum_stade_lancement::splash;
     } else {
         lancement_termine_toutes_fonctions();
     }
@@ -146,17 +156,26 @@ void application_fenetree::lancement_termine_toutes_fonctions() {
         timer_lancement_->deleteLater();
         timer_lancement_ = nullptr;
     }
-    app::stade_lancement = 4;
+    app::stade_lancement = app::enum_stade_lancement::toutes_fonctions;
     if (w_main* fenetre = w_main::courante()) {
         fenetre->montrer(ecran_initial, 0);
     }
     if (!fi_lecture_lancement.isEmpty()) {
         serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()), 3);
     }
+    if (mesure_demarrage::active()) {
+        // Runs once the events of the first content are all handled: the window is idle.
+        QTimer::singleShot(0, this, [this] {
+            mesure_demarrage::note("inactive");
+            mesure_demarrage::note_processeur("inactive");
+            mesure_demarrage::note_memoire();
+            quitter_par_timer();
+        });
+    }
 }
 
 void application_fenetree::clic_apropos() {
-    if (app::stade_lancement == 3 && timer_lancement_ != nullptr) {
+    if (app::stade_lancement == app::enum_stade_lancement::splash && timer_lancement_ != nullptr) {
         lancement_termine_toutes_fonctions();
     }
 }
@@ -196,7 +215,7 @@ bool application_fenetree::accepte_quitter() {
 
 bool application_fenetree::Event_CancelClose() {
     // During the splash, and in every other stage, no pane is asked and the preferences stay.
-    if (app::stade_lancement == 4 && !accepte_quitter()) {
+    if (app::stade_lancement == app::enum_stade_lancement::toutes_fonctions && !accepte_quitter()) {
         return true;
     }
     liaisons_.arrete_serveur();
@@ -242,7 +261,8 @@ void application_fenetree::quitter_par_timer() {
 
 void application_fenetree::reactive_toutes_fenetres() {
     w_main* fenetre = w_main::courante();
-    QWidget* cible = app::lancement_reel == 5 ? fenetre : w_affichee_.data();
+    QWidget* cible =
+        app::lancement_reel == app::enum_lancement::toutes_fonctions ? fenetre : w_affichee_.data();
     if (cible == nullptr) {
         return;
     }
@@ -258,13 +278,70 @@ void application_fenetree::reactive_toutes_fenetres() {
 }
 
 void application_fenetree::Event_Activate(bool active) {
-    if (!active || app::lancement_reel != 5) {
+    if (!active || app::lancement_reel != app::enum_lancement::toutes_fonctions) {
         return;
     }
     // Fonts installed or removed while the program was in the background are taken into account.
     if (std::exchange(premier_activate_realise_, true)) {
         polices_fonctions::maj_t_polices_actives();
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_depuis(mot_maj::police);
+        }
     }
+}
+
+void application_fenetree::import_export_specifiques(contexte_parametres contexte,
+                                                     direction_parametres direction) {
+    if (contexte != contexte_parametres::init) {
+        return;
+    }
+    QAction* aide = menu_w_main::instance().menu_aide_contextuelle();
+    bool valeur = direction == direction_parametres::importe ? false : aide->isChecked();
+    preferences::parametre_boolean(valeur, direction, QStringLiteral("globale"), QStringLiteral("aide"),
+                                   false);
+    if (direction == direction_parametres::importe) {
+        aide->setChecked(valeur);
+        if (valeur) {
+            if (w_main* fenetre = w_main::courante()) {
+                fenetre->maj_aide_contextuelle();
+            }
+        }
+    }
+}
+
+preferences::liaisons_application liaisons_preferences_fenetre() {
+    preferences::liaisons_application l;
+    l.participants = {
+        [](contexte_parametres contexte, direction_parametres direction) {
+            if (application_fenetree* application = application_fenetree::instance()) {
+                application->import_export_specifiques(contexte, direction);
+            }
+        },
+        [](contexte_parametres contexte, direction_parametres direction) {
+            if (w_main* fenetre = w_main::courante()) {
+                fenetre->import_export_parametres(contexte, direction);
+            }
+        },
+    };
+    l.maj_depuis = [](mot_maj mot) {
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_depuis(mot);
+        }
+    };
+    l.choisit_fichier_a_enregistrer = [](const QString& nom) -> std::optional<QString> {
+        const QString fichier = bibliotheque::get_save_fichier(
+            w_main::courante(),
+            bibliotheque::type_fichier{ensemble_fichiers_drop::type_natif().nom,
+                                       ensemble_fichiers_drop::type_natif().extensions},
+            QStringLiteral("courant"), nom);
+        return fichier.isEmpty() ? std::nullopt : std::optional<QString>(fichier);
+    };
+    l.choisit_fichier_a_lire = [](const QString& invite) -> std::optional<QString> {
+        const QString fichier = bibliotheque::get_read_fichier(w_main::courante(), std::nullopt,
+                                                               QStringLiteral("courant"), invite);
+        return fichier.isEmpty() ? std::nullopt : std::optional<QString>(fichier);
+    };
+    return l;
 }
 
 void definit_w_affichee(QWidget* fenetre) {
@@ -286,7 +363,7 @@ void quitter_depuis_operateur() {
 }
 
 bool splash_en_cours() {
-    return app::stade_lancement < 4;
+    return app::stade_lancement != app::enum_stade_lancement::toutes_fonctions;
 }
 
 void termine_splash_par_clic() {

@@ -6,7 +6,9 @@
 // with a bound and the session released, then the windows closed; a second quit asked meanwhile is
 // ignored); the deferred quit; bringing the program forward; activation. Main thread only.
 
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
+#include "foundation/mots_protocole.hpp"
+#include "foundation/preferences_liaisons.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -68,6 +70,11 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     // running.
     void quitter_par_timer();
 
+    // ---- Settings ----
+    // The context-help switch (the check mark of "Aide contextuelle") in the preferences file,
+    // section "globale", key "aide"; state files do not hold it.
+    void import_export_specifiques(contexte_parametres contexte, direction_parametres direction);
+
     // ---- Windows ----
     QWidget* w_affichee() const override { return w_affichee_; }
     void definit_w_affichee(QWidget* fenetre) { w_affichee_ = fenetre; }
@@ -89,6 +96,11 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     bool quit_en_cours_ = false;
     bool premier_activate_realise_ = false;
 };
+
+// What the windowed program binds to the preferences: the settings passes (the application object's
+// own settings, then the main window, which passes them on to its panes), the update broadcast, and
+// the state-file dialogs.
+preferences::liaisons_application liaisons_preferences_fenetre();
 
 // For the panes and windows: the object in place, or nothing when there is none.
 void definit_w_affichee(QWidget* fenetre);

@@ -1,6 +1,7 @@
 #include "ui/shell/formation.hpp"
 
 #include "ui/shell/formation_provisoire.hpp"
+#include "ui/shell/w_main.hpp"
 
 namespace veldarix::shell {
 namespace {
@@ -17,7 +18,33 @@ interface_w_formation*& fenetre() {
     return existante;
 }
 
+// The walkthrough of the main window's current pane.
+class formation_differee : public veldarix::interface_formation {
+  public:
+    bool visible() const override { return w_formation_existe() && w_formation().fenetre().isVisible(); }
+    void maj_w_main(const QString& mot) override {
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_formation(mot);
+        }
+    }
+    void maj_autres() override {
+        if (w_formation_existe()) {
+            w_formation().maj(2);
+        }
+    }
+    int etape() const override {
+        const w_main* fenetre = w_main::courante();
+        const classe_page* volet = fenetre != nullptr ? fenetre->page_courante() : nullptr;
+        return volet != nullptr ? static_cast<int>(volet->stade_formation()) : 0;
+    }
+};
+
 } // namespace
+
+veldarix::interface_formation& formation_des_fenetres_secondaires() {
+    static formation_differee formation;
+    return formation;
+}
 
 interface_w_formation& w_formation() {
     if (fenetre() == nullptr) {

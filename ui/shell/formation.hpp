@@ -3,6 +3,8 @@
 // real window and installs it here; until then a stand-in keeps the same state (visible or not, the
 // step it shows) so that the walkthroughs, the menus and the minimise work as they will.
 
+#include "foundation/interfaces_shell.hpp"
+
 #include <QString>
 
 #include <cstdint>
@@ -41,5 +43,9 @@ class interface_w_formation {
 interface_w_formation& w_formation();
 bool w_formation_existe();
 void installe_fabrique_w_formation(std::function<std::unique_ptr<interface_w_formation>()> fabrique);
+
+// What the secondary windows ask of the self-training mode (ui/common), answered without making the
+// window: hidden until it exists.
+veldarix::interface_formation& formation_des_fenetres_secondaires();
 
 } // namespace veldarix::shell

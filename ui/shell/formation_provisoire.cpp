@@ -4,6 +4,7 @@
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/page.hpp"
+#include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QAction>
@@ -36,8 +37,13 @@ formation_provisoire::formation_provisoire() : QWidget(nullptr, Qt::Tool) {
     disposition->addWidget(popup_formation_);
     disposition->addWidget(label_message_, 1);
     disposition->addLayout(fleches_);
-    connect(fleche_precedente_, &QPushButton::clicked, this, [this] { maj_w_main(QStringLiteral("-")); });
-    connect(fleche_suivante_, &QPushButton::clicked, this, [this] { maj_w_main(QStringLiteral("+")); });
+    auto bouge = [](const char* mot) {
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_formation(QString::fromLatin1(mot));
+        }
+    };
+    connect(fleche_precedente_, &QPushButton::clicked, this, [bouge] { bouge("-"); });
+    connect(fleche_suivante_, &QPushButton::clicked, this, [bouge] { bouge("+"); });
     connect(popup_formation_, &QComboBox::activated, this, [this](int ligne) {
         const std::int64_t contenu = popup_formation_->itemData(ligne).toLongLong();
         if (contenu >= 0) {
@@ -62,16 +68,25 @@ void formation_provisoire::montrer() {
     menu_w_main::instance().menu_formation()->setChecked(true);
     show();
     maj(1);
+    if (fenetre != nullptr) {
+        fenetre->maj_depuis(mot_maj::formation);
+    }
 }
 
 void formation_provisoire::cacher() {
     w_main* fenetre = w_main::courante();
     if (fenetre != nullptr) {
+        if (auto* accueil = dynamic_cast<volet_accueil*>(fenetre->p_accueil)) {
+            accueil->transfert_en_cacher_w_formation();
+        }
         fenetre->maj_formation(QString());
     }
     menu_w_main::instance().menu_formation()->setChecked(false);
     hide();
     minimisee = false;
+    if (fenetre != nullptr) {
+        fenetre->maj_depuis(mot_maj::formation);
+    }
 }
 
 void formation_provisoire::maj(std::int64_t mode) {
@@ -103,18 +118,6 @@ void formation_provisoire::affiche_etape(const QString& texte, const QString& ur
     label_message_->setText(texte);
     fleche_precedente_->setEnabled(fleches >= 2);
     fleche_suivante_->setEnabled(fleches == 1 || fleches == 2);
-}
-
-void formation_provisoire::maj_w_main(const QString& mot) {
-    if (w_main* fenetre = w_main::courante()) {
-        fenetre->maj_formation(mot);
-    }
-}
-
-int formation_provisoire::etape() const {
-    const w_main* fenetre = w_main::courante();
-    const classe_page* volet = fenetre != nullptr ? fenetre->page_courante() : nullptr;
-    return volet != nullptr ? static_cast<int>(volet->stade_formation()) : 0;
 }
 
 } // namespace veldarix::shell

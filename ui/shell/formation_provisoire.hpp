@@ -3,7 +3,6 @@
 // that shows the current step's explanation and its arrows, with the topic list; it keeps the state
 // that the main window, the menus and the walkthroughs rely on.
 
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/shell/formation.hpp"
 
 #include <QWidget>
@@ -14,9 +13,7 @@ class QPushButton;
 
 namespace veldarix::shell {
 
-class formation_provisoire : public QWidget,
-                             public interface_w_formation,
-                             public veldarix::interface_formation {
+class formation_provisoire : public QWidget, public interface_w_formation {
     Q_OBJECT
   public:
     formation_provisoire();
@@ -28,12 +25,6 @@ class formation_provisoire : public QWidget,
     void maj(std::int64_t mode) override;
     void affiche_etape(const QString& message, const QString& url_savoir_plus, std::int64_t fleches) override;
     bool ne_pas_afficher_au_demarrage() const override { return false; }
-
-    // interface_formation (the secondary windows' walkthrough)
-    bool visible() const override { return isVisible(); }
-    void maj_w_main(const QString& mot) override;
-    void maj_autres() override {}
-    int etape() const override;
 
     QString message;
     QString url_savoir_plus;

@@ -2,7 +2,12 @@
 // classe_page, the base of every pane (the ten tab panes and the four full panes of the main window).
 //
 // The page protocol: each pane overrides the operations that it needs; the tab host and the main
-// window call them at fixed moments (see contenus.hpp for who receives what):
+// window call them at fixed moments (cp_onglets.cpp and w_main.cpp hold who receives what, in
+// which order):
+//   maj_depuis(mot)              something changed that the pane may show (the update broadcast)
+//   import_export_parametres(contexte, direction)
+//                                the pane's settings go into or come from the preferences file
+//                                (contexte init) or a state file (etat), under its own section
 //   montrer()                    just before the pane's page is shown
 //   cacher(quoi)                 the pane is left ("tout", or "w_detail" when content 8 follows 2)
 //   quitter()                    the program is about to quit: false refuses (a running job)
@@ -13,6 +18,8 @@
 // (ajout_controle_formation); the base moves through the steps, skipping those whose control cannot
 // be seen, frames the current control, and puts the explanations on the controls as tooltips while
 // "Aide contextuelle" is ticked. Main thread only.
+
+#include "foundation/mots_protocole.hpp"
 
 #include <QPointer>
 #include <QString>
@@ -34,6 +41,11 @@ class classe_page : public QWidget {
     explicit classe_page(QWidget* parent = nullptr);
 
     // ---- The page protocol (defaults: nothing to do, accepts the quit, interface active) ----
+    virtual void maj_depuis(mot_maj mot) { Q_UNUSED(mot) }
+    virtual void import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+        Q_UNUSED(contexte)
+        Q_UNUSED(direction)
+    }
     virtual void montrer() {}
     virtual void cacher(const QString& quoi) { Q_UNUSED(quoi) }
     virtual bool quitter() { return true; }

@@ -17,6 +17,10 @@ QString titre(std::int64_t contenu) {
     return d != nullptr ? QString::fromUtf8(d->titre) : QString();
 }
 
+QString mot_lisible(std::string_view mot) {
+    return QString::fromLatin1(mot.data(), static_cast<qsizetype>(mot.size()));
+}
+
 QLabel* etiquette(const QString& texte, int taille, bool gras, QWidget* parent) {
     auto* label = new QLabel(texte, parent);
     label->setTextFormat(Qt::PlainText);
@@ -51,6 +55,15 @@ page_provisoire::page_provisoire(std::int64_t contenu, QWidget* parent)
 
 void page_provisoire::Event_init_formation_page(QString& message, QString&) {
     message = QStringLiteral("Volet « %1 ».").arg(titre(contenu_));
+}
+
+void page_provisoire::maj_depuis(mot_maj mot) {
+    journal << QStringLiteral("maj_depuis ") + mot_lisible(nom(mot));
+}
+
+void page_provisoire::import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    journal << QStringLiteral("import_export ") + mot_lisible(nom(contexte)) + u' ' +
+                   mot_lisible(nom(direction));
 }
 
 void page_provisoire::montrer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in of a pane that is not built yet: it shows the pane's title and records every call of
-// the page protocol it receives ("montrer", "cacher tout", "quitter" ...), so that the tab host and the
+// the page protocol it receives ("maj_depuis init", "import_export etat export", "montrer",
+// "cacher tout", "quitter" ...), so that the tab host and the
 // main window can be seen and tested at work before the panes exist. The about pane's stand-in is also
 // the start-up splash: it says that the program is starting, and a click on it ends the wait.
 
@@ -21,6 +22,8 @@ class page_provisoire : public classe_page {
 
     std::int64_t contenu() const { return contenu_; }
 
+    void maj_depuis(mot_maj mot) override;
+    void import_export_parametres(contexte_parametres contexte, direction_parametres direction) override;
     void montrer() override;
     void cacher(const QString& quoi) override;
     bool quitter() override;

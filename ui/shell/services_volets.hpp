@@ -4,6 +4,8 @@
 // pane of that content and, when the pane does not offer it (a stand-in), goes on as if the answer
 // were the plain one given below.
 
+#include "fonts/hote_polices.hpp"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,10 @@ class volet_polices_manu {
     virtual ~volet_polices_manu() = default;
     // Lists the fonts by name and selects this one when it is in the list.
     virtual void affiche_polices_avec_une_selectionnee(const QString& nom_police) = 0;
+    // The pane's progress bar during a font operation, and n > 0: its bar shows with maximum n and
+    // its controls are disabled; 0 gives them back. (The shell disables the menus and tabs itself.)
+    virtual polices_fonctions::interface_progression* pb_polices_manu() = 0;
+    virtual void activer_interface(int n) = 0;
 };
 
 // Content 11, the version pane: the check for a newer version made during the start-up.

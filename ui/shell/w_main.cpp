@@ -1,10 +1,10 @@
 #include "ui/shell/w_main.hpp"
 
 #include "foundation/bibliotheque_debug.hpp"
+#include "foundation/preferences_accesseurs.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
-#include "ui/artwork/images.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/contenus.hpp"
@@ -77,7 +77,6 @@ w_main* w_main::courante() {
 w_main::w_main() {
     fenetre_courante = this;
     setWindowTitle(QStringLiteral("Veldarix"));
-    setWindowIcon(images::icone_application());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette fond = palette();
@@ -165,7 +164,7 @@ void w_main::montrer(std::int64_t n, std::int64_t mode) {
         auto* choix = page_de<volet_objectif_codage>(c);
         permis = choix == nullptr || choix->teste_valide_saisie(false);
         if (permis && memo_numero_veldarix != transcription_partage::numero_codage_appli) {
-            memo_numero_veldarix = transcription_partage::numero_codage_appli;
+            maj_depuis(mot_maj::codage);
             const auto* options = page_de<volet_objectif_options>(contenu::objectif_options);
             const bool sans_option = options != nullptr && options->label_sans_detail_visible();
             if (n != contenu::objectif_options && !sans_option &&
@@ -227,6 +226,56 @@ void w_main::montrer(std::int64_t n, std::int64_t mode) {
     }
     contenu_courant = n;
     w_formation().maj(mode);
+}
+
+void w_main::maj_depuis(mot_maj mot) {
+    switch (mot) {
+    case mot_maj::init:
+    case mot_maj::pref:
+    case mot_maj::etat:
+    case mot_maj::codage:
+        memo_numero_veldarix = transcription_partage::numero_codage_appli;
+        p_accueil->maj_depuis(mot);
+        p_onglets->maj_depuis(mot);
+        p_serveur_programmer->maj_depuis(mot);
+        break;
+    case mot_maj::quit:
+        p_onglets->maj_depuis(mot);
+        break;
+    default:
+        p_onglets->maj_depuis(mot);
+        p_serveur_programmer->maj_depuis(mot);
+        break;
+    }
+}
+
+void w_main::import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    const QString section = QStringLiteral("main");
+    try {
+        const bool importe = direction == direction_parametres::importe;
+        if (importe) {
+            preferences::parametre_renomme(section, QStringLiteral("numero_ostrivel_appli"), section,
+                                           QStringLiteral("numero_codage"));
+        }
+        std::int64_t numero = transcription_partage::numero_codage_appli;
+        preferences::parametre_integer(numero, direction, section, QStringLiteral("numero_codage"));
+        if (contexte == contexte_parametres::init) {
+            std::int64_t contenu = importe
+                                       ? contenu_onglet_precedent
+                                       : (contenu_courant <= 11 ? contenu_courant : contenu_onglet_precedent);
+            preferences::parametre_integer(contenu, direction, section, QStringLiteral("contenu"));
+            if (importe) {
+                contenu_onglet_precedent = contenu < 0 || contenu > 11 ? 0 : contenu;
+            }
+        }
+        if (importe) {
+            transcription_partage::numero_codage_appli = numero < 1 || numero > 23 ? 1 : numero;
+        }
+        p_accueil->import_export_parametres(contexte, direction);
+        p_onglets->import_export_parametres(contexte, direction);
+    } catch (const std::exception&) {
+        bibliotheque::msgdebug(QStringLiteral("Exception dans w_main.import_export_parametres"), false);
+    }
 }
 
 void w_main::maj_aide_contextuelle() {

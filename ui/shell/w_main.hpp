@@ -50,6 +50,12 @@ class w_main : public QMainWindow {
     classe_page* page_courante() const { return page(contenu_courant); }
     template <class T> T* page_de(std::int64_t contenu) const { return dynamic_cast<T*>(page(contenu)); }
 
+    // The update broadcast: panes and windows call it after they changed shared state.
+    void maj_depuis(mot_maj mot);
+    // The window's section "main" (symbology number, last tab content), then the welcome pane's and
+    // the tab host's settings.
+    void import_export_parametres(contexte_parametres contexte, direction_parametres direction);
+
     void maj_formation(const QString& mot);
     void maj_aide_contextuelle();
     void gere_menu_aide_contextuelle();

@@ -1,6 +1,6 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "tests/support/factices.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -58,12 +58,8 @@ class dialogues : public testing::Test {
     QString documents;
     QString reponse;
     std::vector<demande_dialogue> demandes;
-    QStringList messages;
-    struct messages_notes : veldarix::messages_utilisateur {
-        explicit messages_notes(QStringList& notes) : notes(notes) {}
-        void message(const QString& texte) override { notes << texte; }
-        QStringList& notes;
-    } recepteur{messages};
+    veldarix::essais::messages_factices recepteur;
+    QStringList& messages = recepteur.montres;
 };
 
 const type_fichier csv{QStringLiteral("CSV Text"), QStringLiteral(".csv;.txt")};
@@ -91,6 +87,15 @@ TEST_F(dialogues, lecture_se_souvient_du_dossier) {
     EXPECT_EQ(derniere().filtre, "");
     EXPECT_EQ(get_dossier("courant"), donnees);
     EXPECT_EQ(get_dossier("ecriture"), donnees); // falls back on the current folder
+}
+
+TEST_F(dialogues, la_sorte_de_dossier_se_lit_sans_egard_a_la_casse) {
+    dossiers().lecture = dossier("lus");
+    dossiers().ecriture = dossier("ecrits");
+    dossiers().courant = dossier("courant");
+    EXPECT_EQ(get_dossier("Lecture"), dossiers().lecture);
+    EXPECT_EQ(get_dossier("ECRITURE"), dossiers().ecriture);
+    EXPECT_EQ(get_dossier("Courant"), dossiers().courant);
 }
 
 TEST_F(dialogues, fichier_absent_refuse_mais_son_dossier_retenu) {

@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
         std::fputs("session already held\n", stderr);
         return 2;
     }
-    app::lancement_reel = 2;
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_run_en_thread();
     std::puts("ready");

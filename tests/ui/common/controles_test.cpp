@@ -1,10 +1,10 @@
 // The resolution pop-up, the file types and the Edit menu bar, the secondary window's hiding, the
 // drawn labels, links and arrows as widgets.
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleche_droite.hpp"
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/popup_resolution.hpp"
@@ -282,7 +282,8 @@ TEST_F(PopupResolution, EnregistreEtRelitSesRangeesParLesPreferences) {
     choisit("812,8");
     popup.setObjectName("popup_resolution");
     preferences::dictionnaire_parametres.clear();
-    preferences::parametre_popup_resolution(popup, "export", "creer", "init");
+    preferences::parametre_popup_resolution(popup, direction_parametres::exporte, "creer",
+                                            contexte_parametres::init);
     EXPECT_EQ(preferences::dictionnaire_parametres["creer_popup_resolution"],
               "200;204;300;360;600;800;812,8;1200;1219,2;1270;1800;2400;2540;3600;6");
 
@@ -292,7 +293,8 @@ TEST_F(PopupResolution, EnregistreEtRelitSesRangeesParLesPreferences) {
     relu.ouvrir();
     int changements_relu = 0;
     QObject::connect(&relu, &popup_resolution::Change, [&] { ++changements_relu; });
-    preferences::parametre_popup_resolution(relu, "import", "creer", "init");
+    preferences::parametre_popup_resolution(relu, direction_parametres::importe, "creer",
+                                            contexte_parametres::init);
     EXPECT_EQ(relu.resolutions(), resolutions_de_depart);
     EXPECT_EQ(relu.itemText(relu.count() - 1), "Autre...");
     EXPECT_EQ(relu.currentText(), "812,8");
@@ -305,16 +307,17 @@ TEST(ChampsEtPreferences, LeChampEnregistreSonTexteSousSonNom) {
     champ.setObjectName("tf_gauche");
     champ.setText("Lot ");
     preferences::dictionnaire_parametres.clear();
-    preferences::parametre_textfield(champ, "export", "creer", "");
+    preferences::parametre_textfield(champ, direction_parametres::exporte, "creer", "");
     EXPECT_EQ(preferences::dictionnaire_parametres["creer_tf_gauche"], "Lot ");
     champ.clear();
-    preferences::parametre_textfield(champ, "import", "creer", "");
+    preferences::parametre_textfield(champ, direction_parametres::importe, "creer", "");
     EXPECT_EQ(champ.text(), "Lot ");
 }
 
 namespace {
 class note_factice : public interface_note {
   public:
+    void montre(const QString&, std::int64_t) override {}
     void suit_le_curseur() override { ++suivis; }
     void fermer() override { ++fermetures; }
     int suivis = 0;

@@ -1,6 +1,7 @@
 // The server folders shown to the operator, with the "Attention !" alert when something is wrong;
 // the path files' list and its copy to the clipboard; the alert when the server settings cannot be
 // written while the full interface is up; the online documentation's address.
+#include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "server/dossiers_serveur.hpp"
@@ -95,20 +96,20 @@ TEST_F(DossiersOperateur, PathListCopiedUnlessOk) {
 }
 
 TEST_F(DossiersOperateur, SettingsThatCannotBeWrittenAreToldOnlyWhenTheInterfaceIsUp) {
-    serveur::serveur_rapport_type = 2;
-    app::lancement_selon_preferences_operateur = 5;
-    EXPECT_TRUE(serveur::serveur_import_export_preferences_serveur(QStringLiteral("export")));
-    serveur::serveur_rapport_type = 0;
-    EXPECT_TRUE(serveur::serveur_import_export_preferences_serveur(QStringLiteral("import")));
-    EXPECT_EQ(serveur::serveur_rapport_type, 2);
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::journal_seul;
+    app::lancement_selon_preferences_operateur = app::enum_lancement::toutes_fonctions;
+    EXPECT_TRUE(serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte));
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
+    EXPECT_TRUE(serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::importe));
+    EXPECT_EQ(serveur::serveur_rapport_type.load(), serveur::enum_rapport_serveur::journal_seul);
 
     // The settings file's name is taken by a folder: the write fails.
     QFile::remove(fichier_prefs(serveur::nom_fichier_reglages));
     ASSERT_TRUE(QDir().mkpath(fichier_prefs(serveur::nom_fichier_reglages) + "/x"));
     for (std::int64_t stade : {1, 6, 4}) {
-        app::stade_lancement = stade;
+        app::stade_lancement = static_cast<app::enum_stade_lancement>(stade);
         test::reponse_alerte ok{QStringLiteral("OK")};
-        EXPECT_FALSE(serveur::serveur_import_export_preferences_serveur(QStringLiteral("export")));
+        EXPECT_FALSE(serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte));
         EXPECT_EQ(ok.fait(), stade == 4) << stade;
         if (stade == 4) {
             EXPECT_EQ(w_alerte::instance().label_titre()->text(), QStringLiteral("Veldarix Serveur"));

@@ -2,6 +2,7 @@
 // replaced in place, the placement on the operator window or the screen, "Fermer" hiding it or
 // ending an error-report instance; and the routing of texts between the two error windows, from the
 // main thread and from another thread (the latest text wins, shown once).
+#include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "ui/common/label_centre.hpp"
@@ -40,7 +41,7 @@ TEST(TitreErreurSimple, ByTheFirstCharacterCapitalsOnly) {
 }
 
 TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
-    serveur::serveur_rapport_type = 3;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
     serveur::affiche_erreur_en_fenetre(
         depose_erreur(QStringLiteral("Le fichier «\u00A0a.txt\u00A0» n'a pas pu être "
                                      "interprété\u00A0!\nCe n'est\u00A0:\n- ni un "
@@ -90,7 +91,7 @@ TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
     EXPECT_FALSE(fenetre().isVisible()) << "Return presses Fermer";
     EXPECT_FALSE(application.quitte());
 
-    app::lancement_reel = 8;
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
     application.app->definit_w_affichee(nullptr);
     serveur::affiche_erreur_en_fenetre(QStringLiteral("Ltrois"));
     fenetre().close();
@@ -100,7 +101,7 @@ TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
 }
 
 TEST_F(ErreurSimple, FromAnotherThreadTheLatestTextIsShownOnce) {
-    serveur::serveur_rapport_type = 3;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
     std::thread scrutation([] {
         serveur::serveur_erreur_affiche_si_non_vierge(QStringLiteral("Spremière"));
         serveur::serveur_erreur_affiche_si_non_vierge(QStringLiteral("Sseconde"));

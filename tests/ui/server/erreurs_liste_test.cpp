@@ -1,6 +1,7 @@
 // The server error list window: its countdown, permanent and blocked layouts, the refresh and the
 // blink, unblocking, the kept count that the purge at quit uses, clearing, the folder menu, the place
 // of its first showing, and a close refused while the application is not quitting.
+#include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "ui/common/champs_numeriques.hpp"
@@ -105,7 +106,7 @@ TEST_F(ErreursListe, StopAndReturnKeys) {
 TEST_F(ErreursListe, BlockedLayoutBlinksAndUnblockResumes) {
     for (std::int64_t type : {0, 3}) {
         SCOPED_TRACE(type);
-        serveur::serveur_rapport_type = type;
+        serveur::serveur_rapport_type = static_cast<serveur::enum_rapport_serveur>(type);
         // In report type 0 the window shows an error first; in type 3 only the blocking error shows it.
         if (type == 0) {
             serveur::affiche_erreur_en_fenetre(depose_erreur(QStringLiteral("un")));
@@ -239,7 +240,7 @@ TEST_F(ErreursListe, FirstShowingFollowsTheOperatorWindow) {
 
 TEST_F(ErreursListe, CloseInTheErrorReportModeQuits) {
     test::application_enregistree application;
-    app::lancement_reel = 8;
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
     serveur::montre_historique_erreurs();
     QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
     EXPECT_TRUE(application.quitte());

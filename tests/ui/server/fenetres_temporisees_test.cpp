@@ -2,6 +2,7 @@
 // key events and by their timer's ticks (the test clock): the launch-mode preview (the choice
 // applied to the launch mode, the preference written when asked, the help menu) and the
 // command-line window (the line and its items, stop, go on, quit, do-not-show-again).
+#include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "server/reglages_serveur.hpp"
@@ -77,12 +78,12 @@ TEST_F(FenetresTemporisees, PreviewRunsOutToServerOnlyWithoutWritingAnything) {
         fenetre.timer_visualisation_Action();
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 2);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::serveur_seul);
     EXPECT_TRUE(reglages().isEmpty());
 }
 
 TEST_F(FenetresTemporisees, PreviewWithInterfaceRememberedWritesThePreference) {
-    app::lancement_selon_preferences_operateur = 3;
+    app::lancement_selon_preferences_operateur = app::enum_lancement::previsualisation;
     w_serveur_previsu fenetre;
     pendant(fenetre, [&] {
         QTest::mouseClick(fenetre.radio_lancer(0), Qt::LeftButton);
@@ -90,23 +91,23 @@ TEST_F(FenetresTemporisees, PreviewWithInterfaceRememberedWritesThePreference) {
         ticks(fenetre, 80);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 5);
-    EXPECT_EQ(app::lancement_selon_preferences_operateur, 5);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions);
+    EXPECT_EQ(app::lancement_selon_preferences_operateur.load(), app::enum_lancement::toutes_fonctions);
     ASSERT_EQ(reglages().size(), 288);
     EXPECT_EQ(entier(reglages(), 0), 5);
     EXPECT_FALSE(fenetre.memorisation_echouee());
 }
 
 TEST_F(FenetresTemporisees, PreviewWithoutInterfaceKeepsThePreference) {
-    app::lancement_selon_preferences_operateur = 3;
+    app::lancement_selon_preferences_operateur = app::enum_lancement::previsualisation;
     w_serveur_previsu fenetre;
     pendant(fenetre, [&] {
         QTest::mouseClick(fenetre.radio_memoriser(0), Qt::LeftButton);
         ticks(fenetre, 80);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 2);
-    EXPECT_EQ(app::lancement_selon_preferences_operateur, 3);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::serveur_seul);
+    EXPECT_EQ(app::lancement_selon_preferences_operateur.load(), app::enum_lancement::previsualisation);
     EXPECT_TRUE(reglages().isEmpty());
 }
 
@@ -128,7 +129,7 @@ TEST_F(FenetresTemporisees, PreviewClickOnTheTitleStopsThenReturnConfirms) {
         QTest::keyClick(&fenetre, Qt::Key_Return);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 5);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions);
 }
 
 TEST_F(FenetresTemporisees, PreviewReturnStopsThenConfirms) {
@@ -140,7 +141,7 @@ TEST_F(FenetresTemporisees, PreviewReturnStopsThenConfirms) {
         QTest::keyClick(&fenetre, Qt::Key_Return);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 2);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::serveur_seul);
 }
 
 TEST_F(FenetresTemporisees, PreviewHelpMenu) {
@@ -170,14 +171,14 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
         QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel, 5) << "with «\u00A0sans interface\u00A0» selected all the same";
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions) << "with «\u00A0sans interface\u00A0» selected all the same";
     EXPECT_EQ(application.app->ecran_initial, 6);
     EXPECT_TRUE(reglages().isEmpty()) << "the first radio row alone stores the preference";
 }
 
 TEST_F(FenetresTemporisees, PreviewRememberedChoiceThatCannotBeWrittenIsToldAfterwards) {
     ASSERT_TRUE(QDir().mkpath(fichier_prefs(serveur::nom_fichier_reglages) + "/x"));
-    app::stade_lancement = 6;
+    app::stade_lancement = app::enum_stade_lancement::fenetre_serveur;
     fenetres_lancement_qt fenetres;
     QTimer::singleShot(0, [] {
         auto* fenetre = qobject_cast<w_serveur_previsu*>(QApplication::activeModalWidget());
@@ -187,7 +188,7 @@ TEST_F(FenetresTemporisees, PreviewRememberedChoiceThatCannotBeWrittenIsToldAfte
         ticks(*fenetre, 80);
     });
     test::reponse_alerte ok{QStringLiteral("OK")};
-    EXPECT_EQ(fenetres.choisit_lancement(), 5);
+    EXPECT_EQ(fenetres.choisit_lancement(), app::enum_lancement::toutes_fonctions);
     EXPECT_TRUE(ok.fait()) << "the failed write is told once the window has gone";
 }
 
@@ -205,7 +206,7 @@ TEST(EnteteLigneDecomposee, NoOneOrSeveralItems) {
 
 TEST_F(FenetresTemporisees, CommandLineShownCountedDownAndGoesOn) {
     fenetres_lancement_qt fenetres;
-    app::stade_lancement = 1;
+    app::stade_lancement = app::enum_stade_lancement::en_cours;
     QTimer::singleShot(0, [] {
         auto* fenetre = qobject_cast<w_serveur_ligne_commande*>(QApplication::activeModalWidget());
         ASSERT_NE(fenetre, nullptr);
@@ -246,7 +247,7 @@ TEST_F(FenetresTemporisees, CommandLineWithoutItemsStopGoOn) {
         QTest::mouseClick(fenetre.bt_stop(), Qt::LeftButton);
     });
     fenetre.montre_et_attend(0);
-    EXPECT_NE(app::stade_lancement, 7);
+    EXPECT_NE(app::stade_lancement.load(), app::enum_stade_lancement::quitter);
 }
 
 TEST_F(FenetresTemporisees, CommandLineStopButtonHelpAndQuitWithDoNotShowAgain) {
@@ -274,7 +275,7 @@ TEST_F(FenetresTemporisees, CommandLineStopButtonHelpAndQuitWithDoNotShowAgain) 
         QTest::mouseClick(fenetre.bt_quitter(), Qt::LeftButton);
     });
     fenetre.montre_et_attend(2);
-    EXPECT_EQ(app::stade_lancement, 7);
+    EXPECT_EQ(app::stade_lancement.load(), app::enum_stade_lancement::quitter);
     EXPECT_EQ(entier(reglages(), 32), 0);
 }
 

@@ -4,6 +4,7 @@
 // test, the windows' single instances ended, and the application object of the windowed program
 // with its quit recorded.
 
+#include "app/lancement.hpp"
 #include "captures.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/widgets/page_web.hpp"
@@ -18,7 +19,6 @@
 #include "ui/shell/demarrage_fenetre.hpp"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,13 +31,9 @@
 
 namespace veldarix::test {
 
-// Records the folders that the desktop service is asked to open.
-class gestionnaire_dossiers : public QObject {
-    Q_OBJECT
-  public:
+// The folders that the desktop is asked to open.
+struct gestionnaire_dossiers {
     QList<QUrl> ouverts;
-  public slots:
-    void ouvre(const QUrl& adresse) { ouverts << adresse; }
 };
 
 // The application object of the windowed program, every effect recorded.
@@ -67,13 +63,17 @@ class EnvironnementServeur : public ::testing::Test {
         preferences::definit_emplacements({prefs(), partage.path()});
         qputenv("VELDARIX_SHARED_DIR", partage.path().toUtf8());
         bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
-            adresses << adresse.toString();
+            if (adresse.isLocalFile()) {
+                dossiers.ouverts << adresse;
+            } else {
+                adresses << adresse.toString();
+            }
             return true;
         });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &dossiers, "ouvre");
+        shell::installe_affichage_serveur(&affichage);
         serveur::installe_evenements(&evenements);
         remet_etat();
-        app::lancement_reel = 2;
+        app::lancement_reel = app::enum_lancement::serveur_seul;
     }
     void TearDown() override {
         for (QWidget* fenetre : QApplication::topLevelWidgets()) {
@@ -94,7 +94,7 @@ class EnvironnementServeur : public ::testing::Test {
             delete &w_serveur_seul::instance();
         }
         serveur::installe_evenements(nullptr);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        shell::installe_affichage_serveur(nullptr);
         bibliotheque::definit_ouvreur_adresse({});
         preferences::definit_emplacements({});
         qunsetenv("VELDARIX_SHARED_DIR");
@@ -103,12 +103,12 @@ class EnvironnementServeur : public ::testing::Test {
     static void remet_etat() {
         serveur::serveur_en_erreur_bloquante = false;
         serveur::serveur_arret_scan_demande = false;
-        serveur::serveur_rapport_type = 0;
+        serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
         serveur::serveur_nb_erreurs_gardees = 5;
         serveur::serveur_afficher_ligne_commande = 0;
-        app::lancement_reel = 0;
-        app::stade_lancement = 0;
-        app::lancement_selon_preferences_operateur = 0;
+        app::lancement_reel = app::enum_lancement::aucun;
+        app::stade_lancement = app::enum_stade_lancement::avant;
+        app::lancement_selon_preferences_operateur = app::enum_lancement::aucun;
     }
     QString prefs() const { return partage.filePath(QStringLiteral("prefs")); }
     QString fichier_prefs(const char* nom) const { return QDir(prefs()).filePath(QString::fromLatin1(nom)); }
@@ -122,7 +122,8 @@ class EnvironnementServeur : public ::testing::Test {
     }
 
     QTemporaryDir partage;
-    evenements_fenetres evenements;
+    evenements_fenetres affichage;
+    shell::evenements_fenetre evenements;
     gestionnaire_dossiers dossiers;
     QStringList adresses;
 };

@@ -46,7 +46,7 @@ class ServeurEnFenetres : public test::EnvironnementServeur {
 TEST_F(ServeurEnFenetres, MalformedFilesAndABlockingErrorWithTheScanningRunning) {
     serveur::serveur_verifie_cree_dossiers();
     const QDir resultats(serveur::serveur_fi_dossier_resultats(serveur::mode_localisation::operateur));
-    serveur::serveur_rapport_type = 0;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
     serveur::serveur_run_en_thread();
 
     depose(QStringLiteral("mauvais.txt"), "pas d'entête");
@@ -57,7 +57,7 @@ TEST_F(ServeurEnFenetres, MalformedFilesAndABlockingErrorWithTheScanningRunning)
     QTRY_VERIFY(liste_contient(QStringLiteral("mauvais.txt")));
     liste.cacher();
 
-    serveur::serveur_rapport_type = 3;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
     depose(QStringLiteral("autre.txt"), "ni entête ni rien");
     QTRY_VERIFY_WITH_TIMEOUT(
         w_serveur_erreur_simple::existe() && w_serveur_erreur_simple::instance().isVisible(), 10000);

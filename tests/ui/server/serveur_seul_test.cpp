@@ -2,6 +2,7 @@
 // asked to show itself; "Poursuivre…" (and Return) and the minimise button put it away; "Obtenir les
 // fonctions opérateur" opens the full interface in the same process on the server settings; "Quitter"
 // quits; its three links; no close box.
+#include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "ui/common/label_lien.hpp"
@@ -20,9 +21,9 @@ class ServeurSeul : public test::EnvironnementServeur {
   protected:
     void SetUp() override {
         EnvironnementServeur::SetUp();
-        app::stade_lancement = 5;
+        app::stade_lancement = app::enum_stade_lancement::serveur_seul_en_cours;
         ASSERT_TRUE(fenetres.lance_serveur_seul());
-        app::stade_lancement = 6;
+        app::stade_lancement = app::enum_stade_lancement::fenetre_serveur;
     }
     w_serveur_seul& fenetre() { return w_serveur_seul::instance(); }
     // Shown as the running server shows it when asked (a second start of the program).
@@ -85,7 +86,7 @@ TEST_F(ServeurSeul, LinksAndQuit) {
     QTest::mousePress(fenetre().lien_w_erreur(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(fenetre().lien_w_erreur(), Qt::LeftButton, {}, QPoint(-20, 40));
     EXPECT_FALSE(w_serveur_erreurs_liste::existe());
-    serveur::serveur_rapport_type = 0;
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::liste_decompte;
     clique(fenetre().lien_w_erreur());
     ASSERT_TRUE(w_serveur_erreurs_liste::existe());
     EXPECT_TRUE(w_serveur_erreurs_liste::instance().isVisible());
@@ -100,12 +101,12 @@ TEST_F(ServeurSeul, LinksAndQuit) {
 TEST_F(ServeurSeul, FullInterfaceInTheSameProcessOnTheServerSettings) {
     montre();
     QTest::mouseClick(fenetre().bt_obtenir_toutes_fonctions(), Qt::LeftButton);
-    EXPECT_EQ(app::lancement_reel, 5);
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions);
     EXPECT_EQ(application.app->ecran_initial, 6);
     ASSERT_NE(shell::w_main::courante(), nullptr);
     EXPECT_TRUE(shell::w_main::courante()->isVisible());
     EXPECT_FALSE(w_serveur_seul::existe()) << "the server-only window is gone";
-    QTRY_COMPARE(app::stade_lancement.load(), 4);
+    QTRY_COMPARE(app::stade_lancement.load(), app::enum_stade_lancement::toutes_fonctions);
     EXPECT_EQ(shell::w_main::courante()->contenu_courant, 6) << "the server settings";
     EXPECT_EQ(application.app->w_affichee(), shell::w_main::courante());
     // The server stays: asked to show itself, it now brings the main window forward.

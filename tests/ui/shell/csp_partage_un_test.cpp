@@ -101,6 +101,8 @@ class volet_manuel_essai : public page_provisoire, public volet_polices_manu {
   public:
     explicit volet_manuel_essai(QWidget* parent) : page_provisoire(contenu::polices_manu, parent) {}
     void affiche_polices_avec_une_selectionnee(const QString& nom) override { choisie = nom; }
+    polices_fonctions::interface_progression* pb_polices_manu() override { return nullptr; }
+    void activer_interface(int) override {}
     QString choisie;
 };
 

@@ -2,11 +2,18 @@
 // chosen, a click ending the wait; the quit order (panes asked in turn, preferences written once, the
 // server stopped and its session released, the windows closed), a quit refused, a quit during the
 // splash, and no second quit.
+#include "app/lancement.hpp"
 #include "outils_shell.hpp"
-#include "server/serveur_etat.hpp"
+#include "server/evenements_serveur.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
+#include "ui/shell/evenements_fenetre.hpp"
 #include "ui/shell/page_provisoire.hpp"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <thread>
 
 #include <QSignalSpy>
 
@@ -19,7 +26,7 @@ namespace {
 struct application_essai {
     QStringList evenements;
     bool preferences_lues = true;
-    std::unique_ptr<application_fenetree> app;
+    std::unique_ptr<application_fenetree> objet;
 
     application_essai() {
         application_fenetree::liaisons l;
@@ -31,15 +38,15 @@ struct application_essai {
         l.detruit_preferences = [this] { evenements << QStringLiteral("detruit"); };
         l.arrete_serveur = [this] { evenements << QStringLiteral("arrete_serveur"); };
         l.fin_boucle = [this] { evenements << QStringLiteral("fin_boucle"); };
-        app = std::make_unique<application_fenetree>(std::move(l));
-        app::lancement_reel = 5;
-        app::stade_lancement = 1;
+        objet = std::make_unique<application_fenetree>(std::move(l));
+        app::lancement_reel = app::enum_lancement::toutes_fonctions;
+        app::stade_lancement = app::enum_stade_lancement::en_cours;
     }
     ~application_essai() {
-        app.reset();
+        objet.reset();
         delete w_main::courante();
-        app::stade_lancement = 0;
-        app::lancement_reel = 0;
+        app::stade_lancement = app::enum_stade_lancement::avant;
+        app::lancement_reel = app::enum_lancement::aucun;
     }
     w_main& fenetre() { return *w_main::courante(); }
     page_provisoire& volet(std::int64_t contenu) {
@@ -59,59 +66,59 @@ TEST(Demarrage, AttenteDuSplash) {
 
 TEST(Demarrage, SplashPuisPremierContenu) {
     application_essai a;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
     EXPECT_EQ(a.evenements, QStringList{"importe"});
-    EXPECT_EQ(app::stade_lancement, 3) << "the splash waits";
+    EXPECT_EQ(app::stade_lancement, app::enum_stade_lancement::splash) << "the splash waits";
     EXPECT_EQ(a.fenetre().contenu_courant, contenu::apropos);
     EXPECT_TRUE(a.fenetre().isVisible());
-    EXPECT_EQ(a.app->w_affichee(), &a.fenetre());
+    EXPECT_EQ(a.objet->w_affichee(), &a.fenetre());
     EXPECT_EQ(a.fenetre().p_onglets->tableau_contenus_courants(), (std::vector<std::int64_t>{0, 1, 2}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor went";
     // Without a tick of "ne pas afficher au démarrage", the welcome pane comes first.
-    QTRY_COMPARE_WITH_TIMEOUT(app::stade_lancement.load(), 4, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(app::stade_lancement.load(), app::enum_stade_lancement::toutes_fonctions, 3000);
     EXPECT_EQ(a.fenetre().contenu_courant, contenu::accueil);
 }
 
 TEST(Demarrage, UnClicSurLeSplashFinitLAttente) {
     application_essai a;
     a.preferences_lues = false;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
-    ASSERT_EQ(app::stade_lancement, 3);
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    ASSERT_EQ(app::stade_lancement, app::enum_stade_lancement::splash);
     QTest::mouseClick(a.fenetre().p_apropos, Qt::LeftButton, {}, QPoint(300, 200));
-    EXPECT_EQ(app::stade_lancement, 4);
+    EXPECT_EQ(app::stade_lancement, app::enum_stade_lancement::toutes_fonctions);
     EXPECT_EQ(a.fenetre().contenu_courant, contenu::accueil);
     // The splash timer is off: the end of the start runs once.
-    for (const QTimer* minuterie : a.app->findChildren<QTimer*>()) {
+    for (const QTimer* minuterie : a.objet->findChildren<QTimer*>()) {
         EXPECT_FALSE(minuterie->isActive());
     }
 }
 
 TEST(Demarrage, OrdreDuQuitter) {
     application_essai a;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
-    a.app->lancement_termine_toutes_fonctions();
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
     a.evenements.clear();
-    EXPECT_TRUE(a.app->quitte());
+    EXPECT_TRUE(a.objet->quitte());
     EXPECT_EQ(a.volet(contenu::creer_fichier).journal.last(), QStringLiteral("quitter"));
     EXPECT_EQ(a.volet(contenu::trans_fichier).journal.last(), QStringLiteral("quitter"));
     EXPECT_EQ(a.volet(contenu::trans_colonne).journal.last(), QStringLiteral("quitter"));
     EXPECT_EQ(a.evenements, (QStringList{"exporte", "arrete_serveur", "fin_boucle"}));
     EXPECT_FALSE(a.fenetre().isVisible()) << "the windows closed";
     // No second quit: nothing asked, nothing written again.
-    EXPECT_FALSE(a.app->quitte());
-    a.app->quitter_par_timer();
+    EXPECT_FALSE(a.objet->quitte());
+    a.objet->quitter_par_timer();
     QTest::qWait(20);
     EXPECT_EQ(a.evenements.size(), 3);
 }
 
 TEST(Demarrage, QuitterRefuseParUnVolet) {
     application_essai a;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
-    a.app->lancement_termine_toutes_fonctions();
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
     a.evenements.clear();
     a.volet(contenu::trans_fichier).accepte_de_quitter = false;
     a.volet(contenu::trans_colonne).journal.clear();
-    EXPECT_FALSE(a.app->quitte());
+    EXPECT_FALSE(a.objet->quitte());
     EXPECT_TRUE(a.volet(contenu::trans_colonne).journal.isEmpty()) << "the later panes are not asked";
     EXPECT_TRUE(a.evenements.isEmpty()) << "nothing saved, the server goes on";
     EXPECT_TRUE(a.fenetre().isVisible());
@@ -128,23 +135,56 @@ TEST(Demarrage, QuitterRefuseParUnVolet) {
 
 TEST(Demarrage, QuitterPendantLeSplash) {
     application_essai a;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
-    ASSERT_EQ(app::stade_lancement, 3);
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    ASSERT_EQ(app::stade_lancement, app::enum_stade_lancement::splash);
     a.evenements.clear();
     a.volet(contenu::creer_fichier).journal.clear();
-    EXPECT_TRUE(a.app->quitte());
+    EXPECT_TRUE(a.objet->quitte());
     EXPECT_TRUE(a.volet(contenu::creer_fichier).journal.isEmpty()) << "no pane is asked";
     EXPECT_EQ(a.evenements, (QStringList{"arrete_serveur", "fin_boucle"})) << "the preferences stay";
 }
 
 TEST(Demarrage, QuitterParTimerUneSeuleFois) {
     application_essai a;
-    a.app->lancement_toutes_fonctions_en_tempo_apropos();
-    a.app->lancement_termine_toutes_fonctions();
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
     a.evenements.clear();
-    a.app->quitter_par_timer();
-    a.app->quitter_par_timer();
+    a.objet->quitter_par_timer();
+    a.objet->quitter_par_timer();
     QTRY_VERIFY(a.evenements.contains(QStringLiteral("fin_boucle")));
     QTest::qWait(20);
     EXPECT_EQ(a.evenements, (QStringList{"exporte", "arrete_serveur", "fin_boucle"}));
+}
+
+TEST(Demarrage, DocumentDeLancementOuvertApresLeSplashUneFois) {
+    application_essai a;
+    serveur::evenements_sans_interface evenements;
+    serveur::installe_evenements(&evenements);
+    QTemporaryDir dossier;
+    const QString etat = dossier.filePath(QStringLiteral("etat.veldarix"));
+    QFile fichier(etat);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix></veldarix>\n");
+    fichier.close();
+    a.objet->fi_lecture_lancement = etat;
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    EXPECT_TRUE(evenements.releve().isEmpty()) << "not during the splash";
+    a.objet->clic_apropos();
+    EXPECT_EQ(evenements.releve(), QStringList{"confirme " + etat});
+    EXPECT_TRUE(a.objet->fi_lecture_lancement.isEmpty());
+    serveur::installe_evenements(nullptr);
+}
+
+TEST(Demarrage, LOrdreDUnDeuxiemeLancementRameneLaFenetre) {
+    application_essai a;
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
+    a.fenetre().showMinimized();
+    QTRY_VERIFY(a.fenetre().minimisee);
+    evenements_fenetre evenements;
+    std::thread scrutation([&] { evenements.montre_fenetre_principale(); }); // as the scanning thread does
+    scrutation.join();
+    QTRY_VERIFY(!a.fenetre().isMinimized());
+    EXPECT_FALSE(a.fenetre().minimisee);
+    EXPECT_EQ(a.objet->w_affichee(), &a.fenetre());
 }

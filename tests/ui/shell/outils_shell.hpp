@@ -23,10 +23,11 @@ struct fenetre_principale {
 
     explicit fenetre_principale(bool avec_onglets = true) {
         if (avec_onglets) {
-            w.p_onglets->restaure_onglets();
+            // As at start-up without a preferences file: the tabs 0, 1, 2 open, the symbology recorded.
+            w.maj_depuis(mot_maj::init);
+        } else {
+            w.memo_numero_veldarix = transcription_partage::numero_codage_appli;
         }
-        // As the first broadcast records it: leaving the symbology pane is no change of symbology.
-        w.memo_numero_veldarix = transcription_partage::numero_codage_appli;
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));

@@ -6,6 +6,7 @@
 #include "transcription/transcription_partage.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
+#include "ui/shell/hote_polices_fenetre.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/page_provisoire.hpp"
 #include "volets_essai.hpp"
@@ -248,4 +249,19 @@ TEST(WMain, FichiersDeposes) {
     EXPECT_EQ(v.r.depots.size(), 1) << "a state file goes to the server engine, on content 4 too";
     EXPECT_EQ(evenements.releve(), QStringList{"confirme " + etat});
     serveur::installe_evenements(nullptr);
+}
+
+TEST(WMain, PendantLesOperationsSurLesPolicesMenusEtOngletsAttendent) {
+    test::fenetre_principale f;
+    hote_polices_fenetre hote;
+    hote.activer_interface_manu(3);
+    EXPECT_FALSE(f.w.barre_menus_active);
+    EXPECT_FALSE(f.w.p_onglets->bt_onglets()->isEnabled());
+    for (QMenu* menu : menu_w_main::instance().menus()) {
+        EXPECT_FALSE(menu->menuAction()->isEnabled());
+    }
+    hote.activer_interface_manu(0);
+    EXPECT_TRUE(f.w.barre_menus_active);
+    EXPECT_TRUE(f.w.p_onglets->bt_onglets()->isEnabled());
+    EXPECT_TRUE(menu_w_main::instance().menus()[0]->menuAction()->isEnabled());
 }

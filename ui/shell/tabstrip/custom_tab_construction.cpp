@@ -39,6 +39,19 @@ int epaisseur(qreal ratio) {
     return hauteur_logique(image(image_onglet::tabBackground, ratio));
 }
 
+// The tab's shape as an alpha picture: opaque but where the two end masks cut it, the first at the
+// corner, the second at its place at the far end.
+QImage forme_des_bouts(std::int64_t largeur, std::int64_t hauteur, qreal ratio, const QImage& debut,
+                       const QImage& fin, QPointF position_fin) {
+    QImage masque = nouvelle_image(largeur, hauteur, ratio);
+    QPainter p(&masque);
+    p.fillRect(QRectF(0, 0, static_cast<qreal>(largeur), static_cast<qreal>(hauteur)), Qt::black);
+    p.drawImage(QPointF(0, 0), debut);
+    p.drawImage(position_fin, fin);
+    p.end();
+    return alpha_du_masque(masque);
+}
+
 } // namespace
 
 QFont police_onglet_horizontal() {
@@ -127,14 +140,8 @@ void CustomTab::buildTabHorizontal(std::int64_t length, bool force) {
     const bool sud_ = facing_ == sud;
     const QImage gauche = image(sud_ ? image_onglet::leftTabMaskS : image_onglet::leftTabMask, ratio_);
     const QImage droite = image(sud_ ? image_onglet::rightTabMaskS : image_onglet::rightTabMask, ratio_);
-    QImage masque = nouvelle_image(longueur, t, ratio_);
-    {
-        QPainter p(&masque);
-        p.fillRect(QRectF(0, 0, longueur, t), Qt::black);
-        p.drawImage(QPointF(0, 0), gauche);
-        p.drawImage(QPointF(longueur - largeur_logique(droite), 0), droite);
-    }
-    forme_ = alpha_du_masque(masque);
+    forme_ = forme_des_bouts(longueur, t, ratio_, gauche, droite,
+                             QPointF(static_cast<qreal>(longueur - largeur_logique(droite)), 0));
     tabPicture_ = nouvelle_image(longueur, t, ratio_);
     couleur_overlay_ = Qt::black;
     tabData_ = nouvelle_image(longueur, t, ratio_);
@@ -160,14 +167,8 @@ void CustomTab::buildTabVertical(std::int64_t length, bool force) {
     // An east tab has its start at the top, a west tab at the bottom.
     const QImage haut = image(est_ ? image_onglet::leftTabMaskE : image_onglet::rightTabMaskW, ratio_);
     const QImage bas = image(est_ ? image_onglet::rightTabMaskE : image_onglet::leftTabMaskW, ratio_);
-    QImage masque = nouvelle_image(t, longueur, ratio_);
-    {
-        QPainter p(&masque);
-        p.fillRect(QRectF(0, 0, t, longueur), Qt::black);
-        p.drawImage(QPointF(0, 0), haut);
-        p.drawImage(QPointF(0, longueur - hauteur_logique(bas)), bas);
-    }
-    forme_ = alpha_du_masque(masque);
+    forme_ = forme_des_bouts(t, longueur, ratio_, haut, bas,
+                             QPointF(0, static_cast<qreal>(longueur - hauteur_logique(bas))));
     tabPicture_ = nouvelle_image(t, longueur, ratio_);
     couleur_overlay_ = Qt::black;
 

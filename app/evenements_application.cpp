@@ -1,0 +1,25 @@
+#include "app/evenements_application.hpp"
+
+#include "app/lancement.hpp"
+
+namespace veldarix::app {
+
+serveur::cadre_execution evenements_application::cadre() const {
+    switch (lancement_reel.load()) {
+    case enum_lancement::ligne_commande:
+        return serveur::cadre_execution::ligne_commande;
+    case enum_lancement::fichier:
+        return serveur::cadre_execution::fichier_au_lancement;
+    case enum_lancement::toutes_fonctions:
+        return serveur::cadre_execution::interface_complete;
+    default:
+        return serveur::cadre_execution::autre;
+    }
+}
+
+bool evenements_application::fenetre_prete() const {
+    const enum_stade_lancement stade = stade_lancement.load();
+    return stade == enum_stade_lancement::toutes_fonctions || stade == enum_stade_lancement::fenetre_serveur;
+}
+
+} // namespace veldarix::app

@@ -1,0 +1,62 @@
+// What the server learns of the launch state through its display interface: how the program runs,
+// and whether a "Mont" order finds a window to bring forward.
+
+#include "app/evenements_application.hpp"
+#include "app/lancement.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace veldarix;
+using namespace veldarix::app;
+
+namespace {
+
+class evenements_essai final : public evenements_application {
+  public:
+    void montre_fenetre_principale() override {}
+    void affiche_erreur(const QString&) override {}
+    void execute_fichier_etat(const QString&) override {}
+    void execute_fichier_etat_avec_confirmation(const QString&) override {}
+    void fichier_lancement(const QString&) override {}
+    void quitte_par_timer() override {}
+};
+
+class EvenementsApplication : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        lancement_reel = enum_lancement::aucun;
+        stade_lancement = enum_stade_lancement::avant;
+    }
+    evenements_essai evenements;
+};
+
+} // namespace
+
+TEST_F(EvenementsApplication, EachLaunchModeGivesTheServerItsFrame) {
+    using enum enum_lancement;
+    using serveur::cadre_execution;
+    const std::pair<enum_lancement, cadre_execution> cas[] = {
+        {aucun, cadre_execution::autre},
+        {ligne_commande, cadre_execution::ligne_commande},
+        {serveur_seul, cadre_execution::autre},
+        {previsualisation, cadre_execution::autre},
+        {toutes_fonctions, cadre_execution::interface_complete},
+        {fichier, cadre_execution::fichier_au_lancement},
+        {rapport_erreur, cadre_execution::autre},
+        {rapport_illisible, cadre_execution::autre},
+    };
+    for (const auto& [mode, cadre] : cas) {
+        lancement_reel = mode;
+        EXPECT_EQ(evenements.cadre(), cadre) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(EvenementsApplication, TheWindowIsReadyOnceTheFullInterfaceOrTheServerWindowIsUp) {
+    using enum enum_stade_lancement;
+    for (const auto stade : {avant, en_cours, splash, toutes_fonctions, serveur_seul_en_cours,
+                             fenetre_serveur, quitter, rapport_erreur}) {
+        stade_lancement = stade;
+        EXPECT_EQ(evenements.fenetre_prete(), stade == toutes_fonctions || stade == fenetre_serveur)
+            << static_cast<int>(stade);
+    }
+}

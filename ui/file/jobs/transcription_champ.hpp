@@ -1,0 +1,20 @@
+#pragma once
+// The passage between the fields of a delimited file (Qt texts) and the transcriber's texts, made for a
+// job that transcribes one field per record: the room of the datum and of the results is reused from
+// one record to the next.
+#include "transcription/texte.hpp"
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+
+namespace veldarix {
+
+// The field as the transcriber's datum, in the given room; a lone surrogate becomes U+FFFD.
+void vers_texte(QStringView champ, texte& donnee);
+// A result as a Qt text; the second form writes it into the room of a text no one else shares.
+QString vers_qstring(const std::u32string& texte_unicode);
+void vers_qstring(const std::u32string& texte_unicode, QString& cible);
+
+} // namespace veldarix
