@@ -8,6 +8,7 @@
 #include "app/presse_papier.hpp"
 #include "ui/server/services_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer())) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
+        veldarix::enregistre_volets_objectif();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

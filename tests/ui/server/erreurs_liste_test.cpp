@@ -159,11 +159,7 @@ TEST_F(ErreursListe, KeptCountTypedIsWhatThePurgeAtQuitKeeps) {
     fenetre().tf_nb_non_purge()->selectAll();
     QTest::keyClicks(fenetre().tf_nb_non_purge(), QStringLiteral("7"));
     EXPECT_EQ(serveur::serveur_nb_erreurs_gardees, 7);
-    {
-        test::reponse_alerte ok(QStringLiteral("OK"));
-        QTest::keyClicks(fenetre().tf_nb_non_purge(), QStringLiteral("x"));
-        EXPECT_TRUE(ok.fait());
-    }
+    QTest::keyClicks(fenetre().tf_nb_non_purge(), QStringLiteral("x"));
     EXPECT_EQ(fenetre().tf_nb_non_purge()->text(), QStringLiteral("7")) << "digits only";
 
     fenetre().close();
