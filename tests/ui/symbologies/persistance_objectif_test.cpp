@@ -3,7 +3,7 @@
 #include "outils_symbologies.hpp"
 
 #include "foundation/globales_generiques.hpp"
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_fichiers.hpp"
@@ -20,13 +20,22 @@ using namespace veldarix::test;
 
 namespace {
 
-struct messages_lus final : messages_utilisateur {
+struct messages_lus final : interface_messages {
     QStringList recus;
-    void message(const QString& texte) override { recus << texte; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&,
+    void message(const QString& texte, const QString&, std::int64_t) override { recus << texte; }
+    bool proposition_ok_annuler(const QString&, bool defaut, const QString&, std::int64_t) override {
+        return defaut;
+    }
+    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override { return defaut; }
+    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
                                       const QString&) override {
         return {};
     }
+    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    void bip(std::int64_t) override {}
+    bool alerte_affichee() const override { return false; }
 };
 
 template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
