@@ -3,6 +3,7 @@
 #include "ui/common/icone_produit.hpp"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -45,6 +46,13 @@ QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, co
     teintes.setColor(QPalette::WindowText, couleur);
     label->setPalette(teintes);
     return label;
+}
+
+void devant_sous_le_pointeur(QWidget& fenetre) {
+    fenetre.raise();
+    if (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+    }
 }
 
 void elargit_au_texte(QWidget& controle, bool garde_bord_droit) {

@@ -29,6 +29,9 @@ QLabel* cree_logo(QWidget& parent);
 QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, const QFont& police,
                    bool plusieurs_lignes = false, const QColor& couleur = Qt::black);
 
+// The pointer entered an error window: it comes in front, and a waiting pointer becomes the arrow.
+void devant_sous_le_pointeur(QWidget& fenetre);
+
 // The design sizes were drawn for a narrower interface font: a one-line control whose text is wider
 // than its box grows to its text, keeping its left edge, or its right edge when told.
 void elargit_au_texte(QWidget& controle, bool garde_bord_droit = false);

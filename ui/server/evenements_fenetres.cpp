@@ -2,8 +2,8 @@
 
 #include "app/lancement.hpp"
 #include "foundation/interface_messages.hpp"
-#include "server/restauration_etat.hpp"
 #include "foundation/interfaces_shell.hpp"
+#include "server/restauration_etat.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/lancement_fenetre.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"

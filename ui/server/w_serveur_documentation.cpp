@@ -1,8 +1,8 @@
 #include "ui/server/w_serveur_documentation.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
-#include "ui/common/fleche_droite.hpp"
 #include "foundation/interfaces_shell.hpp"
+#include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/documentation_en_ligne.hpp"

@@ -2,8 +2,8 @@
 
 #include "app/lancement.hpp"
 
-#include "server/serveur_etat.hpp"
 #include "foundation/interfaces_shell.hpp"
+#include "server/serveur_etat.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
@@ -135,10 +135,7 @@ void w_serveur_erreur_simple::closeEvent(QCloseEvent* event) {
 
 void w_serveur_erreur_simple::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    raise();
-    if (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-    }
+    devant_sous_le_pointeur(*this);
 }
 
 void w_serveur_erreur_simple::keyPressEvent(QKeyEvent* event) {

@@ -2,9 +2,9 @@
 
 #include "app/lancement.hpp"
 
+#include "foundation/interfaces_shell.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
-#include "foundation/interfaces_shell.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/bouton_menu.hpp"
@@ -320,10 +320,7 @@ void w_serveur_erreurs_liste::closeEvent(QCloseEvent* event) {
 
 void w_serveur_erreurs_liste::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    raise();
-    if (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-    }
+    devant_sous_le_pointeur(*this);
 }
 
 void w_serveur_erreurs_liste::keyPressEvent(QKeyEvent* event) {

@@ -107,7 +107,8 @@ void w_serveur_previsu::traite_choix_operateur() {
     app::lancement_reel = app::enum_lancement::toutes_fonctions;
     if (radio_memoriser_[0]->isChecked()) {
         app::lancement_selon_preferences_operateur = app::enum_lancement::toutes_fonctions;
-        memorisation_echouee_ = !serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
+        memorisation_echouee_ =
+            !serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
     }
 }
 

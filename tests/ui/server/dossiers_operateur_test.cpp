@@ -109,7 +109,8 @@ TEST_F(DossiersOperateur, SettingsThatCannotBeWrittenAreToldOnlyWhenTheInterface
     for (std::int64_t stade : {1, 6, 4}) {
         app::stade_lancement = static_cast<app::enum_stade_lancement>(stade);
         test::reponse_alerte ok{QStringLiteral("OK")};
-        EXPECT_FALSE(serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte));
+        EXPECT_FALSE(
+            serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte));
         EXPECT_EQ(ok.fait(), stade == 4) << stade;
         if (stade == 4) {
             EXPECT_EQ(w_alerte::instance().label_titre()->text(), QStringLiteral("Veldarix Serveur"));

@@ -171,7 +171,8 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
         QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
     });
     fenetre.montre();
-    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions) << "with «\u00A0sans interface\u00A0» selected all the same";
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions)
+        << "with «\u00A0sans interface\u00A0» selected all the same";
     EXPECT_EQ(application.app->ecran_initial, 6);
     EXPECT_TRUE(reglages().isEmpty()) << "the first radio row alone stores the preference";
 }
