@@ -11,6 +11,8 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
+#include "tests/support/factices.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -19,24 +21,6 @@ using namespace veldarix;
 using namespace veldarix::test;
 
 namespace {
-
-struct messages_lus final : interface_messages {
-    QStringList recus;
-    void message(const QString& texte, const QString&, std::int64_t) override { recus << texte; }
-    bool proposition_ok_annuler(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override { return defaut; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void bip(std::int64_t) override {}
-    bool alerte_affichee() const override { return false; }
-};
 
 template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
     return o.findChild<T*>(QString::fromLatin1(nom));
@@ -48,7 +32,7 @@ template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
 class PersistanceObjectif : public ::testing::Test {
   protected:
     QTemporaryDir dossier;
-    messages_lus messages_vus;
+    essais::messages_factices messages_vus;
 
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
@@ -135,9 +119,9 @@ TEST_F(PersistanceObjectif, LeChoixSurvitAUnFichierEtat) {
     f.w().montrer(shell::contenu::objectif_options, 0);
     ASSERT_EQ(transcription_partage::numero_codage_appli, 19);
     clic(f.options().findChild<QWidget*>("cb_reserves"));
-    messages_vus.recus.clear();
+    messages_vus.montres.clear();
     ASSERT_TRUE(preferences::importe_fichier_etat(dossier.filePath("etat.veldarix")));
-    EXPECT_EQ(messages_vus.recus, QStringList{preferences::textes::etat_total});
+    EXPECT_EQ(messages_vus.montres, QStringList{preferences::textes::etat_total});
     attend_codabar_cd(f);
 }
 
