@@ -52,6 +52,7 @@ TEST_F(DossiersOperateur, FoldersOpenAndProblemsAreListed) {
     QString texte;
     {
         test::reponse_alerte ok{QStringLiteral("OK")};
+        test::cliche_a_l_apparition<w_alerte> cliche{QStringLiteral("alerte_attention_dossiers")};
         QTimer lecture;
         QObject::connect(&lecture, &QTimer::timeout, [&] {
             if (w_alerte::instance().isVisible()) {
@@ -61,6 +62,7 @@ TEST_F(DossiersOperateur, FoldersOpenAndProblemsAreListed) {
         lecture.start(1);
         serveur::serveur_ouvre_dossiers();
         EXPECT_TRUE(ok.fait());
+        EXPECT_TRUE(cliche.pris);
     }
     EXPECT_EQ(dossiers.ouverts.size(), 1);
     EXPECT_TRUE(texte.startsWith(serveur::texte_attention_dossiers + QStringLiteral("\n")))
@@ -79,7 +81,9 @@ TEST_F(DossiersOperateur, PathListCopiedUnlessOk) {
     QApplication::clipboard()->setText(QStringLiteral("avant"));
     {
         test::reponse_alerte ok{QStringLiteral("OK")};
+        test::cliche_a_l_apparition<w_alerte> cliche{QStringLiteral("alerte_chemins_transmis")};
         serveur::serveur_fi_paths_transmet(dossier);
+        EXPECT_TRUE(cliche.pris);
         EXPECT_EQ(ok.boutons,
                   (QStringList{QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier")}));
     }
@@ -109,10 +113,12 @@ TEST_F(DossiersOperateur, SettingsThatCannotBeWrittenAreToldOnlyWhenTheInterface
     for (std::int64_t stade : {1, 6, 4}) {
         app::stade_lancement = static_cast<app::enum_stade_lancement>(stade);
         test::reponse_alerte ok{QStringLiteral("OK")};
+        test::cliche_a_l_apparition<w_alerte> cliche{QStringLiteral("alerte_reglages_non_ecrits")};
         EXPECT_FALSE(
             serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte));
         EXPECT_EQ(ok.fait(), stade == 4) << stade;
         if (stade == 4) {
+            EXPECT_TRUE(cliche.pris);
             EXPECT_EQ(w_alerte::instance().label_titre()->text(), QStringLiteral("Veldarix Serveur"));
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/server/compte_a_rebours.hpp"
 
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -197,6 +198,7 @@ TEST_F(ErreursListe, FolderMenuOpensTheFolderOrDismissesCleanly) {
     QTRY_VERIFY(fenetre().isActiveWindow());
     {
         test::choix_menu choix{QString()};
+        test::cliche_a_l_apparition<QMenu> cliche{QStringLiteral("menu_dossiers")};
         // From the keyboard: the button takes the focus and Space opens its menu.
         fenetre().bt_afficher()->setFocus();
         QTest::keyClick(fenetre().bt_afficher(), Qt::Key_Space);
@@ -207,6 +209,7 @@ TEST_F(ErreursListe, FolderMenuOpensTheFolderOrDismissesCleanly) {
                                QStringLiteral("Afficher la fenêtre principale de Veldarix")}));
         const QPoint coin = fenetre().bt_afficher()->mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(choix.position, coin + QPoint(4, 8));
+        EXPECT_TRUE(cliche.pris);
     }
     EXPECT_TRUE(dossiers.ouverts.isEmpty()) << "a dismissed menu changes nothing";
     const QString resultats = partage.filePath(QStringLiteral("Veldarix_Server/Results"));

@@ -6,6 +6,7 @@
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "server/reglages_serveur.hpp"
+#include "ui/common/w_alerte.hpp"
 #include "ui/server/bouton_menu.hpp"
 #include "ui/server/compte_a_rebours.hpp"
 #include "ui/server/lancement_fenetre.hpp"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -150,7 +152,9 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
     pendant(fenetre, [&] {
         {
             test::choix_menu rien{QString()};
+            test::cliche_a_l_apparition<QMenu> cliche{QStringLiteral("previsu_menu_aide")};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
+            EXPECT_TRUE(cliche.pris);
             EXPECT_EQ(rien.lignes,
                       (QStringList{QStringLiteral(
                                        "Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»"),
@@ -189,8 +193,10 @@ TEST_F(FenetresTemporisees, PreviewRememberedChoiceThatCannotBeWrittenIsToldAfte
         ticks(*fenetre, 80);
     });
     test::reponse_alerte ok{QStringLiteral("OK")};
+    test::cliche_a_l_apparition<w_alerte> cliche{QStringLiteral("alerte_memorisation_echouee")};
     EXPECT_EQ(fenetres.choisit_lancement(), app::enum_lancement::toutes_fonctions);
     EXPECT_TRUE(ok.fait()) << "the failed write is told once the window has gone";
+    EXPECT_TRUE(cliche.pris);
 }
 
 TEST(EnteteLigneDecomposee, NoOneOrSeveralItems) {
@@ -257,7 +263,9 @@ TEST_F(FenetresTemporisees, CommandLineStopButtonHelpAndQuitWithDoNotShowAgain) 
     pendant(fenetre, [&] {
         {
             test::choix_menu rien{QString()};
+            test::cliche_a_l_apparition<QMenu> cliche{QStringLiteral("ligne_commande_menu_aide")};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
+            EXPECT_TRUE(cliche.pris);
             EXPECT_EQ(rien.lignes, QStringList{QStringLiteral("Consulter la documentation par Internet")});
         }
         EXPECT_FALSE(fenetre.timer_visualisation()->isActive())

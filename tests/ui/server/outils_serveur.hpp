@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,25 @@
 #include <memory>
 
 namespace veldarix::test {
+
+// Pictures the first widget of a kind as it appears (a pop-up menu, the alert), before a test's
+// timer answers it: the show event comes synchronously inside the call that opens it.
+template <class Fenetre> class cliche_a_l_apparition : public QObject {
+  public:
+    explicit cliche_a_l_apparition(QString nom) : nom_(std::move(nom)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show && !pris) {
+            if (auto* fenetre = dynamic_cast<Fenetre*>(objet)) {
+                pris = enregistre(*fenetre, nom_);
+            }
+        }
+        return false;
+    }
+    bool pris = false;
+
+  private:
+    QString nom_;
+};
 
 // The folders that the desktop is asked to open.
 struct gestionnaire_dossiers {
