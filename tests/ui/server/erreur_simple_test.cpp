@@ -8,6 +8,8 @@
 #include "ui/common/label_centre.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/bouton_menu.hpp"
+#include "ui/server/lancement_fenetre.hpp"
+#include "ui/shell/w_main.hpp"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -120,4 +122,35 @@ TEST_F(ErreurSimple, MenuButtonOffersTheFoldersAndTheOperatorWindow) {
     EXPECT_EQ(choix.position, fenetre().bt_afficher()->mapToGlobal(QPoint(4, 8)));
     EXPECT_EQ(dossiers.ouverts,
               QList<QUrl>{QUrl::fromLocalFile(partage.filePath(QStringLiteral("Veldarix_Server/Errors")))});
+}
+
+TEST_F(ErreurSimple, MenuItemShowingTheMainWindowOpensTheOperatorInterfaceOfTheReport) {
+    test::application_enregistree application;
+    const QString item = QStringLiteral("Afficher la fenêtre principale de Veldarix");
+
+    // A server only: its own window comes back.
+    fenetres_lancement_qt fenetres;
+    ASSERT_TRUE(fenetres.lance_serveur_seul());
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    {
+        test::choix_menu choix{item};
+        QTest::mouseClick(fenetre().bt_afficher(), Qt::LeftButton);
+        EXPECT_TRUE(choix.trouve);
+    }
+    EXPECT_TRUE(w_serveur_seul::instance().isVisible());
+    EXPECT_EQ(application.app->w_affichee(), &w_serveur_seul::instance());
+    w_serveur_seul::ferme_instance();
+    application.app->definit_w_affichee(nullptr);
+
+    // An instance started only to show an error report gets the full interface.
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
+    {
+        test::choix_menu choix{item};
+        QTest::mouseClick(fenetre().bt_afficher(), Qt::LeftButton);
+    }
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions);
+    ASSERT_NE(shell::w_main::courante(), nullptr);
+    EXPECT_TRUE(shell::w_main::courante()->isVisible());
+    QTRY_COMPARE(app::stade_lancement.load(), app::enum_stade_lancement::toutes_fonctions);
+    delete shell::w_main::courante();
 }
