@@ -6,6 +6,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/output/installation_sortie.hpp"
 #include "ui/server/services_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
+        veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication qt(argc, argv);
