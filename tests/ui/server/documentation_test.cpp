@@ -9,6 +9,7 @@
 #include "ui/shell/formation.hpp"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -119,6 +120,21 @@ TEST_F(Documentation, UnderThePointerThenRememberedBounds) {
     QTRY_VERIFY(fenetre().isVisible());
     EXPECT_EQ(fenetre().geometry(), QRect(40, 50, 350, 260));
     EXPECT_EQ(fenetre().numero_courant, 1);
+}
+
+TEST_F(Documentation, ClosedForGoodOnlyWhenTheApplicationQuits) {
+    fenetre().montre(4, QStringLiteral("lien"));
+    QCloseEvent operateur;
+    QApplication::sendEvent(&fenetre(), &operateur);
+    EXPECT_FALSE(operateur.isAccepted()) << "the operator's close only hides it";
+    EXPECT_FALSE(fenetre().isVisible());
+    fenetre().montre(4, QStringLiteral("lien"));
+    test::application_enregistree application;
+    ASSERT_TRUE(application.app->quitte());
+    EXPECT_FALSE(fenetre().isVisible());
+    QCloseEvent quit;
+    QApplication::sendEvent(&fenetre(), &quit);
+    EXPECT_TRUE(quit.isAccepted()) << "the quit is not cancelled";
 }
 
 TEST_F(Documentation, ContextMenuCopiesWithNativeLineEnds) {
