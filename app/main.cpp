@@ -6,6 +6,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "server/scrutation.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/server/services_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
@@ -14,7 +15,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 // With a display, a launch that may open a window runs the windowed program (so does any launch while
 // the received command line is to be shown); the instant command lines, and every launch without a
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
         veldarix::enregistre_volets_objectif();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();
+        // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
+        // first, so that the server ends instead of aborting on a thread still running.
+        std::atexit([] { veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(1)); });
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication qt(argc, argv);
