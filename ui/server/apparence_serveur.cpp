@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+#include <limits>
+
 namespace veldarix::fenetres_serveur {
 
 QFont police(int taille, bool gras, bool souligne) {
@@ -69,11 +72,20 @@ void elargit_au_texte(QWidget& controle, bool garde_bord_droit) {
     controle.setGeometry(place);
 }
 
-void reduit_au_cadre(QWidget& controle) {
-    QFont reduite = controle.font();
-    while (reduite.pixelSize() > 11 && controle.sizeHint().width() > controle.width()) {
-        reduite.setPixelSize(reduite.pixelSize() - 1);
-        controle.setFont(reduite);
+void reduit_au_cadre(std::initializer_list<QWidget*> controles) {
+    int plus_petite = std::numeric_limits<int>::max();
+    for (QWidget* controle : controles) {
+        QFont reduite = controle->font();
+        while (reduite.pixelSize() > 11 && controle->sizeHint().width() > controle->width()) {
+            reduite.setPixelSize(reduite.pixelSize() - 1);
+            controle->setFont(reduite);
+        }
+        plus_petite = std::min(plus_petite, reduite.pixelSize());
+    }
+    for (QWidget* controle : controles) {
+        QFont commune = controle->font();
+        commune.setPixelSize(plus_petite);
+        controle->setFont(commune);
     }
 }
 

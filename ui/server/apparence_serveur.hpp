@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QWidget;
 
@@ -35,7 +37,8 @@ void devant_sous_le_pointeur(QWidget& fenetre);
 // The design sizes were drawn for a narrower interface font: a one-line control whose text is wider
 // than its box grows to its text, keeping its left edge, or its right edge when told.
 void elargit_au_texte(QWidget& controle, bool garde_bord_droit = false);
-// A one-line control that must keep its box: its font shrinks (down to 11 pixels) until the text fits.
-void reduit_au_cadre(QWidget& controle);
+// One-line controls that must keep their boxes: the font of each shrinks (down to 11 pixels) until its
+// text fits, and controls that read as one set (a column of buttons) then all take the smallest size.
+void reduit_au_cadre(std::initializer_list<QWidget*> controles);
 
 } // namespace veldarix::fenetres_serveur

@@ -105,7 +105,7 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
         cree_label(*this, QStringLiteral("Le serveur en scrutation est bloqué en raison d'une erreur\u00A0!"),
                    {13, 366, 448, 20}, police(14, true), false, cramoisi);
     label_bloque_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    reduit_au_cadre(*label_bloque_);
+    reduit_au_cadre({label_bloque_});
     label_bloque_->hide();
     ancrages_.place(*label_bloque_, label_bloque_->geometry(), droite | bas);
     bt_debloquer_ = bouton(*this, legende_debloquer);

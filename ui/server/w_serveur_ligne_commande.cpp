@@ -85,7 +85,7 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() : fenetre_temporisee({640, 
     cb_ne_plus_afficher_->setFont(police(13));
     cb_ne_plus_afficher_->setGeometry(122, 454, 288, 20);
     cb_ne_plus_afficher_->hide();
-    reduit_au_cadre(*cb_ne_plus_afficher_);
+    reduit_au_cadre({cb_ne_plus_afficher_});
     arrete_sur_clic({label_titre_, sous_titre, message});
 
     connect(bt_stop_, &QPushButton::clicked, this, [this] {

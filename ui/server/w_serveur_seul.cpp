@@ -115,11 +115,9 @@ w_serveur_seul::w_serveur_seul()
          {std::pair{lien_w_erreur_, bt_arreter_}, std::pair{lien_dossiers_, bt_obtenir_toutes_fonctions_},
           std::pair{lien_documentation_, bt_poursuivre_}}) {
         l->resize(std::min(l->sizeHint().width(), bt->x() - 10 - l->x()), l->height());
-        reduit_au_cadre(*l);
     }
-    for (QPushButton* bt : {bt_poursuivre_, bt_obtenir_toutes_fonctions_, bt_arreter_}) {
-        reduit_au_cadre(*bt);
-    }
+    reduit_au_cadre({lien_dossiers_, lien_w_erreur_, lien_documentation_});
+    reduit_au_cadre({bt_obtenir_toutes_fonctions_, bt_arreter_, bt_poursuivre_});
     setTabOrder(bt_poursuivre_, bt_obtenir_toutes_fonctions_);
     setTabOrder(bt_obtenir_toutes_fonctions_, bt_arreter_);
     setTabOrder(bt_arreter_, lien_w_erreur_);
