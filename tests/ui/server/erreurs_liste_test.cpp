@@ -9,10 +9,12 @@
 #include "ui/server/bouton_menu.hpp"
 #include "ui/server/compte_a_rebours.hpp"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 using namespace veldarix;
@@ -235,6 +237,13 @@ TEST_F(ErreursListe, FirstShowingFollowsTheOperatorWindow) {
     serveur::montre_historique_erreurs();
     EXPECT_EQ(fenetre().geometry().topLeft(), QPoint(130, 110)) << "placed once";
     application.app->definit_w_affichee(nullptr);
+}
+
+TEST_F(ErreursListe, FirstShowingWithoutOperatorWindowIsSixtyPixelsOffCentre) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    serveur::montre_historique_erreurs();
+    EXPECT_EQ(fenetre().geometry().topLeft(),
+              QPoint(zone.left() + (zone.width() - 640) / 2 + 60, zone.top() + (zone.height() - 430) / 2 + 60));
 }
 
 TEST_F(ErreursListe, CloseInTheErrorReportModeQuits) {
