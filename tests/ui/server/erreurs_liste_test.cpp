@@ -242,8 +242,8 @@ TEST_F(ErreursListe, FirstShowingFollowsTheOperatorWindow) {
 TEST_F(ErreursListe, FirstShowingWithoutOperatorWindowIsSixtyPixelsOffCentre) {
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
     serveur::montre_historique_erreurs();
-    EXPECT_EQ(fenetre().geometry().topLeft(),
-              QPoint(zone.left() + (zone.width() - 640) / 2 + 60, zone.top() + (zone.height() - 430) / 2 + 60));
+    EXPECT_EQ(fenetre().geometry().topLeft(), QPoint(zone.left() + (zone.width() - 640) / 2 + 60,
+                                                     zone.top() + (zone.height() - 430) / 2 + 60));
 }
 
 TEST_F(ErreursListe, CloseInTheErrorReportModeQuits) {
