@@ -7,6 +7,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "server/scrutation.hpp"
+#include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/server/services_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volets_accueil();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();
         // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
