@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include <memory>
+
 using namespace veldarix;
 
 namespace {
@@ -24,6 +26,20 @@ QString affiche(const QString& texte) {
     QString resultat = texte;
     return resultat.replace(QChar(0xA0), QChar(u' '));
 }
+
+// A self-training window that shows and hides, and only that: the home panes build the real one.
+class formation_visible : public shell::interface_w_formation {
+  public:
+    QWidget& fenetre() override { return fenetre_; }
+    void montrer() override { fenetre_.show(); }
+    void cacher() override { fenetre_.hide(); }
+    void maj(std::int64_t) override {}
+    bool ne_pas_afficher_au_demarrage() const override { return false; }
+    void definit_ne_pas_afficher_au_demarrage(bool) override {}
+
+  private:
+    QWidget fenetre_{nullptr, Qt::Tool};
+};
 
 class Documentation : public test::EnvironnementServeur {
   protected:
@@ -154,6 +170,7 @@ TEST_F(Documentation, ContextMenuCopiesWithNativeLineEnds) {
 }
 
 TEST_F(Documentation, PageThreeOpensTheSelfTrainingOnTheServerSettings) {
+    shell::installe_fabrique_w_formation([] { return std::make_unique<formation_visible>(); });
     test::fenetre_principale principale;
     principale.w.montrer(6, 0);
     ASSERT_EQ(principale.w.contenu_courant, 6);
