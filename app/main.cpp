@@ -7,6 +7,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "server/scrutation.hpp"
+#include "ui/file/volets_fichier.hpp"
 #include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/server/services_serveur.hpp"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volet_trans_fichier();
         veldarix::enregistre_volets_accueil();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();
