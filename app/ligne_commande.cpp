@@ -67,4 +67,19 @@ QString lc_compose_message_erreur(const QStringList& items) {
     return rapport + QStringLiteral("mais n'ont pas pu être interprétés\u00A0!");
 }
 
+bool peut_ouvrir_fenetre(const ligne_commande& ligne) {
+    if (ligne.forme != forme_ligne_commande::options) {
+        return true;
+    }
+    if (ligne.items.size() != 1) {
+        return false;
+    }
+    for (const char* option : {"-o", "-w", "-a", "-r", "-@"}) {
+        if (est_option(ligne.items[0], option)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace veldarix::app

@@ -27,6 +27,11 @@ ligne_commande decoupe_ligne_commande(const QStringList& arguments);
 // True when the item is the option, letter case ignored.
 bool est_option(const QString& item, const char* option);
 
+// Whether the command line may open a window: no argument, a bare path, or one of the single
+// options that choose how the program runs ("-o", "-w", "-a", "-r", "-@"). The instant forms (the
+// transcriptions, "-p", "-q", anything not understood) never do.
+bool peut_ouvrir_fenetre(const ligne_commande& ligne);
+
 // The report for items that cannot be interpreted (one item, or several listed up to six).
 QString lc_compose_message_erreur(const QStringList& items);
 

@@ -3,17 +3,32 @@
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/fenetres_lancement.hpp"
 #include "app/lancement.hpp"
+#include "app/ligne_commande.hpp"
+#include "app/presse_papier.hpp"
+#include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
+#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
 #include <csignal>
 
-// The operator interface's windows do not exist yet: every instance runs on a QCoreApplication,
-// and a launch mode that needs a window says so and fails.
+// With a display, a launch that may open a window runs the windowed program; the instant command
+// lines, and every launch without a display, run on a QCoreApplication.
 int main(int argc, char** argv) {
     using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (affichage_disponible() && peut_ouvrir_fenetre(decoupe_ligne_commande(arguments))) {
+        // The panes and small windows built so far take the place of their stand-ins.
+        veldarix::installe_petites_fenetres();
+        veldarix::enregistre_volets_objectif();
+        return veldarix::shell::programme_fenetre(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QCoreApplication qt(argc, argv);
 

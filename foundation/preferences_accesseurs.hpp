@@ -43,6 +43,9 @@ void parametre_textfield(champ_texte& champ, direction_parametres direction, con
 void parametre_textarea(champ_texte& zone, direction_parametres direction, const QString& section,
                         const QString& option);
 
+// The printers' resolutions that a resolution list accepts, in dots per inch: 72 to 3600 (NaN is out).
+bool resolution_admise(double valeur);
+
 // Every resolution row followed by ";", then the selected index. On import the key counts at once;
 // a list that does not hold up applies nothing. The preferences file puts the list back in the menu;
 // a state file merges only the chosen resolution into the menu's rows.

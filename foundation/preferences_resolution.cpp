@@ -9,12 +9,11 @@
 
 namespace veldarix::preferences {
 
-namespace {
-
-// Printers' resolutions in dots per inch; NaN is out of range too.
 bool resolution_admise(double valeur) {
     return valeur >= 72 && valeur <= 3600;
 }
+
+namespace {
 
 QString texte_liste(const menu_resolution& menu) {
     QString texte;

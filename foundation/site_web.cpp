@@ -1,14 +1,27 @@
 #include "foundation/site_web.hpp"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <mutex>
 
 namespace veldarix::bibliotheque {
 namespace {
 
+// With "/" at the end; an empty text gives the default.
+QString racine_normalisee(const QString& racine) {
+    QString valeur = racine.trimmed();
+    if (valeur.isEmpty()) {
+        return QString::fromLatin1(racine_site_par_defaut);
+    }
+    if (!valeur.endsWith(u'/')) {
+        valeur += u'/';
+    }
+    return valeur;
+}
+
 std::mutex verrou_racine;
-QString racine_courante = QString::fromLatin1(racine_site_par_defaut);
+QString racine_courante = racine_normalisee(qEnvironmentVariable(variable_racine_site));
 
 std::mutex verrou_ouvreur;
 ouvreur_adresse ouvreur_courant;
@@ -21,12 +34,7 @@ QString www_local_heberge() {
 }
 
 void definit_racine_site(const QString& racine) {
-    QString valeur = racine.trimmed();
-    if (valeur.isEmpty()) {
-        valeur = QString::fromLatin1(racine_site_par_defaut);
-    } else if (!valeur.endsWith(u'/')) {
-        valeur += u'/';
-    }
+    const QString valeur = racine_normalisee(racine);
     const std::lock_guard verrou(verrou_racine);
     racine_courante = valeur;
 }

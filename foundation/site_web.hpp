@@ -10,8 +10,11 @@
 namespace veldarix::bibliotheque {
 
 inline constexpr char racine_site_par_defaut[] = "https://veldarix.example/";
+// The environment variable that sets the site root for the run (a private mirror, or a test's local
+// server), in place of the default.
+inline constexpr char variable_racine_site[] = "VELDARIX_SITE_ROOT";
 
-// The site root, ending with "/"; the default until the setting is applied.
+// The site root, ending with "/"; until the setting is applied, the environment's or the default.
 QString www_local_heberge();
 // Applies the setting; "/" is added when missing, and an empty text restores the default.
 void definit_racine_site(const QString& racine);

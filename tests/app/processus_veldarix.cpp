@@ -13,15 +13,21 @@ QProcessEnvironment processus_veldarix::environnement() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), partage());
+    // The start-up's version check asks a closed local port, never the product's site.
+    env.insert(QStringLiteral("VELDARIX_SITE_ROOT"), QStringLiteral("http://127.0.0.1:9/"));
     return env;
 }
 
-void processus_veldarix::demarre(QProcess& processus, const QStringList& arguments) const {
+void processus_veldarix::prepare_dossiers() const {
     for (const char* dossier : {"maison", "config", "runtime", "partage"}) {
         QDir().mkpath(racine.filePath(QString::fromLatin1(dossier)));
     }
     QFile::setPermissions(racine.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void processus_veldarix::demarre(QProcess& processus, const QStringList& arguments) const {
+    prepare_dossiers();
     processus.setProcessEnvironment(environnement());
     processus.setWorkingDirectory(racine.path());
     processus.start(QStringLiteral(VELDARIX_EXECUTABLE), arguments);

@@ -30,6 +30,8 @@ class processus_veldarix : public ::testing::Test {
     QString resultats() const { return serveur() + QStringLiteral("/Results"); }
 
     QProcessEnvironment environnement() const;
+    // Creates the home, configuration, runtime and shared folders the process is given.
+    void prepare_dossiers() const;
     // Starts the executable with the arguments (not started through a shell).
     void demarre(QProcess& processus, const QStringList& arguments) const;
     issue_processus lance(const QStringList& arguments) const;

@@ -269,13 +269,16 @@ const char* const textes_utilisateur[] = {
     "choix",
     "étaient déjà enregistrées en tant que fichier",
     "était déjà enregistrée en tant que fichier",
-    // ui/common: alert dialog, entry fields, file types, gauge
+    // ui/common: alert dialog, entry fields, file types, gauge, resolution list window
     "CSV Text",
     "Ce champ n'accepte qu'un nombre⍽!",
     "Ce champ n'accepte que des chiffres⍽!",
+    "Erreur, saisissez un nombre entier ou décimal compris entre 72 et 3600 !",
     "Generic Text",
     "La valeur minimale de ce champ est de ",
+    "Menu « Résolution d'impression »",
     "Ouvrir le dossier du fichier obtenu",
+    "Résolution d'impression",
     "Texte ",
     "Texte (délimiteur: barre verticale)",
     "Texte (délimiteur: espace)",

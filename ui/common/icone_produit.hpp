@@ -1,5 +1,5 @@
 #pragma once
-// The product icon, painted by the program itself at any size (the dialogs show it at 64 pixels).
+// The product icon (the dialogs show it at 64 pixels), sharp on the screen of the application.
 #include <QImage>
 
 namespace veldarix {

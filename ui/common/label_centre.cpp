@@ -43,16 +43,30 @@ QFont label_centre::police() const {
     return resultat;
 }
 
+namespace {
+constexpr int drapeaux = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+}
+
+int label_centre::largeur_texte() const {
+    return std::max(1, largeur_habillage(width(), marge, FontName == QLatin1String("LucidaGrande"), Bold));
+}
+
+int label_centre::hauteur_bloc() const {
+    const QFontMetrics mesures(police());
+    const QString texte = lignes_affichables(Text);
+    const int hauteur_texte =
+        texte.isEmpty()
+            ? 0
+            : mesures.boundingRect(QRect(0, 0, largeur_texte(), 100000), drapeaux, texte).height();
+    return mesures.ascent() + hauteur_texte;
+}
+
 void label_centre::paintEvent(QPaintEvent*) {
     const QFont police_dessin = police();
     const QFontMetrics mesures(police_dessin);
     const QString texte = lignes_affichables(Text);
-    const int habillage =
-        std::max(1, largeur_habillage(width(), marge, FontName == QLatin1String("LucidaGrande"), Bold));
-    const int drapeaux = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-    const int hauteur_texte =
-        texte.isEmpty() ? 0 : mesures.boundingRect(QRect(0, 0, habillage, 100000), drapeaux, texte).height();
-    const int bloc = mesures.ascent() + hauteur_texte;
+    const int habillage = largeur_texte();
+    const int bloc = hauteur_bloc();
     const int base = ligne_de_base(centrage_vertical, height(), marge, mesures.ascent(), bloc);
     if (centrage_vertical != QLatin1String("down") && centrage_vertical != QLatin1String("center") &&
         height() != bloc + 2 * marge)

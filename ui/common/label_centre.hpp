@@ -33,12 +33,18 @@ class label_centre : public QWidget {
 
     // The font the label draws with; "LucidaGrande" stands for the standard interface font.
     QFont police() const;
+    // The height of the text block at the label's width: the font's ascent and the wrapped text
+    // (label_haut takes this height and its two margins).
+    int hauteur_bloc() const;
 
   signals:
     void Paint();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int largeur_texte() const;
 };
 
 class label_bas : public label_centre {

@@ -2,6 +2,7 @@
 // A text label that behaves as a hyperlink: navy, bold and underlined, green under the pointer with the
 // pointing-finger cursor, crimson while pressed; Action when the button is released over it.
 #include <QLabel>
+#include <cstdint>
 
 namespace veldarix {
 
@@ -40,6 +41,8 @@ class label_lien : public QLabel {
 class interface_note {
   public:
     virtual ~interface_note() = default;
+    // Shows the text under the pointer at that width in pixels (0: the default width).
+    virtual void montre(const QString& texte, std::int64_t largeur) = 0;
     virtual void suit_le_curseur() = 0;
     virtual void fermer() = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/common/popup_resolution.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
+#include "ui/common/w_resolution.hpp"
 
 #include <QSignalBlocker>
 
@@ -94,8 +95,8 @@ void popup_resolution::changement_de_selection(int index) {
         }
         return;
     }
-    if (liste_enregistree)
-        liste_enregistree->montrer(*this, resolutions());
+    interface_liste_resolutions& liste = liste_enregistree ? *liste_enregistree : w_resolution::instance();
+    liste.montrer(*this, resolutions());
 
     // "Autre..." is still selected, or the rows were rebuilt: select the resolution nearest to valeur.
     const QStringList rangees = resolutions();
@@ -104,8 +105,9 @@ void popup_resolution::changement_de_selection(int index) {
         valeurs.push_back(bibliotheque::string_to_double(rangee));
     const int cible = rangees.size() == 1 ? 0 : rangee_la_plus_proche(valeurs, valeur);
     if (cible >= 0) {
-        setCurrentIndex(cible);
+        // valeur first, so the selection below finds no change to report: the pane hears of it once.
         valeur = valeurs[static_cast<std::size_t>(cible)];
+        setCurrentIndex(cible);
     }
     emit Change();
 }

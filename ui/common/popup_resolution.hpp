@@ -11,7 +11,7 @@ namespace veldarix {
 
 class popup_resolution;
 
-// The resolution list window, built with the small windows: it edits the rows of one pop-up. With OK
+// The resolution list window (w_resolution, or a test's fake): it edits the rows of one pop-up. With OK
 // it replaces the pop-up's rows (remplace_resolutions, then ajoute_item_autre) and sets valeur to the
 // value selected in its list, or calls annule_changement when none is selected; Cancel changes nothing.
 class interface_liste_resolutions {
@@ -34,6 +34,7 @@ class popup_resolution : public QComboBox, public preferences::menu_resolution {
   public:
     explicit popup_resolution(QWidget* parent = nullptr);
 
+    // The list window that "Autre..." opens; null (the default) is the program's own window.
     static void definir_liste_resolutions(interface_liste_resolutions* liste);
 
     // Takes the value of the selected row and appends "Autre..."; the owner calls it once its rows are in.

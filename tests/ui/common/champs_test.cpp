@@ -1,4 +1,5 @@
 // Input fields: line ends, contextual menu, clipboard, drops; numeric fields: their rules and reverts.
+#include "outils_test.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/regles_numeriques.hpp"
 
@@ -12,32 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace veldarix;
+using veldarix::test::alertes_comptees;
 
 namespace {
-
-class alertes_comptees : public interface_messages {
-  public:
-    void message(const QString& texte, const QString&, std::int64_t) override {
-        alertes.append(texte);
-        texte_pendant_alerte = champ ? champ->text() : QString();
-    }
-    bool proposition_ok_annuler(const QString&, bool d, const QString&, std::int64_t) override { return d; }
-    bool proposition_oui_non(const QString&, bool d, const QString&, std::int64_t) override { return d; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void bip(std::int64_t n) override { bips += n; }
-    bool alerte_affichee() const override { return false; }
-
-    QStringList alertes;
-    std::int64_t bips = 0;
-    QLineEdit* champ = nullptr;
-    QString texte_pendant_alerte;
-};
 
 QStringList legendes_et_etats(QMenu* menu) {
     QStringList resultat;

@@ -317,6 +317,7 @@ TEST(ChampsEtPreferences, LeChampEnregistreSonTexteSousSonNom) {
 namespace {
 class note_factice : public interface_note {
   public:
+    void montre(const QString&, std::int64_t) override {}
     void suit_le_curseur() override { ++suivis; }
     void fermer() override { ++fermetures; }
     int suivis = 0;

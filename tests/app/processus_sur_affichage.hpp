@@ -1,0 +1,63 @@
+#pragma once
+// The real veldarix executable on a real X display: a private Xvfb started for the test, on a free
+// display number, and stopped after it.
+
+#include "processus_veldarix.hpp"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+class processus_sur_affichage : public processus_veldarix {
+  protected:
+    QProcess xvfb;
+    QString affichage;
+
+    void SetUp() override {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb"))) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        // Xvfb picks a free display and writes its number on descriptor 1.
+        xvfb.start(QStringLiteral("/usr/bin/Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ASSERT_TRUE(xvfb.waitForStarted(5000));
+        const QDeadlineTimer limite(10000);
+        QByteArray numero;
+        while (!numero.contains('\n') && !limite.hasExpired()) {
+            xvfb.waitForReadyRead(100);
+            numero += xvfb.readAllStandardOutput();
+        }
+        ASSERT_TRUE(numero.contains('\n'));
+        affichage = u':' + QString::fromLatin1(numero.trimmed());
+    }
+
+    void TearDown() override {
+        if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.terminate();
+            xvfb.waitForFinished(5000);
+        }
+    }
+
+    QProcessEnvironment environnement_affichage() const {
+        QProcessEnvironment env = environnement();
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // Starts a program on the display (not through a shell).
+    void demarre_sur_affichage(QProcess& processus, const QString& programme,
+                               const QStringList& arguments) const {
+        prepare_dossiers();
+        processus.setProcessEnvironment(environnement_affichage());
+        processus.setWorkingDirectory(racine.path());
+        processus.start(programme, arguments);
+    }
+
+    issue_processus lance_sur_affichage(const QString& programme, const QStringList& arguments) const {
+        QProcess processus;
+        demarre_sur_affichage(processus, programme, arguments);
+        processus.closeWriteChannel();
+        EXPECT_TRUE(processus.waitForFinished(20000));
+        return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
+    }
+};

@@ -1,0 +1,375 @@
+#include "ui/shell/demarrage_fenetre.hpp"
+
+#include "app/lancement.hpp"
+#include "fonts/polices_actives.hpp"
+#include "foundation/preferences_accesseurs.hpp"
+#include "foundation/preferences_fichiers.hpp"
+#include "foundation/widgets/dialogues_fichiers.hpp"
+#include "server/traitement_instructions.hpp"
+#include "ui/common/types_fichiers.hpp"
+#include "ui/common/w_alerte.hpp"
+#include "ui/shell/contenus.hpp"
+#include "ui/shell/formation.hpp"
+#include "ui/shell/menus/menu_w_main.hpp"
+#include "ui/shell/mesure_demarrage.hpp"
+#include "ui/shell/page.hpp"
+#include "ui/shell/services_volets.hpp"
+#include "ui/shell/w_main.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace veldarix::shell {
+namespace {
+
+application_fenetree* application_courante = nullptr;
+
+// The splash lasts 90 ticks of the system's clock, 60 a second.
+constexpr std::int64_t ticks_splash = 90;
+
+application_fenetree::liaisons completees(application_fenetree::liaisons l) {
+    if (!l.importe_preferences) {
+        l.importe_preferences = [] { return preferences::importe_preferences(); };
+    }
+    if (!l.exporte_preferences) {
+        l.exporte_preferences = [] { preferences::exporte_preferences(); };
+    }
+    if (!l.detruit_preferences) {
+        l.detruit_preferences = [] { preferences::detruit_preferences(); };
+    }
+    if (!l.arrete_serveur) {
+        l.arrete_serveur = [] {};
+    }
+    if (!l.fin_boucle) {
+        l.fin_boucle = [] { QCoreApplication::quit(); };
+    }
+    return l;
+}
+
+// The splash is painted before the preferences are read: the window is given the time to come on
+// screen (a bounded wait for the window system), then drawn at once.
+void attend_affichage(QWidget& fenetre) {
+    QElapsedTimer attente;
+    attente.start();
+    while (fenetre.windowHandle() != nullptr && !fenetre.windowHandle()->isExposed() &&
+           attente.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
+                                        20);
+    }
+    fenetre.repaint();
+}
+
+} // namespace
+
+std::int64_t attente_splash_ms(std::chrono::milliseconds ecoule) {
+    const std::int64_t ticks_ecoules = ecoule.count() * 60 / 1000;
+    const std::int64_t restant = ticks_splash - ticks_ecoules;
+    return static_cast<std::int64_t>(restant * 100 / 6.0);
+}
+
+application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(std::move(l))) {
+    application_courante = this;
+    // The shared windows place themselves by the window the user works in, from the moment the
+    // object exists (the windowed wiring installs the same object).
+    installe_application(this);
+    connect(menu_w_main::instance().item(QStringLiteral("menu_quitter")), &QAction::triggered, this,
+            &application_fenetree::quitter_depuis_operateur);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState etat) { Event_Activate(etat == Qt::ApplicationActive); });
+}
+
+application_fenetree::~application_fenetree() {
+    if (application_courante == this) {
+        application_courante = nullptr;
+        if (application_en_place() == this) {
+            installe_application(nullptr);
+        }
+    }
+}
+
+application_fenetree* application_fenetree::instance() {
+    return application_courante;
+}
+
+void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    w_main* fenetre = w_main::courante();
+    if (fenetre == nullptr) {
+        fenetre = new w_main;
+    }
+    fenetre->show();
+    attend_affichage(*fenetre);
+    mesure_demarrage::note("splash");
+    mesure_demarrage::note_processeur("splash");
+    definit_w_affichee(fenetre);
+    fenetre->minimisee = false;
+    QElapsedTimer t0;
+    t0.start();
+
+    if (liaisons_.importe_preferences()) {
+        fenetre->maj_depuis(mot_maj::pref);
+        if (ecran_initial == 0) {
+            ecran_initial = w_formation().ne_pas_afficher_au_demarrage() ? fenetre->contenu_onglet_precedent
+                                                                         : contenu::accueil;
+        }
+    } else {
+        fenetre->maj_depuis(mot_maj::init);
+        ecran_initial = contenu::accueil;
+    }
+
+    if (auto* version = fenetre->page_de<volet_version>(contenu::version)) {
+        version->acquiert_version_web();
+        if (version->prevenir_version_web()) {
+            if (ecran_initial == contenu::accueil) {
+                w_alerte::instance().message(QStringLiteral(
+                    "Attention, ce logiciel n'est pas exécuté dans sa version la plus récente\u00A0!\n\n"
+                    "Pour plus d'information, dirigez-vous vers l'onglet «\u00A0Version\u00A0»\u00A0!"));
+                fenetre->contenu_onglet_precedent = contenu::version;
+            } else {
+                ecran_initial = contenu::version;
+            }
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+
+    const std::int64_t attente = attente_splash_ms(std::chrono::milliseconds(t0.elapsed()));
+    if (attente > 0) {
+        delete timer_lancement_;
+        timer_lancement_ = new QTimer(this);
+        timer_lancement_->setSingleShot(true);
+        connect(timer_lancement_, &QTimer::timeout, this,
+                &application_fenetree::lancement_termine_toutes_fonctions);
+        timer_lancement_->start(static_cast<int>(attente));
+        app::stade_lancement = app::enum_stade_lancement::splash;
+    } else {
+        lancement_termine_toutes_fonctions();
+    }
+}
+
+void application_fenetree::lancement_termine_toutes_fonctions() {
+    if (timer_lancement_ != nullptr) {
+        timer_lancement_->stop();
+        timer_lancement_->deleteLater();
+        timer_lancement_ = nullptr;
+    }
+    app::stade_lancement = app::enum_stade_lancement::toutes_fonctions;
+    if (w_main* fenetre = w_main::courante()) {
+        fenetre->montrer(ecran_initial, 0);
+    }
+    if (!fi_lecture_lancement.isEmpty()) {
+        serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()), 3);
+    }
+    if (mesure_demarrage::active()) {
+        // Runs once the events of the first content are all handled: the window is idle.
+        QTimer::singleShot(0, this, [this] {
+            mesure_demarrage::note("inactive");
+            mesure_demarrage::note_processeur("inactive");
+            mesure_demarrage::note_memoire();
+            quitter_par_timer();
+        });
+    }
+}
+
+void application_fenetree::clic_apropos() {
+    if (app::stade_lancement == app::enum_stade_lancement::splash && timer_lancement_ != nullptr) {
+        lancement_termine_toutes_fonctions();
+    }
+}
+
+bool application_fenetree::accepte_quitter() {
+    const w_main* fenetre = w_main::courante();
+    if (fenetre == nullptr) {
+        liaisons_.exporte_preferences();
+        return true;
+    }
+    // The panes that may hold a running job, in this order; the first that refuses ends it.
+    for (std::int64_t contenu : {contenu::creer_fichier, contenu::trans_fichier, contenu::trans_colonne}) {
+        if (classe_page* volet = fenetre->page(contenu); volet != nullptr && !volet->quitter()) {
+            return false;
+        }
+    }
+    if (fenetre->contenu_courant == contenu::objectif_codage) {
+        if (auto* choix = fenetre->page_de<volet_objectif_codage>(contenu::objectif_codage)) {
+            choix->teste_valide_saisie(true);
+        }
+    }
+    const Qt::KeyboardModifiers touches = QGuiApplication::queryKeyboardModifiers();
+    if (touches.testFlag(Qt::AltModifier) && touches.testFlag(Qt::ControlModifier)) {
+        const QString choix = w_alerte::instance().proposition_multi_boutons(
+            QStringLiteral("Enregistrement de l'état du logiciel"), QStringLiteral("Détruire"),
+            QStringLiteral("Maintenir"), QStringLiteral("Enregistrer"));
+        if (choix == u"Détruire") {
+            liaisons_.detruit_preferences();
+        } else if (choix == u"Enregistrer") {
+            liaisons_.exporte_preferences();
+        }
+    } else {
+        liaisons_.exporte_preferences();
+    }
+    return true;
+}
+
+bool application_fenetree::Event_CancelClose() {
+    // During the splash, and in every other stage, no pane is asked and the preferences stay.
+    if (app::stade_lancement == app::enum_stade_lancement::toutes_fonctions && !accepte_quitter()) {
+        return true;
+    }
+    liaisons_.arrete_serveur();
+    return false;
+}
+
+bool application_fenetree::quitte() {
+    if (quit_en_cours_) {
+        return false;
+    }
+    quit_en_cours_ = true;
+    if (Event_CancelClose()) {
+        quit_en_cours_ = false;
+        return false;
+    }
+    if (w_main* fenetre = w_main::courante()) {
+        fenetre->autorise_fermeture();
+        fenetre->close();
+    }
+    QApplication::closeAllWindows();
+    liaisons_.fin_boucle();
+    return true;
+}
+
+void application_fenetree::quitter_depuis_operateur() {
+    quitte();
+}
+
+void application_fenetree::quitter_par_timer() {
+    if (timer_quitter_ == nullptr) {
+        timer_quitter_ = new QTimer(this);
+        timer_quitter_->setSingleShot(true);
+        connect(timer_quitter_, &QTimer::timeout, this, [this] {
+            if (!quitte() && !quit_en_cours_) {
+                timer_quitter_->start(1000);
+            }
+        });
+    }
+    if (!timer_quitter_->isActive() && !quit_en_cours_) {
+        timer_quitter_->start(1);
+    }
+}
+
+void application_fenetree::reactive_toutes_fenetres() {
+    w_main* fenetre = w_main::courante();
+    QWidget* cible =
+        app::lancement_reel == app::enum_lancement::toutes_fonctions ? fenetre : w_affichee_.data();
+    if (cible == nullptr) {
+        return;
+    }
+    if (cible->isMinimized()) {
+        cible->showNormal();
+    }
+    cible->raise();
+    cible->activateWindow();
+    w_affichee_ = cible;
+    if (cible == fenetre) {
+        fenetre->minimisee = false;
+    }
+}
+
+void application_fenetree::Event_Activate(bool active) {
+    if (!active || app::lancement_reel != app::enum_lancement::toutes_fonctions) {
+        return;
+    }
+    // Fonts installed or removed while the program was in the background are taken into account.
+    if (std::exchange(premier_activate_realise_, true)) {
+        polices_fonctions::maj_t_polices_actives();
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_depuis(mot_maj::police);
+        }
+    }
+}
+
+void application_fenetree::import_export_specifiques(contexte_parametres contexte,
+                                                     direction_parametres direction) {
+    if (contexte != contexte_parametres::init) {
+        return;
+    }
+    QAction* aide = menu_w_main::instance().menu_aide_contextuelle();
+    bool valeur = direction == direction_parametres::importe ? false : aide->isChecked();
+    preferences::parametre_boolean(valeur, direction, QStringLiteral("globale"), QStringLiteral("aide"),
+                                   false);
+    if (direction == direction_parametres::importe) {
+        aide->setChecked(valeur);
+        if (valeur) {
+            if (w_main* fenetre = w_main::courante()) {
+                fenetre->maj_aide_contextuelle();
+            }
+        }
+    }
+}
+
+preferences::liaisons_application liaisons_preferences_fenetre() {
+    preferences::liaisons_application l;
+    l.participants = {
+        [](contexte_parametres contexte, direction_parametres direction) {
+            if (application_fenetree* application = application_fenetree::instance()) {
+                application->import_export_specifiques(contexte, direction);
+            }
+        },
+        [](contexte_parametres contexte, direction_parametres direction) {
+            if (w_main* fenetre = w_main::courante()) {
+                fenetre->import_export_parametres(contexte, direction);
+            }
+        },
+    };
+    l.maj_depuis = [](mot_maj mot) {
+        if (w_main* fenetre = w_main::courante()) {
+            fenetre->maj_depuis(mot);
+        }
+    };
+    l.choisit_fichier_a_enregistrer = [](const QString& nom) -> std::optional<QString> {
+        const QString fichier = bibliotheque::get_save_fichier(
+            w_main::courante(),
+            bibliotheque::type_fichier{ensemble_fichiers_drop::type_natif().nom,
+                                       ensemble_fichiers_drop::type_natif().extensions},
+            QStringLiteral("courant"), nom);
+        return fichier.isEmpty() ? std::nullopt : std::optional<QString>(fichier);
+    };
+    l.choisit_fichier_a_lire = [](const QString& invite) -> std::optional<QString> {
+        const QString fichier = bibliotheque::get_read_fichier(w_main::courante(), std::nullopt,
+                                                               QStringLiteral("courant"), invite);
+        return fichier.isEmpty() ? std::nullopt : std::optional<QString>(fichier);
+    };
+    return l;
+}
+
+void definit_w_affichee(QWidget* fenetre) {
+    if (application_courante != nullptr) {
+        application_courante->definit_w_affichee(fenetre);
+    }
+}
+
+void reactive_toutes_fenetres() {
+    if (application_courante != nullptr) {
+        application_courante->reactive_toutes_fenetres();
+    }
+}
+
+void quitter_depuis_operateur() {
+    if (application_courante != nullptr) {
+        application_courante->quitter_depuis_operateur();
+    }
+}
+
+bool splash_en_cours() {
+    return app::stade_lancement != app::enum_stade_lancement::toutes_fonctions;
+}
+
+void termine_splash_par_clic() {
+    if (application_courante != nullptr) {
+        application_courante->clic_apropos();
+    }
+}
+
+} // namespace veldarix::shell

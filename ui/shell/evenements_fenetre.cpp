@@ -1,0 +1,86 @@
+#include "ui/shell/evenements_fenetre.hpp"
+
+#include "app/lancement.hpp"
+#include "foundation/interface_messages.hpp"
+#include "server/restauration_etat.hpp"
+#include "ui/common/w_alerte.hpp"
+#include "ui/shell/demarrage_fenetre.hpp"
+#include "ui/shell/w_main.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace veldarix::shell {
+namespace {
+
+void sur_le_fil_principal(std::function<void()> travail) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(travail), Qt::QueuedConnection);
+}
+
+bool interface_complete() {
+    return app::lancement_reel == app::enum_lancement::toutes_fonctions &&
+           app::stade_lancement == app::enum_stade_lancement::toutes_fonctions;
+}
+
+void confirme_restauration(const QString& chemin) {
+    const application_fenetree* application = application_fenetree::instance();
+    serveur::serveur_execute_fi_etat_avec_confirmation(
+        chemin, application != nullptr && application->w_affichee() != nullptr, messages());
+}
+
+} // namespace
+
+void ft_w_principale_montrer() {
+    w_main* fenetre = w_main::courante();
+    if (!interface_complete() || fenetre == nullptr) {
+        return;
+    }
+    if (fenetre->isVisible()) {
+        reactive_toutes_fenetres();
+        return;
+    }
+    fenetre->show();
+    definit_w_affichee(fenetre);
+    fenetre->minimisee = false;
+    fenetre->restore_w_secondaires();
+}
+
+void evenements_fenetre::montre_fenetre_principale() {
+    sur_le_fil_principal([] { ft_w_principale_montrer(); });
+}
+
+void evenements_fenetre::affiche_erreur(const QString& texte) {
+    app::ecrit_erreur_standard(texte);
+    // A stamped entry belongs to the error history; any other text starts with its origin letter.
+    if (texte.startsWith(u'@')) {
+        return;
+    }
+    sur_le_fil_principal([texte] { w_alerte::instance().message(texte.mid(1)); });
+}
+
+void evenements_fenetre::execute_fichier_etat(const QString& chemin) {
+    sur_le_fil_principal([chemin] {
+        if (!QFileInfo(chemin).isFile()) {
+            return;
+        }
+        ft_w_principale_montrer();
+        confirme_restauration(chemin);
+    });
+}
+
+void evenements_fenetre::execute_fichier_etat_avec_confirmation(const QString& chemin) {
+    confirme_restauration(chemin);
+}
+
+void evenements_fenetre::quitte_par_timer() {
+    sur_le_fil_principal([] {
+        if (application_fenetree* application = application_fenetree::instance()) {
+            application->quitter_par_timer();
+        } else {
+            QCoreApplication::quit();
+        }
+    });
+}
+
+} // namespace veldarix::shell

@@ -1,0 +1,23 @@
+#pragma once
+// The secondary windows that the main window hides with itself when it is minimised and shows again
+// when it is restored: the self-training window, the floating and the ordinary output window, the
+// details window and the server documentation window. Each family installs the factory of its
+// window; until then a hidden stand-in of the right width takes its place. A window is made at its
+// first use. Each carries its own "minimisee" flag: hidden because the main window was minimised.
+
+#include <functional>
+
+class QWidget;
+
+namespace veldarix::shell {
+
+enum class annexe { formation, sortie_globale, sortie_locale, details, serveur_documentation };
+
+QWidget& fenetre_annexe(annexe quelle);
+bool annexe_existe(annexe quelle);
+void installe_fabrique_annexe(annexe quelle, std::function<QWidget*()> fabrique);
+
+bool minimisee(annexe quelle);
+void definit_minimisee(annexe quelle, bool minimisee);
+
+} // namespace veldarix::shell

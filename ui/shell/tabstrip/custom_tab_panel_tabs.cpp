@@ -1,0 +1,437 @@
+// The tab strip: tabs, selection, closing with its slide, fitting the tabs to the strip and the
+// mouse. Painting is in custom_tab_panel_tabs_peinture.cpp.
+#include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace veldarix::shell {
+
+CustomTabPanelTabs::CustomTabPanelTabs(QWidget* parent, std::int64_t facing)
+    : QWidget(parent), tabFacing_(facing) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Onglets"));
+    ratio_images_ = ratio();
+    fitSize();
+    // Made at once: every re-fit reads the arrow, even before the strip is first shown.
+    scrollRightIcn_ = std::make_unique<LittleMiscButton>(
+        image(image_onglet::moreTabsData, ratio_images_), image(image_onglet::moreTabsMask, ratio_images_),
+        image(image_onglet::moreTabsMaskOver, ratio_images_),
+        image(image_onglet::moreTabsMaskClicked, ratio_images_));
+    lastWidth_ = width();
+    lastHeight_ = height();
+}
+
+CustomTabPanelTabs::~CustomTabPanelTabs() = default;
+
+qreal CustomTabPanelTabs::ratio() const {
+    return devicePixelRatio() > 1 ? 2 : 1;
+}
+
+int CustomTabPanelTabs::overlap() const {
+    return static_cast<int>(taille(image_onglet::rightTabOutline).width());
+}
+
+void CustomTabPanelTabs::fitSize() {
+    const int epaisseur =
+        taille(image_onglet::tabBackground).height() + taille(image_onglet::tabSeparator).height();
+    if (horizontal()) {
+        resize(width(), epaisseur);
+    } else if (tabFacing_ == est || tabFacing_ == ouest) {
+        resize(epaisseur, height());
+    }
+}
+
+void CustomTabPanelTabs::setFacing(std::int64_t facing) {
+    if (facing != tabFacing_) {
+        tabFacing_ = facing;
+        fitSize();
+    }
+}
+
+void CustomTabPanelTabs::appendTab(const QString& caption) {
+    appendTab(caption, QImage(), false);
+}
+
+void CustomTabPanelTabs::appendTab(const QString& caption, const QImage& icon) {
+    appendTab(caption, icon, false);
+}
+
+void CustomTabPanelTabs::appendTab(const QString& caption, bool closeBox) {
+    appendTab(caption, QImage(), closeBox);
+}
+
+void CustomTabPanelTabs::appendTab(const QString& caption, const QImage& icon, bool closeBox) {
+    appendTab(std::make_unique<CustomTab>(caption, icon, closeBox, tabFacing_, ratio_images_));
+}
+
+void CustomTabPanelTabs::appendTab(std::unique_ptr<CustomTab> tab) {
+    switch (tabFacing_) {
+    case nord:
+        tab->setY(0);
+        tab->setX(nextLoc_);
+        break;
+    case sud:
+        tab->setY(taille(image_onglet::tabSeparatorS).height());
+        tab->setX(nextLoc_);
+        break;
+    case est:
+        tab->setX(taille(image_onglet::tabSeparatorW).width());
+        tab->setY(nextLoc_);
+        break;
+    case ouest:
+        tab->setX(0);
+        tab->setY(nextLoc_);
+        break;
+    default:
+        break;
+    }
+    drawOrder_.push_back(tab.get());
+    tabs_.push_back(std::move(tab));
+    tabs_.back()->setIndex(tabCount() - 1);
+    sizeChanged();
+    update();
+    if (panel_ != nullptr) {
+        panel_->addWidget(new QWidget(panel_));
+        emit PanelPageAdded(panel_, value());
+    }
+    doTabChange(value());
+}
+
+void CustomTabPanelTabs::clear() {
+    tabs_.clear();
+    drawOrder_.clear();
+    currentActionTab_ = nullptr;
+    update();
+}
+
+QString CustomTabPanelTabs::caption(std::int64_t index) const {
+    return dans_les_bornes(index) ? tabs_[static_cast<std::size_t>(index)]->caption() : QString();
+}
+
+void CustomTabPanelTabs::setCaption(std::int64_t index, const QString& caption) {
+    if (dans_les_bornes(index)) {
+        tabs_[static_cast<std::size_t>(index)]->setCaption(caption);
+        sizeChanged();
+        update();
+    }
+}
+
+bool CustomTabPanelTabs::closeBox(std::int64_t index) const {
+    return dans_les_bornes(index) && tabs_[static_cast<std::size_t>(index)]->closeBox();
+}
+
+void CustomTabPanelTabs::setCloseBox(std::int64_t index, bool closeBox) {
+    if (dans_les_bornes(index)) {
+        tabs_[static_cast<std::size_t>(index)]->setCloseBox(closeBox);
+        sizeChanged();
+        update();
+    }
+}
+
+QImage CustomTabPanelTabs::icon(std::int64_t index) const {
+    return dans_les_bornes(index) ? tabs_[static_cast<std::size_t>(index)]->icon() : QImage();
+}
+
+void CustomTabPanelTabs::setIcon(std::int64_t index, const QImage& icon) {
+    if (dans_les_bornes(index)) {
+        tabs_[static_cast<std::size_t>(index)]->setIcon(icon);
+        sizeChanged();
+        update();
+    }
+}
+
+bool CustomTabPanelTabs::tabEnabled(std::int64_t index) const {
+    return dans_les_bornes(index) && tabs_[static_cast<std::size_t>(index)]->enabled;
+}
+
+void CustomTabPanelTabs::setTabEnabled(std::int64_t index, bool enabled) {
+    if (dans_les_bornes(index)) {
+        tabs_[static_cast<std::size_t>(index)]->enabled = enabled;
+        update();
+    }
+}
+
+std::int64_t CustomTabPanelTabs::value() const {
+    return drawOrder_.empty() ? -1 : drawOrder_.back()->index();
+}
+
+void CustomTabPanelTabs::setValue(std::int64_t n) {
+    const std::int64_t dernier = tabCount() - 1;
+    std::int64_t k;
+    if (n >= 0 && n <= dernier) {
+        if (n == value()) {
+            return;
+        }
+        k = n;
+    } else if (n > dernier) {
+        k = 0; // even when tab 0 is already selected
+    } else {
+        if (n == value()) {
+            return;
+        }
+        k = dernier;
+    }
+    if (tabEnabled(k)) {
+        moveTabToFront(k);
+        doTabChange(k);
+    }
+    update();
+}
+
+std::vector<std::int64_t> CustomTabPanelTabs::drawOrder() const {
+    std::vector<std::int64_t> indexes;
+    for (const CustomTab* tab : drawOrder_) {
+        indexes.push_back(tab->index());
+    }
+    return indexes;
+}
+
+void CustomTabPanelTabs::moveTabToFront(std::int64_t index) {
+    if (tabs_.empty()) {
+        return;
+    }
+    drawOrder_.erase(drawOrder_.begin() + static_cast<std::ptrdiff_t>(drawIndex(index)));
+    drawOrder_.push_back(tabs_[static_cast<std::size_t>(index)].get());
+}
+
+std::size_t CustomTabPanelTabs::drawIndex(std::int64_t index) const {
+    const auto trouve = std::find_if(drawOrder_.begin(), drawOrder_.end(),
+                                     [index](const CustomTab* tab) { return tab->index() == index; });
+    return trouve == drawOrder_.end() ? 0 : static_cast<std::size_t>(trouve - drawOrder_.begin());
+}
+
+void CustomTabPanelTabs::doTabChange(std::int64_t index) {
+    if (panel_ != nullptr) {
+        panel_->setCurrentIndex(static_cast<int>(index));
+    }
+    emit TabChanged(index);
+}
+
+void CustomTabPanelTabs::removeTab(std::int64_t k) {
+    if (CancelRemoveTab && CancelRemoveTab(k)) {
+        return;
+    }
+    if (!dans_les_bornes(k)) {
+        return;
+    }
+    // The closed tab still carries index k, so it is the one found in the painting order.
+    drawOrder_.erase(drawOrder_.begin() + static_cast<std::ptrdiff_t>(drawIndex(k)));
+    const std::unique_ptr<CustomTab> fermee = std::move(tabs_[static_cast<std::size_t>(k)]);
+    tabs_.erase(tabs_.begin() + static_cast<std::ptrdiff_t>(k));
+    if (currentActionTab_ == fermee.get()) {
+        currentActionTab_ = nullptr;
+    }
+    std::int64_t cible = 0;
+    if (k > 0) {
+        const CustomTab& precedent = *tabs_[static_cast<std::size_t>(k - 1)];
+        cible = horizontal() ? precedent.x() + precedent.width() - overlap()
+                             : precedent.y() + precedent.height() - overlap();
+    }
+    animateTabs(k, cible);
+    doTabRemove(k);
+}
+
+// Seven steps, one tick (1/60 s) apart, each drawn at once: the thread is busy at most six ticks and
+// nothing else happens meanwhile. The layout that follows puts the tabs exactly in place.
+void CustomTabPanelTabs::animateTabs(std::int64_t first, std::int64_t target) {
+    if (first > tabCount() - 1) {
+        update();
+        return;
+    }
+    const CustomTab& premier = *tabs_[static_cast<std::size_t>(first)];
+    const std::int64_t depart = horizontal() ? premier.x() : premier.y();
+    const auto pas = static_cast<std::int64_t>((depart - target) / 7.0);
+    using horloge = std::chrono::steady_clock;
+    const auto tick = std::chrono::microseconds(1000000 / 60);
+    auto dernier_pas = horloge::now();
+    for (int etape = 0; etape < 7; ++etape) {
+        for (std::size_t i = static_cast<std::size_t>(first); i < tabs_.size(); ++i) {
+            CustomTab& tab = *tabs_[i];
+            if (horizontal()) {
+                tab.setX(tab.x() - pas);
+            } else {
+                tab.setY(tab.y() - pas);
+            }
+        }
+        if (etape > 0) {
+            std::this_thread::sleep_until(dernier_pas + tick);
+        }
+        dernier_pas = horloge::now();
+        repaint();
+    }
+}
+
+void CustomTabPanelTabs::doTabRemove(std::int64_t index) {
+    if (panel_ != nullptr) {
+        if (QWidget* page = panel_->widget(static_cast<int>(index))) {
+            panel_->removeWidget(page);
+            page->deleteLater();
+        }
+        panel_->setCurrentIndex(static_cast<int>(value()));
+    }
+    sizeChanged();
+    emit TabRemoved(index);
+}
+
+void CustomTabPanelTabs::fixLocations() {
+    nextLoc_ = 0;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        CustomTab& tab = *tabs_[i];
+        if (horizontal()) {
+            tab.setX(nextLoc_);
+            nextLoc_ += tab.width() - overlap();
+        } else if (tabFacing_ == est || tabFacing_ == ouest) {
+            tab.setY(nextLoc_);
+            nextLoc_ += tab.height() - overlap();
+        } else {
+            continue;
+        }
+        tab.setIndex(static_cast<std::int64_t>(i));
+    }
+}
+
+// The room left after the last tab is shared out over all tabs, each growing back at most to the
+// length at which its caption fits and shrinking to 80 pixels at most. Every tab takes part, those
+// cut off at the last paint included, so that a tab opened beyond the end makes the others shorter
+// instead of staying out of sight with its page shown; shrinking goes on for a few passes until the
+// last tab fits or no tab can give more.
+void CustomTabPanelTabs::sizeChanged() {
+    for (int passe = 0; passe < 4 && !tabs_.empty(); ++passe) {
+        const CustomTab& dernier = *tabs_.back();
+        const std::int64_t libre = horizontal() ? width() - dernier.x() - dernier.width() - overlap()
+                                                : height() - dernier.y() - dernier.height() - overlap();
+        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
+        if (pas == 0) {
+            break;
+        }
+        bool change = false;
+        for (const auto& tab : tabs_) {
+            const std::int64_t avant = horizontal() ? tab->width() : tab->height();
+            if (horizontal()) {
+                tab->setWidth(avant + pas);
+            } else {
+                tab->setHeight(avant + pas);
+            }
+            change |= (horizontal() ? tab->width() : tab->height()) != avant;
+        }
+        fixLocations();
+        if (!change || libre > 0) {
+            break;
+        }
+    }
+    fixLocations();
+}
+
+void CustomTabPanelTabs::attachPanel(QStackedWidget* panel) {
+    if (panel != nullptr) {
+        panel_ = panel;
+    }
+}
+
+void CustomTabPanelTabs::detachPanel() {
+    panel_ = nullptr;
+}
+
+void CustomTabPanelTabs::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    currentActionTab_ = nullptr;
+    if (scrollRightIcn_->mouseDown(p.x(), p.y())) {
+        update();
+        doCustomTabVeldarix();
+        // The owner's menu took the mouse: its release never reaches the strip.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            const QPoint ici = mapFromGlobal(QCursor::pos());
+            scrollRightIcn_->mouseUp(ici.x(), ici.y());
+            update();
+        }
+        return;
+    }
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
+        if ((*it)->mouseDown(p.x(), p.y())) {
+            currentActionTab_ = *it;
+            break;
+        }
+    }
+    update();
+    if (currentActionTab_ == nullptr) {
+        event->ignore();
+    }
+}
+
+void CustomTabPanelTabs::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton) {
+        if (currentActionTab_ != nullptr && currentActionTab_->mouseDrag(p.x(), p.y())) {
+            update();
+        }
+        return;
+    }
+    bool change = false;
+    for (const auto& tab : tabs_) {
+        change |= tab->mouseMove(p.x(), p.y());
+    }
+    if (!change) {
+        change = scrollRightIcn_->mouseMove(p.x(), p.y());
+    }
+    if (change) {
+        update();
+    }
+}
+
+void CustomTabPanelTabs::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    CustomTab* tab = currentActionTab_;
+    if (tab == nullptr) {
+        scrollRightIcn_->mouseUp(p.x(), p.y());
+        update();
+        return;
+    }
+    const bool fermeture = tab->isClosing();
+    const bool relache_dessus = tab->mouseUp(p.x(), p.y());
+    if (fermeture && relache_dessus) {
+        removeTab(tab->index());
+    } else if (relache_dessus) {
+        setValue(tab->index());
+    }
+    update();
+}
+
+void CustomTabPanelTabs::leaveEvent(QEvent* event) {
+    if (scrollRightIcn_->mouseMove(-1, -1)) {
+        update();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void CustomTabPanelTabs::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void CustomTabPanelTabs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CustomTabPanelTabs::doCustomTabVeldarix() {
+    const QPoint point = mapToGlobal(QPoint(width(), static_cast<int>(scrollRightIcn_->y)));
+    emit MenuCustomTabVeldarix(point.x(), point.y());
+}
+
+} // namespace veldarix::shell
