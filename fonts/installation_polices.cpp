@@ -72,6 +72,14 @@ bool place_fichier(const QString& nom, const QString& fichier, mode_t permission
     return database_polices_extraire(nom, bibliotheque, fichier, permissions);
 }
 
+// An order given up before anything was installed still ends as every order does: whoever disabled
+// its controls for it gets them back. The reason, when the receiver shows one, has been told already.
+void abandonne(rapport_polices& rapport) {
+    if (rapport.diffuse_police())
+        hote().maj_depuis(mot_maj::police);
+    rapport.termine();
+}
+
 } // namespace
 
 const etat_installation& installation_en_cours() {
@@ -106,10 +114,10 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         {statut_utilisateur_veldarix, nb_util_veldarix}};
     for (const auto& [statut, compte] : comptes)
         if (compte > 0 && fi_dossier_polices_installation(statut, true, alertes).isEmpty())
-            return;
+            return abandonne(rapport);
     const auto bibliotheque = database_polices_ouvrir(false, alertes);
     if (!bibliotheque)
-        return;
+        return abandonne(rapport);
 
     for (qsizetype i = 0; i < noms.size(); ++i) {
         const enum_polices_statut statut = i < qsizetype(statuts.size()) ? statuts[i] : statut_utilisateur;

@@ -35,6 +35,9 @@ class rapport_polices {
 // The askers that show nothing: the create-one pane and the output window, installing or
 // uninstalling one font.
 rapport_polices& rapport_silencieux();
+// The askers that show an operation's alerts and final message through the program's one messages
+// slot, with no bar and no busy state: the output window saving its font as a file.
+rapport_polices& rapport_alertes();
 // An uninstallation that an installation follows at once: nothing shown, nothing broadcast.
 rapport_polices& rapport_avant_installation();
 
