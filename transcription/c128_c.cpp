@@ -22,7 +22,7 @@ bool est_fnc1(const element& e) noexcept {
 
 } // namespace
 
-std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_c_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     const std::size_t n = d.size();
     chaine reel;
     chaine legende;

@@ -310,7 +310,7 @@ class lecteur_gs1 {
 
 } // namespace
 
-std::int64_t c128_ean_GS1_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l,
+std::int64_t c128_ean_GS1_code(const texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l,
                                std::int64_t& p) {
     s.clear();
     f.clear();

@@ -21,7 +21,7 @@ caractere_c128 caractere_ascii(char32_t c) {
 
 } // namespace
 
-std::int64_t c128_o_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_o_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     const std::size_t n = d.size();
     std::vector<caractere_c128> caracteres;
     caracteres.reserve(n);

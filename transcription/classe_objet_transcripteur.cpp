@@ -22,9 +22,8 @@ bool classe_objet_transcripteur::transcrit(const texte& donnee) {
         retour_chaine_reelle.clear();
         retour_emplacement_erreur = 0;
     } else {
-        texte copie = donnee;
         code = transcription_bibliotheque::VeldarixBasic(
-            init_numero_codage, copie, init_demande_reserves, init_nb_car_controle, chaine_speciale,
+            init_numero_codage, donnee, init_demande_reserves, init_nb_car_controle, chaine_speciale,
             retour_chaine_resultat, retour_chaine_reelle, retour_chaine_legende, retour_chaine_checksum,
             retour_emplacement_erreur);
     }

@@ -73,8 +73,9 @@ enum class classe_guillemets {
 // Whether an extra result column (check character, data really encoded, legend) makes sense.
 enum class sorte_detail { toujours, si_controle, jamais };
 
-using encodeur = std::int64_t (*)(texte& donnee, bool q, std::int64_t n, std::u32string& s, std::u32string& f,
-                                  std::u32string& r, std::u32string& l, std::u32string& c, std::int64_t& p);
+using encodeur = std::int64_t (*)(const texte& donnee, bool q, std::int64_t n, std::u32string& s,
+                                  std::u32string& f, std::u32string& r, std::u32string& l, std::u32string& c,
+                                  std::int64_t& p);
 
 struct codage {
     enum_codage numero;

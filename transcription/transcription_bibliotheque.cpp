@@ -5,7 +5,7 @@
 
 namespace veldarix::transcription_bibliotheque {
 
-std::int64_t VeldarixBasic(std::int64_t numero_codage, texte& donnee, bool q, std::int64_t n, chaine& s,
+std::int64_t VeldarixBasic(std::int64_t numero_codage, const texte& donnee, bool q, std::int64_t n, chaine& s,
                            chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     const codage* ligne = cherche_codage(numero_codage);
     if (ligne == nullptr) {
