@@ -43,8 +43,8 @@ QProcessEnvironment environnement(const QTemporaryDir& racine) {
 bool lance(const QProcessEnvironment& env, const char* parametre, const QStringList& donnees) {
     QProcess processus;
     processus.setProcessEnvironment(env);
-    processus.start(executable(), QStringList{QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
-                                              QString::fromLatin1(parametre)} +
+    processus.start(executable(), QStringList{QStringLiteral("-s"), QStringLiteral("U8"),
+                                              QStringLiteral("10"), QString::fromLatin1(parametre)} +
                                       donnees);
     if (!processus.waitForFinished(60000) || processus.exitCode() != 0) {
         return false;
@@ -85,8 +85,8 @@ void BM_veldarix_s_cout_par_donnee_ean13(benchmark::State& etat) {
         donnees.append(QStringLiteral("4006%1").arg(i, 8, 10, QLatin1Char('0')));
         textes.push_back(veldarix::texte{donnees.back().toStdU32String()});
     }
-    const auto parametre = veldarix::serveur::accepte_parametre(
-        U"P0110", veldarix::serveur::regle_parametre::ligne_commande);
+    const auto parametre =
+        veldarix::serveur::accepte_parametre(U"P0110", veldarix::serveur::regle_parametre::ligne_commande);
     veldarix::classe_objet_transcripteur transcripteur;
     veldarix::serveur::applique_parametre(*parametre, transcripteur);
     for (auto _ : etat) {
