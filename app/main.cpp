@@ -1,3 +1,4 @@
+#include "app/composition_sans_fenetre.hpp"
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/fenetres_lancement.hpp"
@@ -15,37 +16,36 @@
 // With a display, a launch that may open a window runs the windowed program; the instant command
 // lines, and every launch without a display, run on a QCoreApplication.
 int main(int argc, char** argv) {
+    using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (veldarix::app::affichage_disponible() &&
-        veldarix::app::peut_ouvrir_fenetre(veldarix::app::decoupe_ligne_commande(arguments))) {
+    if (affichage_disponible() && peut_ouvrir_fenetre(decoupe_ligne_commande(arguments))) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
-    QCoreApplication application(argc, argv);
+    QCoreApplication qt(argc, argv);
 
-    veldarix::app::evenements_sans_fenetre evenements;
-    veldarix::serveur::installe_evenements(&evenements);
-    veldarix::app::interface_sans_fenetre fenetres;
-    veldarix::app::application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
+    evenements_sans_fenetre evenements;
+    installe(composition_sans_fenetre(evenements));
+    interface_sans_fenetre fenetres;
+    application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
 
-    const veldarix::app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
-    if (!issue.boucle_evenements) {
-        veldarix::serveur::installe_evenements(nullptr);
-        return issue.code_sortie;
+    const issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
+    int code = issue.code_sortie;
+    if (issue.boucle_evenements) {
+        code = QCoreApplication::exec();
+        programme.termine();
+        if (lancement_reel == enum_lancement::serveur_seul) {
+            ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
+        }
     }
-    const int code = QCoreApplication::exec();
-    programme.termine();
-    if (veldarix::app::lancement_reel == veldarix::app::enum_lancement::serveur_seul) {
-        veldarix::app::ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
-    }
-    veldarix::serveur::installe_evenements(nullptr);
+    installe({});
     return code;
 }

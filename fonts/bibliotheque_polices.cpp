@@ -21,18 +21,18 @@ namespace veldarix::polices_fonctions {
 namespace {
 
 void signale_ouverture(int code) {
-    veldarix::interface_messages* messages = interface_messages_polices();
-    if (code == -2 && messages) {
+    if (code == -2) {
         const QString lien = QStringLiteral(u"Télécharger la dernière version");
         const QString texte =
             QStringLiteral(u"Un défaut d'installation de Veldarix a été détecté.\n\n"
                            u"Téléchargez sa dernière version puis recommencez l'installation.");
-        if (messages->proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
-            ouvre_adresse(bibliotheque::adresse_page_site(QStringLiteral("telecharger.html#veldarix")));
-    } else if (code == -1 && messages) {
-        messages->message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                                         u"L'opération est annulée."),
-                          QString(), 0);
+        if (messages().proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
+            bibliotheque::lance_html_racine_site(QStringLiteral("telecharger.html#veldarix"));
+    } else if (code == -1) {
+        messages().message(
+            QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                           u"L'opération est annulée."),
+            QString(), 0);
     } else if (code != -1 && code != -2) {
         bibliotheque::msgdebug(
             QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code), false);

@@ -149,8 +149,7 @@ void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enu
     const QString texte = texte_message_desinstallation(n, noms.size(), hors_dossiers);
     if (texte.isEmpty())
         return;
-    if (auto* a = alertes())
-        a->message(texte, QString(), 0);
+    messages().message(texte, QString(), 0);
     maj_t_polices_actives();
     hote().maj_depuis(mot_maj::police);
 }

@@ -76,8 +76,7 @@ QString cree_si_absent(const QString& dossier, bool partage) {
 }
 
 void alerte(const QString& texte) {
-    if (auto* a = alertes())
-        a->message(texte, QString(), 0);
+    messages().message(texte, QString(), 0);
 }
 
 // Owned by us, a real folder, and closed to everybody else: nobody can swap a file in it.

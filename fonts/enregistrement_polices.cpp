@@ -3,9 +3,11 @@
 #include "fonts/bibliotheque_polices.hpp"
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foundation/site_web.hpp"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace veldarix::polices_fonctions {
 
@@ -76,9 +78,8 @@ void enregistre_polices(const QStringList& noms) {
     const QString texte = texte_enregistrement(noms.size(), noms.first(), enregistrees, deja_presentes,
                                                noms.size() - enregistrees - deja_presentes);
     const QString lien = QStringLiteral("Ouvrir le dossier d'enregistrement");
-    if (auto* a = alertes();
-        a && a->proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
-        hote().ouvre_dossier(dossier);
+    if (messages().proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
+        bibliotheque::ouvre_adresse(QUrl::fromLocalFile(dossier));
 }
 
 } // namespace veldarix::polices_fonctions

@@ -6,24 +6,19 @@ namespace veldarix::polices_fonctions {
 
 namespace {
 interface_hote_polices hote_inactif;
-interface_hote_polices* hote_en_place = &hote_inactif;
-veldarix::interface_messages* alertes_en_place = nullptr;
+interface_hote_polices* hote_en_place = nullptr;
 } // namespace
 
 interface_hote_polices& hote() {
-    return *hote_en_place;
+    return hote_en_place != nullptr ? *hote_en_place : hote_inactif;
+}
+
+interface_hote_polices* hote_installe() {
+    return hote_en_place;
 }
 
 void definit_hote(interface_hote_polices* h) {
-    hote_en_place = h ? h : &hote_inactif;
-}
-
-veldarix::interface_messages* alertes() {
-    return alertes_en_place;
-}
-
-void definit_alertes(veldarix::interface_messages* a) {
-    alertes_en_place = a;
+    hote_en_place = h;
 }
 
 void fait_evenements() {

@@ -1,8 +1,9 @@
 #pragma once
-// What the font engine needs of the interface above it: the alert dialog, the update broadcast, the
-// manual font pane's progress bar and controls, the create-one pane's current font, the application's
-// own font database, the folder dialog and the file manager. The interface installs its
-// implementations at start-up; until then (command line, server, tests) each does nothing.
+// What the font engine needs of the interface above it: the update broadcast, the manual font pane's
+// progress bar and controls, the create-one pane's current font, the application's own font database
+// and the folder dialog. One slot, filled by the composition root; until then (and in the program
+// without windows) a host that does nothing answers. The engine's messages go through the program's
+// one messages slot, folders open through its one address opener.
 
 #include "foundation/interface_messages.hpp"
 #include "foundation/mots_protocole.hpp"
@@ -39,17 +40,13 @@ class interface_hote_polices {
     virtual QString choisit_dossier_enregistrement(const QString& /*invite*/, const QString& /*bouton*/) {
         return {};
     }
-    // Opens a folder in the file manager, through the desktop service.
-    virtual void ouvre_dossier(const QString& /*dossier*/) {}
 };
 
-// The host in place, never null (a do-nothing host until one is installed).
-interface_hote_polices& hote();
+// The slot (not owned; null empties it).
 void definit_hote(interface_hote_polices* hote);
-
-// The alert dialog, or null: the engine then shows nothing.
-veldarix::interface_messages* alertes();
-void definit_alertes(veldarix::interface_messages* alertes);
+interface_hote_polices* hote_installe();
+// What the engine calls: the installed host, a do-nothing host while none is.
+interface_hote_polices& hote();
 
 // Runs the pending interface events once, so that a bar redrawn during a long batch shows.
 void fait_evenements();

@@ -212,8 +212,8 @@ QString texte_message_installation(std::int64_t succes, std::int64_t erreurs, co
 void installe_polices_selon_tableaux_message() {
     const auto& e = m().etat;
     const QString texte = texte_message_installation(e.ipst_nb_succes, e.ipst_nb_erreurs, e.ipst_nom_police);
-    if (auto* a = alertes(); a && !texte.isEmpty())
-        a->message(texte, QStringLiteral("install_font"), 0);
+    if (!texte.isEmpty())
+        messages().message(texte, QStringLiteral("install_font"), 0);
 }
 
 } // namespace veldarix::polices_fonctions

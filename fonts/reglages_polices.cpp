@@ -14,8 +14,6 @@ struct reglages {
     std::mutex garde;
     QString cle;
     QString dossier;
-    veldarix::interface_messages* messages = nullptr;
-    ouvreur_adresse ouvreur;
 };
 
 reglages& etat() {
@@ -56,31 +54,6 @@ QString dossier_ressources() {
 void definit_dossier_ressources(const QString& dossier) {
     std::lock_guard verrou(etat().garde);
     etat().dossier = dossier;
-}
-
-veldarix::interface_messages* interface_messages_polices() {
-    std::lock_guard verrou(etat().garde);
-    return etat().messages;
-}
-
-void definit_interface_messages_polices(veldarix::interface_messages* interface) {
-    std::lock_guard verrou(etat().garde);
-    etat().messages = interface;
-}
-
-void ouvre_adresse(const QString& adresse) {
-    ouvreur_adresse ouvreur;
-    {
-        std::lock_guard verrou(etat().garde);
-        ouvreur = etat().ouvreur;
-    }
-    if (ouvreur)
-        ouvreur(adresse);
-}
-
-void definit_ouvreur_adresse(ouvreur_adresse ouvreur) {
-    std::lock_guard verrou(etat().garde);
-    etat().ouvreur = std::move(ouvreur);
 }
 
 } // namespace veldarix::polices_fonctions

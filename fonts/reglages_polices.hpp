@@ -1,15 +1,8 @@
 #pragma once
-// What the font engine needs from outside: where the resources lie, the key of the font library, and
-// how it reaches the user. Each has a default so that the engine works alone (and silently); the
-// application sets them at start-up, tests inject their own.
+// What the font engine needs from outside: where the resources lie and the key of the font library.
+// Each has a default so that the engine works alone; tests inject their own.
 
 #include <QString>
-
-#include <functional>
-
-namespace veldarix {
-class interface_messages;
-}
 
 namespace veldarix::polices_fonctions {
 
@@ -24,14 +17,5 @@ void definit_cle_bibliotheque(const QString& cle);
 // the build tree's resources folder.
 QString dossier_ressources();
 void definit_dossier_ressources(const QString& dossier);
-
-// The alerts of the engine (not owned); none shows nothing.
-veldarix::interface_messages* interface_messages_polices();
-void definit_interface_messages_polices(veldarix::interface_messages* interface);
-
-// Opens a web address in the browser (the interface installs it); unset, nothing opens.
-using ouvreur_adresse = std::function<void(const QString& adresse)>;
-void ouvre_adresse(const QString& adresse);
-void definit_ouvreur_adresse(ouvreur_adresse ouvreur);
 
 } // namespace veldarix::polices_fonctions

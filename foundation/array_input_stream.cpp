@@ -1,6 +1,6 @@
 #include "foundation/array_input_stream.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 
 #include <QFileInfo>
 
@@ -201,7 +201,7 @@ bool ArrayInputStream::poursuivre(std::int64_t numero_question) const {
     const QString reponse = question_
                                 ? question_(question)
                                 : messages().proposition_multi_boutons(question, QStringLiteral("Annuler"),
-                                                                       QStringLiteral("Poursuivre"), {});
+                                                                       QStringLiteral("Poursuivre"), {}, {});
     return reponse == QLatin1String("Poursuivre");
 }
 

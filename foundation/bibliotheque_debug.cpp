@@ -23,11 +23,7 @@ void affiche(const QString& texte) {
         const std::lock_guard verrou(verrou_afficheur);
         afficheur = afficheur_courant;
     }
-    if (afficheur) {
-        afficheur(texte);
-    } else {
-        qWarning().noquote() << texte;
-    }
+    (afficheur ? afficheur : afficheur_sortie_erreur())(texte);
 }
 
 } // namespace
@@ -35,6 +31,15 @@ void affiche(const QString& texte) {
 void definit_afficheur_debug(afficheur_debug afficheur) {
     const std::lock_guard verrou(verrou_afficheur);
     afficheur_courant = std::move(afficheur);
+}
+
+afficheur_debug afficheur_debug_installe() {
+    const std::lock_guard verrou(verrou_afficheur);
+    return afficheur_courant;
+}
+
+afficheur_debug afficheur_sortie_erreur() {
+    return [](const QString& texte) { qWarning().noquote() << texte; };
 }
 
 void msgdebug(const QString& message, bool afficher) {

@@ -8,10 +8,13 @@
 
 namespace veldarix::bibliotheque {
 
-// How a trace reaches the developer: the widgets library installs a modal message box; without it
-// the text goes to the standard error output.
+// How a trace reaches the developer: a modal message box in the windowed program; while the slot is
+// empty the text goes to the standard error output.
 using afficheur_debug = std::function<void(const QString& texte)>;
 void definit_afficheur_debug(afficheur_debug afficheur);
+afficheur_debug afficheur_debug_installe();
+// The standard error output, as a trace display of its own (the program without windows).
+afficheur_debug afficheur_sortie_erreur();
 
 // Shows "debug : " and the message when the flag is on. Called on another thread than the
 // application's, it hands the message to that thread and returns once it has been taken.

@@ -1,6 +1,7 @@
 #pragma once
-// Messages and questions for the user, as the headless layers see them. The interface implements them
-// with the alert dialog, tests with a fake. Every call is made on the main thread.
+// Messages and questions for the user, as the headless layers see them, and their one slot. The
+// windowed program installs the alert dialog there, the program without windows standard error,
+// tests a fake. Every call is made on the main thread.
 #include <QString>
 #include <cstdint>
 
@@ -31,5 +32,28 @@ class interface_messages {
     // True while an alert is on screen: a worker's question waits until it has been closed.
     virtual bool alerte_affichee() const = 0;
 };
+
+// Without a window: each text goes to standard error as a line, and each question takes its default
+// answer (the first button, no caption for a choice or a link).
+class messages_sortie_erreur final : public interface_messages {
+  public:
+    void message(const QString& texte, const QString& clef, std::int64_t nb_bips) override;
+    bool proposition_ok_annuler(const QString& texte, bool defaut, const QString& clef,
+                                std::int64_t nb_bips) override;
+    bool proposition_oui_non(const QString& texte, bool defaut, const QString& clef,
+                             std::int64_t nb_bips) override;
+    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
+                                      const QString& legende3, const QString& clef) override;
+    QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,
+                                    const QString& clef) override;
+    void bip(std::int64_t) override {}
+    bool alerte_affichee() const override { return false; }
+};
+
+// The slot (not owned; null empties it).
+void installe_messages(interface_messages* messages);
+interface_messages* messages_installes();
+// What the layers call: the installed messages, standard error while none is.
+interface_messages& messages();
 
 } // namespace veldarix

@@ -1,6 +1,6 @@
 #include "foundation/preferences_emplacements.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/preferences_textes.hpp"
 
@@ -115,9 +115,9 @@ std::optional<QString> fi_preferences(mode_preferences mode) {
     const auto dossier = dossier_preferences(mode);
     if (!dossier) {
         if (mode == mode_preferences::exporte)
-            messages().message(textes::erreur_enregistrement_preferences);
+            messages().message(textes::erreur_enregistrement_preferences, {}, 0);
         else if (mode == mode_preferences::detruit)
-            messages().message(textes::erreur_destruction_preferences);
+            messages().message(textes::erreur_destruction_preferences, {}, 0);
         return std::nullopt;
     }
     const QString fichier = QDir(*dossier).filePath(QString::fromLatin1(nom_fichier_preferences));

@@ -1,6 +1,6 @@
 #include "foundation/preferences_fichiers.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_liaisons.hpp"
@@ -55,7 +55,7 @@ void detruit_preferences() {
         return;
     QFile::remove(*fichier);
     if (QFile::exists(*fichier))
-        messages().message(textes::erreur_destruction_preferences);
+        messages().message(textes::erreur_destruction_preferences, {}, 0);
 }
 
 void exporte_fichier_etat() {
@@ -66,7 +66,7 @@ void exporte_fichier_etat() {
     const auto fichier = choisit ? choisit(QStringLiteral("etat")) : std::nullopt;
     if (!fichier)
         return;
-    messages().message(exporte_xml(*fichier) ? textes::etat_enregistre : textes::erreur_ecriture_etat);
+    messages().message(exporte_xml(*fichier) ? textes::etat_enregistre : textes::erreur_ecriture_etat, {}, 0);
 }
 
 void choisit_importe_fichier_etat() {
@@ -85,11 +85,11 @@ bool importe_fichier_etat(const QString& fichier) {
     nouveau_dictionnaire();
     const std::int64_t entrees = importe_xml_depuis_fichier(fichier);
     if (entrees < 0) {
-        messages().message(textes::etat_etranger);
+        messages().message(textes::etat_etranger, {}, 0);
         return false;
     }
     if (entrees < nb_minimal_entrees_etat) {
-        messages().message(textes::etat_endommage);
+        messages().message(textes::etat_endommage, {}, 0);
         return false;
     }
     import_export_parametres(etat, importe);
@@ -97,7 +97,8 @@ bool importe_fichier_etat(const QString& fichier) {
         liaisons().maj_depuis(mot_maj::etat);
     messages().message(nb_preferences_fi_etat_exportees < nb_preferences_fi_etat_exportables
                            ? textes::etat_partiel
-                           : textes::etat_total);
+                           : textes::etat_total,
+                       {}, 0);
     return true;
 }
 

@@ -23,6 +23,9 @@ QString racine_normalisee(const QString& racine) {
 std::mutex verrou_racine;
 QString racine_courante = racine_normalisee(qEnvironmentVariable(variable_racine_site));
 
+std::mutex verrou_ouvreur;
+ouvreur_adresse ouvreur_courant;
+
 } // namespace
 
 QString www_local_heberge() {
@@ -43,6 +46,29 @@ QString adresse_page_site(const QString& page) {
     QStringList parties = page.split(u'#');
     parties.first() += parties.first().contains(u'?') ? QStringLiteral("&lg=fr") : QStringLiteral("?lg=fr");
     return www_local_heberge() + parties.join(u'#');
+}
+
+void definit_ouvreur_adresse(ouvreur_adresse ouvreur) {
+    const std::lock_guard verrou(verrou_ouvreur);
+    ouvreur_courant = std::move(ouvreur);
+}
+
+ouvreur_adresse ouvreur_adresse_installe() {
+    const std::lock_guard verrou(verrou_ouvreur);
+    return ouvreur_courant;
+}
+
+bool ouvre_adresse(const QUrl& adresse) {
+    ouvreur_adresse ouvreur;
+    {
+        const std::lock_guard verrou(verrou_ouvreur);
+        ouvreur = ouvreur_courant;
+    }
+    return ouvreur && ouvreur(adresse);
+}
+
+void lance_html_racine_site(const QString& page) {
+    ouvre_adresse(QUrl(adresse_page_site(page), QUrl::TolerantMode));
 }
 
 } // namespace veldarix::bibliotheque

@@ -6,7 +6,7 @@ namespace veldarix::serveur {
 namespace {
 
 evenements_sans_interface sans_interface;
-std::atomic<evenements_serveur*> installee{&sans_interface};
+std::atomic<evenements_serveur*> installee{nullptr};
 
 } // namespace
 
@@ -54,11 +54,16 @@ bool evenements_sans_interface::quitter_demande() const {
 }
 
 evenements_serveur& evenements() {
-    return *installee.load();
+    evenements_serveur* implementation = installee;
+    return implementation != nullptr ? *implementation : sans_interface;
+}
+
+evenements_serveur* evenements_installes() {
+    return installee;
 }
 
 void installe_evenements(evenements_serveur* implementation) {
-    installee = implementation != nullptr ? implementation : &sans_interface;
+    installee = implementation;
 }
 
 } // namespace veldarix::serveur

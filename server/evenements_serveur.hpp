@@ -80,8 +80,10 @@ class evenements_sans_interface : public evenements_serveur {
     std::atomic<bool> deblocage_par_operateur_{true};
 };
 
-// The implementation in use (the headless one until another is installed; not owned).
-evenements_serveur& evenements();
+// The slot (not owned; null empties it).
 void installe_evenements(evenements_serveur* implementation);
+evenements_serveur* evenements_installes();
+// What the server calls: the installed implementation, a recording one while none is.
+evenements_serveur& evenements();
 
 } // namespace veldarix::serveur

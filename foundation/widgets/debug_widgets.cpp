@@ -1,17 +1,15 @@
 #include "foundation/widgets/debug_widgets.hpp"
 
-#include "foundation/bibliotheque_debug.hpp"
-
 #include <QMessageBox>
 
 namespace veldarix::bibliotheque {
 
-void installe_afficheur_debug_widgets() {
-    definit_afficheur_debug([](const QString& texte) {
+afficheur_debug afficheur_boite_message() {
+    return [](const QString& texte) {
         QMessageBox boite(QMessageBox::Information, QStringLiteral("Veldarix"), texte, QMessageBox::Ok);
         boite.setTextFormat(Qt::PlainText);
         boite.exec();
-    });
+    };
 }
 
 } // namespace veldarix::bibliotheque

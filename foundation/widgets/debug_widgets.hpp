@@ -1,8 +1,11 @@
 #pragma once
+// The developer trace of the windowed program: a modal message box.
+
+#include "foundation/bibliotheque_debug.hpp"
 
 namespace veldarix::bibliotheque {
 
-// Shows the developer trace in a modal message box (called once the widgets application exists).
-void installe_afficheur_debug_widgets();
+// Shows the trace in a modal message box (usable once the widgets application exists).
+afficheur_debug afficheur_boite_message();
 
 } // namespace veldarix::bibliotheque

@@ -1,7 +1,7 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
 #include "foundation/bibliotheque_debug.hpp"
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -151,7 +151,7 @@ QString get_read_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
         if (info.isFile() && info.isReadable()) {
             return fichier;
         }
-        veldarix::messages().message(message_lecture_interdite);
+        messages().message(message_lecture_interdite, {}, 0);
         return {};
     } catch (const std::exception&) {
         debug_erreur_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
@@ -186,12 +186,12 @@ QString get_save_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
         }
         dossiers().courant = dossier_parent(fichier);
         if (!dossier_inscriptible(dossiers().courant)) {
-            veldarix::messages().message(message_dossier_protege);
+            messages().message(message_dossier_protege, {}, 0);
             return {};
         }
         const QFileInfo info(fichier);
         if (info.exists() && !info.isWritable()) {
-            veldarix::messages().message(message_fichier_protege);
+            messages().message(message_fichier_protege, {}, 0);
             return {};
         }
         dossiers().ecriture = dossiers().courant;
@@ -220,7 +220,7 @@ QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& b
             return {};
         }
         if (!dossier_inscriptible(dossier)) {
-            veldarix::messages().message(message_refus.isEmpty() ? message_dossier_protege : message_refus);
+            messages().message(message_refus.isEmpty() ? message_dossier_protege : message_refus, {}, 0);
             return {};
         }
         dossiers().courant = dossier;

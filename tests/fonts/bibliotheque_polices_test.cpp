@@ -51,8 +51,11 @@ struct messages_enregistres : veldarix::interface_messages {
     bool alerte_affichee() const override { return false; }
 
     void installe() {
-        definit_interface_messages_polices(this);
-        definit_ouvreur_adresse([this](const QString& adresse) { adresses << adresse; });
+        installe_messages(this);
+        bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
+            adresses << adresse.toString();
+            return true;
+        });
     }
 };
 
@@ -65,8 +68,8 @@ class BibliothequePolices : public ::testing::Test {
     void TearDown() override {
         definit_dossier_ressources(QString());
         definit_cle_bibliotheque(QString());
-        definit_interface_messages_polices(nullptr);
-        definit_ouvreur_adresse({});
+        installe_messages(nullptr);
+        bibliotheque::definit_ouvreur_adresse({});
     }
 
     // A library of our own in the temporary folder, made with the given table definition.

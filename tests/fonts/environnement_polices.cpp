@@ -3,6 +3,7 @@
 #include "fonts/bibliotheque_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foundation/site_web.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,11 @@ void EnvironnementPolices::SetUp() {
                ::access(QFile::encodeName(dossier).constData(), (ecriture ? W_OK : R_OK) | X_OK) == 0;
     });
     polices_fonctions::definit_hote(&ui);
-    polices_fonctions::definit_alertes(&ui);
+    installe_messages(&ui);
+    bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
+        ui.journal << "ouvre:" + adresse.toLocalFile();
+        return true;
+    });
     polices_fonctions::definit_periode_verification(5);
     polices_fonctions::configuration_a_reconstruire();
     polices_fonctions::maj_t_polices_actives();
@@ -58,7 +63,8 @@ void EnvironnementPolices::SetUp() {
 void EnvironnementPolices::TearDown() {
     attend_fin_verification();
     polices_fonctions::definit_hote(nullptr);
-    polices_fonctions::definit_alertes(nullptr);
+    installe_messages(nullptr);
+    bibliotheque::definit_ouvreur_adresse({});
     polices_fonctions::definit_droits_polices(0);
     polices_fonctions::definit_verificateur_acces({});
     polices_fonctions::definit_emplacements_polices({}, {});

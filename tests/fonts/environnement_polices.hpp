@@ -48,7 +48,6 @@ class interface_enregistree : public polices_fonctions::interface_hote_polices,
         polices_application.removeAll(fichier);
     }
     QString choisit_dossier_enregistrement(const QString&, const QString&) override { return dossier_choisi; }
-    void ouvre_dossier(const QString& dossier) override { journal << "ouvre:" + dossier; }
 
     void message(const QString& texte, const QString& clef, std::int64_t) override {
         journal << "message:" + texte + (clef.isEmpty() ? QString() : " [" + clef + "]");

@@ -371,19 +371,19 @@ TEST(lecteur, question_d_un_enregistrement_trop_long) {
 TEST(lecteur, sans_ouvrier_la_question_passe_par_l_alerte) {
     QTemporaryDir dossier;
     const QString chemin = ecrit_fichier(dossier, "f", std::string(15000, 'x') + "\nfin");
-    veldarix::preferences::essai::messages_enregistres alerte;
+    veldarix::essais::messages_factices alerte;
     veldarix::installe_messages(&alerte);
     alerte.reponse = "Poursuivre";
     ArrayInputStream poursuivi(chemin, "Unicode UTF-8", 59, 44);
     EXPECT_EQ(poursuivi.ReadArray_Transcription().at(0).size(), 15000);
-    EXPECT_EQ(alerte.recus,
-              QStringList{ArrayInputStream::question_enregistrement_long(1) + " [Annuler|Poursuivre|]"});
+    EXPECT_EQ(alerte.journal, QStringList{"boutons:" + ArrayInputStream::question_enregistrement_long(1) +
+                                          " [Annuler|Poursuivre|]"});
     alerte.reponse = "Annuler";
     ArrayInputStream annule(chemin, "Unicode UTF-8", 59, 44);
     EXPECT_EQ(annule.ReadArray_Transcription().at(0).size(), 10000);
     EXPECT_TRUE(annule.eof());
     veldarix::installe_messages(nullptr);
-    EXPECT_EQ(alerte.recus.size(), 2);
+    EXPECT_EQ(alerte.journal.size(), 2);
 }
 
 TEST(lecteur, lire_apres_fermeture_est_une_erreur) {

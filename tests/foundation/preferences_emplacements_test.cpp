@@ -34,7 +34,7 @@ TEST_F(emplacements_preferences, FirstQuitCreatesTheFolderWithoutAMessage) {
     EXPECT_EQ(fi_preferences(mode_preferences::exporte), fichier_prefs());
     EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
     EXPECT_FALSE(QFileInfo::exists(fichier_prefs())) << "the file is the caller's to write";
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, FolderModes) {
@@ -47,18 +47,18 @@ TEST_F(emplacements_preferences, FolderModes) {
     ASSERT_TRUE(QDir().mkpath(dossier_v4()));
     EXPECT_EQ(dossier_preferences(mode_preferences::version_precedente), dossier_v4());
     EXPECT_EQ(fi_preferences_version_anterieure(), dossier_v4());
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, AFileInPlaceOfTheFolderIsRefusedWithTheModesMessage) {
     ASSERT_TRUE(QDir().mkpath(chemin(QStringLiteral("config"))));
     ecrit(dossier_prefs(), "pas un dossier");
     EXPECT_FALSE(fi_preferences(mode_preferences::importe));
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
     EXPECT_FALSE(fi_preferences(mode_preferences::exporte));
     EXPECT_FALSE(fi_preferences(mode_preferences::detruit));
-    EXPECT_EQ(messages_vus.recus, (QStringList{textes::erreur_enregistrement_preferences,
-                                               textes::erreur_destruction_preferences}));
+    EXPECT_EQ(messages_vus.montres, (QStringList{textes::erreur_enregistrement_preferences,
+                                                 textes::erreur_destruction_preferences}));
     EXPECT_EQ(contenu(dossier_prefs()), "pas un dossier");
 }
 
@@ -102,7 +102,7 @@ TEST_F(emplacements_preferences, NoPreviousVersionFolderEndsTheSearchSilently) {
     ecrit(dossier_v4(), "un fichier, pas un dossier");
     EXPECT_FALSE(fi_preferences(mode_preferences::importe));
     EXPECT_EQ(reprises, 0);
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(emplacements_preferences, WithoutAPreferencesFolderOlderFilesAreNotSought) {
@@ -114,7 +114,7 @@ TEST_F(emplacements_preferences, WithoutAPreferencesFolderOlderFilesAreNotSought
 TEST_F(emplacements_preferences, DeletingWithoutACurrentFileIsSilent) {
     ASSERT_TRUE(QDir().mkpath(dossier_prefs()));
     EXPECT_FALSE(fi_preferences(mode_preferences::detruit));
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 // The user's own folders, with HOME and XDG_CONFIG_HOME pointing into the test's tree.

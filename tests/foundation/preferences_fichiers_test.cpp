@@ -77,7 +77,7 @@ TEST_F(fichiers_preferences, QuitThenStartUpRestoresTheSettings) {
     EXPECT_TRUE(aide);
     EXPECT_EQ(reglages_a(7), reglages.size());
     EXPECT_EQ(nb_preferences_fi_etat_exportees, 51);
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(fichiers_preferences, StartUpWithNoUsableFileAppliesNothing) {
@@ -104,7 +104,7 @@ TEST_F(fichiers_preferences, StartUpWithNoUsableFileAppliesNothing) {
             EXPECT_EQ(contenu(fichier_prefs()), octets) << "the user's file is left as it was";
         }
     }
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(fichiers_preferences, AnOlderVersionsFileIsTakenOverAndKeptAsItWas) {
@@ -138,7 +138,7 @@ TEST_F(fichiers_preferences, QuitWithoutAUsableFolderTellsTheUserAndWritesNothin
     ecrit(dossier_prefs(), "x");
     exporte_preferences();
     EXPECT_TRUE(ordre.isEmpty());
-    EXPECT_EQ(messages_vus.recus, QStringList{textes::erreur_enregistrement_preferences});
+    EXPECT_EQ(messages_vus.montres, QStringList{textes::erreur_enregistrement_preferences});
     EXPECT_EQ(contenu(dossier_prefs()), "x");
 }
 
@@ -150,21 +150,21 @@ TEST_F(fichiers_preferences, DeletingRemovesOnlyTheCurrentFile) {
     EXPECT_FALSE(QFileInfo::exists(fichier_prefs()));
     EXPECT_TRUE(QFileInfo::exists(v5));
     detruit_preferences();
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 TEST_F(fichiers_preferences, AStateFileThatCannotBeDeletedIsReported) {
     ASSERT_TRUE(
         QDir().mkpath(fichier_prefs() + QStringLiteral("/dedans"))); // a non-empty folder of that name
     detruit_preferences();
-    EXPECT_EQ(messages_vus.recus, QStringList{textes::erreur_destruction_preferences});
+    EXPECT_EQ(messages_vus.montres, QStringList{textes::erreur_destruction_preferences});
 }
 
 TEST_F(fichiers_preferences, SavingAStateWritesTheStateOfTheRequest) {
     choix = chemin(QStringLiteral("etat.veldarix"));
     exporte_fichier_etat();
     EXPECT_EQ(fichiers_proposes, QStringList{QStringLiteral("etat")});
-    EXPECT_EQ(messages_vus.recus, QStringList{textes::etat_enregistre});
+    EXPECT_EQ(messages_vus.montres, QStringList{textes::etat_enregistre});
     EXPECT_TRUE(xmllint_accepte(*choix));
     const QByteArray octets = contenu(*choix);
     EXPECT_TRUE(octets.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix"));
@@ -175,12 +175,12 @@ TEST_F(fichiers_preferences, SavingAStateWritesTheStateOfTheRequest) {
 
 TEST_F(fichiers_preferences, SavingAStateCancelledOrFailedWritesNothingElse) {
     exporte_fichier_etat();
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
     EXPECT_TRUE(QDir(racine.path()).entryList(QDir::Files).isEmpty());
 
     choix = chemin(QStringLiteral("absent/etat.veldarix"));
     exporte_fichier_etat();
-    EXPECT_EQ(messages_vus.recus, QStringList{textes::erreur_ecriture_etat});
+    EXPECT_EQ(messages_vus.montres, QStringList{textes::erreur_ecriture_etat});
 }
 
 TEST_F(fichiers_preferences, RestoringAStateAppliesItAndSaysHowComplete) {
@@ -194,7 +194,7 @@ TEST_F(fichiers_preferences, RestoringAStateAppliesItAndSaysHowComplete) {
     std::fill(reglages.begin(), reglages.end(), 7);
     ASSERT_TRUE(importe_fichier_etat(etat_de(48, QStringLiteral("partiel.veldarix"))));
     EXPECT_EQ(reglages_a(3), 48u);
-    EXPECT_EQ(messages_vus.recus, (QStringList{textes::etat_total, textes::etat_partiel}));
+    EXPECT_EQ(messages_vus.montres, (QStringList{textes::etat_total, textes::etat_partiel}));
 }
 
 TEST_F(fichiers_preferences, TheCountOfExportableKeysIsTakenOncePerRun) {
@@ -202,7 +202,7 @@ TEST_F(fichiers_preferences, TheCountOfExportableKeysIsTakenOncePerRun) {
     reglages.resize(60, 7); // a pane added later in the run
     ASSERT_TRUE(importe_fichier_etat(etat_de(50)));
     EXPECT_EQ(nb_preferences_fi_etat_exportables, 50);
-    EXPECT_EQ(messages_vus.recus, (QStringList{textes::etat_total, textes::etat_total}));
+    EXPECT_EQ(messages_vus.montres, (QStringList{textes::etat_total, textes::etat_total}));
 }
 
 TEST_F(fichiers_preferences, UnusableStateFilesAreRefusedAndApplyNothing) {
@@ -225,10 +225,10 @@ TEST_F(fichiers_preferences, UnusableStateFilesAreRefusedAndApplyNothing) {
     };
     for (const auto& [fichier, message] : cas) {
         SCOPED_TRACE(fichier.toStdString());
-        messages_vus.recus.clear();
+        messages_vus.montres.clear();
         const QByteArray avant = contenu(fichier);
         EXPECT_FALSE(importe_fichier_etat(fichier));
-        EXPECT_EQ(messages_vus.recus, QStringList{message});
+        EXPECT_EQ(messages_vus.montres, QStringList{message});
         EXPECT_EQ(reglages_a(7), reglages.size());
         EXPECT_TRUE(diffusions.isEmpty());
         EXPECT_EQ(contenu(fichier), avant);
@@ -238,12 +238,12 @@ TEST_F(fichiers_preferences, UnusableStateFilesAreRefusedAndApplyNothing) {
 TEST_F(fichiers_preferences, ChoosingAStateFileToRestore) {
     choisit_importe_fichier_etat();
     EXPECT_EQ(fichiers_proposes, QStringList{textes::invite_fichier_etat});
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 
     choix = etat_de(50);
     choisit_importe_fichier_etat();
     EXPECT_EQ(reglages_a(3), 50u);
-    EXPECT_EQ(messages_vus.recus, QStringList{textes::etat_total});
+    EXPECT_EQ(messages_vus.montres, QStringList{textes::etat_total});
 }
 
 TEST_F(fichiers_preferences, WithoutTheApplicationsBindingsNothingHappens) {
@@ -253,7 +253,7 @@ TEST_F(fichiers_preferences, WithoutTheApplicationsBindingsNothingHappens) {
     EXPECT_FALSE(importe_preferences());
     exporte_preferences();
     EXPECT_TRUE(xmllint_accepte(fichier_prefs()));
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // What the preferences tests share: a private folder tree in place of the user's folders, a
 // recorder of the user's messages, fakes of the controls, and a fresh module state.
 
-#include "foundation/messages_utilisateur.hpp"
 #include "foundation/mots_protocole.hpp"
 #include "foundation/preferences_controles.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_liaisons.hpp"
+
+#include "tests/support/factices.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -24,17 +25,6 @@ template <typename mot> QString texte(mot m) {
     const std::string_view n = nom(m);
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
-
-struct messages_enregistres final : messages_utilisateur {
-    QStringList recus;
-    QString reponse; // the caption that the questions get
-    void message(const QString& texte) override { recus << texte; }
-    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
-                                      const QString& legende3) override {
-        recus << texte + " [" + QStringList{legende1, legende2, legende3}.join('|') + "]";
-        return reponse;
-    }
-};
 
 struct fausse_case final : case_a_cocher {
     explicit fausse_case(QString nom, bool coche = false) : nom_controle(std::move(nom)), etat(coche) {}
@@ -99,7 +89,7 @@ inline bool xmllint_accepte(const QString& fichier) {
 class preferences_isolees : public ::testing::Test {
   protected:
     QTemporaryDir racine;
-    messages_enregistres messages_vus;
+    essais::messages_factices messages_vus;
 
     QString chemin(const QString& relatif) const { return racine.filePath(relatif); }
     QString dossier_prefs() const { return chemin(QStringLiteral("config/Veldarix")); }

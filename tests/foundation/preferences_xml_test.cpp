@@ -231,7 +231,7 @@ TEST_F(xml_preferences, AWriteIntoAMissingFolderFailsQuietly) {
     EXPECT_FALSE(exporte_xml(chemin(QStringLiteral("absent/etat.veldarix"))));
     EXPECT_FALSE(exporte_xml(chemin(QStringLiteral("Documents"))));
     EXPECT_TRUE(QFileInfo(chemin(QStringLiteral("Documents"))).isDir());
-    EXPECT_TRUE(messages_vus.recus.isEmpty());
+    EXPECT_TRUE(messages_vus.montres.isEmpty());
 }
 
 } // namespace

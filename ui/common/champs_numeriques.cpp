@@ -1,20 +1,11 @@
 #include "ui/common/champs_numeriques.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
-#include "ui/common/messages_alerte.hpp"
 #include "ui/common/regles_numeriques.hpp"
 
 namespace veldarix {
 
-namespace {
-interface_messages& messages_par_defaut() {
-    static messages_alerte messages;
-    return messages;
-}
-} // namespace
-
-textfield_entier_positif::textfield_entier_positif(QWidget* parent)
-    : textfield_saisie(parent), messages_(&messages_par_defaut()) {}
+textfield_entier_positif::textfield_entier_positif(QWidget* parent) : textfield_saisie(parent) {}
 
 void textfield_entier_positif::focusInEvent(QFocusEvent* event) {
     textfield_saisie::focusInEvent(event);
@@ -36,18 +27,18 @@ void textfield_entier_positif::apres_nettoyage() {
         definir_selection(0, ancien_texte.size());
         return;
     case verdict_saisie::pas_des_chiffres:
-        messages_->message(QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!"), {}, 0);
+        alertes().message(QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!"), {}, 0);
         retablit();
         return;
     case verdict_saisie::trop_de_chiffres:
-        messages_->bip(1);
+        alertes().bip(1);
         retablit();
         return;
     case verdict_saisie::sous_le_minimum:
         if (alerte_mini)
-            messages_->message(QStringLiteral("La valeur minimale de ce champ est de ") +
-                                   QString::number(valeur_mini) + QStringLiteral(u"\u00a0!"),
-                               {}, 0);
+            alertes().message(QStringLiteral("La valeur minimale de ce champ est de ") +
+                                  QString::number(valeur_mini) + QStringLiteral(u"\u00a0!"),
+                              {}, 0);
         retablit();
         return;
     case verdict_saisie::accepte:
@@ -60,8 +51,7 @@ void textfield_entier_positif::apres_nettoyage() {
     emit TextChange();
 }
 
-textfield_reel_positif::textfield_reel_positif(QWidget* parent)
-    : textfield_saisie(parent), messages_(&messages_par_defaut()) {}
+textfield_reel_positif::textfield_reel_positif(QWidget* parent) : textfield_saisie(parent) {}
 
 double textfield_reel_positif::valeur() const {
     return bibliotheque::string_to_double(text());
@@ -72,9 +62,9 @@ void textfield_reel_positif::apres_nettoyage() {
         examine_reel_positif(text(), nb_maxi_chiffres_entiers, nb_maxi_chiffes_decimaux);
     if (verdict != verdict_saisie::accepte) {
         if (verdict == verdict_saisie::pas_un_nombre)
-            messages_->message(QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!"), {}, 0);
+            alertes().message(QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!"), {}, 0);
         else
-            messages_->bip(1);
+            alertes().bip(1);
         setText(ancienne_valeur);
         definir_selection(ancienne_selstart, ancienne_sellength);
         return;

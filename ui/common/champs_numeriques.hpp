@@ -12,7 +12,7 @@ class textfield_entier_positif : public textfield_saisie {
   public:
     explicit textfield_entier_positif(QWidget* parent = nullptr);
 
-    // Where the alerts and the beep go (the alert dialog unless a test gives another).
+    // Where the alerts and the beep go (the program's messages unless a test gives another).
     void definir_messages(interface_messages& messages) { messages_ = &messages; }
 
     std::int64_t nb_maxi_chiffres = 9;
@@ -31,7 +31,8 @@ class textfield_entier_positif : public textfield_saisie {
 
   private:
     void retablit();
-    interface_messages* messages_;
+    interface_messages& alertes() const { return messages_ != nullptr ? *messages_ : messages(); }
+    interface_messages* messages_ = nullptr;
 };
 
 class textfield_reel_positif : public textfield_saisie {
@@ -54,7 +55,8 @@ class textfield_reel_positif : public textfield_saisie {
     void apres_nettoyage() override;
 
   private:
-    interface_messages* messages_;
+    interface_messages& alertes() const { return messages_ != nullptr ? *messages_ : messages(); }
+    interface_messages* messages_ = nullptr;
 };
 
 } // namespace veldarix

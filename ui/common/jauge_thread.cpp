@@ -1,6 +1,7 @@
 #include "ui/common/jauge_thread.hpp"
 
-#include <QDesktopServices>
+#include "foundation/site_web.hpp"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,23 +10,12 @@
 
 namespace veldarix {
 
-namespace {
-fil_principal_qt& fil_qt() {
-    static fil_principal_qt fil;
-    return fil;
-}
-messages_alerte& messages_qt() {
-    static messages_alerte messages;
-    return messages;
-}
-} // namespace
-
 void ouvre_dossier_du_fichier(const QString& fichier) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fichier).absolutePath()));
+    bibliotheque::ouvre_adresse(QUrl::fromLocalFile(QFileInfo(fichier).absolutePath()));
 }
 
 jauge_thread::jauge_thread(QWidget* parent)
-    : QWidget(parent), jauge_noyau(fil_qt(), messages_qt(), ouvre_dossier_du_fichier) {
+    : QWidget(parent), jauge_noyau(fil_principal(), messages(), ouvre_dossier_du_fichier) {
     construit();
 }
 

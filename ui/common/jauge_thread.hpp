@@ -2,8 +2,9 @@
 // The gauge worker as a control: a percentage label and a progress bar over the worker core. A pane
 // embeds one, sets Run (the job, on the worker thread) and Timer (on the main thread at each firing),
 // and calls commencer; the job reports through valeur and the pacing calls and asks through affiche_*.
+#include "foundation/interface_fil_principal.hpp"
+#include "foundation/interface_messages.hpp"
 #include "ui/common/jauge_noyau.hpp"
-#include "ui/common/messages_alerte.hpp"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ namespace veldarix {
 class jauge_thread : public QWidget, public jauge_noyau {
     Q_OBJECT
   public:
+    // Questions, main-thread posting and the opening of folders through the program's slots.
     explicit jauge_thread(QWidget* parent = nullptr);
     // For tests and other hosts: questions and main-thread posting through the given interfaces.
     jauge_thread(interface_fil_principal& fil, interface_messages& messages,
@@ -43,7 +45,7 @@ class jauge_thread : public QWidget, public jauge_noyau {
     QProgressBar* pb_jauge_ = nullptr;
 };
 
-// Opens the folder holding a file in the desktop's file browser.
+// Opens the folder holding a file in the desktop's file browser (through the address opener).
 void ouvre_dossier_du_fichier(const QString& fichier);
 
 } // namespace veldarix

@@ -2,9 +2,6 @@
 
 #include "ui/common/w_alerte.hpp"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 namespace veldarix {
 
 void messages_alerte::message(const QString& texte, const QString& clef, std::int64_t nb_bips) {
@@ -38,33 +35,6 @@ void messages_alerte::bip(std::int64_t n) {
 
 bool messages_alerte::alerte_affichee() const {
     return w_alerte::instance().affichee() > 0;
-}
-
-void messages_utilisateur_alerte::message(const QString& texte) {
-    w_alerte::instance().message(texte, {}, 0);
-}
-
-QString messages_utilisateur_alerte::proposition_multi_boutons(const QString& texte, const QString& legende1,
-                                                               const QString& legende2,
-                                                               const QString& legende3) {
-    return w_alerte::instance().proposition_multi_boutons(texte, legende1, legende2, legende3, {});
-}
-
-void fil_principal_qt::poster(std::function<void()> travail, int delai_ms) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return;
-    if (delai_ms <= 0) {
-        QMetaObject::invokeMethod(application, std::move(travail), Qt::QueuedConnection);
-        return;
-    }
-    // A timer belongs to the thread that starts it: start it from the main thread.
-    QMetaObject::invokeMethod(
-        application,
-        [travail = std::move(travail), delai_ms, application]() mutable {
-            QTimer::singleShot(delai_ms, application, std::move(travail));
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace veldarix

@@ -1,9 +1,6 @@
 #pragma once
-// The widget side of the headless layers' interfaces: questions go to the alert dialog, work for the
-// main thread goes through Qt's queued calls.
-#include "foundation/interface_fil_principal.hpp"
+// The widget side of the messages interface: every message and question goes to the alert dialog.
 #include "foundation/interface_messages.hpp"
-#include "foundation/messages_utilisateur.hpp"
 
 namespace veldarix {
 
@@ -20,20 +17,6 @@ class messages_alerte : public interface_messages {
                                     const QString& clef) override;
     void bip(std::int64_t n) override;
     bool alerte_affichee() const override;
-};
-
-// The plain messages of the preferences and other Qt Core modules, shown with one "OK" button, and
-// their questions.
-class messages_utilisateur_alerte : public messages_utilisateur {
-  public:
-    void message(const QString& texte) override;
-    QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
-                                      const QString& legende3) override;
-};
-
-class fil_principal_qt : public interface_fil_principal {
-  public:
-    void poster(std::function<void()> travail, int delai_ms = 0) override;
 };
 
 } // namespace veldarix

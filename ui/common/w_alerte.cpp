@@ -1,9 +1,9 @@
 #include "ui/common/w_alerte.hpp"
 
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/bip.hpp"
 #include "ui/common/alerte_disposition.hpp"
 #include "ui/common/icone_produit.hpp"
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 

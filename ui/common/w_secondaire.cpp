@@ -1,7 +1,7 @@
 #include "ui/common/w_secondaire.hpp"
 
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
-#include "ui/common/interfaces_shell.hpp"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

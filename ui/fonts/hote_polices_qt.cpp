@@ -2,9 +2,7 @@
 
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
-#include <QDesktopServices>
 #include <QFontDatabase>
-#include <QUrl>
 
 namespace veldarix {
 
@@ -26,10 +24,6 @@ void hote_polices_qt::retire_police_application(const QString& fichier) {
 QString hote_polices_qt::choisit_dossier_enregistrement(const QString& invite, const QString& bouton) {
     // The refusal of a write-protected folder is the dialog's own default message.
     return bibliotheque::get_save_folder(nullptr, QStringLiteral("courant"), bouton, invite, QString());
-}
-
-void hote_polices_qt::ouvre_dossier(const QString& dossier) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
 }
 
 } // namespace veldarix

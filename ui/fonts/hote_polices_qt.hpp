@@ -1,7 +1,7 @@
 #pragma once
-// What the widgets give the font engine on their own: the application's font database, the folder
-// dialog and the file manager (through the desktop service, never a shell command). The main window
-// derives from it for the broadcast, the manual font pane and the current font.
+// What the widgets give the font engine on their own: the application's font database and the folder
+// dialog. The main window derives from it for the broadcast, the manual font pane and the current
+// font.
 
 #include "fonts/hote_polices.hpp"
 
@@ -15,7 +15,6 @@ class hote_polices_qt : public polices_fonctions::interface_hote_polices {
     void ajoute_police_application(const QString& fichier) override;
     void retire_police_application(const QString& fichier) override;
     QString choisit_dossier_enregistrement(const QString& invite, const QString& bouton) override;
-    void ouvre_dossier(const QString& dossier) override;
 
   private:
     QHash<QString, int> identifiants_; // file -> id in the application's font database

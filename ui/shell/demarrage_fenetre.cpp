@@ -73,7 +73,6 @@ std::int64_t attente_splash_ms(std::chrono::milliseconds ecoule) {
 
 application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(std::move(l))) {
     application_courante = this;
-    installe_application(this);
     connect(menu_w_main::instance().item(QStringLiteral("menu_quitter")), &QAction::triggered, this,
             &application_fenetree::quitter_depuis_operateur);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -83,7 +82,6 @@ application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(st
 application_fenetree::~application_fenetree() {
     if (application_courante == this) {
         application_courante = nullptr;
-        installe_application(nullptr);
     }
 }
 

@@ -6,9 +6,9 @@
 // with a bound and the session released, then the windows closed; a second quit asked meanwhile is
 // ignored); the deferred quit; bringing the program forward; activation. Main thread only.
 
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/mots_protocole.hpp"
 #include "foundation/preferences_liaisons.hpp"
-#include "ui/common/interfaces_shell.hpp"
 
 #include <QObject>
 #include <QPointer>

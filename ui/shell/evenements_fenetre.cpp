@@ -1,8 +1,8 @@
 #include "ui/shell/evenements_fenetre.hpp"
 
 #include "app/lancement.hpp"
+#include "foundation/interface_messages.hpp"
 #include "server/restauration_etat.hpp"
-#include "ui/common/messages_alerte.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
@@ -24,10 +24,9 @@ bool interface_complete() {
 }
 
 void confirme_restauration(const QString& chemin) {
-    messages_alerte messages;
     const application_fenetree* application = application_fenetree::instance();
     serveur::serveur_execute_fi_etat_avec_confirmation(
-        chemin, application != nullptr && application->w_affichee() != nullptr, messages);
+        chemin, application != nullptr && application->w_affichee() != nullptr, messages());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // real window and installs it here; until then a stand-in keeps the same state (visible or not, the
 // step it shows) so that the walkthroughs, the menus and the minimise work as they will.
 
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 
 #include <QString>
 

@@ -149,7 +149,7 @@ TEST(page_web, ouvre_la_page_avec_la_langue) {
 }
 
 TEST(trace, montree_dans_une_boite_modale) {
-    installe_afficheur_debug_widgets();
+    definit_afficheur_debug(afficheur_boite_message());
     QString montre;
     QTimer::singleShot(0, [&montre] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

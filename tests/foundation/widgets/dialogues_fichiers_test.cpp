@@ -1,6 +1,6 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 
-#include "foundation/messages_utilisateur.hpp"
+#include "tests/support/factices.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -58,16 +58,8 @@ class dialogues : public testing::Test {
     QString documents;
     QString reponse;
     std::vector<demande_dialogue> demandes;
-    QStringList messages;
-    struct messages_notes : veldarix::messages_utilisateur {
-        explicit messages_notes(QStringList& notes) : notes(notes) {}
-        void message(const QString& texte) override { notes << texte; }
-        QString proposition_multi_boutons(const QString&, const QString&, const QString&,
-                                          const QString&) override {
-            return {};
-        }
-        QStringList& notes;
-    } recepteur{messages};
+    veldarix::essais::messages_factices recepteur;
+    QStringList& messages = recepteur.montres;
 };
 
 const type_fichier csv{QStringLiteral("CSV Text"), QStringLiteral(".csv;.txt")};

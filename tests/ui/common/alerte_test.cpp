@@ -1,6 +1,6 @@
 // The alert dialog: buttons, default button, answers, do-not-show-again keys, links, menus, text input.
+#include "foundation/interfaces_shell.hpp"
 #include "outils_test.hpp"
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/messages_alerte.hpp"
@@ -362,20 +362,20 @@ TEST(GardeAffichee, LeCompteurRetombeMemeSurUneErreur) {
 }
 
 TEST_F(Alerte, LesMessagesDesModulesSansFenetrePassentParLAlerte) {
-    messages_utilisateur_alerte recepteur;
+    messages_alerte recepteur;
     installe_messages(&recepteur);
     quand_visible r(alerte(), [] {
         EXPECT_EQ(alerte().label_message_justifie_centre()->Text, "Fichier de préférences illisible.");
         EXPECT_TRUE(alerte().cb_ne_plus()->isHidden());
         clique(alerte().bt_un());
     });
-    messages().message("Fichier de préférences illisible.");
+    messages().message("Fichier de préférences illisible.", {}, 0);
     installe_messages(nullptr);
     EXPECT_TRUE(r.fait());
 }
 
 TEST_F(Alerte, LesQuestionsDesModulesSansFenetrePassentParLAlerte) {
-    messages_utilisateur_alerte recepteur;
+    messages_alerte recepteur;
     installe_messages(&recepteur);
     quand_visible r(alerte(), [] {
         EXPECT_EQ(alerte().bt_un()->text(), "Annuler");
@@ -384,7 +384,7 @@ TEST_F(Alerte, LesQuestionsDesModulesSansFenetrePassentParLAlerte) {
         EXPECT_TRUE(alerte().cb_ne_plus()->isHidden());
         clique(alerte().bt_deux());
     });
-    EXPECT_EQ(messages().proposition_multi_boutons("Lire la suite ?", "Annuler", "Poursuivre", ""),
+    EXPECT_EQ(messages().proposition_multi_boutons("Lire la suite ?", "Annuler", "Poursuivre", "", ""),
               "Poursuivre");
     installe_messages(nullptr);
     EXPECT_TRUE(r.fait());

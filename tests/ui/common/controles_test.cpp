@@ -1,10 +1,10 @@
 // The resolution pop-up, the file types and the Edit menu bar, the secondary window's hiding, the
 // drawn labels, links and arrows as widgets.
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleche_droite.hpp"
-#include "ui/common/interfaces_shell.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/popup_resolution.hpp"

@@ -3,6 +3,7 @@
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/messages_alerte.hpp"
 #include "ui/common/w_alerte.hpp"
 
 #include <QCoreApplication>

@@ -7,7 +7,6 @@
 #include "ui/fonts/hote_polices_qt.hpp"
 #include "ui/fonts/w_polices.hpp"
 
-#include <QDesktopServices>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
@@ -45,14 +44,6 @@ class hote_enregistre_qt : public veldarix::hote_polices_qt {
 };
 
 // Stands in for the file manager: the desktop service hands it the file URLs it is asked to open.
-class gestionnaire_fichiers : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> ouvertes;
-  public slots:
-    void ouvre(const QUrl& url) { ouvertes << url; }
-};
-
 class PolicesApplication : public EnvironnementPolices {
   protected:
     void SetUp() override {
@@ -106,14 +97,4 @@ TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     EXPECT_TRUE(QDir(utilisateur() + "/Veldarix").entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(PolicesApplication, FolderOpensThroughTheDesktopService) {
-    gestionnaire_fichiers gestionnaire;
-    QDesktopServices::setUrlHandler("file", &gestionnaire, "ouvre");
-    hote.ouvre_dossier(temporaire());
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(gestionnaire.ouvertes, QList<QUrl>({QUrl::fromLocalFile(temporaire())}));
-}
-
 } // namespace veldarix::essais_polices
-
-#include "polices_application_test.moc"

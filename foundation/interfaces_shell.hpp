@@ -1,7 +1,9 @@
 #pragma once
-// What the shared windows need of the main window and of the self-training window, which are built
-// above this layer. The shell registers its implementations at start-up; without them the windows
-// behave as with no displayed window and the self-training mode off.
+// The application shell as the layers below the main window see it: what the shared windows need of
+// the main window and of the self-training window, which are built above them. No widget here (a
+// window is only named), so that the program without windows installs its stand-ins in the same
+// slots; while a slot is empty the windows behave as with no displayed window and the self-training
+// mode off.
 #include <QString>
 
 class QWidget;
@@ -30,7 +32,7 @@ class interface_formation {
     virtual int etape() const = 0;
 };
 
-// The implementations in place (not owned), or null before the shell installs them.
+// The slots (not owned; null empties them).
 interface_application* application_en_place();
 interface_formation* formation_en_place();
 void installe_application(interface_application* application);

@@ -1,4 +1,4 @@
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 
 namespace veldarix {
 
