@@ -3,11 +3,12 @@
 #include "outils_symbologies.hpp"
 
 #include "foundation/globales_generiques.hpp"
-#include "foundation/messages_utilisateur.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/preferences_textes.hpp"
+#include "tests/support/factices.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
@@ -20,15 +21,6 @@ using namespace veldarix::test;
 
 namespace {
 
-struct messages_lus final : messages_utilisateur {
-    QStringList recus;
-    void message(const QString& texte) override { recus << texte; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-};
-
 template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
     return o.findChild<T*>(QString::fromLatin1(nom));
 }
@@ -39,7 +31,7 @@ template <class T> T* controle(csp_objectif_options_1D& o, const char* nom) {
 class PersistanceObjectif : public ::testing::Test {
   protected:
     QTemporaryDir dossier;
-    messages_lus messages_vus;
+    essais::messages_factices messages_vus;
 
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
@@ -126,9 +118,9 @@ TEST_F(PersistanceObjectif, LeChoixSurvitAUnFichierEtat) {
     f.w().montrer(shell::contenu::objectif_options, 0);
     ASSERT_EQ(transcription_partage::numero_codage_appli, 19);
     clic(f.options().findChild<QWidget*>("cb_reserves"));
-    messages_vus.recus.clear();
+    messages_vus.montres.clear();
     ASSERT_TRUE(preferences::importe_fichier_etat(dossier.filePath("etat.veldarix")));
-    EXPECT_EQ(messages_vus.recus, QStringList{preferences::textes::etat_total});
+    EXPECT_EQ(messages_vus.montres, QStringList{preferences::textes::etat_total});
     attend_codabar_cd(f);
 }
 
