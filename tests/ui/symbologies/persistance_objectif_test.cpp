@@ -8,9 +8,10 @@
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/preferences_textes.hpp"
-#include "tests/support/factices.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
+
+#include "tests/support/factices.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
