@@ -214,6 +214,7 @@ void csp_trans_colonne::cree_controles() {
     popup_format_->setFont(police_interface(13, true));
     for (const QString& nom : noms_formats())
         popup_format_->ajoute_ligne(nom);
+    popup_format_->setCurrentIndex(0);
     label_presse_papier_ =
         label(QStringLiteral("label_presse_papier"), QStringLiteral("Format d'export en presse-papier"),
               {11, 332, 234, 20}, Qt::AlignRight, this);

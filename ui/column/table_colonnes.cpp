@@ -114,6 +114,8 @@ table_colonnes::table_colonnes(QWidget* parent) : QTableView(parent) {
     setTextElideMode(Qt::ElideRight);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The row numbers take 24 pixels, narrower than the minimum Qt derives from the heading's font.
+    horizontalHeader()->setMinimumSectionSize(16);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
