@@ -6,6 +6,9 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/column/csp_trans_colonne.hpp"
+#include "ui/file/volets_fichier.hpp"
+#include "ui/home/volets_accueil.hpp"
+#include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volet_trans_fichier();
+        veldarix::enregistre_volets_accueil();
+        veldarix::installe_fenetres_sortie();
         veldarix::enregistre_volet_colonne();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

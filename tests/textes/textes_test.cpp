@@ -252,7 +252,7 @@ const char* const textes_utilisateur[] = {
     "choix",
     "étaient déjà enregistrées en tant que fichier",
     "était déjà enregistrée en tant que fichier",
-    // ui/common: alert dialog, entry fields, file types, gauge, resolution list window
+    // ui/common: alert dialog, entry fields, file types, gauge, resolution list window, progress wheel
     "CSV Text",
     "Ce champ n'accepte qu'un nombre⍽!",
     "Ce champ n'accepte que des chiffres⍽!",
@@ -260,6 +260,7 @@ const char* const textes_utilisateur[] = {
     "Generic Text",
     "La valeur minimale de ce champ est de ",
     "Menu « Résolution d'impression »",
+    "Opération en cours",
     "Ouvrir le dossier du fichier obtenu",
     "Résolution d'impression",
     "Texte ",

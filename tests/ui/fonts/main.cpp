@@ -21,8 +21,11 @@ int main(int argc, char** argv) {
     QFile conf(racine.filePath("fonts.conf"));
     if (!conf.open(QIODevice::WriteOnly))
         return 1;
+    // DejaVu Sans is the interface font, whatever the machine's own choice: pictures compare.
     conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
-                racine.filePath("cache/fontconfig") + "</cachedir></fontconfig>\n")
+                racine.filePath("cache/fontconfig") +
+                "</cachedir><alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer>"
+                "</alias></fontconfig>\n")
                    .toUtf8());
     conf.close();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));
