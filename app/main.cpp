@@ -5,6 +5,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/create/csp_creer_un.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
         veldarix::installe_fenetres_sortie();
+        veldarix::enregistre_volet_creer_un();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
