@@ -373,9 +373,13 @@ bool csp_creer_un::eventFilter(QObject* objet, QEvent* evenement) {
         }
         break;
     case QEvent::FocusIn:
-        // While the result is selected no control of the window keeps the focus: a click into the
-        // field deselects it first.
+        // While the result is selected no control of the window keeps the focus; a click into the
+        // field deselects the result (the click gives the focus before the field sees the press).
         if (saisie && dessin_code_barres::cb_selectionne) {
+            if (static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
+                sf::w_sortie_deselectionner_cb();
+                break;
+            }
             static_cast<QWidget*>(objet)->clearFocus();
             return true;
         }
