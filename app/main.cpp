@@ -6,6 +6,8 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/create/csp_creer_un.hpp"
+#include "ui/file/volets_fichier.hpp"
+#include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volet_trans_fichier();
+        veldarix::enregistre_volets_accueil();
         veldarix::installe_fenetres_sortie();
         veldarix::enregistre_volet_creer_un();
         return veldarix::shell::programme_fenetre(argc, argv);
