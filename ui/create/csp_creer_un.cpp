@@ -235,6 +235,11 @@ void csp_creer_un::cree_controles() {
     label_ean128 = label(this, "label_ean128", QStringLiteral("Taille des codes-barres Ean128"),
                          {9, 166, 216, 20}, Qt::AlignRight);
     label_ean128->hide();
+    // Widened to its text, the caption would pass the pane's left edge: the pop-up gives up the room.
+    if (const int debord = 2 - label_ean128->x(); debord > 0) {
+        label_ean128->move(label_ean128->x() + debord, label_ean128->y());
+        popup_ean128->setGeometry(popup_ean128->geometry().adjusted(debord, 0, 0, 0));
+    }
     label_largeur_x_hors_standard =
         label(this, "label_largeur_x_hors_standard",
               QStringLiteral(u"Largeur «\u00A0X\u00A0»\nhors standard"), {296, 456, 122, 36}, Qt::AlignRight);
@@ -492,6 +497,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {
     label_sc->setVisible(vue.classe);
     lien_apropos_police->setText(vue.lien_police);
     lien_apropos_police->resize(vue.largeur_lien_police, lien_apropos_police->height());
+    ajuste_a_son_texte(*lien_apropos_police);
 
     popup_legende->setCurrentIndex(-1);
     popup_legende->clear();

@@ -64,6 +64,8 @@ csp_creer_un& VoletCreerUn::volet() const {
 
 void VoletCreerUn::choisit_codage(std::int64_t numero) {
     transcription_partage::numero_codage_appli = numero;
+    // The chooser shows the new symbology, whose name the options pane's summary repeats.
+    f->w.page(shell::contenu::objectif_codage)->maj_depuis(mot_maj::init);
     f->w.maj_depuis(mot_maj::codage);
 }
 

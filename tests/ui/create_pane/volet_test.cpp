@@ -5,6 +5,7 @@
 
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
+#include "ui/common/label_lien.hpp"
 #include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/w_alerte.hpp"
@@ -15,6 +16,7 @@
 #include "ui/output/dessin_code_barres.hpp"
 #include "ui/output/w_details.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
+#include "ui/shell/contenus.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,7 +60,7 @@ const place_controle places[] = {
     {"label_ppp", {601, 192, 30, 20}},
     {"tf_entree_mono", {12, 138, 614, 22}},
     {"ta_entree_multi", {12, 131, 614, 44}},
-    {"popup_ean128", {230, 165, 400, 20}},
+
     {"lien_objectif_codage", {499, 40, 126, 20}},
     {"lien_objectif_options", {490, 65, 135, 20}},
     {"lien_apropos_police", {285, 273, 15, 20}},
@@ -302,6 +304,28 @@ TEST_F(VoletCreerUn, TheMultiLineFieldCarriesTheDatumAcross) {
     v.definir_tf_entree_text("AB");
     choisit_codage(3);
     EXPECT_EQ(v.tf_entree_mono->text(), "AB");
+}
+
+TEST_F(VoletCreerUn, LinksLeadToTheSymbologyAndTheOptions) {
+    csp_creer_un& v = volet();
+    QTest::mouseClick(v.lien_objectif_options, Qt::LeftButton);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::objectif_options);
+    f->w.montrer(shell::contenu::creer_un, 0);
+    QTest::mouseClick(v.lien_objectif_codage, Qt::LeftButton);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::objectif_codage);
+}
+
+TEST_F(VoletCreerUn, WhileAFontIsInstalledThePaneCannotBeLeft) {
+    csp_creer_un& v = volet();
+    v.definir_interface_active(false);
+    EXPECT_FALSE(v.bt_coder->isEnabled());
+    EXPECT_FALSE(v.popup_legende->isEnabled());
+    EXPECT_FALSE(v.tf_entree_mono->isEnabled());
+    f->w.montrer(shell::contenu::objectif_codage, 0);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::creer_un);
+    f->w.maj_depuis(mot_maj::police);
+    EXPECT_TRUE(v.interface_active());
+    EXPECT_TRUE(v.tf_entree_mono->isEnabled());
 }
 
 } // namespace
