@@ -306,6 +306,20 @@ TEST_F(VoletCreerUn, TheMultiLineFieldCarriesTheDatumAcross) {
     EXPECT_EQ(v.tf_entree_mono->text(), "AB");
 }
 
+TEST_F(VoletCreerUn, TheTwoOfFiveNoticeOffersTheDetails) {
+    csp_creer_un& v = volet();
+    choisit_codage(7);
+    tape("123");
+    test::reponse_alerte details(QStringLiteral("Voir détails"));
+    clic_coder();
+    ASSERT_TRUE(details.fait());
+    EXPECT_EQ(details.boutons, (QStringList{"OK", "Voir détails"}));
+    EXPECT_TRUE(w_details::instance().isVisible());
+    EXPECT_TRUE(v.cb_details->isChecked());
+    EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "the result stays selected";
+    EXPECT_EQ(w_details::instance().tf_reel()->text(), "0123");
+}
+
 TEST_F(VoletCreerUn, LinksLeadToTheSymbologyAndTheOptions) {
     csp_creer_un& v = volet();
     QTest::mouseClick(v.lien_objectif_options, Qt::LeftButton);
