@@ -4,7 +4,6 @@
 // installing or removing fonts as the automatic font policies say, and redraw the output window.
 #include "ui/create/csp_creer_un.hpp"
 
-#include "app/lancement.hpp"
 #include "fonts/desinstallation_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
@@ -170,14 +169,10 @@ void csp_creer_un::affiche_charge_police_courante() {
     // The engine ends every order with the update word "police", which gives the pane back.
     if (!a_desinstaller.isEmpty())
         polices_fonctions::desinstalle_police(
-            a_desinstaller, a_installer.isEmpty()
-                                ? polices_fonctions::depuis_desinstallation_seule
-                                : polices_fonctions::depuis_desinstallation_avant_installation);
+            a_desinstaller, a_installer.isEmpty() ? polices_fonctions::rapport_silencieux()
+                                                  : polices_fonctions::rapport_avant_installation());
     if (!a_installer.isEmpty())
-        polices_fonctions::installe_police(a_installer, statut,
-                                           app::stade_lancement == app::enum_stade_lancement::toutes_fonctions
-                                               ? polices_fonctions::depuis_creer_un
-                                               : polices_fonctions::depuis_creer_un_lancement);
+        polices_fonctions::installe_police(a_installer, statut, polices_fonctions::rapport_silencieux());
 }
 
 void csp_creer_un::alerte_resolution_prefere_pao() {
