@@ -1,5 +1,7 @@
 #include "ui/output/formation_sortie.hpp"
 
+#include "ui/output/interface_creer_un.hpp"
+
 #include "ui/common/label_lien.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -59,7 +61,9 @@ const std::array<QString, 7>& messages_formation_sortie() {
 
 void w_sortie_ajout_controles_formation(shell::classe_page& page) {
     const shell::w_main* w_main = shell::w_main::courante();
-    const bool creer_un = w_main && w_main->page(2) == &page;
+    // The create-one pane registers its steps while the main window is still building its tabs.
+    const bool creer_un =
+        dynamic_cast<interface_creer_un*>(&page) != nullptr || (w_main && w_main->page(2) == &page);
     cl_w_sortie& locale = w_sortie_locale();
     cl_w_sortie& globale = w_sortie_globale();
     const auto controles_locale = controles(locale);

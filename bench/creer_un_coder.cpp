@@ -1,0 +1,55 @@
+// From the Coder button of the create-one pane to the output window redrawn, for a 20-character
+// Code 128 datum, on the offscreen platform: the transcription, the drawing type and measure, the
+// millimetre fields, the selection and the repaint of the canvas (its paint event run at once, as a
+// frame would). Target: median under 16 ms, one frame. Run with --benchmark_repetitions=N to get the
+// median of N runs.
+
+#include "transcription/transcription_partage.hpp"
+#include "ui/create/csp_creer_un.hpp"
+#include "ui/output/canvas_sortie.hpp"
+#include "ui/output/cl_w_sortie.hpp"
+#include "ui/output/dessin_code_barres.hpp"
+#include "ui/output/installation_sortie.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace veldarix;
+
+QApplication& application() {
+    static int argc = 1;
+    static char nom[] = "bench";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_coder_jusqu_au_dessin(benchmark::State& state) {
+    application();
+    installe_fenetres_sortie();
+    transcription_partage::numero_codage_appli = 8;
+    csp_creer_un volet;
+    volet.maj_depuis(mot_maj::init);
+    w_sorties_fonctions::w_sortie_montrer(2);
+    volet.definir_tf_entree_text(QStringLiteral("VELDARIX-2026-ABC123"));
+    for (auto _ : state) {
+        volet.transcrire(false);
+        w_sortie_locale().canvas_cb()->repaint();
+    }
+    if (dessin_code_barres::chaine_cb_a_dessiner.isEmpty())
+        state.SkipWithError("no result");
+}
+
+BENCHMARK(BM_coder_jusqu_au_dessin)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

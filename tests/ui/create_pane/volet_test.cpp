@@ -1,0 +1,346 @@
+// The create-one pane as the user meets it: its controls at their places and in their tab order, the
+// datum typed and transcribed with the Coder button into the font string, the drawing and the sizes,
+// the error alert with its faulty character selected, and the sizing choices of the pane.
+#include "outils_volet.hpp"
+
+#include "ui/common/champs_saisie.hpp"
+#include "ui/common/fleches_haut_bas.hpp"
+#include "ui/common/label_lien.hpp"
+#include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/popup_resolution.hpp"
+#include "ui/common/w_alerte.hpp"
+#include "ui/create/etat_taille.hpp"
+#include "ui/output/canvas_sortie.hpp"
+#include "ui/output/cl_cc_sortie.hpp"
+#include "ui/output/cl_w_sortie.hpp"
+#include "ui/output/dessin_code_barres.hpp"
+#include "ui/output/w_details.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
+#include "ui/shell/contenus.hpp"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace essais_creer_un {
+namespace {
+
+using namespace veldarix;
+namespace sf = w_sorties_fonctions;
+
+struct place_controle {
+    const char* nom;
+    QRect rect; // in the pane's coordinates
+};
+
+// The places of the layout, the three that their Open handlers move at their new places.
+const place_controle places[] = {
+    {"gb_police_corps", {12, 220, 530, 112}},
+    {"popup_legende", {92, 246, 396, 20}},
+    {"bt_hauteur", {92, 273, 15, 22}},
+    {"tf_police", {160, 273, 116, 22}},
+    {"tf_facteur", {422, 273, 52, 22}},
+    {"bt_grandeur", {93, 300, 14, 22}},
+    {"tf_corps", {160, 300, 77, 22}},
+    {"tf_largeur_x", {422, 300, 43, 22}},
+    {"popup_unite_largeur_x", {467, 299, 64, 20}},
+    {"label_police", {110, 273, 45, 20}},
+    {"label_corps", {111, 300, 45, 20}},
+    {"label_sc", {494, 273, 37, 20}},
+    {"popup_logiciel", {173, 192, 157, 20}},
+    {"popup_resolution", {509, 192, 87, 20}},
+    {"cb_details", {550, 253, 71, 22}},
+    {"lien_couleur", {553, 286, 59, 20}},
+    {"bt_coder", {544, 360, 86, 20}},
+    {"bt_enregistrer_restaurer", {109, 360, 199, 22}},
+    {"bt_aide", {20, 360, 77, 22}},
+    {"label_prescriptions", {20, 335, 614, 16}},
+    {"label_ppp", {601, 192, 30, 20}},
+    {"tf_entree_mono", {12, 138, 614, 22}},
+    {"ta_entree_multi", {12, 131, 614, 44}},
+
+    {"lien_objectif_codage", {499, 40, 126, 20}},
+    {"lien_objectif_options", {490, 65, 135, 20}},
+    {"lien_apropos_police", {285, 273, 15, 20}},
+    {"label_largeur_x_hors_standard", {296, 295, 122, 36}},
+};
+
+TEST_F(VoletCreerUn, ControlsStandAtTheirPlaces) {
+    csp_creer_un& v = volet();
+    EXPECT_EQ(v.size(), QSize(640, 400));
+    int nombre = 0;
+    for (const char* nom : {"gb_police_corps",
+                            "popup_legende",
+                            "bt_hauteur",
+                            "tf_police",
+                            "tf_facteur",
+                            "bt_grandeur",
+                            "tf_corps",
+                            "tf_largeur_x",
+                            "popup_unite_largeur_x",
+                            "label_hauteur",
+                            "label_grandeur",
+                            "label_facteur",
+                            "label_pourcent",
+                            "label_largeur_x",
+                            "label_police",
+                            "label_corps",
+                            "label_legende",
+                            "label_sc",
+                            "label_entree",
+                            "popup_logiciel",
+                            "popup_resolution",
+                            "cb_details",
+                            "lien_couleur",
+                            "bt_coder",
+                            "bt_enregistrer_restaurer",
+                            "bt_aide",
+                            "label_titre",
+                            "label_objectif",
+                            "label_prescriptions",
+                            "label_logiciel",
+                            "label_resolution",
+                            "label_ppp",
+                            "tf_entree_mono",
+                            "lien_objectif_options",
+                            "lien_objectif_codage",
+                            "lien_caracteres_acceptables",
+                            "pw_police_w_main",
+                            "lien_apropos_police",
+                            "lien_apropos_logiciel",
+                            "ta_entree_multi",
+                            "popup_ean128",
+                            "label_ean128",
+                            "label_largeur_x_hors_standard"})
+        nombre += v.findChild<QWidget*>(QString::fromLatin1(nom)) != nullptr;
+    EXPECT_EQ(nombre, 43);
+    for (const place_controle& p : places) {
+        auto* c = v.findChild<QWidget*>(QString::fromLatin1(p.nom));
+        ASSERT_NE(c, nullptr) << p.nom;
+        const QRect rect(c->mapTo(&v, QPoint(0, 0)), c->size());
+        // Labels, links and the check box widen to their text in the interface font.
+        if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c)) {
+            EXPECT_EQ(rect.top(), p.rect.top()) << p.nom;
+            EXPECT_EQ(rect.height(), p.rect.height()) << p.nom;
+            EXPECT_TRUE(rect.contains(p.rect)) << p.nom;
+        } else {
+            EXPECT_EQ(rect, p.rect) << p.nom;
+        }
+    }
+    EXPECT_EQ(v.popup_resolution_->currentText(), "300");
+    EXPECT_EQ(v.popup_resolution_->count(), 15);
+    EXPECT_EQ(v.popup_resolution_->valeur, 300);
+    EXPECT_EQ(v.popup_unite_largeur_x->currentText(), "mm");
+    EXPECT_EQ(v.popup_logiciel->count(), 3);
+    EXPECT_EQ(v.popup_ean128->itemData(1).toString(), "C128");
+    EXPECT_TRUE(v.bt_coder->isDefault());
+}
+
+TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
+    csp_creer_un& v = volet();
+    tape("123456789012");
+    QStringList vus;
+    QWidget* w = v.tf_entree_mono;
+    w->setFocus();
+    for (int i = 0; i < 13; ++i) {
+        vus << QApplication::focusWidget()->objectName();
+        QWidget* suivant = QApplication::focusWidget()->nextInFocusChain();
+        while (!(suivant->focusPolicy() & Qt::TabFocus) || !suivant->isVisible() || !suivant->isEnabled())
+            suivant = suivant->nextInFocusChain();
+        suivant->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_EQ(vus,
+              (QStringList{"tf_entree_mono", "popup_logiciel", "popup_resolution", "popup_legende",
+                           "tf_police", "tf_facteur", "tf_corps", "tf_largeur_x", "popup_unite_largeur_x",
+                           "cb_details", "bt_coder", "bt_enregistrer_restaurer", "bt_aide"}));
+    // The one-line field takes a tab as data.
+    v.tf_entree_mono->setFocus();
+    QTest::keyClick(v.tf_entree_mono, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), v.tf_entree_mono);
+    EXPECT_EQ(v.tf_entree_mono->text(), "\t");
+}
+
+TEST_F(VoletCreerUn, CoderTranscribesDrawsAndSelectsTheResult) {
+    active_police("EanT36L");
+    f->w.maj_depuis(mot_maj::police);
+    w_sortie_locale().cc_sortie()->cb_police_cb()->setChecked(true);
+    csp_creer_un& v = volet();
+    EXPECT_EQ(v.tf_police(), "EanT36L");
+    EXPECT_TRUE(v.police_courante_installee());
+    tape("123456789012");
+    ASSERT_TRUE(v.bt_coder->isEnabled());
+    clic_coder();
+    EXPECT_FALSE(dessin_code_barres::chaine_cb_a_dessiner.isEmpty());
+    EXPECT_EQ(w_details::instance().tf_reel()->text(), "1234567890128");
+    EXPECT_EQ(w_details::instance().tf_checksum()->text(), "8");
+    EXPECT_TRUE(dessin_code_barres::cb_selectionne);
+    EXPECT_EQ(sf::w_sortie_type_dessin_sortie, 1) << "drawn in the barcode font";
+    EXPECT_TRUE(v.label_prescriptions->text().contains("EanT36L"));
+    EXPECT_TRUE(v.label_prescriptions->text().contains("corps " + v.tf_corps->text()));
+    EXPECT_FALSE(w_sortie_locale().cc_sortie()->findChildren<QLineEdit*>().isEmpty());
+
+    // A new character throws the result away.
+    QTest::mouseClick(v.tf_entree_mono, Qt::LeftButton);
+    EXPECT_FALSE(dessin_code_barres::cb_selectionne);
+    QTest::keyClick(v.tf_entree_mono, Qt::Key_3);
+    EXPECT_TRUE(dessin_code_barres::chaine_cb_a_dessiner.isEmpty());
+    EXPECT_FALSE(w_details::instance().tf_reel()->isEnabled());
+}
+
+TEST_F(VoletCreerUn, AWrongCharacterIsSelectedAfterTheAlert) {
+    csp_creer_un& v = volet();
+    tape("12345678901A");
+    ASSERT_TRUE(v.bt_coder->isEnabled()) << "the rule counts characters, not digits";
+    test::reponse_alerte ok("OK");
+    clic_coder();
+    EXPECT_TRUE(ok.fait());
+    EXPECT_TRUE(dessin_code_barres::chaine_cb_a_dessiner.isEmpty());
+    EXPECT_EQ(v.tf_entree_mono->selectedText(), "A");
+    EXPECT_EQ(v.tf_entree_mono->selectionStart(), 11);
+    EXPECT_FALSE(w_details::instance().tf_reel()->isEnabled());
+}
+
+TEST_F(VoletCreerUn, ReturnPressesCoderAndTheBlankQuestionCanCancel) {
+    csp_creer_un& v = volet();
+    choisit_codage(3);
+    tape("ABC");
+    QTest::keyClick(v.tf_entree_mono, Qt::Key_Return);
+    EXPECT_FALSE(dessin_code_barres::chaine_cb_a_dessiner.isEmpty());
+    const QString avant = dessin_code_barres::chaine_cb_a_dessiner;
+    v.definir_tf_entree_text(QString());
+    test::reponse_alerte annuler("Annuler");
+    clic_coder();
+    EXPECT_TRUE(annuler.fait());
+    EXPECT_TRUE(dessin_code_barres::chaine_cb_a_dessiner.isEmpty())
+        << "emptying the field cleared it already";
+}
+
+TEST_F(VoletCreerUn, CoderFollowsTheLengthRuleOfTheSymbology) {
+    csp_creer_un& v = volet();
+    tape("1234567890123456");
+    EXPECT_FALSE(v.bt_coder->isEnabled());
+    QTest::keyClicks(v.tf_entree_mono, "7");
+    EXPECT_TRUE(v.bt_coder->isEnabled());
+    choisit_codage(13);
+    tape(QString::fromUtf8("1 234 567\u00A0890 1234"));
+    EXPECT_TRUE(v.bt_coder->isEnabled());
+    choisit_codage(12);
+    tape("12");
+    EXPECT_FALSE(v.bt_coder->isEnabled());
+    QTest::keyClicks(v.tf_entree_mono, "3");
+    EXPECT_TRUE(v.bt_coder->isEnabled());
+}
+
+TEST_F(VoletCreerUn, EachSymbologyShowsItsControlsAndAFontThatExists) {
+    csp_creer_un& v = volet();
+    choisit_codage(13);
+    EXPECT_FALSE(v.popup_resolution_->isVisible());
+    EXPECT_TRUE(v.tf_facteur->isVisible());
+    EXPECT_EQ(v.tf_police(), "ItfT120N");
+    EXPECT_FALSE(v.tf_corps->text().isEmpty()) << "the ladder answers the first words too";
+    choisit_codage(12);
+    EXPECT_TRUE(v.popup_ean128->isVisible());
+    EXPECT_EQ(v.tf_police(), "Ean128T90N");
+    v.popup_ean128->setCurrentIndex(1);
+    EXPECT_TRUE(v.popup_resolution_->isVisible());
+    EXPECT_TRUE(v.tf_police().startsWith("C128T"));
+    // EAN-13 with a legend at 30, Code 39 without legend, then EAN-13 again: never a font that no
+    // family has.
+    choisit_codage(1);
+    v.popup_legende->setCurrentIndex(1);
+    for (int i = 0; i < 5 && v.corps_nominal() > 30; ++i)
+        QTest::mouseClick(v.bt_hauteur, Qt::LeftButton, {}, QPoint(7, 18));
+    ASSERT_EQ(v.tf_police(), "EanT30L");
+    choisit_codage(3);
+    v.popup_legende->setCurrentIndex(0);
+    choisit_codage(1);
+    EXPECT_NE(v.tf_police(), "EanT30N");
+    EXPECT_TRUE(v.tf_police().startsWith("EanT"));
+}
+
+TEST_F(VoletCreerUn, LegendChoicesMoveBetweenTheBodyLists) {
+    csp_creer_un& v = volet();
+    EXPECT_EQ(v.tf_police(), "EanT36L");
+    v.popup_legende->setCurrentIndex(2);
+    EXPECT_EQ(v.tf_police(), "EanT36R");
+    v.popup_legende->setCurrentIndex(0);
+    EXPECT_TRUE(v.tf_police().endsWith("N"));
+    EXPECT_EQ(v.indice_legende(), 0);
+    choisit_codage(4);
+    EXPECT_FALSE(v.popup_legende->isEnabled()) << "UPC-A shows its legend always";
+    EXPECT_EQ(v.popup_legende->currentText(), "automatique");
+}
+
+TEST_F(VoletCreerUn, SizeArrowsAndUnitChangeTheDisplays) {
+    csp_creer_un& v = volet();
+    const QString avant = v.tf_corps->text();
+    const QString x_avant = v.tf_largeur_x->text();
+    QTest::mouseClick(v.bt_grandeur, Qt::LeftButton, {}, QPoint(7, 3));
+    EXPECT_NE(v.tf_corps->text(), avant);
+    EXPECT_NE(v.tf_largeur_x->text(), x_avant);
+    v.popup_unite_largeur_x->setCurrentIndex(1);
+    EXPECT_FALSE(v.tf_largeur_x->text().contains("0,")) << v.tf_largeur_x->text().toStdString();
+    v.popup_logiciel->setCurrentIndex(2);
+    EXPECT_TRUE(v.tf_corps->text().contains(",")) << "layout software shows two decimals";
+}
+
+TEST_F(VoletCreerUn, TheResultGoesToTheDetailsAndTheAlignedInputs) {
+    csp_creer_un& v = volet();
+    QTest::mouseClick(v.cb_details, Qt::LeftButton);
+    EXPECT_TRUE(w_details::instance().isVisible());
+    v.cacher("w_detail");
+    EXPECT_FALSE(w_details::instance().isVisible());
+    EXPECT_TRUE(sf::w_sortie_is_visible);
+    v.cacher("tout");
+    EXPECT_FALSE(sf::w_sortie_is_visible);
+}
+
+TEST_F(VoletCreerUn, TheMultiLineFieldCarriesTheDatumAcross) {
+    csp_creer_un& v = volet();
+    choisit_codage(8);
+    EXPECT_EQ(v.tf_entree(), v.tf_entree_mono) << "line ends refused by default";
+    v.definir_tf_entree_text("AB");
+    choisit_codage(3);
+    EXPECT_EQ(v.tf_entree_mono->text(), "AB");
+}
+
+TEST_F(VoletCreerUn, TheTwoOfFiveNoticeOffersTheDetails) {
+    csp_creer_un& v = volet();
+    choisit_codage(7);
+    tape("123");
+    test::reponse_alerte details(QStringLiteral("Voir détails"));
+    clic_coder();
+    ASSERT_TRUE(details.fait());
+    EXPECT_EQ(details.boutons, (QStringList{"OK", "Voir détails"}));
+    EXPECT_TRUE(w_details::instance().isVisible());
+    EXPECT_TRUE(v.cb_details->isChecked());
+    EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "the result stays selected";
+    EXPECT_EQ(w_details::instance().tf_reel()->text(), "0123");
+}
+
+TEST_F(VoletCreerUn, LinksLeadToTheSymbologyAndTheOptions) {
+    csp_creer_un& v = volet();
+    QTest::mouseClick(v.lien_objectif_options, Qt::LeftButton);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::objectif_options);
+    f->w.montrer(shell::contenu::creer_un, 0);
+    QTest::mouseClick(v.lien_objectif_codage, Qt::LeftButton);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::objectif_codage);
+}
+
+TEST_F(VoletCreerUn, WhileAFontIsInstalledThePaneCannotBeLeft) {
+    csp_creer_un& v = volet();
+    v.definir_interface_active(false);
+    EXPECT_FALSE(v.bt_coder->isEnabled());
+    EXPECT_FALSE(v.popup_legende->isEnabled());
+    EXPECT_FALSE(v.tf_entree_mono->isEnabled());
+    f->w.montrer(shell::contenu::objectif_codage, 0);
+    EXPECT_EQ(f->w.contenu_courant, shell::contenu::creer_un);
+    f->w.maj_depuis(mot_maj::police);
+    EXPECT_TRUE(v.interface_active());
+    EXPECT_TRUE(v.tf_entree_mono->isEnabled());
+}
+
+} // namespace
+} // namespace essais_creer_un
