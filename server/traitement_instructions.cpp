@@ -6,6 +6,7 @@
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
+#include "server/numero_process.hpp"
 #include "server/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/serveur_etat.hpp"
@@ -91,27 +92,6 @@ class descripteur {
   private:
     int d_;
 };
-
-// The number that begins the line (fraction dropped), or 0; numbers beyond nine digits are refused.
-std::int64_t numero_process(const QString& ligne) {
-    qsizetype i = 0;
-    while (i < ligne.size() && (ligne[i] == u' ' || ligne[i] == u'\t')) {
-        ++i;
-    }
-    bool negatif = false;
-    if (i < ligne.size() && (ligne[i] == u'-' || ligne[i] == u'+')) {
-        negatif = ligne[i] == u'-';
-        ++i;
-    }
-    std::int64_t valeur = 0;
-    for (; i < ligne.size() && ligne[i] >= u'0' && ligne[i] <= u'9'; ++i) {
-        valeur = valeur * 10 + (ligne[i].unicode() - u'0');
-        if (valeur > 999'999'999) {
-            return 0;
-        }
-    }
-    return negatif ? -valeur : valeur;
-}
 
 bool commence_par(const std::string& octets, std::string_view debut) {
     return std::string_view(octets).substr(0, debut.size()) == debut;
