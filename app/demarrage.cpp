@@ -31,12 +31,6 @@ namespace {
 
 using serveur::mode_localisation;
 
-bool exporte_reglages() {
-    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
-    return dossier && serveur::exporte_reglages_serveur(
-                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
-}
-
 void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
                                const QString& argument = {}) {
     serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode);
@@ -87,6 +81,12 @@ const QString reglages_non_importes =
     QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
 } // namespace
+
+bool exporte_reglages() {
+    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
+    return dossier && serveur::exporte_reglages_serveur(
+                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
+}
 
 application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)

@@ -258,7 +258,9 @@ QString serveur_fi_dossier_erreurs(mode_localisation mode) {
 
 QString serveur_fi_fichier_resultat(const QString& numero_client) {
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::operateur);
-    return resultats.isEmpty() ? QString() : QDir(resultats).filePath(QStringLiteral("Result_%1.txt").arg(numero_process(numero_client)));
+    return resultats.isEmpty()
+               ? QString()
+               : QDir(resultats).filePath(QStringLiteral("Result_%1.txt").arg(numero_process(numero_client)));
 }
 
 QString serveur_verifie_cree_dossiers() {

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -53,6 +54,8 @@ enum class issue {
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+
+std::mutex verrou_resultats;
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
 const QString blocage = u("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
@@ -228,6 +231,9 @@ issue traitement::tente() {
                                ? std::nullopt
                                : accepte_parametre(ligne.texte.toStdU32String(), regle_parametre::serveur);
 
+    // A test run on the main thread and the scanning thread write Results one at a time: the same
+    // process number names the same result file.
+    const std::lock_guard verrou(verrou_resultats);
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
     if (resultats.isEmpty() || !serveur_erreur_sous_dossier().isEmpty()) {
         return issue::dossier_resultats;
