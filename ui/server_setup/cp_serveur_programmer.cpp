@@ -84,7 +84,8 @@ void cp_serveur_programmer::cree_controles() {
         QStringLiteral("Obtenir un exemple de fichier d'instructions ou de paramètres de ligne de commande"),
         this);
     gb_obtention_->setObjectName(QStringLiteral("gb_obtention"));
-    gb_obtention_->setFont(police_interface(13, true));
+    // The caption is longer than the group is wide in the pane font: one pixel smaller.
+    gb_obtention_->setFont(police_interface(12, true));
     gb_obtention_->setGeometry(8, 40, 624, 262);
 
     // Four lines of the summary, left of the links.
@@ -105,11 +106,11 @@ void cp_serveur_programmer::cree_controles() {
 
     label_numero_client_ =
         etiquette(QStringLiteral("label_numero_client"), QStringLiteral("Numéro du process-client"),
-                  {10, 100, 210, 24}, gb_obtention_);
+                  {10, 100, 214, 24}, gb_obtention_);
     tf_numero_client_ = new textfield_entier_positif(gb_obtention_);
     tf_numero_client_->setObjectName(QStringLiteral("tf_numero_client"));
     tf_numero_client_->setFont(police_interface(13, false));
-    tf_numero_client_->setGeometry(226, 100, 110, 24);
+    tf_numero_client_->setGeometry(228, 100, 110, 24);
     tf_numero_client_->nb_maxi_chiffres = 9;
     tf_numero_client_->alerte_mini = false;
     tf_numero_client_->setText(QStringLiteral("1"));
@@ -119,22 +120,22 @@ void cp_serveur_programmer::cree_controles() {
 
     label_info_a_coder_ = etiquette(QStringLiteral("label_info_a_coder"),
                                     QStringLiteral("Information(s) à coder\n1 ligne = 1 code-barre"),
-                                    {10, 130, 210, 40}, gb_obtention_);
+                                    {10, 130, 172, 40}, gb_obtention_);
     label_info_a_coder_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ta_info_a_coder_ = new QPlainTextEdit(gb_obtention_);
     ta_info_a_coder_->setObjectName(QStringLiteral("ta_info_a_coder"));
     ta_info_a_coder_->setFont(police_interface(13, false));
-    ta_info_a_coder_->setGeometry(226, 130, 388, 60);
+    ta_info_a_coder_->setGeometry(186, 130, 428, 60);
     ta_info_a_coder_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ta_info_a_coder_->setTabChangesFocus(false);
     ta_info_a_coder_->setAccessibleName(QStringLiteral("Information(s) à coder"));
 
-    label_codage_ = etiquette(QStringLiteral("label_codage"), QStringLiteral("Encodage"), {10, 198, 210, 24},
+    label_codage_ = etiquette(QStringLiteral("label_codage"), QStringLiteral("Encodage"), {10, 198, 172, 24},
                               gb_obtention_);
     popup_encodage_ = new popup_enregistrable(gb_obtention_);
     popup_encodage_->setObjectName(QStringLiteral("popup_encodage"));
-    popup_encodage_->setFont(police_interface(13, true));
-    popup_encodage_->setGeometry(226, 198, 388, 24);
+    popup_encodage_->setFont(police_interface(12, false));
+    popup_encodage_->setGeometry(186, 198, 428, 24);
     for (const ligne_encodage& ligne : encodages()) {
         popup_encodage_->ajoute_ligne(ligne.texte.toString());
     }
@@ -142,19 +143,19 @@ void cp_serveur_programmer::cree_controles() {
     popup_encodage_->setAccessibleName(label_codage_->text());
 
     label_fin_ligne_ = etiquette(QStringLiteral("label_fin_ligne"), QStringLiteral("Fin de ligne"),
-                                 {10, 228, 210, 24}, gb_obtention_);
+                                 {10, 228, 172, 24}, gb_obtention_);
     popup_fin_ligne_ =
         new popup_fin_ligne_exemple([this] { return popup_encodage_->currentText(); }, gb_obtention_);
     popup_fin_ligne_->setObjectName(QStringLiteral("popup_fin_ligne"));
-    popup_fin_ligne_->setFont(police_interface(13, true));
-    popup_fin_ligne_->setGeometry(226, 228, 194, 24);
+    popup_fin_ligne_->setFont(police_interface(12, false));
+    popup_fin_ligne_->setGeometry(186, 228, 254, 24);
     for (const ligne_fin_ligne& ligne : fins_de_ligne()) {
         popup_fin_ligne_->ajoute_ligne(ligne.texte.toString(), ligne.tag.toString());
     }
     popup_fin_ligne_->setCurrentIndex(0);
     popup_fin_ligne_->setAccessibleName(label_fin_ligne_->text());
     bt_obtenir_exemples_ = bouton(QStringLiteral("bt_obtenir_exemples"), QStringLiteral("Obtenir un exemple"),
-                                  {430, 226, 184, 28}, gb_obtention_);
+                                  {448, 226, 166, 28}, gb_obtention_);
 
     bt_programmer_ = bouton(QStringLiteral("bt_programmer"), QStringLiteral("Programmer un client"),
                             {8, 310, 200, 28}, this);

@@ -81,7 +81,8 @@ QComboBox* popup(const QString& nom, const QRect& place, QWidget* parent) {
     auto* p = new popup_reglage(parent);
     p->setObjectName(nom);
     p->setGeometry(place);
-    p->setFont(police_interface(13, true));
+    // The rows are long: the regular face lets the longest show whole.
+    p->setFont(police_interface(13, false));
     p->setFocusPolicy(Qt::StrongFocus);
     return p;
 }
@@ -151,14 +152,14 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : classe_page(pa
         etiquette(QStringLiteral("label_prochain_lancement"),
                   QStringLiteral(u"Aux prochains lancements de Veldarix, l’exécuter\u00A0:"),
                   {12, 160, 616, 22}, 13, this);
-    popup_prochain_lancement_ = popup(QStringLiteral("popup_prochain_lancement"), {30, 186, 598, 26}, this);
+    popup_prochain_lancement_ = popup(QStringLiteral("popup_prochain_lancement"), {12, 186, 616, 26}, this);
     popup_prochain_lancement_->setAccessibleName(label_prochain_lancement_->text());
     label_erreur_hors_resultat_ = etiquette(
         QStringLiteral("label_erreur_hors_resultat"),
         QStringLiteral(u"En cas d'erreur du serveur ne pouvant pas être reportée dans les résultats\u00A0:"),
         {12, 226, 616, 22}, 13, this);
     popup_erreur_hors_transcription_ =
-        popup(QStringLiteral("popup_erreur_hors_transcription"), {30, 252, 598, 26}, this);
+        popup(QStringLiteral("popup_erreur_hors_transcription"), {12, 252, 616, 26}, this);
     popup_erreur_hors_transcription_->setAccessibleName(label_erreur_hors_resultat_->text());
 
     lien_w_erreur_ = lien(QStringLiteral("lien_w_erreur"), QStringLiteral(u"Historique des erreurs"),
