@@ -5,6 +5,8 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/file/volets_fichier.hpp"
+#include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/server_setup/volets_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volet_trans_fichier();
+        veldarix::enregistre_volets_accueil();
         veldarix::installe_fenetres_sortie();
         veldarix::enregistre_volets_serveur();
         return veldarix::shell::programme_fenetre(argc, argv);

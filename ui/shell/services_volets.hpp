@@ -67,6 +67,26 @@ class volet_trans_fichier {
     virtual void drop_fichier(const QString& chemin) = 0;
 };
 
+// Contents 0 and 1, the chooser and the options: their controls are locked while a file pane runs a job.
+class volet_verrouillable {
+  public:
+    virtual ~volet_verrouillable() = default;
+    // Enables or disables the controls that change the symbology or its options. Without the pane:
+    // nothing.
+    virtual void activer_interface(bool actif) = 0;
+};
+
+// Contents 4 and 5, the two file panes: while either runs a job, both are locked (see
+// verrou_volets_fichiers.hpp); interface_active of the page protocol reads the state back.
+class volet_fichier {
+  public:
+    virtual ~volet_fichier() = default;
+    // Switches the pane's controls; false enables its "Annuler" and hides its save/restore button.
+    virtual void definir_interface_active(bool actif) = 0;
+    // The pane's "Annuler", which only the pane that runs the job keeps enabled.
+    virtual void desactiver_annuler() = 0;
+};
+
 // Content 7, the manual font pane.
 class volet_polices_manu {
   public:
@@ -107,6 +127,10 @@ class volet_accueil {
     virtual void affiche_stade_accueil(std::int64_t stade) = 0;
     // The self-training window is being hidden: stage 3 when the pane is shown.
     virtual void transfert_en_cacher_w_formation() = 0;
+    // The preferences came from an earlier version's file: the pane opens on its notes (stage 1).
+    virtual void reprend_version_anterieure() = 0;
+    // The self-training window's box "ne pas afficher au démarrage" changed: the pane's follows.
+    virtual void definit_ne_pas_afficher_au_demarrage(bool coche) = 0;
 };
 
 // Content 14, the about pane, which is also the start-up splash: a click on it during the splash
