@@ -3,15 +3,17 @@
 
 #include "ui/server_setup/cp_serveur_programmer.hpp"
 
+#include "foundation/bibliotheque_debug.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "foundation/site_web.hpp"
+#include "foundation/widgets/controles_ecran.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/server_setup/exemples/choix_exemple.hpp"
-#include "ui/server_setup/popup_fin_ligne_exemple.hpp"
 #include "ui/server_setup/reglages_serveur_volets.hpp"
 #include "ui/shell/actions_serveur.hpp"
 #include "ui/shell/boutons_aide.hpp"
@@ -22,8 +24,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <exception>
 
 namespace veldarix::serveur_programmer {
 namespace {
@@ -144,8 +149,8 @@ void cp_serveur_programmer::cree_controles() {
 
     label_fin_ligne_ = etiquette(QStringLiteral("label_fin_ligne"), QStringLiteral("Fin de ligne"),
                                  {10, 228, 172, 24}, gb_obtention_);
-    popup_fin_ligne_ =
-        new popup_fin_ligne_exemple([this] { return popup_encodage_->currentText(); }, gb_obtention_);
+    popup_fin_ligne_ = new popup_menu_propre(gb_obtention_);
+    popup_fin_ligne_->MouseDown = [this] { return popup_fin_ligne_MouseDown(); };
     popup_fin_ligne_->setObjectName(QStringLiteral("popup_fin_ligne"));
     popup_fin_ligne_->setFont(police_interface(12, false));
     popup_fin_ligne_->setGeometry(186, 228, 254, 24);
@@ -248,6 +253,27 @@ void cp_serveur_programmer::maj_depuis(mot_maj mot) {
     if (options != nullptr) {
         label_objectif_->setText(options->mention_objectif_eol_syntaxe());
     }
+}
+
+bool cp_serveur_programmer::popup_fin_ligne_MouseDown() {
+    try {
+        QMenu menu(popup_fin_ligne_);
+        const QString encodage = popup_encodage_->currentText();
+        for (int rang = 0; rang < popup_fin_ligne_->count(); ++rang) {
+            QAction* action = menu.addAction(popup_fin_ligne_->itemText(rang));
+            action->setEnabled(fin_ligne_permise(encodage, rang));
+            action->setCheckable(true);
+            action->setChecked(rang == popup_fin_ligne_->currentIndex());
+            action->setData(rang);
+        }
+        const QAction* choisie = menu.exec(QPoint(bibliotheque::left_absolu(*popup_fin_ligne_),
+                                                  bibliotheque::top_absolu(*popup_fin_ligne_) + 1));
+        if (choisie != nullptr)
+            popup_fin_ligne_->setCurrentIndex(choisie->data().toInt());
+    } catch (const std::exception&) {
+        bibliotheque::msgdebug(QStringLiteral("Exception dans popup_fin_ligne"), false);
+    }
+    return true;
 }
 
 void cp_serveur_programmer::bt_obtenir_exemples_MouseDown() {

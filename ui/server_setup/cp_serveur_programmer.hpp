@@ -20,12 +20,11 @@ class QPushButton;
 namespace veldarix {
 class label_lien;
 class popup_enregistrable;
+class popup_menu_propre;
 class textfield_entier_positif;
 } // namespace veldarix
 
 namespace veldarix::serveur_programmer {
-
-class popup_fin_ligne_exemple;
 
 class cp_serveur_programmer : public shell::classe_page, public shell::volet_serveur_programmer {
     Q_OBJECT
@@ -57,7 +56,7 @@ class cp_serveur_programmer : public shell::classe_page, public shell::volet_ser
     textfield_entier_positif* tf_numero_client() const { return tf_numero_client_; }
     QPlainTextEdit* ta_info_a_coder() const { return ta_info_a_coder_; }
     popup_enregistrable* popup_encodage() const { return popup_encodage_; }
-    popup_fin_ligne_exemple* popup_fin_ligne() const { return popup_fin_ligne_; }
+    popup_menu_propre* popup_fin_ligne() const { return popup_fin_ligne_; }
     QPushButton* bt_obtenir_exemples() const { return bt_obtenir_exemples_; }
     QPushButton* bt_programmer() const { return bt_programmer_; }
     QPushButton* bt_obtenir_autres() const { return bt_obtenir_autres_; }
@@ -75,6 +74,8 @@ class cp_serveur_programmer : public shell::classe_page, public shell::volet_ser
   private:
     void cree_controles();
     void relie_controles();
+    // The line-end menu in place of the pop-up's list: the rows the encoding cannot hold disabled.
+    bool popup_fin_ligne_MouseDown();
     void bt_obtenir_exemples_MouseDown();
     void bt_obtenir_autres_MouseDown();
     void bt_programmer_MouseDown();
@@ -96,7 +97,7 @@ class cp_serveur_programmer : public shell::classe_page, public shell::volet_ser
     QLabel* label_codage_;
     popup_enregistrable* popup_encodage_;
     QLabel* label_fin_ligne_;
-    popup_fin_ligne_exemple* popup_fin_ligne_;
+    popup_menu_propre* popup_fin_ligne_;
     QPushButton* bt_obtenir_exemples_;
     QPushButton* bt_programmer_;
     QPushButton* bt_obtenir_autres_;

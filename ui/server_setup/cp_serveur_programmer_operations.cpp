@@ -12,12 +12,12 @@
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/champs_numeriques.hpp"
+#include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/server_setup/exemples/choix_exemple.hpp"
 #include "ui/server_setup/exemples/donnees_exemple.hpp"
 #include "ui/server_setup/exemples/fichier_instructions_exemple.hpp"
-#include "ui/server_setup/popup_fin_ligne_exemple.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QClipboard>

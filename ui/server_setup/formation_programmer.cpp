@@ -5,7 +5,7 @@
 
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/label_lien.hpp"
-#include "ui/server_setup/popup_fin_ligne_exemple.hpp"
+#include "ui/common/popup_menu_propre.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,8 +8,8 @@
 #include "server/reglages_serveur.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
+#include "ui/common/popup_menu_propre.hpp"
 #include "ui/server_setup/exemples/fichier_instructions_exemple.hpp"
-#include "ui/server_setup/popup_fin_ligne_exemple.hpp"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,7 +24,6 @@
 namespace veldarix::test {
 namespace {
 
-using serveur_programmer::popup_fin_ligne_exemple;
 using ::testing::HasSubstr;
 
 // The rows of the next pop-up menu as they are offered (enabled, ticked), with a picture; then the
@@ -153,10 +152,14 @@ TEST_F(cp_serveur_programmer_test, le_popup_de_fin_de_ligne_n_atteint_aucune_pai
         EXPECT_EQ(menu.position, coin);
     }
     EXPECT_EQ(p.popup_fin_ligne()->currentIndex(), 2);
-    // Neither the wheel nor the arrows turn it.
+    // The arrows open the same menu rather than turn it; a typed letter and the wheel do nothing.
     p.popup_fin_ligne()->setFocus();
-    for (Qt::Key touche : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_M})
+    for (Qt::Key touche : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End}) {
+        menu_lu menu({});
         QTest::keyClick(p.popup_fin_ligne(), touche);
+        EXPECT_EQ(menu.lignes.size(), 5) << touche;
+    }
+    QTest::keyClick(p.popup_fin_ligne(), Qt::Key_M);
     const QPointF centre = p.popup_fin_ligne()->rect().center();
     for (int sens : {120, -120}) {
         QWheelEvent roue(centre, p.popup_fin_ligne()->mapToGlobal(centre), {}, {0, sens}, Qt::NoButton,
