@@ -43,20 +43,6 @@ QLabel* etiquette(const QString& nom, const QString& texte, const QRect& place, 
     return l;
 }
 
-template <class Lien>
-Lien* lien(Lien* l, const QString& nom, const QString& texte, const QRect& place,
-           Qt::Alignment alignement = Qt::AlignRight) {
-    l->setObjectName(nom);
-    l->setText(texte);
-    l->setGeometry(place);
-    l->setAlignment(alignement | Qt::AlignVCenter);
-    QFont police = police_interface(13, true);
-    police.setUnderline(true);
-    l->setFont(police);
-    ajuste_a_son_texte(*l);
-    return l;
-}
-
 QPushButton* bouton(const QString& nom, const QString& texte, const QRect& place, QWidget* parent) {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(nom);
@@ -101,13 +87,15 @@ void cp_serveur_programmer::cree_controles() {
     QPalette cramoisi = label_objectif_->palette();
     cramoisi.setColor(QPalette::WindowText, couleur_titre);
     label_objectif_->setPalette(cramoisi);
-    lien_objectif_codage_ = lien(new label_lien(gb_obtention_), QStringLiteral("lien_objectif_codage"),
-                                 QStringLiteral("Choisir le codage"), {440, 22, 174, 20});
-    lien_objectif_options_ = lien(new label_lien(gb_obtention_), QStringLiteral("lien_objectif_options"),
-                                  QStringLiteral("Choisir les options"), {440, 46, 174, 20});
-    lien_caracteres_acceptables_ = lien(new label_post_it(note_a_la_souris(), gb_obtention_),
-                                        QStringLiteral("lien_caracteres_acceptables"),
-                                        QStringLiteral("Caractères acceptables"), {440, 70, 174, 20});
+    lien_objectif_codage_ =
+        habille_lien(new label_lien(gb_obtention_), QStringLiteral("lien_objectif_codage"),
+                     QStringLiteral("Choisir le codage"), {440, 22, 174, 20});
+    lien_objectif_options_ =
+        habille_lien(new label_lien(gb_obtention_), QStringLiteral("lien_objectif_options"),
+                     QStringLiteral("Choisir les options"), {440, 46, 174, 20});
+    lien_caracteres_acceptables_ = habille_lien(new label_post_it(note_a_la_souris(), gb_obtention_),
+                                                QStringLiteral("lien_caracteres_acceptables"),
+                                                QStringLiteral("Caractères acceptables"), {440, 70, 174, 20});
 
     label_numero_client_ =
         etiquette(QStringLiteral("label_numero_client"), QStringLiteral("Numéro du process-client"),
@@ -177,18 +165,19 @@ void cp_serveur_programmer::cree_controles() {
         const globales_generiques::changement_interne_en_cours interne;
         cb_afficher_ligne_commande_->setChecked(serveur::serveur_afficher_ligne_commande != 0);
     }
-    lien_exemples_evaluation_ = lien(new label_lien(this), QStringLiteral("lien_exemples_evaluation"),
-                                     QStringLiteral("Logiciels pour évaluation rapide"), {372, 346, 260, 22});
+    lien_exemples_evaluation_ =
+        habille_lien(new label_lien(this), QStringLiteral("lien_exemples_evaluation"),
+                     QStringLiteral("Logiciels pour évaluation rapide"), {372, 346, 260, 22});
 
-    lien_dossiers_ = lien(new label_lien(this), QStringLiteral("lien_dossiers"),
-                          QStringLiteral("Dossiers du serveur"), {8, 372, 200, 22}, Qt::AlignLeft);
+    lien_dossiers_ = habille_lien(new label_lien(this), QStringLiteral("lien_dossiers"),
+                                  QStringLiteral("Dossiers du serveur"), {8, 372, 200, 22}, Qt::AlignLeft);
     lien_serveur_documentation_ =
-        lien(new label_lien(this), QStringLiteral("lien_serveur_documentation"),
-             QStringLiteral("Documentation en ligne de la fonction serveur"), {292, 372, 340, 22});
+        habille_lien(new label_lien(this), QStringLiteral("lien_serveur_documentation"),
+                     QStringLiteral("Documentation en ligne de la fonction serveur"), {292, 372, 340, 22});
 
     bt_aide_ = bouton(QStringLiteral("bt_aide"), QStringLiteral("Aide"), {8, 400, 77, 24}, this);
-    lien_revenir_ = lien(new label_lien(this), QStringLiteral("lien_revenir"),
-                         QStringLiteral("Revenir vers l'onglet précédent"), {352, 402, 280, 22});
+    lien_revenir_ = habille_lien(new label_lien(this), QStringLiteral("lien_revenir"),
+                                 QStringLiteral("Revenir vers l'onglet précédent"), {352, 402, 280, 22});
 }
 
 void cp_serveur_programmer::relie_controles() {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace veldarix::serveur_programmer {
@@ -51,16 +52,7 @@ QLabel* etiquette(const QString& nom, const QString& texte, const QRect& place, 
 
 label_lien* lien(const QString& nom, const QString& texte, const QRect& place, Qt::Alignment alignement,
                  QWidget* parent) {
-    auto* l = new label_lien(parent);
-    l->setObjectName(nom);
-    l->setText(texte);
-    l->setGeometry(place);
-    l->setAlignment(alignement | Qt::AlignVCenter);
-    QFont police = police_interface(13, true);
-    police.setUnderline(true);
-    l->setFont(police);
-    ajuste_a_son_texte(*l);
-    return l;
+    return habille_lien(new label_lien(parent), nom, texte, place, alignement);
 }
 
 // A pop-up that the wheel does not turn while it has no focus: each change is saved at once.
@@ -85,6 +77,15 @@ QComboBox* popup(const QString& nom, const QRect& place, QWidget* parent) {
     p->setFont(police_interface(13, false));
     p->setFocusPolicy(Qt::StrongFocus);
     return p;
+}
+
+// The row of a launch mode: a mode never stored (0) counts as the full interface; -1 for a mode no row
+// stands for.
+int rang_du_lancement(enum_lancement mode) {
+    if (mode == enum_lancement::aucun)
+        return 0;
+    const auto trouve = std::find(modes_lancement.begin(), modes_lancement.end(), mode);
+    return trouve == modes_lancement.end() ? -1 : static_cast<int>(trouve - modes_lancement.begin());
 }
 
 bool formation_visible() {
@@ -212,22 +213,11 @@ void csp_serveur_parametrer::popup_prochain_lancement_Open() {
          QStringLiteral(u"en exécution permanente serveur seul, avec fenêtre temporisée au lancement"),
          QStringLiteral(u"en exécution permanente serveur seul, sans fenêtre au lancement"),
          QStringLiteral(u"en exécution serveur instantané")});
-    switch (app::lancement_selon_preferences_operateur.load()) {
-    case enum_lancement::aucun:
-    case enum_lancement::toutes_fonctions:
-        popup_prochain_lancement_->setCurrentIndex(0);
-        break;
-    case enum_lancement::previsualisation:
-        popup_prochain_lancement_->setCurrentIndex(1);
-        break;
-    case enum_lancement::serveur_seul:
-        popup_prochain_lancement_->setCurrentIndex(2);
-        break;
-    default:
-        popup_prochain_lancement_->setCurrentIndex(-1);
+    const int rang = rang_du_lancement(app::lancement_selon_preferences_operateur);
+    popup_prochain_lancement_->setCurrentIndex(rang);
+    if (rang < 0) {
         bibliotheque::msgdebug(
             QStringLiteral("Erreur en csp_serveur_parametrer:popup_prochain_lancement.open"), false);
-        break;
     }
 }
 
@@ -279,17 +269,8 @@ void csp_serveur_parametrer::popup_prochain_lancement_Change() {
         u"standard StdOut\u00A0;\nsans que Veldarix ne soit pour autant lancé en exécution permanente.\n\nIl "
         u"est aussi possible de double-cliquer un fichier d'instructions, mais cette opération lancera ou "
         u"maintiendra Veldarix en exécution permanente."));
-    switch (app::lancement_selon_preferences_operateur.load()) {
-    case enum_lancement::previsualisation:
-        popup_prochain_lancement_->setCurrentIndex(1);
-        break;
-    case enum_lancement::serveur_seul:
-        popup_prochain_lancement_->setCurrentIndex(2);
-        break;
-    default:
-        popup_prochain_lancement_->setCurrentIndex(0);
-        break;
-    }
+    popup_prochain_lancement_->setCurrentIndex(
+        std::max(rang_du_lancement(app::lancement_selon_preferences_operateur), 0));
 }
 
 void csp_serveur_parametrer::popup_erreur_hors_transcription_Open() {
