@@ -1,5 +1,7 @@
 #include "app/demarrage.hpp"
 
+#include "app/choix_application.hpp"
+
 #include "app/arret_par_signal.hpp"
 #include "app/lancement.hpp"
 #include "app/presse_papier.hpp"
@@ -30,6 +32,10 @@ namespace veldarix::app {
 namespace {
 
 using serveur::mode_localisation;
+
+bool exporte_reglages() {
+    return exporte_reglages_application();
+}
 
 void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
                                const QString& argument = {}) {
@@ -81,12 +87,6 @@ const QString reglages_non_importes =
     QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
 } // namespace
-
-bool exporte_reglages() {
-    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
-    return dossier && serveur::exporte_reglages_serveur(
-                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
-}
 
 application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)

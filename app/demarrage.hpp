@@ -15,10 +15,6 @@
 
 namespace veldarix::app {
 
-// Writes the server settings file from the settings in memory (the launch mode the operator chose
-// included); false when it could not be written.
-bool exporte_reglages();
-
 // What main() does once the start-up has returned.
 struct issue_demarrage {
     bool boucle_evenements = false; // a server or an interface runs until it is asked to quit

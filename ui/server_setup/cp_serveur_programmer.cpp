@@ -13,9 +13,9 @@
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/w_post_it.hpp"
+#include "ui/server/dossiers_operateur.hpp"
 #include "ui/server_setup/exemples/choix_exemple.hpp"
 #include "ui/server_setup/reglages_serveur_volets.hpp"
-#include "ui/shell/actions_serveur.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/csp_partage_un.hpp"
@@ -216,7 +216,7 @@ void cp_serveur_programmer::relie_controles() {
     connect(lien_exemples_evaluation_, &label_lien::Action, this, [] {
         bibliotheque::lance_html_racine_site(QStringLiteral("telecharger/exemples_clients_Veldarix.html"));
     });
-    connect(lien_dossiers_, &label_lien::Action, this, [] { shell::actions_du_serveur().ouvre_dossiers(); });
+    connect(lien_dossiers_, &label_lien::Action, this, [] { serveur::serveur_ouvre_dossiers(); });
     connect(lien_serveur_documentation_, &label_lien::Action, this,
             [] { lance_doc_serveur(QStringLiteral("sommaire")); });
     connect(bt_aide_, &QPushButton::pressed, this, [this] {

@@ -15,6 +15,7 @@
 #include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
+#include "ui/server/dossiers_operateur.hpp"
 #include "ui/server_setup/exemples/choix_exemple.hpp"
 #include "ui/server_setup/exemples/donnees_exemple.hpp"
 #include "ui/server_setup/exemples/fichier_instructions_exemple.hpp"
@@ -258,12 +259,7 @@ void cp_serveur_programmer::transmet_chemin_exe() {
         return;
     }
     if (choix == choix_fichiers_path()) {
-        const QString texte = serveur::serveur_fi_paths_liste(dossier);
-        if (w_alerte::instance().proposition_multi_boutons_long(
-                texte, QStringLiteral("OK"), bouton_transferer(), {}) != QStringLiteral("OK")) {
-            copie(texte);
-            w_alerte::instance().message(message_information_transferee());
-        }
+        serveur::serveur_fi_paths_transmet(dossier);
     } else {
         ouvre_dossier(dossier);
     }

@@ -6,13 +6,14 @@
 #include "app/lancement.hpp"
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/globales_generiques.hpp"
-#include "foundation/site_web.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/w_alerte.hpp"
+#include "ui/server/affichage_erreurs.hpp"
+#include "ui/server/dossiers_operateur.hpp"
+#include "ui/server/w_serveur_documentation.hpp"
 #include "ui/server_setup/reglages_serveur_volets.hpp"
-#include "ui/shell/actions_serveur.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/formation.hpp"
@@ -35,11 +36,6 @@ using app::enum_lancement;
 // The launch modes of the rows of the launch pop-up; the last row is refused.
 constexpr std::array modes_lancement{enum_lancement::toutes_fonctions, enum_lancement::previsualisation,
                                      enum_lancement::serveur_seul};
-
-std::function<void(std::int64_t)>& documentation_installee() {
-    static std::function<void(std::int64_t)> montre;
-    return montre;
-}
 
 QLabel* etiquette(const QString& nom, const QString& texte, const QRect& place, int taille, QWidget* parent) {
     auto* l = new QLabel(texte, parent);
@@ -97,28 +93,6 @@ void explique(const QStringList& textes) {
 }
 
 } // namespace
-
-void montre_documentation_serveur(std::int64_t page) {
-    if (documentation_installee()) {
-        documentation_installee()(page);
-        return;
-    }
-    static const char* const ancres[] = {"", "principes", "plus_loin"};
-    const std::int64_t rang = page >= 1 && page <= 3 ? page - 1 : 0;
-    bibliotheque::lance_html_racine_site(
-        QStringLiteral("utiliser/serveur.html") +
-        (rang == 0 ? QString() : QStringLiteral("#") + QLatin1String(ancres[rang])));
-    if (shell::w_main* fenetre = shell::w_main::courante()) {
-        if (auto* volet =
-                dynamic_cast<csp_serveur_parametrer*>(fenetre->page(shell::contenu::serveur_parametrer))) {
-            volet->maj_w_formation(page);
-        }
-    }
-}
-
-void installe_documentation_serveur(std::function<void(std::int64_t page)> montre) {
-    documentation_installee() = std::move(montre);
-}
 
 csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : classe_page(parent) {
     setObjectName(QStringLiteral("csp_serveur_parametrer"));
@@ -182,14 +156,14 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : classe_page(pa
     popup_prochain_lancement_Open();
     popup_erreur_hors_transcription_Open();
 
-    connect(lien_1_a_quoi_ca_sert_, &label_lien::MouseDown, this, [] { montre_documentation_serveur(1); });
+    connect(lien_1_a_quoi_ca_sert_, &label_lien::MouseDown, this,
+            [] { w_serveur_documentation::instance().montre(1, QStringLiteral("lien")); });
     connect(lien_2_comment_ca_fonctionne_, &label_lien::MouseDown, this,
-            [] { montre_documentation_serveur(2); });
+            [] { w_serveur_documentation::instance().montre(2, QStringLiteral("lien")); });
     connect(lien_3_comment_aller_plus_, &label_lien::MouseDown, this,
-            [] { montre_documentation_serveur(3); });
-    connect(lien_w_erreur_, &label_lien::Action, this,
-            [] { shell::actions_du_serveur().montre_historique_erreurs(); });
-    connect(lien_dossiers_, &label_lien::Action, this, [] { shell::actions_du_serveur().ouvre_dossiers(); });
+            [] { w_serveur_documentation::instance().montre(3, QStringLiteral("lien")); });
+    connect(lien_w_erreur_, &label_lien::Action, this, [] { serveur::montre_historique_erreurs(); });
+    connect(lien_dossiers_, &label_lien::Action, this, [] { serveur::serveur_ouvre_dossiers(); });
     connect(lien_serveur_documentation_, &label_lien::Action, this,
             [] { lance_doc_serveur(QStringLiteral("sommaire")); });
     connect(lien_programmer_un_client_, &label_lien::Action, this, [] {

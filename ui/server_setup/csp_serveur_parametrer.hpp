@@ -4,10 +4,10 @@
 // at once in the server settings file; links to the server documentation, the error history, the
 // server folders and the client programming pane; its self-training steps.
 
+#include "ui/server/volet_serveur_parametrer.hpp"
 #include "ui/shell/page.hpp"
 
 #include <cstdint>
-#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -20,13 +20,13 @@ class label_lien;
 
 namespace veldarix::serveur_programmer {
 
-class csp_serveur_parametrer : public shell::classe_page {
+class csp_serveur_parametrer : public shell::classe_page, public volet_serveur_parametrer {
     Q_OBJECT
   public:
     explicit csp_serveur_parametrer(QWidget* parent = nullptr);
 
     // The server documentation window shows its page n: the walkthrough points at that page's link.
-    void maj_w_formation(std::int64_t n);
+    void maj_w_formation(std::int64_t n) override;
 
     QLabel* label_titre() const { return label_titre_; }
     label_lien* lien_1_a_quoi_ca_sert() const { return lien_1_a_quoi_ca_sert_; }
@@ -69,10 +69,5 @@ class csp_serveur_parametrer : public shell::classe_page {
     QPushButton* bt_aide_;
     label_lien* lien_programmer_un_client_;
 };
-
-// The server documentation window at its page 1, 2 or 3. Until the window is installed, the online
-// documentation opens at that page's section.
-void montre_documentation_serveur(std::int64_t page);
-void installe_documentation_serveur(std::function<void(std::int64_t page)> montre);
 
 } // namespace veldarix::serveur_programmer

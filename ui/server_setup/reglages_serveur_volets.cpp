@@ -2,11 +2,9 @@
 
 #include "ui/server_setup/reglages_serveur_volets.hpp"
 
-#include "app/demarrage.hpp"
-#include "app/lancement.hpp"
-#include "foundation/site_web.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
-#include "ui/common/w_alerte.hpp"
+#include "ui/server/documentation_en_ligne.hpp"
+#include "ui/server/preferences_serveur.hpp"
 
 #include <QMenu>
 
@@ -26,22 +24,11 @@ void ajoute(QMenu& menu, const std::vector<ligne_menu>& lignes) {
 } // namespace
 
 bool enregistre_reglages_serveur() {
-    if (app::exporte_reglages()) {
-        return true;
-    }
-    if (app::stade_lancement == app::enum_stade_lancement::toutes_fonctions) {
-        w_alerte::instance().proposition_multi_boutons_titre(
-            QStringLiteral("Veldarix Serveur"),
-            QStringLiteral(u"Veldarix n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"
-                           u"Pour pallier au mieux à ce défaut, fermez la ou les instances de Veldarix qui "
-                           u"sont ouvertes, relancez l'ordinateur puis relancez Veldarix."),
-            QStringLiteral("OK"), {}, {}, QStringLiteral("prefs_serveur"));
-    }
-    return false;
+    return serveur::serveur_import_export_preferences_serveur(preferences::mode_preferences::exporte);
 }
 
 void lance_doc_serveur(const QString& ancre) {
-    bibliotheque::lance_html_racine_site(QStringLiteral("utiliser/serveur.html#") + ancre);
+    serveur::serveur_lance_doc_html(ancre);
 }
 
 QString choix_menu(QWidget& bouton, const std::vector<ligne_menu>& lignes) {

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace veldarix::serveur_programmer {
 
-// Writes the server settings file from the settings in memory; false (after the alert, when the full
-// interface is up) when it could not be written. The settings in memory stay as they are.
+// Writes the server settings file from the settings in memory; false (after the server windows' alert,
+// when the full interface is up) when it could not be written. The settings in memory stay as they are.
 bool enregistre_reglages_serveur();
 
 // The online documentation of the server at that anchor, in the default browser.

@@ -7,6 +7,7 @@
 #include "server/reglages_serveur.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/server/w_serveur_documentation.hpp"
 #include "ui/shell/formation.hpp"
 
 #include <QComboBox>
@@ -100,11 +101,11 @@ TEST_F(csp_serveur_parametrer_test, avec_l_autoformation_chaque_choix_s_explique
 }
 
 TEST_F(csp_serveur_parametrer_test, liens_et_etapes) {
+    // The documentation window shows its page 2 and points the walkthrough at the link of that page.
     clic(p().lien_2_comment_ca_fonctionne());
-    ASSERT_FALSE(f->adresses.isEmpty());
-    EXPECT_TRUE(f->adresses.back().endsWith(QStringLiteral("#principes")))
-        << f->adresses.back().toStdString();
+    EXPECT_TRUE(w_serveur_documentation::instance().isVisible());
     EXPECT_EQ(p().stade_formation(), 2);
+    w_serveur_documentation::instance().hide();
     clic(p().lien_programmer_un_client());
     EXPECT_EQ(f->w().contenu_courant, shell::contenu::serveur_programmer);
 
