@@ -14,6 +14,7 @@
 #include "ui/increment/volets_increment.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/server/services_serveur.hpp"
+#include "ui/server_setup/volets_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();
         veldarix::enregistre_volet_creer_un();
+        veldarix::enregistre_volets_serveur();
         veldarix::enregistre_volet_colonne();
         // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
         // first, so that the server ends instead of aborting on a thread still running.

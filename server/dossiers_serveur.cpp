@@ -2,6 +2,7 @@
 
 #include "foundation/codage_texte.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/numero_process.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/serveur_etat.hpp"
 
@@ -255,9 +256,11 @@ QString serveur_fi_dossier_erreurs(mode_localisation mode) {
     return dossier_ecriture(mode, textes_erreurs());
 }
 
-QString serveur_fi_fichier_resultat(const QString& numero_process) {
+QString serveur_fi_fichier_resultat(const QString& numero_client) {
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::operateur);
-    return resultats.isEmpty() ? QString() : QDir(resultats).filePath("Result_" + numero_process + ".txt");
+    return resultats.isEmpty()
+               ? QString()
+               : QDir(resultats).filePath(QStringLiteral("Result_%1.txt").arg(numero_process(numero_client)));
 }
 
 QString serveur_verifie_cree_dossiers() {

@@ -29,8 +29,9 @@ QString serveur_fi_dossier_resultats(mode_localisation mode);
 QString serveur_alias_sur_le_chemin_des_instructions();
 QString serveur_fi_dossier_erreurs(mode_localisation mode);
 
-// "Result_<n>.txt" in Results (located as "operateur"); empty when Results is none.
-QString serveur_fi_fichier_resultat(const QString& numero_process);
+// "Result_<n>.txt" in Results (located as "operateur"), n the value of the process number as the
+// engine reads it ("007" gives Result_7.txt); empty when Results is none.
+QString serveur_fi_fichier_resultat(const QString& numero_client);
 
 // Locates the four folders as "operateur"; their error texts joined by line ends, empty when all is well.
 QString serveur_verifie_cree_dossiers();

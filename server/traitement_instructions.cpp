@@ -6,6 +6,7 @@
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
+#include "server/numero_process.hpp"
 #include "server/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/serveur_etat.hpp"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -52,6 +54,8 @@ enum class issue {
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+
+std::mutex verrou_resultats;
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
 const QString blocage = u("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
@@ -91,27 +95,6 @@ class descripteur {
   private:
     int d_;
 };
-
-// The number that begins the line (fraction dropped), or 0; numbers beyond nine digits are refused.
-std::int64_t numero_process(const QString& ligne) {
-    qsizetype i = 0;
-    while (i < ligne.size() && (ligne[i] == u' ' || ligne[i] == u'\t')) {
-        ++i;
-    }
-    bool negatif = false;
-    if (i < ligne.size() && (ligne[i] == u'-' || ligne[i] == u'+')) {
-        negatif = ligne[i] == u'-';
-        ++i;
-    }
-    std::int64_t valeur = 0;
-    for (; i < ligne.size() && ligne[i] >= u'0' && ligne[i] <= u'9'; ++i) {
-        valeur = valeur * 10 + (ligne[i].unicode() - u'0');
-        if (valeur > 999'999'999) {
-            return 0;
-        }
-    }
-    return negatif ? -valeur : valeur;
-}
 
 bool commence_par(const std::string& octets, std::string_view debut) {
     return std::string_view(octets).substr(0, debut.size()) == debut;
@@ -248,6 +231,9 @@ issue traitement::tente() {
                                ? std::nullopt
                                : accepte_parametre(ligne.texte.toStdU32String(), regle_parametre::serveur);
 
+    // A test run on the main thread and the scanning thread write Results one at a time: the same
+    // process number names the same result file.
+    const std::lock_guard verrou(verrou_resultats);
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
     if (resultats.isEmpty() || !serveur_erreur_sous_dossier().isEmpty()) {
         return issue::dossier_resultats;

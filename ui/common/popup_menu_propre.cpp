@@ -26,6 +26,11 @@ void popup_menu_propre::keyPressEvent(QKeyEvent* evenement) {
         }
         break;
     default:
+        // A typed letter would select the row it begins, past the owner's rules.
+        if (MouseDown && !evenement->text().isEmpty() && evenement->text().front().isPrint()) {
+            evenement->accept();
+            return;
+        }
         break;
     }
     popup_enregistrable::keyPressEvent(evenement);

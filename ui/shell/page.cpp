@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace veldarix::shell {
 namespace {
 
@@ -75,6 +77,10 @@ bool classe_page::montrable(std::int64_t etape) const {
         return controle->isVisibleTo(this);
     }
     return controle->isVisibleTo(fenetre) && fenetre->isVisible();
+}
+
+void classe_page::definit_stade_formation(std::int64_t stade) {
+    stade_formation_ = std::clamp<std::int64_t>(stade, 0, std::max<std::int64_t>(nombre_etapes() - 1, 0));
 }
 
 void classe_page::maj_formation(const QString& mot) {

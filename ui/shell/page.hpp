@@ -67,6 +67,9 @@ class classe_page : public QWidget {
     void maj_aide_contextuelle();
 
     std::int64_t stade_formation() const { return stade_formation_; }
+    // Moves the walkthrough to that step (kept within the steps there are) without showing it: a
+    // window that explains one control's subject points the walkthrough at that control.
+    void definit_stade_formation(std::int64_t stade);
     std::int64_t nombre_etapes() const { return static_cast<std::int64_t>(controles_formation_.size()); }
     const QStringList& messages_formation() const { return messages_formation_; }
 
