@@ -18,7 +18,8 @@ cmake --install "$construction" --prefix "$prefixe" >/dev/null
 id=org.veldarix.Veldarix
 for fichier in bin/veldarix bin/veldarix-presse-papier share/veldarix/library_A.bin \
                share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
-               share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright; do
+               share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright \
+               share/man/man1/veldarix.1.gz; do
   [[ -s $prefixe/$fichier ]] || echec "$fichier is not installed"
 done
 for cote in 16 22 24 32 48 64 128 256; do

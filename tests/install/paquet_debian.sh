@@ -24,7 +24,7 @@ for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/share/veldarix
               usr/share/applications/$id.desktop usr/share/mime/packages/$id.xml \
               usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
               usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/veldarix/copyright \
-              usr/share/doc/veldarix/changelog.gz; do
+              usr/share/doc/veldarix/changelog.gz usr/share/man/man1/veldarix.1.gz; do
   grep -q " \./$chemin\$" "$tmp/contenu" || echec "the package lacks /$chemin"
 done
 hors_usr=$(awk '{print $6}' "$tmp/contenu" | grep -v -e '^\./$' -e '^\./usr/' || true)
