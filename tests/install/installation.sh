@@ -50,7 +50,7 @@ attendu=$(cd "$tmp/travail" && "$construction/app/veldarix" "${donnees[@]}")
 lance_installe() {
   cd "$tmp/travail" && env -i HOME="$HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_DATA_HOME="$XDG_DATA_HOME" \
     XDG_RUNTIME_DIR="$tmp" VELDARIX_SHARED_DIR="$tmp/partage" PATH=/usr/bin:/bin \
-    "$prefixe/bin/veldarix" "${donnees[@]}"
+    "$prefixe/bin/veldarix" "$@"
 }
 if unshare --mount --propagation private true 2>/dev/null; then
   export -f lance_installe
@@ -61,11 +61,10 @@ if unshare --mount --propagation private true 2>/dev/null; then
       if [[ -d $arbre ]]; then mount -t tmpfs arbre_cache "$arbre"; fi
     done
     [[ ! -e $source/CMakeLists.txt && ! -e $construction/CMakeCache.txt ]]
-    donnees=(-s U8 10 P0100 400638133393 978020137962)
-    lance_installe')
+    lance_installe "$@"' lance_installe "${donnees[@]}")
 else
   echo "No private mount namespace here: the installed program runs with the trees in place."
-  obtenu=$(lance_installe)
+  obtenu=$(lance_installe "${donnees[@]}")
 fi
 [[ $obtenu == "$attendu" ]] || echec "the installed program wrote \"$obtenu\" instead of \"$attendu\""
 echo "Installation checked in $prefixe"
