@@ -1,7 +1,8 @@
 // Build step: registers the barcode fonts of <fonts> (the generated .ttf files), renders every picture
 // of the catalogue at 1x and 2x into <out>/images/ (<nom>.png and <nom>@2x.png), writes the resource
 // list <out>/images.qrc, and writes the application icon at the desktop's sizes into
-// <out>/icons/hicolor/<n>x<n>/apps/. A picture is rewritten only when its bytes
+// <out>/icons/hicolor/<n>x<n>/apps/, and as SVG (the same drawing at 64 units) into
+// <out>/icons/hicolor/scalable/apps/. A picture is rewritten only when its bytes
 // change, so that the resources are not recompiled for nothing.
 #include "ui/artwork/dessins/dessin.hpp"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
@@ -42,6 +44,21 @@ QImage rend(const veldarix::images::dessin& d, int facteur) {
     peintre.scale(facteur, facteur);
     d.dessine(peintre);
     return image;
+}
+
+QByteArray svg_icone() {
+    constexpr int cote = 64;
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    QSvgGenerator generateur;
+    generateur.setOutputDevice(&tampon);
+    generateur.setSize(QSize(cote, cote));
+    generateur.setViewBox(QRect(0, 0, cote, cote));
+    generateur.setTitle(QStringLiteral("Veldarix"));
+    QPainter peintre(&generateur);
+    veldarix::images::dessine_icone(peintre, cote);
+    peintre.end();
+    return octets;
 }
 
 } // namespace
@@ -78,6 +95,9 @@ int main(int argc, char** argv) {
                 ecrit_si_change(sortie.filePath(dossier + "/org.veldarix.Veldarix.png"), png(rend(d, 1)));
         }
     }
+    sortie.mkpath(QStringLiteral("icons/hicolor/scalable/apps"));
+    reussi &= ecrit_si_change(sortie.filePath("icons/hicolor/scalable/apps/org.veldarix.Veldarix.svg"),
+                              svg_icone());
     qrc += "  </qresource>\n</RCC>\n";
     reussi &= ecrit_si_change(sortie.filePath("images.qrc"), qrc);
     if (!reussi) {

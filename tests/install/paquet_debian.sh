@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Makes the Debian package with CPack and checks it as Debian would: its contents (everything under
+# /usr, owned by root), its fields and dependencies, lintian without error; then, where the machine
+# allows a private mount namespace, installs it with apt into a throw-away copy of this system (an
+# overlay over /, the source and build trees hidden), runs it, and removes it, leaving none of its files.
+# Usage: paquet_debian.sh BUILD_TREE SOURCE_TREE VERSION
+set -euo pipefail
+construction=$(realpath "$1")
+source=$(realpath "$2")
+version=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+echec() { echo "FAILED: $*" >&2; exit 1; }
+
+cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log" >&2; echec "cpack"; }
+paquet=$tmp/cpack/veldarix_${version}_$(dpkg --print-architecture).deb
+[[ -f $paquet ]] || echec "no $paquet: $(ls "$tmp/cpack")"
+
+# Contents: the program, its resources and the desktop's files, all under /usr, owned by root.
+dpkg-deb --contents "$paquet" >"$tmp/contenu"
+id=org.veldarix.Veldarix
+for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/share/veldarix/library_A.bin \
+              usr/share/applications/$id.desktop usr/share/mime/packages/$id.xml \
+              usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
+              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/veldarix/copyright \
+              usr/share/doc/veldarix/changelog.gz usr/share/man/man1/veldarix.1.gz; do
+  grep -q " \./$chemin\$" "$tmp/contenu" || echec "the package lacks /$chemin"
+done
+hors_usr=$(awk '{print $6}' "$tmp/contenu" | grep -v -e '^\./$' -e '^\./usr/' || true)
+[[ -z $hors_usr ]] || echec "files outside /usr: $hors_usr"
+proprietaires=$(awk '{print $2}' "$tmp/contenu" | sort -u)
+[[ $proprietaires == root/root ]] || echec "owners: $proprietaires"
+
+# Fields: the shared libraries the executables link are dependencies, with Qt's display plugins.
+[[ $(dpkg-deb --field "$paquet" Package) == veldarix ]] || echec "package name"
+[[ $(dpkg-deb --field "$paquet" Version) == "$version" ]] || echec "version"
+dependances=$(dpkg-deb --field "$paquet" Depends)
+noms=$(tr ',' '\n' <<<"$dependances" | sed -e 's/^ *//' -e 's/ *(.*//')
+for dependance in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libsqlcipher0 \
+                  libfontconfig1 qt6-qpa-plugins; do
+  grep -qxF "$dependance" <<<"$noms" || echec "$dependance is not a dependency: $dependances"
+done
+
+lintian --fail-on error "$paquet" || echec "lintian"
+
+if ! unshare --mount --propagation private true 2>/dev/null; then
+  echo "No private mount namespace here: the package was not installed into a throw-away root."
+  exit 0
+fi
+attendu=$("$construction/app/veldarix" -s U8 10 P0100 400638133393)
+export tmp source construction paquet attendu
+unshare --mount --propagation private bash -euo pipefail -c '
+  echec() { echo "FAILED: $*" >&2; exit 1; }
+  mkdir "$tmp/racine"
+  mount -t tmpfs racine_jetable "$tmp/racine"
+  mkdir "$tmp/racine/haut" "$tmp/racine/travail" "$tmp/racine/vue"
+  vue=$tmp/racine/vue
+  mount -t overlay racine_jetable -o lowerdir=/,upperdir="$tmp/racine/haut",workdir="$tmp/racine/travail" "$vue"
+  mount -t proc proc "$vue/proc"
+  mount --rbind /dev "$vue/dev"
+  for arbre in "$source" "$construction"; do
+    [[ -d $vue$arbre ]] && mount -t tmpfs arbre_cache "$vue$arbre"
+  done
+  cp "$paquet" "$vue/tmp/veldarix.deb"
+  dans() { chroot "$vue" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
+  dans apt-get install -y -q /tmp/veldarix.deb >"$tmp/apt.log" 2>&1 ||
+    { cat "$tmp/apt.log" >&2; echec "apt-get install"; }
+  dans dpkg -L veldarix >"$tmp/fichiers"
+  obtenu=$(dans sh -c "cd /tmp && VELDARIX_SHARED_DIR=/tmp/partage veldarix -s U8 10 P0100 400638133393")
+  [[ $obtenu == "$attendu" ]] || echec "the installed package wrote \"$obtenu\" instead of \"$attendu\""
+  [[ -f $vue/usr/share/mime/application/x-veldarix-state.xml ]] || echec "the MIME database does not know the state files"
+  dans apt-get purge -y -q veldarix >>"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; echec "apt-get purge"; }
+  restes=$(while read -r f; do [[ -f $vue$f || -L $vue$f ]] && echo "$f"; done <"$tmp/fichiers"; true)
+  [[ -z $restes ]] || echec "left behind after removal: $restes"
+  [[ ! -e $vue/usr/share/veldarix ]] || echec "left behind after removal: /usr/share/veldarix"
+  [[ ! -f $vue/usr/share/mime/application/x-veldarix-state.xml ]] || echec "the MIME type outlives the package"
+'
+echo "Package $paquet checked, installed into a throw-away root, run and removed"
