@@ -2,7 +2,7 @@
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/bibliotheque_texte.hpp"
-#include "ui/common/interfaces_shell.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "ui/common/w_secondaire.hpp"
 
 #include <QApplication>
