@@ -5,6 +5,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/fonts/volets/volets_polices.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/version/petites_fenetres.hpp"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (affichage_disponible() && peut_ouvrir_fenetre(decoupe_ligne_commande(arguments))) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
+        veldarix::installe_volets_polices();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
