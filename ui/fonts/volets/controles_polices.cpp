@@ -6,9 +6,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace veldarix {
+
+namespace {
+
+constexpr int largeur_fleche = 14;
+
+} // namespace
 
 QFont police_volet(int pixels, bool gras, bool italique) {
     QFont police = QApplication::font();
@@ -54,11 +62,18 @@ void bouton_menu_polices::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void bouton_menu_polices::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    QPainter peintre(this);
+// The bevel, then the caption centred in what the arrow leaves, then the arrow.
+void bouton_menu_polices::paintEvent(QPaintEvent*) {
+    QStylePainter peintre(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString legende = option.text;
+    option.text.clear();
+    peintre.drawControl(QStyle::CE_PushButton, option);
+    const QRect zone = rect().adjusted(4, 0, -largeur_fleche, 0);
+    peintre.drawItemText(zone, Qt::AlignCenter, palette(), isEnabled(), legende, QPalette::ButtonText);
     peintre.setRenderHint(QPainter::Antialiasing);
-    const qreal x = width() - 12.0;
+    const qreal x = width() - largeur_fleche + 2.0;
     const qreal y = height() / 2.0 - 1.5;
     QPainterPath triangle;
     triangle.moveTo(x, y);

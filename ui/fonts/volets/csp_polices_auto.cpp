@@ -63,11 +63,11 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
 
     label_titre_ = new QLabel(QStringLiteral(u"Gérer les polices code-barres automatiquement"), this);
     label_titre_->setTextFormat(Qt::PlainText);
-    label_titre_->setFont(police_volet(24, true));
+    label_titre_->setFont(police_volet(23, true));
     QPalette cramoisi = label_titre_->palette();
     cramoisi.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
     label_titre_->setPalette(cramoisi);
-    label_titre_->setGeometry(12, 4, 616, 34);
+    label_titre_->setGeometry(10, 4, 626, 34);
 
     gb_police_courante_ =
         groupe(this, QStringLiteral(u"Police code-barres courante, actuellement utilisable par Veldarix"),
@@ -113,16 +113,16 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
 
     bt_aide_ = new bouton_menu_polices(QStringLiteral("Aide"), this);
     bt_aide_->setObjectName(QStringLiteral("bt_aide"));
-    bt_aide_->setGeometry(20, 364, 77, 22);
+    bt_aide_->setGeometry(20, 362, 77, 22);
     bt_enregistrer_restaurer_ = new bouton_menu_polices(QStringLiteral("Enregistrer ou restaurer"), this);
     bt_enregistrer_restaurer_->setObjectName(QStringLiteral("bt_enregistrer_restaurer"));
-    bt_enregistrer_restaurer_->setGeometry(105, 364, 200, 22);
+    bt_enregistrer_restaurer_->setGeometry(105, 362, 214, 22);
     lien_creer_unit_ = new label_lien(this);
     lien_creer_unit_->setObjectName(QStringLiteral("lien_creer_unit"));
     lien_creer_unit_->setText(QStringLiteral(u"Créer un code-barres"));
     lien_creer_unit_->setFont(police_volet(13, true));
     lien_creer_unit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lien_creer_unit_->setGeometry(420, 365, 208, 20);
+    lien_creer_unit_->setGeometry(420, 363, 208, 20);
 
     // The pop-ups open on row 0, the launch pop-up as a change of the program's own; the values follow.
     {

@@ -78,7 +78,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     lb_polices_->setGeometry(12, 94, 617, 235);
 
     label_polices_ = etiquette(this, QStringLiteral("Polices Veldarix"), {34, 44, 168, 20}, normale);
-    label_corps_ = etiquette(this, QStringLiteral("Corps\nnominal"), {298, 54, 80, 33}, normale);
+    label_corps_ = etiquette(this, QStringLiteral("Corps\nnominal"), {313, 54, 80, 33}, normale);
     label_corps_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_dossier_installation_ =
         etiquette(this, QStringLiteral("Dossier d'installation"), {390, 68, 230, 20}, normale);
@@ -88,21 +88,21 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     bt_aide_->setGeometry(20, 360, 77, 22);
     bt_actions_manu_ = new bouton_menu_polices(QStringLiteral("Actions manuelles"), this);
     bt_actions_manu_->setObjectName(QStringLiteral("bt_actions_manu"));
-    bt_actions_manu_->setGeometry(475, 360, 154, 22);
+    bt_actions_manu_->setGeometry(469, 360, 160, 22);
 
     label_selection_multiple_ = etiquette(
         this,
         QStringLiteral(u"Pour sélectionner plusieurs polices, cliquez avec la touche « majuscule\u00a0» ou "
                        u"«\u00a0ctrl\u00a0» enfoncée"),
-        {17, 334, 605, 20}, police_volet(12, true, true), QColor(0x8C, 0x07, 0x00));
+        {17, 334, 605, 20}, police_volet(11, true, true), QColor(0x8C, 0x07, 0x00));
 
     popup_lister_par_ = new popup_polices(this);
     popup_lister_par_->setObjectName(QStringLiteral("popup_lister_par"));
     popup_lister_par_->setFont(police_volet(13, false));
-    popup_lister_par_->setGeometry(111, 67, 108, 20);
+    popup_lister_par_->setGeometry(117, 67, 108, 20);
     popup_lister_par_->addItems({QStringLiteral("codages"), mode_noms});
     popup_lister_par_->setCurrentIndex(0);
-    label_lister_par_ = etiquette(this, QStringLiteral(u"listées par"), {34, 66, 72, 20}, normale);
+    label_lister_par_ = etiquette(this, QStringLiteral(u"listées par"), {34, 66, 78, 20}, normale);
 
     pb_polices_ = new QProgressBar(this);
     pb_polices_->setObjectName(QStringLiteral("pb_polices"));
@@ -118,7 +118,9 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     lien_actions_auto_->setText(QStringLiteral(u"Gérer les polices automatiquement"));
     lien_actions_auto_->setFont(normale);
     lien_actions_auto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lien_actions_auto_->setGeometry(229, 359, 237, 20);
+    // Its right edge where the progress bar ends.
+    lien_actions_auto_->adjustSize();
+    lien_actions_auto_->setGeometry(466 - lien_actions_auto_->width(), 359, lien_actions_auto_->width(), 20);
 
     setTabOrder(lb_polices_, bt_aide_);
     setTabOrder(bt_aide_, bt_actions_manu_);

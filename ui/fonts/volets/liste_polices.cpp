@@ -48,8 +48,11 @@ liste_polices::liste_polices(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    setColumnWidth(0, 275);
-    setColumnWidth(1, 100);
+    // The interface font is wider than the one the layout was drawn for: the names' column takes what
+    // the body sizes do not need, and a sub-group's longest title fits at its depth.
+    setColumnWidth(0, 310);
+    setColumnWidth(1, 70);
+    setIndentation(16);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
