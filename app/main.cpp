@@ -7,6 +7,7 @@
 #include "app/presse_papier.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
 #include "ui/shell/programme_fenetre.hpp"
+#include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (affichage_disponible() && peut_ouvrir_fenetre(decoupe_ligne_commande(arguments))) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
+        veldarix::enregistre_volets_objectif();
         veldarix::installe_volets_polices();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

@@ -3,6 +3,7 @@
 // symbology, the bar and space widths are compared with the module pattern of the public standard.
 
 #include "decodage.hpp"
+#include "motifs.hpp"
 #include "nom_de_cas.hpp"
 #include "rendu.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
@@ -151,47 +152,6 @@ TEST_P(Lecture, EveryFontReadsTheDataBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, Lecture, ::testing::ValuesIn(lectures), veldarix::nom_de_cas{});
-
-// The module patterns of the standards, written out apart from the glyph tables: N is a narrow
-// element of one module, W a wide one of three.
-std::string msi(const std::u32string& chiffres) {
-    std::string m = "WN";
-    for (char32_t c : chiffres)
-        for (int bit = 3; bit >= 0; --bit)
-            m += ((c - U'0') >> bit & 1) ? "WN" : "NW";
-    return m + "NWN";
-}
-
-const char* const deux_parmi_cinq[] = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "NNWNW",
-                                       "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
-
-// A digit drawn in the bars alone, each bar followed by a narrow space.
-std::string industriel(char32_t chiffre) {
-    std::string m;
-    for (const char* e = deux_parmi_cinq[chiffre - U'0']; *e; ++e)
-        m += std::string(1, *e) + "N";
-    return m;
-}
-
-std::string deux_sur_cinq_industriel(const std::u32string& chiffres) {
-    std::string m = "WNWNNN";
-    for (char32_t c : chiffres)
-        m += industriel(c);
-    return m + "WNNNW";
-}
-
-// Interleaved pairs, and a last odd digit in the bars alone (Code S, CIP HR).
-std::string entrelace(const std::u32string& chiffres) {
-    std::string m = "NNNN";
-    size_t i = 0;
-    for (; i + 1 < chiffres.size(); i += 2)
-        for (int e = 0; e < 5; ++e)
-            m += std::string(1, deux_parmi_cinq[chiffres[i] - U'0'][e]) +
-                 deux_parmi_cinq[chiffres[i + 1] - U'0'][e];
-    if (i < chiffres.size())
-        m += industriel(chiffres[i]);
-    return m + "WNN";
-}
 
 struct cas_motif {
     int symbologie;

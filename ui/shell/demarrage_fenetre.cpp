@@ -73,6 +73,9 @@ std::int64_t attente_splash_ms(std::chrono::milliseconds ecoule) {
 
 application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(std::move(l))) {
     application_courante = this;
+    // The shared windows place themselves by the window the user works in, from the moment the
+    // object exists (the windowed wiring installs the same object).
+    installe_application(this);
     connect(menu_w_main::instance().item(QStringLiteral("menu_quitter")), &QAction::triggered, this,
             &application_fenetree::quitter_depuis_operateur);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -82,6 +85,9 @@ application_fenetree::application_fenetree(liaisons l) : liaisons_(completees(st
 application_fenetree::~application_fenetree() {
     if (application_courante == this) {
         application_courante = nullptr;
+        if (application_en_place() == this) {
+            installe_application(nullptr);
+        }
     }
 }
 

@@ -32,6 +32,17 @@ class volet_objectif_options {
     virtual ~volet_objectif_options() = default;
     // The label "the chosen symbology has no transcription option" is shown. Without the pane: false.
     virtual bool label_sans_detail_visible() const = 0;
+    // The objective summary (symbology and options, one per line): with the line ends as the user
+    // chose them (create one, column), as characters or escapes (file transcription), as escapes only
+    // (file creation, client programming). Without the pane: empty.
+    virtual QString mention_objectif_eol_saisi() const = 0;
+    virtual QString mention_objectif_eol_ascii() const = 0;
+    virtual QString mention_objectif_eol_syntaxe() const = 0;
+    // The tag of the line-end row: empty when line ends are refused, one character 0 when they are
+    // removed, otherwise the characters that stand for them. Without the pane: empty.
+    virtual QString popup_fins_ligne_etiquette() const = 0;
+    // The ISBN row: 0 and 1 supply the heading 978 or 979, 2 has it typed. Without the pane: 0.
+    virtual std::int64_t popup_isbn_index() const = 0;
 };
 
 // Content 2, the create-one pane: the pieces of the current barcode font's name.

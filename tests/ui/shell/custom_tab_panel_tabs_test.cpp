@@ -214,16 +214,30 @@ TEST(CustomTabPanelTabs, FlecheDesOngletsAuPoint) {
 }
 
 TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
+    // Four long captions: the tabs shorten so that all of them show.
+    fenetre_bande quatre;
+    quatre.ajoute({"Transcrire depuis un autre logiciel", "Gérer polices manuellement",
+                   "Gérer polices automatiquement", "Choisir codage"});
+    quatre.montre();
+    EXPECT_EQ(quatre.bande->hiddenIndex(), 4);
+    EXPECT_TRUE(quatre.bande->tab(3).visible) << "the last tab opened is not left out of sight";
+    EXPECT_LE(quatre.bande->tab(3).x() + quatre.bande->tab(3).width(), 636);
+
+    // Ten: at 80 pixels each they still do not all fit; those beyond the end are not drawn at all.
     fenetre_bande f;
-    f.ajoute({"Transcrire depuis un autre logiciel", "Gérer polices manuellement",
-              "Gérer polices automatiquement", "Choisir codage"});
+    f.ajoute({"Choisir codage", "Choisir options", "Créer code-barres", "Transcrire colonne",
+              "Transcrire fichier", "Créer fichier", "Transcrire depuis un autre logiciel",
+              "Gérer polices manuellement", "Gérer polices automatiquement", "Version"});
     f.montre();
     f.bande->setValue(0);
     f.bande->repaint();
-    EXPECT_EQ(f.bande->hiddenIndex(), 2);
-    EXPECT_FALSE(f.bande->tab(2).visible);
-    EXPECT_FALSE(f.bande->tab(3).visible);
-    EXPECT_TRUE(f.bande->tab(1).visible);
+    const std::int64_t cache = f.bande->hiddenIndex();
+    ASSERT_LT(cache, 10);
+    EXPECT_EQ(f.bande->tab(0).width(), 80);
+    for (std::int64_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(f.bande->tab(i).visible, i < cache) << i;
+    }
+    EXPECT_EQ(f.bande->scrollRightIcn().x, 636 - 17);
 
     // A tab that ends exactly at the strip's end fits (a short caption keeps its tab at 80).
     fenetre_bande juste;

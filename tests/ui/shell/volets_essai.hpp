@@ -37,6 +37,11 @@ class volet_options_essai : public shell::page_provisoire, public shell::volet_o
   public:
     volet_options_essai(QWidget* parent, reponses_volets& r) : page_provisoire(1, parent), r_(r) {}
     bool label_sans_detail_visible() const override { return r_.sans_detail; }
+    QString mention_objectif_eol_saisi() const override { return {}; }
+    QString mention_objectif_eol_ascii() const override { return {}; }
+    QString mention_objectif_eol_syntaxe() const override { return {}; }
+    QString popup_fins_ligne_etiquette() const override { return {}; }
+    std::int64_t popup_isbn_index() const override { return 0; }
 
   private:
     reponses_volets& r_;

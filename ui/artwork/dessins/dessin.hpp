@@ -28,6 +28,8 @@ std::vector<dessin> catalogue();
 // The families.
 std::vector<dessin> dessins_onglets();
 std::vector<dessin> dessins_icone();
+// The example pictures of the symbology catalogue, set in the barcode fonts (registered beforehand).
+std::vector<dessin> dessins_codages();
 
 // The application icon drawn into a square of that side (the desktop's icon sizes).
 void dessine_icone(QPainter& peintre, int cote);

@@ -1,12 +1,14 @@
-// Build step: renders every picture of the catalogue at 1x and 2x into <out>/images/ (<nom>.png and
-// <nom>@2x.png), writes the resource list <out>/images.qrc, and writes the application icon at the
-// desktop's sizes into <out>/icons/hicolor/<n>x<n>/apps/. A picture is rewritten only when its bytes
+// Build step: registers the barcode fonts of <fonts> (the generated .ttf files), renders every picture
+// of the catalogue at 1x and 2x into <out>/images/ (<nom>.png and <nom>@2x.png), writes the resource
+// list <out>/images.qrc, and writes the application icon at the desktop's sizes into
+// <out>/icons/hicolor/<n>x<n>/apps/. A picture is rewritten only when its bytes
 // change, so that the resources are not recompiled for nothing.
 #include "ui/artwork/dessins/dessin.hpp"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -46,9 +48,16 @@ QImage rend(const veldarix::images::dessin& d, int facteur) {
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER FONTS_FOLDER\n", argv[0]);
         return 2;
+    }
+    const QDir polices(QString::fromLocal8Bit(argv[2]));
+    for (const QString& fichier : polices.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(polices.filePath(fichier)) < 0) {
+            std::fprintf(stderr, "could not read the font %s\n", qPrintable(polices.filePath(fichier)));
+            return 1;
+        }
     }
     const QDir sortie(QString::fromLocal8Bit(argv[1]));
     sortie.mkpath(QStringLiteral("images"));

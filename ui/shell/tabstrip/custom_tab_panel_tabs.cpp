@@ -298,27 +298,33 @@ void CustomTabPanelTabs::fixLocations() {
     }
 }
 
-// The room left after the last tab that fitted at the last paint is shared out over all tabs, each
-// growing back at most to the length at which its caption fits and shrinking to 80 pixels at most.
+// The room left after the last tab is shared out over all tabs, each growing back at most to the
+// length at which its caption fits and shrinking to 80 pixels at most. Every tab takes part, those
+// cut off at the last paint included, so that a tab opened beyond the end makes the others shorter
+// instead of staying out of sight with its page shown; shrinking goes on for a few passes until the
+// last tab fits or no tab can give more.
 void CustomTabPanelTabs::sizeChanged() {
-    std::int64_t dernier = scrollRightIcn_->visible ? hiddenIndex_ - 1 : tabCount() - 1;
-    dernier = std::min(dernier, tabCount() - 1);
-    if (dernier < 0) {
-        fixLocations();
-        return;
-    }
-    const CustomTab& tab = *tabs_[static_cast<std::size_t>(dernier)];
-    const std::int64_t libre = horizontal() ? width() - tab.x() - tab.width() - overlap()
-                                            : height() - tab.y() - tab.height() - overlap();
-    const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
-    if (pas != 0) {
-        for (std::size_t i = 0; i <= static_cast<std::size_t>(dernier); ++i) {
-            CustomTab& t = *tabs_[i];
+    for (int passe = 0; passe < 4 && !tabs_.empty(); ++passe) {
+        const CustomTab& dernier = *tabs_.back();
+        const std::int64_t libre = horizontal() ? width() - dernier.x() - dernier.width() - overlap()
+                                                : height() - dernier.y() - dernier.height() - overlap();
+        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
+        if (pas == 0) {
+            break;
+        }
+        bool change = false;
+        for (const auto& tab : tabs_) {
+            const std::int64_t avant = horizontal() ? tab->width() : tab->height();
             if (horizontal()) {
-                t.setWidth(t.width() + pas);
+                tab->setWidth(avant + pas);
             } else {
-                t.setHeight(t.height() + pas);
+                tab->setHeight(avant + pas);
             }
+            change |= (horizontal() ? tab->width() : tab->height()) != avant;
+        }
+        fixLocations();
+        if (!change || libre > 0) {
+            break;
         }
     }
     fixLocations();

@@ -1,7 +1,8 @@
 #pragma once
 // The drawn tab strip: a row of tabs along one edge of a page area, each overlapping the next by the
 // width of a tab's end, the selected tab in front; tabs fitted to the strip's length (between 80
-// pixels and the length at which their caption fits); a tab closed by its close box after its owner
+// pixels and the length at which their caption fits), a tab that still does not fit left out of
+// sight and reached through the more-tabs arrow; a tab closed by its close box after its owner
 // agreed, with a short slide of the tabs after it; and a more-tabs arrow that asks the owner for its
 // menu of tabs. The owner learns of selections, closes and presses on the arrow through signals.
 // It can keep an attached stacked widget in step with its tabs (the tab host does not use this).

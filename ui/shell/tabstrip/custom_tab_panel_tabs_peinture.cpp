@@ -89,7 +89,7 @@ void CustomTabPanelTabs::Repaint(QPainter& g, const QSizeF& taille_g) {
     if (tabs_.empty()) {
         return;
     }
-    // Starting at the number of tabs, every tab takes part in the next re-fit when all of them fit.
+    // The number of tabs when every tab fits.
     hiddenIndex_ = tabCount();
     for (CustomTab* tab : drawOrder_) {
         tab->visible = tabFits(*tab);
