@@ -1,12 +1,11 @@
 #pragma once
 // The small controls of the two font panes: a bevel button that opens a menu of the pane's making, a
-// pop-up menu that the preference accessors save and restore, a progress bar as the font engine moves
+// saved pop-up menu that the wheel does not turn by accident, a progress bar as the font engine moves
 // it, and the interface font at a size in pixels.
 
 #include "fonts/hote_polices.hpp"
-#include "foundation/preferences_controles.hpp"
+#include "ui/common/popup_enregistrable.hpp"
 
-#include <QComboBox>
 #include <QFont>
 #include <QPushButton>
 
@@ -39,15 +38,10 @@ class bouton_menu_polices : public QPushButton {
 
 // A pop-up menu saved under its object name. The wheel turns it only while it has the focus, so that
 // scrolling over a pane never changes a policy by accident.
-class popup_polices : public QComboBox, public preferences::menu_local {
+class popup_polices : public popup_enregistrable {
     Q_OBJECT
   public:
-    explicit popup_polices(QWidget* parent) : QComboBox(parent) {}
-
-    QString nom() const override { return objectName(); }
-    std::int64_t nb_lignes() const override { return count(); }
-    std::int64_t index_selection() const override { return currentIndex(); }
-    void selectionne(std::int64_t index) override { setCurrentIndex(static_cast<int>(index)); }
+    using popup_enregistrable::popup_enregistrable;
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
