@@ -6,6 +6,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
+#include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
 #include "ui/version/petites_fenetres.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
         veldarix::installe_volets_polices();
+        veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));

@@ -74,6 +74,14 @@ bool place_fichier(const QString& nom, const QString& fichier, mode_t permission
     return database_polices_extraire(nom, bibliotheque, fichier, permissions);
 }
 
+// An order given up before anything was installed still ends as every order does: whoever disabled
+// its controls for it gets them back. The reason, when the origin shows one, has been told already.
+void abandonne(enum_polices_depuis depuis) {
+    hote().maj_depuis(mot_maj::police);
+    if (depuis == depuis_polices_manu)
+        hote().activer_interface_manu(0);
+}
+
 } // namespace
 
 const etat_installation& installation_en_cours() {
@@ -108,10 +116,10 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         {statut_utilisateur_veldarix, nb_util_veldarix}};
     for (const auto& [statut, compte] : comptes)
         if (compte > 0 && fi_dossier_polices_installation(statut, true, manu).isEmpty())
-            return;
+            return abandonne(depuis);
     const auto bibliotheque = database_polices_ouvrir(false, manu);
     if (!bibliotheque)
-        return;
+        return abandonne(depuis);
 
     for (qsizetype i = 0; i < noms.size(); ++i) {
         const enum_polices_statut statut = i < qsizetype(statuts.size()) ? statuts[i] : statut_utilisateur;

@@ -73,22 +73,25 @@ TEST_F(InstallationPolices, AnUnusableFolderStopsBeforeAnythingIsWritten) {
     // The computer folder is missing: status 5 gives the computer-side folder alert, not the subfolder one.
     ASSERT_TRUE(QDir(ordinateur()).removeRecursively());
     installe_police("CodT24L", statut_ordinateur_veldarix, depuis_polices_manu);
-    EXPECT_THAT(ui.journal,
-                ElementsAre(QStringLiteral(
-                    u"message:Pour une raison indéterminée, le dossier des polices de la bibliothèque "
-                    u"ordinateur est inaccessible.\n\nL'opération est abandonnée.")));
+    EXPECT_THAT(
+        ui.journal,
+        ElementsAre(
+            QStringLiteral(u"message:Pour une raison indéterminée, le dossier des polices de la bibliothèque "
+                           u"ordinateur est inaccessible.\n\nL'opération est abandonnée."),
+            "police", "activer:0"));
     // A product subfolder that exists but cannot be written.
     ui.journal.clear();
     ASSERT_TRUE(QDir().mkpath(utilisateur() + "/Veldarix"));
     refus_ecriture << utilisateur() + "/Veldarix";
     installe_police("CodT24L", statut_utilisateur_veldarix, depuis_polices_manu);
-    ASSERT_EQ(ui.journal.size(), 1);
+    ASSERT_EQ(ui.journal.size(), 3);
     EXPECT_TRUE(ui.journal[0].contains(u"du droit d'écriture dans le dossier d'installation"));
     EXPECT_TRUE(ui.journal[0].endsWith(u"abandonnée\u00a0!"));
-    // The same from the create-one pane: no alert, and no broadcast either.
+    // The same from the create-one pane: no alert, but the order still ends with its broadcast, so
+    // that the controls disabled for it come back.
     ui.journal.clear();
     installe_police("CodT24L", statut_utilisateur_veldarix, depuis_creer_un);
-    EXPECT_TRUE(ui.journal.isEmpty());
+    EXPECT_THAT(ui.journal, ElementsAre("police"));
     EXPECT_FALSE(QFileInfo::exists(utilisateur() + "/Veldarix/CodT24L.ttf"));
 }
 

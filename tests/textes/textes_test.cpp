@@ -449,7 +449,7 @@ const char* const textes_utilisateur[] = {
     "polices Veldarix susceptibles de l'être⍽?",
     "sans légende",
     "À la fermeture de Veldarix",
-    // ui/common: alert dialog, entry fields, file types, gauge, resolution list window
+    // ui/common: alert dialog, entry fields, file types, gauge, resolution list window, progress wheel
     "CSV Text",
     "Ce champ n'accepte qu'un nombre⍽!",
     "Ce champ n'accepte que des chiffres⍽!",
@@ -457,6 +457,7 @@ const char* const textes_utilisateur[] = {
     "Generic Text",
     "La valeur minimale de ce champ est de ",
     "Menu « Résolution d'impression »",
+    "Opération en cours",
     "Ouvrir le dossier du fichier obtenu",
     "Résolution d'impression",
     "Texte ",

@@ -1,7 +1,8 @@
 #pragma once
 // Qt's own fontconfig setup is read once, at the first font: before the application object exists,
 // HOME, the XDG folders and the fontconfig configuration point into a temporary folder, so that no
-// cache or setting outside it is read or written. The interface's own font comes from DejaVu.
+// cache or setting outside it is read or written. The interface font is DejaVu Sans, whatever the
+// machine's own choice: pictures compare.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +21,9 @@ inline bool prepare_foyer_temporaire(const QTemporaryDir& racine) {
     if (!conf.open(QIODevice::WriteOnly))
         return false;
     conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
-                racine.filePath("cache/fontconfig") + "</cachedir></fontconfig>\n")
+                racine.filePath("cache/fontconfig") +
+                "</cachedir><alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer>"
+                "</alias></fontconfig>\n")
                    .toUtf8());
     conf.close();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));

@@ -1,0 +1,48 @@
+#pragma once
+// The drawing surface of each output window: the result's font string drawn at true size, its
+// extent highlighted while selected. A press on the drawing selects it and starts a drag of the
+// result; a contextual click offers "&Copier"; a copy makes the highlight blink once. It keeps no
+// state of its own: everything it shows lives in the drawing module.
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QDrag;
+
+namespace veldarix {
+
+class canvas_sortie : public QWidget {
+    Q_OBJECT
+  public:
+    explicit canvas_sortie(QWidget* parent);
+
+    // A press at that point, contextual or not: answers whether the canvas took it.
+    bool MouseDown(QPoint point, bool contextuel);
+    // The drag of the result for a press at that point: the drag picture held where it was pressed,
+    // the copy action, and the data of the result for the target software.
+    std::unique_ptr<QDrag> cree_drag(QPoint point);
+    // The blink after a copy: the highlight goes off for 100 ms, then stays on.
+    void flashe();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    // The one-item menu at that point of the canvas; copies when "&Copier" is chosen.
+    void menu_contextuel(QPoint point);
+};
+
+// Where the drag picture's top-left corner stands, in canvas coordinates, for a press at that point.
+// In the drawing type where the picture and the drawing differ in size the pressed point keeps its
+// relative place in the picture; otherwise the picture covers the drawing.
+QPoint coin_drag(QPoint presse, std::int64_t type_dessin, QSize image, std::int64_t largeur,
+                 std::int64_t hauteur);
+
+} // namespace veldarix

@@ -1,0 +1,187 @@
+#include "ui/output/dessin_code_barres.hpp"
+
+#include "fonts/hote_polices.hpp"
+#include "fonts/polices_actives.hpp"
+#include "foundation/corps_entier.hpp"
+#include "transcription/ean_upc_extensions.hpp"
+#include "transcription/transcription_partage.hpp"
+#include "ui/output/interface_creer_un.hpp"
+#include "ui/output/presse_papier_sortie.hpp"
+#include "ui/output/type_dessin.hpp"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veldarix::dessin_code_barres {
+
+namespace {
+
+using namespace w_sorties_fonctions;
+
+constexpr int taille_texte = 13;
+
+// Barcode glyphs must abut exactly as on paper: design advances, no pair adjustment, and no glyph
+// borrowed from another font when one is missing.
+QFont pour_dessin(QFont police, std::int64_t taille) {
+    police.setPixelSize(int(std::clamp<std::int64_t>(taille, 1, 1 << 20)));
+    police.setHintingPreference(QFont::PreferNoHinting);
+    police.setKerning(false);
+    police.setStyleStrategy(QFont::NoFontMerging);
+    return police;
+}
+
+QFont police_code_barres(const QString& nom, std::int64_t taille) {
+    QFont police;
+    police.setFamilies({nom});
+    return pour_dessin(police, taille);
+}
+
+// One line, never wrapped, at the font's design advances.
+QTextOption mise_en_ligne() {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+// Font engines give advances in 64ths of a pixel: at a few dozen pixels a barcode glyph comes out a
+// 64th short, and a long string a fraction of a point narrower than it prints. Laid out at one pixel
+// per font unit, every advance is exact; the painter then scales the string to its size.
+struct police_de_trace {
+    QFont police;
+    double echelle = 1;
+};
+
+police_de_trace police_en_unites(const QFont& police) {
+    const int unites = QRawFont::fromFont(police).unitsPerEm();
+    if (unites <= 0)
+        return {police, 1};
+    QFont en_unites = police;
+    en_unites.setPixelSize(unites);
+    return {en_unites, double(police.pixelSize()) / unites};
+}
+
+QStringList lignes() {
+    return chaine_cb_a_dessiner.split(u'\n');
+}
+
+} // namespace
+
+QFont police_interface(int taille) {
+    return pour_dessin(QGuiApplication::font(), taille);
+}
+
+QFont police_du_type(std::int64_t type) {
+    if (type == dessin_police_cb)
+        return police_code_barres(sortie::creer_un().police(), corps_entier(sortie::creer_un().corps_reel()));
+    if (type == dessin_police_absente)
+        return pour_dessin(QGuiApplication::font(), corps_entier(sortie::creer_un().corps_reel()));
+    return police_interface(taille_texte);
+}
+
+bool police_disponible(const QString& nom) {
+    if (nom.isEmpty())
+        return false;
+    const auto exacte = [&nom] { return QFontInfo(police_code_barres(nom, taille_texte)).family() == nom; };
+    if (exacte())
+        return true;
+    // Qt reads the system's fonts once, at start: a font installed since then by another program is
+    // added to the application's own fonts from the file that fontconfig names.
+    const QString fichier = polices_fonctions::fichier_de_police(nom);
+    if (fichier.isEmpty())
+        return false;
+    polices_fonctions::hote().ajoute_police_application(fichier);
+    return exacte();
+}
+
+void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur) {
+    const police_de_trace trace = police_en_unites(police_du_type(type));
+    const QFontMetricsF mesures(trace.police);
+    const QStringList t = lignes();
+    largeur = 0;
+    for (const QString& ligne : t)
+        largeur = std::max(largeur, std::int64_t(std::floor(
+                                        mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle)));
+    sortie_nb_lignes = t.size();
+    hauteur = std::int64_t(std::floor(mesures.lineSpacing() * trace.echelle * double(sortie_nb_lignes)));
+}
+
+void dessine_chaine(QPainter& peintre, std::int64_t type) {
+    const QFont police = police_du_type(type);
+    const police_de_trace trace = police_en_unites(police);
+    peintre.save();
+    peintre.setPen(Qt::black);
+    peintre.scale(trace.echelle, trace.echelle);
+    const QFontMetricsF mesures(trace.police);
+    // Each line on its own, one line height below the last: the string is never wrapped.
+    double haut = 0;
+    for (const QString& ligne : lignes()) {
+        QTextLayout mise(ligne, trace.police);
+        mise.setTextOption(mise_en_ligne());
+        mise.beginLayout();
+        mise.createLine();
+        mise.endLayout();
+        mise.draw(&peintre, QPointF(0, haut));
+        haut += mesures.lineSpacing();
+    }
+    peintre.restore();
+}
+
+QImage dessine_dragpict(std::int64_t type, qreal ratio_pixels) {
+    std::int64_t hauteur = 0;
+    std::int64_t largeur = 0;
+    dimensionne_sortie(type, hauteur, largeur);
+    QImage image(
+        QSize(int(std::ceil(double(largeur) * ratio_pixels)), int(std::ceil(double(hauteur) * ratio_pixels))),
+        QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(ratio_pixels);
+    image.fill(QGuiApplication::palette().color(QPalette::Highlight));
+    QPainter peintre(&image);
+    dessine_chaine(peintre, type);
+    return image;
+}
+
+void prepare_picture() {
+    type_contenu = sortie::creer_un().alimente_comment();
+    const bool police_cb =
+        type_contenu.compare(presse_papier_sortie::mot_graphique, Qt::CaseInsensitive) != 0 &&
+        w_sortie_type_dessin_sortie == dessin_police_cb;
+    dessin_a_draguer =
+        dessine_dragpict(police_cb ? dessin_police_cb : dessin_texte, qApp->devicePixelRatio());
+}
+
+grandeurs_sortie grandeurs() {
+    const interface_creer_un& pane = sortie::creer_un();
+    grandeurs_sortie g;
+    g.numero_codage = transcription_partage::numero_codage_appli;
+    g.corps_reel = pane.corps_reel();
+    g.facteur_taille = pane.facteur_taille();
+    g.nb_lignes = sortie_nb_lignes;
+    g.largeur_points = sortie_largeur;
+    g.chiffres_extension = std::int64_t(
+        transcription_bibliotheque::nombre_chiffres_extension(chaine_cb_a_dessiner.toStdU32String()));
+    g.reserves = transcription_partage::options_1D().cb_reserves();
+    g.legende = pane.indice_legende() > 0;
+    return g;
+}
+
+double calcule_hauteur_cb() {
+    return calcule_hauteur_cb(grandeurs());
+}
+
+double calcule_largeur_cb() {
+    return calcule_largeur_cb(grandeurs());
+}
+
+} // namespace veldarix::dessin_code_barres
