@@ -9,8 +9,9 @@
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/label_lien.hpp"
-#include "ui/fonts/volets/sortie_polices_auto.hpp"
 #include "ui/fonts/w_polices.hpp"
+#include "ui/output/formation_sortie.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/csp_partage_un.hpp"
@@ -286,7 +287,7 @@ void csp_polices_auto::Event_init_formation_controles() {
                 u"Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des "
                 u"onglets."),
         {}, nullptr);
-    fenetre_sortie_polices_installee().ajout_controles_formation(*this);
+    w_sorties_fonctions::w_sortie_ajout_controles_formation(*this);
 }
 
 // The rights level that the pop-ups consult.
@@ -305,7 +306,7 @@ void csp_polices_auto::montrer() {
     label_objectif_->setText(polices_auto::description_police(
         codage ? codage->tf_codage() : QString(), creer ? creer->corps_nominal() : 0,
         creer ? creer->popup_legende_texte() : QString()));
-    fenetre_sortie_polices_installee().montrer(shell::contenu::polices_auto);
+    w_sorties_fonctions::w_sortie_montrer(shell::contenu::polices_auto);
     if (fenetre) {
         shell::definit_w_affichee(fenetre);
         fenetre->minimisee = false;
@@ -313,7 +314,7 @@ void csp_polices_auto::montrer() {
 }
 
 void csp_polices_auto::cacher(const QString&) {
-    fenetre_sortie_polices_installee().cacher();
+    w_sorties_fonctions::w_sortie_cacher();
 }
 
 void csp_polices_auto::import_export_parametres(contexte_parametres, direction_parametres direction) {

@@ -2,14 +2,15 @@
 // The automatic font pane, the tab "Gérer polices automatiquement": the current barcode font (the one
 // the output window "Information à imprimer" needs, named by the create-one pane) and its description,
 // and four policies: install it at launch, install a new current font during use, remove the previous
-// one, and remove barcode fonts at quit. The three first are values that the create-one pane and the
-// output window read (volet_polices_auto); the quit policy is applied here, on the update word
+// one, and remove barcode fonts at quit. The three first are values that the create-one pane
+// (volet_polices_auto) and the output window (interface_polices_auto) read; the quit policy is applied here, on the update word
 // "quit". Where the computer font folder may not be written, its rows are refused or moved to the user
 // side.
 
 #include "ui/fonts/regles/police_courante.hpp"
 #include "ui/fonts/regles/politiques_polices.hpp"
 #include "ui/fonts/volets/controles_polices.hpp"
+#include "ui/output/interface_creer_un.hpp"
 #include "ui/shell/page.hpp"
 
 class QGroupBox;
@@ -21,7 +22,7 @@ namespace veldarix {
 class label_lien;
 class label_post_it;
 
-class csp_polices_auto : public shell::classe_page, public volet_polices_auto {
+class csp_polices_auto : public shell::classe_page, public volet_polices_auto, public interface_polices_auto {
     Q_OBJECT
   public:
     explicit csp_polices_auto(QWidget* parent = nullptr);
@@ -38,6 +39,12 @@ class csp_polices_auto : public shell::classe_page, public volet_polices_auto {
     // ---- What the create-one pane and the output window read and write ----
     polices_auto::politiques_polices politiques() const override { return politiques_; }
     void definit_police_courante(const QString& nom) override;
+    std::int64_t statut_fonctionnement_installer() const override {
+        return politiques_.statut_fonctionnement_installer;
+    }
+    bool statut_fonctionnement_desinstaller() const override {
+        return politiques_.statut_fonctionnement_desinstaller;
+    }
 
     QLabel* label_titre() const { return label_titre_; }
     QGroupBox* gb_police_courante() const { return gb_police_courante_; }

@@ -10,7 +10,10 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/fonts/regles/police_courante.hpp"
 #include "ui/fonts/w_polices.hpp"
+#include "ui/output/interface_creer_un.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/contenus.hpp"
+#include "ui/shell/csp_partage_un.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
 #include <QFileInfo>
@@ -159,7 +162,11 @@ TEST_F(VoletPolicesAuto, DescriptionWaitsForTheFullInterfaceAndWalkthroughHasIts
     v().montrer();
     EXPECT_EQ(v().label_objectif()->text(),
               u"Codage Code 39, technologie TrueType/OpenType, corps nominal 24, sans légende");
-    EXPECT_EQ(v().nombre_etapes(), 11);
+    EXPECT_TRUE(w_sorties_fonctions::w_sortie_is_visible) << "the output window shows beside the pane";
+    EXPECT_EQ(w_sorties_fonctions::w_sortie_onglet_courant, shell::contenu::polices_auto);
+    w().montrer(shell::contenu::polices_manu, 0);
+    EXPECT_FALSE(w_sorties_fonctions::w_sortie_is_visible) << "and goes with it";
+    EXPECT_EQ(v().nombre_etapes(), 11 + 12) << "the output windows' steps follow the pane's own";
     EXPECT_EQ(v().messages_formation()[2],
               u"Cette zone détaille les caractéristiques de la police courante\u00a0:\n- "
               u"codage\u00a0;\n- technologie\u00a0;\n- corps nominal\u00a0;\n- légende "
@@ -172,21 +179,29 @@ TEST_F(VoletPolicesAuto, DescriptionWaitsForTheFullInterfaceAndWalkthroughHasIts
     EXPECT_EQ(w().contenu_courant, shell::contenu::creer_un);
 }
 
-// What the create-one pane will do on a new current font, through the values it reads on content 8;
-// the manual pane then shows the font where the policy put it.
+// What the create-one pane will do on a new current font, through the values it reads on content 8
+// (the output window reads the same); the manual pane, opened on the current font as the create-one
+// pane opens it, then shows the font where the policy put it.
 TEST_F(VoletPolicesAuto, CurrentFontIsInstalledOnDemandWhereThePolicyAsks) {
     choisit(*v().popup_fonctionnement_installer(), 2);
     choisit(*v().popup_fonctionnement_desinstaller(), 1);
-    const auto* volet = w().page_de<volet_polices_auto>(shell::contenu::polices_auto);
+    EXPECT_EQ(sortie::hote().statut_fonctionnement_installer(), statut_utilisateur_veldarix);
+    EXPECT_TRUE(sortie::hote().statut_fonctionnement_desinstaller());
+    auto* volet = w().page_de<volet_polices_auto>(shell::contenu::polices_auto);
     ASSERT_NE(volet, nullptr);
+    volet->definit_police_courante("C128T36B");
+    EXPECT_EQ(v().tf_police_courante()->text(), "C128T36B");
     const polices_auto::plan_police_courante plan =
         polices_auto::planifie_police_courante({"C128T36B", "EanT36L", false, true}, volet->politiques());
     ASSERT_TRUE(plan.travail());
     polices_auto::execute_plan_police_courante(plan, true);
     attend_fin_verification();
     EXPECT_EQ(retourne_statut_police("C128T36B"), statut_utilisateur_veldarix);
-    w().montrer(shell::contenu::polices_manu, 0);
-    manu().affiche_polices_avec_une_selectionnee("C128T36B");
+    courante.police = "C128T36B";
+    shell::csp_partage_un::afficher_polices_manu();
+    EXPECT_EQ(w().contenu_courant, shell::contenu::polices_manu);
+    ASSERT_EQ(arbre().selectedItems().size(), 1);
+    EXPECT_EQ(arbre().selectedItems()[0], ligne("C128T36B"));
     EXPECT_EQ(ligne("C128T36B")->text(2), "dossier Veldarix utilisateur");
     EXPECT_TRUE(messages.journal.isEmpty()) << "the create-one pane's installs show nothing";
 }
