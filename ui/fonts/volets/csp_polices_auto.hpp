@@ -3,9 +3,9 @@
 // the output window "Information à imprimer" needs, named by the create-one pane) and its description,
 // and four policies: install it at launch, install a new current font during use, remove the previous
 // one, and remove barcode fonts at quit. The three first are values that the create-one pane
-// (volet_polices_auto) and the output window (interface_polices_auto) read; the quit policy is applied here, on the update word
-// "quit". Where the computer font folder may not be written, its rows are refused or moved to the user
-// side.
+// (volet_polices_auto) and the output window (interface_polices_auto) read; the quit policy is applied here,
+// on the update word "quit". Where the computer font folder may not be written, its rows are refused or moved
+// to the user side.
 
 #include "ui/fonts/regles/police_courante.hpp"
 #include "ui/fonts/regles/politiques_polices.hpp"
