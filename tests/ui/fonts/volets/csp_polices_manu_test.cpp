@@ -146,8 +146,9 @@ TEST_F(VoletPolicesManu, OperatorInstallsOneFontAGroupAndAllThenUninstallsAndSav
                             u"!|Choisir ce dossier"));
     EXPECT_TRUE(fichier_police_valide(dossier_choisi + "/UpcT30L.ttf", "UpcT30L"));
     EXPECT_TRUE(fichier_police_valide(dossier_choisi + "/UpcT84L.ttf", "UpcT84L"));
-    EXPECT_THAT(messages.montres, ElementsAre(u"2 polices ont été enregistrées en tant que fichiers, à charge "
-                                              u"pour vous de les installer par le moyen de votre choix"));
+    EXPECT_THAT(messages.montres,
+                ElementsAre(u"2 polices ont été enregistrées en tant que fichiers, à charge "
+                            u"pour vous de les installer par le moyen de votre choix"));
 }
 
 // Tabs, menus and the pane's controls wait while the engine works, and come back however it ends.
