@@ -10,6 +10,8 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/fonts/regles/police_courante.hpp"
 #include "ui/fonts/w_polices.hpp"
+#include "ui/output/cl_cc_sortie.hpp"
+#include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/contenus.hpp"
@@ -204,6 +206,26 @@ TEST_F(VoletPolicesAuto, CurrentFontIsInstalledOnDemandWhereThePolicyAsks) {
     EXPECT_EQ(arbre().selectedItems()[0], ligne("C128T36B"));
     EXPECT_EQ(ligne("C128T36B")->text(2), "dossier Veldarix utilisateur");
     EXPECT_TRUE(messages.journal.isEmpty()) << "the create-one pane's installs show nothing";
+}
+
+// The output window, shown beside the pane, needs the current font to draw the barcode: a press on
+// its font box installs it where the automatic pane's during-use policy says, without a question, and
+// gives the window back once the engine is done.
+TEST_F(VoletPolicesAuto, OutputWindowInstallsTheCurrentFontWhereThePolicyAsks) {
+    choisit(*v().popup_fonctionnement_installer(), 4);
+    courante.police = "MsiT48L";
+    ASSERT_TRUE(w_sorties_fonctions::w_sortie_is_visible);
+    cl_cc_sortie& cc = *w_sorties_fonctions::w_sortie_courante().cc_sortie();
+    QTest::mousePress(cc.cb_police_cb(), Qt::LeftButton, {}, {5, 5});
+    attend_fin_verification();
+    EXPECT_TRUE(QFileInfo::exists(utilisateur() + "/MsiT48L.ttf"));
+    EXPECT_TRUE(cc.cb_police_cb()->isChecked());
+    EXPECT_FALSE(cc.en_attente()) << "the window is given back";
+    EXPECT_TRUE(messages.journal.isEmpty()) << "the policy asks nothing";
+    w().montrer(shell::contenu::polices_manu, 0);
+    manu().affiche_polices_avec_une_selectionnee("MsiT48L");
+    EXPECT_EQ(ligne("MsiT48L")->text(2), "dossier utilisateur");
+    EXPECT_EQ(statuts_fontconfig().value("MsiT48L"), "dossier utilisateur");
 }
 
 // The program's own quit: the main window closes, broadcasts "quit", and the quit policy read from

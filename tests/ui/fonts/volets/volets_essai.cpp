@@ -2,10 +2,13 @@
 
 #include "app/lancement.hpp"
 #include "fonts/familles_polices.hpp"
+#include "fonts/polices_actives.hpp"
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/fonts/regles/arbre_polices.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
+#include "ui/output/interface_creer_un.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/registre_pages.hpp"
@@ -38,10 +41,27 @@ class volet_codage_essai : public shell::page_provisoire, public shell::volet_ob
     const courante_essai& c_;
 };
 
-class volet_creer_essai : public shell::page_provisoire, public shell::volet_creer_un {
+// The create-one pane as the shell and the output window read it: its current font, at its nominal
+// size, changing nothing of its own.
+class volet_creer_essai : public shell::page_provisoire,
+                          public shell::volet_creer_un,
+                          public interface_creer_un {
   public:
     volet_creer_essai(QWidget* parent, const courante_essai& c) : page_provisoire(2, parent), c_(c) {}
     QString tf_police() const override { return c_.police; }
+    double corps_reel() const override { return static_cast<double>(c_.corps); }
+    double facteur_taille() const override { return 100; }
+    std::int64_t indice_legende() const override { return 0; }
+    QString police() const override { return c_.police; }
+    bool police_courante_installee() const override {
+        return polices_fonctions::t_noms_polices_actives().contains(c_.police, Qt::CaseInsensitive);
+    }
+    QString alimente_comment() const override { return QStringLiteral("traitement de texte"); }
+    void definir_tf_entree_sellength(std::int64_t) override {}
+    void definir_interface_active(bool) override {}
+    void decoche_cb_details() override {}
+    // As the create-one pane does, it passes the engine's end on to the output window.
+    void maj_depuis(mot_maj mot) override { w_sorties_fonctions::w_sortie_maj_depuis(mot); }
     QString entete_nom_polices() const override { return c_.police.left(c_.police.indexOf(u'T')); }
     std::int64_t corps_nominal() const override { return c_.corps; }
     QStringList legendes_possibles() const override { return {QStringLiteral("L")}; }
