@@ -6,6 +6,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
+#include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
         veldarix::installe_volets_polices();
+        veldarix::enregistre_volets_accueil();
         veldarix::installe_fenetres_sortie();
         return veldarix::shell::programme_fenetre(argc, argv);
     }

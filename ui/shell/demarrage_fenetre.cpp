@@ -141,6 +141,8 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
         delete timer_lancement_;
         timer_lancement_ = new QTimer(this);
         timer_lancement_->setSingleShot(true);
+        // A coarse timer may fire up to 5 % early, and the splash must last its 1.5 seconds.
+        timer_lancement_->setTimerType(Qt::PreciseTimer);
         connect(timer_lancement_, &QTimer::timeout, this,
                 &application_fenetree::lancement_termine_toutes_fonctions);
         timer_lancement_->start(static_cast<int>(attente));
@@ -175,7 +177,8 @@ void application_fenetree::lancement_termine_toutes_fonctions() {
 }
 
 void application_fenetree::clic_apropos() {
-    if (app::stade_lancement == app::enum_stade_lancement::splash && timer_lancement_ != nullptr) {
+    // The end stops the splash timer, if it still runs: the end of the start runs once.
+    if (app::stade_lancement == app::enum_stade_lancement::splash) {
         lancement_termine_toutes_fonctions();
     }
 }
@@ -326,6 +329,13 @@ preferences::liaisons_application liaisons_preferences_fenetre() {
     l.maj_depuis = [](mot_maj mot) {
         if (w_main* fenetre = w_main::courante()) {
             fenetre->maj_depuis(mot);
+        }
+    };
+    l.version_anterieure_reprise = [] {
+        if (w_main* fenetre = w_main::courante()) {
+            if (auto* accueil = dynamic_cast<volet_accueil*>(fenetre->p_accueil)) {
+                accueil->reprend_version_anterieure();
+            }
         }
     };
     l.choisit_fichier_a_enregistrer = [](const QString& nom) -> std::optional<QString> {

@@ -1,10 +1,26 @@
 #include "ui/shell/formation.hpp"
 
-#include "ui/shell/formation_provisoire.hpp"
 #include "ui/shell/w_main.hpp"
+
+#include <QWidget>
 
 namespace veldarix::shell {
 namespace {
+
+// No self-training window: the mode stays off; the steps and the box are kept all the same.
+class formation_absente : public interface_w_formation {
+  public:
+    QWidget& fenetre() override { return fenetre_; }
+    void montrer() override {}
+    void cacher() override {}
+    void maj(std::int64_t) override {}
+    bool ne_pas_afficher_au_demarrage() const override { return coche_; }
+    void definit_ne_pas_afficher_au_demarrage(bool coche) override { coche_ = coche; }
+
+  private:
+    QWidget fenetre_{nullptr, Qt::Tool};
+    bool coche_ = false;
+};
 
 std::function<std::unique_ptr<interface_w_formation>()>& fabrique() {
     static std::function<std::unique_ptr<interface_w_formation>()> installee;
@@ -48,7 +64,7 @@ veldarix::interface_formation& formation_des_fenetres_secondaires() {
 
 interface_w_formation& w_formation() {
     if (fenetre() == nullptr) {
-        fenetre() = fabrique() ? fabrique()().release() : new formation_provisoire;
+        fenetre() = fabrique() ? fabrique()().release() : new formation_absente;
     }
     return *fenetre();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The self-training window as the main window and the panes see it. The home-panes family builds the
-// real window and installs it here; until then a stand-in keeps the same state (visible or not, the
-// step it shows) so that the walkthroughs, the menus and the minimise work as they will.
+// window (ui/home) and installs its factory here; a program or test that does not install it runs with
+// the self-training mode off: a window that never shows keeps the step and the start-up box.
 
 #include "foundation/interfaces_shell.hpp"
 
@@ -28,18 +28,23 @@ class interface_w_formation {
     // After the main window showed a content: 0 nothing; 1 select the topic of the content shown, then
     // refresh the step; 2 refresh the step only. Nothing while the window is hidden.
     virtual void maj(std::int64_t mode) = 0;
-    // What the walkthrough of the current pane shows: the explanation, the learn-more page and the
-    // arrows (0 none, 1 first step, 2 a middle step, 3 last step).
-    virtual void affiche_etape(const QString& message, const QString& url_savoir_plus,
-                               std::int64_t fleches) = 0;
     // The box "ne pas afficher au démarrage": the next start opens on the last tab, not the welcome.
+    // The welcome pane keeps its own box equal to it.
     virtual bool ne_pas_afficher_au_demarrage() const = 0;
+    virtual void definit_ne_pas_afficher_au_demarrage(bool coche) = 0;
 
+    // The step of the current pane, written by the pane's walkthrough (classe_page::maj_formation) and
+    // shown by the window when it refreshes: the explanation, the learn-more page and the arrows (0
+    // none, 1 first step, 2 a middle step, 3 last step).
+    QString message;
+    QString url_savoir_plus;
+    std::int64_t fleches = 0;
     // Hidden because the main window was minimised.
     bool minimisee = false;
 };
 
-// The window in place, made at the first call by the installed factory (the stand-in without one).
+// The window in place, made at the first call by the installed factory (without one, a window that
+// never shows).
 interface_w_formation& w_formation();
 bool w_formation_existe();
 void installe_fabrique_w_formation(std::function<std::unique_ptr<interface_w_formation>()> fabrique);

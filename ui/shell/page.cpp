@@ -123,7 +123,10 @@ void classe_page::maj_formation(const QString& mot) {
         fleches = stade_formation_ == 0 ? 1 : (stade_formation_ == u ? 3 : 2);
     }
     const auto etape = static_cast<qsizetype>(stade_formation_);
-    w_formation().affiche_etape(messages_formation_[etape], tableau_urls_savoir_plus_[etape], fleches);
+    interface_w_formation& formation = w_formation();
+    formation.message = messages_formation_[etape];
+    formation.url_savoir_plus = tableau_urls_savoir_plus_[etape];
+    formation.fleches = fleches;
 }
 
 void classe_page::paintEvent(QPaintEvent* event) {

@@ -107,6 +107,10 @@ class volet_accueil {
     virtual void affiche_stade_accueil(std::int64_t stade) = 0;
     // The self-training window is being hidden: stage 3 when the pane is shown.
     virtual void transfert_en_cacher_w_formation() = 0;
+    // The preferences came from an earlier version's file: the pane opens on its notes (stage 1).
+    virtual void reprend_version_anterieure() = 0;
+    // The self-training window's box "ne pas afficher au démarrage" changed: the pane's follows.
+    virtual void definit_ne_pas_afficher_au_demarrage(bool coche) = 0;
 };
 
 // Content 14, the about pane, which is also the start-up splash: a click on it during the splash

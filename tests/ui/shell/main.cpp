@@ -1,4 +1,5 @@
 // Widget tests need the program's application object; they run on the offscreen platform at scale 1.
+#include "ui/home/volets_accueil.hpp"
 #include "ui/shell/application_qt.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_SCALE_FACTOR", "1");
     veldarix::shell::application_qt application(argc, argv);
+    veldarix::installe_w_formation();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,6 @@
 #include "captures.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/shell/formation.hpp"
-#include "ui/shell/formation_provisoire.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/page.hpp"
 
@@ -19,8 +18,8 @@ using namespace veldarix::shell;
 
 namespace {
 
-formation_provisoire& formation() {
-    return dynamic_cast<formation_provisoire&>(w_formation());
+interface_w_formation& formation() {
+    return w_formation();
 }
 
 // A pane of three steps in the pane and one in a secondary window, between steps 2 and 3.

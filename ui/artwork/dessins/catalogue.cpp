@@ -5,7 +5,7 @@ namespace veldarix::images {
 
 std::vector<dessin> catalogue() {
     std::vector<dessin> tous;
-    for (auto famille : {dessins_icone, dessins_onglets, dessins_codages}) {
+    for (auto famille : {dessins_icone, dessins_onglets, dessins_codages, dessins_apropos}) {
         for (dessin& d : famille()) {
             tous.push_back(std::move(d));
         }

@@ -4,10 +4,13 @@
 // catalogue.cpp gathers the families. To add pictures: write a family file returning its list and add
 // it to the catalogue; the build renders them and the program reads them with images::image(nom).
 
+#include <QColor>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -30,8 +33,13 @@ std::vector<dessin> dessins_onglets();
 std::vector<dessin> dessins_icone();
 // The example pictures of the symbology catalogue, set in the barcode fonts (registered beforehand).
 std::vector<dessin> dessins_codages();
+std::vector<dessin> dessins_apropos();
 
 // The application icon drawn into a square of that side (the desktop's icon sizes).
 void dessine_icone(QPainter& peintre, int cote);
+
+// Bars across the zone: widths in modules, bar first, the zone's width shared among them.
+void dessine_barres(QPainter& peintre, std::span<const int> modules, const QRectF& zone,
+                    const QColor& couleur);
 
 } // namespace veldarix::images

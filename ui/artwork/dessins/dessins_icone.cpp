@@ -7,7 +7,6 @@
 #include <QPainterPath>
 
 #include <array>
-#include <span>
 
 namespace veldarix::images {
 namespace {
@@ -18,7 +17,10 @@ const QColor cramoisi(0x8C, 0x07, 0x36);
 constexpr std::array<int, 17> modules_detailles{1, 1, 2, 1, 3, 1, 1, 2, 2, 1, 1, 3, 1, 1, 2, 1, 1};
 constexpr std::array<int, 9> modules_simples{1, 1, 2, 1, 1, 2, 2, 1, 1};
 
-void dessine_barres(QPainter& peintre, std::span<const int> modules, const QRectF& zone) {
+} // namespace
+
+void dessine_barres(QPainter& peintre, std::span<const int> modules, const QRectF& zone,
+                    const QColor& couleur) {
     int total = 0;
     for (int largeur : modules) {
         total += largeur;
@@ -28,14 +30,12 @@ void dessine_barres(QPainter& peintre, std::span<const int> modules, const QRect
     bool barre = true;
     for (int largeur : modules) {
         if (barre) {
-            peintre.fillRect(QRectF(x, zone.top(), largeur * module, zone.height()), Qt::black);
+            peintre.fillRect(QRectF(x, zone.top(), largeur * module, zone.height()), couleur);
         }
         x += largeur * module;
         barre = !barre;
     }
 }
-
-} // namespace
 
 void dessine_icone(QPainter& peintre, int cote) {
     peintre.save();
@@ -50,10 +50,10 @@ void dessine_icone(QPainter& peintre, int cote) {
     peintre.drawPath(etiquette);
 
     if (petite) {
-        dessine_barres(peintre, modules_simples, QRectF(14, 13, 36, 27));
+        dessine_barres(peintre, modules_simples, QRectF(14, 13, 36, 27), Qt::black);
         peintre.fillRect(QRectF(14, 44, 36, 8), cramoisi);
     } else {
-        dessine_barres(peintre, modules_detailles, QRectF(12, 12, 40, 30));
+        dessine_barres(peintre, modules_detailles, QRectF(12, 12, 40, 30), Qt::black);
         peintre.fillRect(QRectF(12, 45, 40, 9), cramoisi);
     }
     // The initial only where it can be read.

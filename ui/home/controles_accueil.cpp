@@ -1,0 +1,118 @@
+#include "ui/home/controles_accueil.hpp"
+
+#include "ui/common/icone_produit.hpp"
+#include "ui/common/label_centre.hpp"
+#include "ui/common/label_lien.hpp"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+namespace veldarix {
+
+QFont police_pixels(const QWidget& widget, double taille, bool gras) {
+    QFont police = widget.font();
+    if (taille == static_cast<int>(taille)) {
+        police.setPixelSize(static_cast<int>(taille));
+    } else {
+        police.setPointSizeF(taille * 72.0 / widget.logicalDpiY());
+    }
+    police.setBold(gras);
+    return police;
+}
+
+QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* parent) {
+    auto* bouton = new QPushButton(texte, parent);
+    bouton->setGeometry(place);
+    bouton->setFont(police_pixels(*bouton, 13, true));
+    return bouton;
+}
+
+label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignement, QWidget* parent) {
+    auto* l = new label_lien(parent);
+    l->setFont(police_pixels(*l, 13, true));
+    QFont souligne = l->font();
+    souligne.setUnderline(true);
+    l->setFont(souligne);
+    l->setText(texte);
+    // The interface font runs wider than the design's: a text longer than its place widens it from
+    // the side it is aligned to, so that it is never cut.
+    QRect etendue = place;
+    const int manque = QFontMetrics(souligne).horizontalAdvance(texte) + 2 - place.width();
+    if (manque > 0) {
+        if (alignement.testFlag(Qt::AlignRight)) {
+            etendue.setLeft(place.left() - manque);
+        } else if (alignement.testFlag(Qt::AlignHCenter)) {
+            etendue.adjust(-manque / 2, 0, manque - manque / 2, 0);
+        } else {
+            etendue.setRight(place.right() + manque);
+        }
+    }
+    l->setGeometry(etendue);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* logo_64(QWidget* parent) {
+    auto* logo = new QLabel(parent);
+    logo->setGeometry(20, 20, 64, 64);
+    logo->setPixmap(QPixmap::fromImage(icone_produit(64)));
+    logo->setAccessibleName(QStringLiteral("Veldarix"));
+    return logo;
+}
+
+QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setFont(police_pixels(*label, 24, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette teintes = label->palette();
+    teintes.setColor(QPalette::WindowText, couleur);
+    label->setPalette(teintes);
+    return label;
+}
+
+void popup_elide::paintEvent(QPaintEvent*) {
+    QStylePainter peintre(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect zone =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, zone.width() - 2);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void popup_elide::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
+    QComboBox::showPopup();
+}
+
+void popup_elide::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+int taille_qui_tient(const label_centre& label, const QString& texte) {
+    const int largeur =
+        std::max(1, largeur_habillage(label.width(), label.marge,
+                                      label.FontName == QLatin1String("LucidaGrande"), label.Bold));
+    const QString affichable = lignes_affichables(texte);
+    QFont police = label.police();
+    int taille = police.pixelSize();
+    for (; taille > 9; --taille) {
+        police.setPixelSize(taille);
+        const QRect besoin = QFontMetrics(police).boundingRect(
+            QRect(0, 0, largeur, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, affichable);
+        if (besoin.height() <= label.height() - 2 * label.marge) {
+            break;
+        }
+    }
+    return taille;
+}
+
+} // namespace veldarix

@@ -1,0 +1,50 @@
+#pragma once
+// The controls that the home, about and state-memo panes and the self-training window build alike:
+// fonts at the design's pixel sizes (the interface font standing for "LucidaGrande"), bold push
+// buttons, links, the 64-pixel product logo and the coloured titles, each placed at its design
+// rectangle.
+
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace veldarix {
+
+class label_centre;
+class label_lien;
+
+// The widget's font at that size in pixels (fractions kept).
+QFont police_pixels(const QWidget& widget, double taille, bool gras);
+
+QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* parent);
+// A link of 13 pixels, bold and underlined; a text wider than its place widens it from its aligned side.
+label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignement, QWidget* parent);
+QLabel* logo_64(QWidget* parent);
+// A title label, 24 pixels bold, left-aligned, in that colour; CR line ends shown as line breaks.
+QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent);
+
+// A pop-up whose current row, when longer than the box, ends in "…" rather than being cut, and whose
+// list opens wide enough for its longest row. Each row leads somewhere: the wheel, turned while the
+// pointer crosses it, does not choose one.
+class popup_elide : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showPopup() override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
+// label (its width less its margins, its height).
+int taille_qui_tient(const label_centre& label, const QString& texte);
+
+} // namespace veldarix
