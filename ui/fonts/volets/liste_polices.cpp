@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace veldarix {
@@ -105,6 +106,14 @@ void liste_polices::definit_statut(QTreeWidgetItem& ligne, std::int64_t statut) 
 
 bool liste_polices::est_groupe(const QTreeWidgetItem& ligne) {
     return statut(ligne) == polices_manu::etiquette_groupe;
+}
+
+// An installed font's green runs to the list's left edge, under the indentation too.
+void liste_polices::drawBranches(QPainter* peintre, const QRect& zone, const QModelIndex& index) const {
+    const std::int64_t statut = index.siblingAtColumn(2).data(role_etiquette).toLongLong();
+    if (statut != polices_manu::etiquette_groupe && installee(statut) && !selectionModel()->isSelected(index))
+        peintre->fillRect(zone, vert_installee);
+    QTreeWidget::drawBranches(peintre, zone, index);
 }
 
 // A press on a group row, its disclosure triangle included, opens or closes it and selects nothing.

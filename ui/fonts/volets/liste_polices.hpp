@@ -32,6 +32,7 @@ class liste_polices : public QTreeWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void drawBranches(QPainter* peintre, const QRect& zone, const QModelIndex& index) const override;
 
   private:
     bool bascule_groupe(QMouseEvent* event);

@@ -127,6 +127,8 @@ TEST_F(VoletPolicesManu, OperatorInstallsOneFontAGroupAndAllThenUninstallsAndSav
     actions({"Installer 133 polices sur les 141 sélectionnées dans le dossier", "utilisateur"});
     EXPECT_EQ(lignes().filter(u"non installée").size(), 0);
     verifie_contre_fontconfig();
+    clique("C128T36A");
+    test::enregistre(w(), "polices_manu_toutes_installees");
 
     messages.reponse = "OK";
     messages.montres.clear();
