@@ -6,13 +6,11 @@
 #include "fonts/familles_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foyer_polices.hpp"
 #include "ui/fonts/volets/csp_polices_manu.hpp"
 #include "ui/fonts/volets/liste_polices.hpp"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,35 +19,9 @@ using namespace veldarix::polices_fonctions;
 
 namespace {
 
-struct environnement {
-    QTemporaryDir racine;
-    environnement() {
-        const QString home = racine.filePath("home");
-        const QString utilisateur = home + "/.local/share/fonts";
-        QDir().mkpath(utilisateur);
-        QDir().mkpath(racine.filePath("ordinateur"));
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(home + "/.cache"));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(racine.path()));
-        QFile conf(racine.filePath("fonts.conf"));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + utilisateur + "</dir><dir>" +
-                    racine.filePath("ordinateur") + "</dir><cachedir>" + home +
-                    "/.cache/fontconfig</cachedir></fontconfig>\n")
-                       .toUtf8());
-        conf.close();
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));
-        definit_emplacements_polices(racine.filePath("ordinateur"), utilisateur);
-        definit_droits_polices(4);
-        configuration_a_reconstruire();
-        maj_t_polices_actives();
-    }
-};
-
 // Once: the temporary setup (before Qt reads any font), the application object, the fonts installed.
 bool prepare() {
-    static environnement env;
+    static bench::foyer_polices env(4);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nom[] = "bench";
