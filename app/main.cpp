@@ -5,6 +5,7 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
+#include "ui/file/volets_fichier.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
 #include "ui/home/volets_accueil.hpp"
 #include "ui/output/installation_sortie.hpp"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();
+        veldarix::enregistre_volet_trans_fichier();
         veldarix::installe_volets_polices();
         veldarix::enregistre_volets_accueil();
         veldarix::installe_fenetres_sortie();

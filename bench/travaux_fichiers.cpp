@@ -1,7 +1,8 @@
 // The two file jobs on a million lines, each measured side by side with a standard tool doing the simplest
 // form of the same work in the same run:
 // - the file transcription of a 1,000,000-row, 3-column file holding EAN-13 codes in its second column,
-//   against awk printing that column (target: rapport under 2.5);
+//   against awk printing that column (target: rapport under 2.5; rapport_sur_disque counts the time awk's
+//   output takes to reach the disk, which the job waits for before it puts its result in place);
 // - the creation of 1,000,000 incremented EAN-13 lines, against seq writing its numbers to a file
 //   (target: rapport under 1).
 // Both jobs run on their gauge worker as their panes run them; each iteration runs the tool, then the job.
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +52,17 @@ double duree_commande(const QString& programme, const QStringList& arguments, co
     chrono.start();
     processus.start(programme, arguments);
     processus.waitForFinished(-1);
+    return static_cast<double>(chrono.nsecsElapsed()) / 1e9;
+}
+
+// The seconds the file's written data take to reach the disk.
+double duree_fsync(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadWrite))
+        return 0;
+    QElapsedTimer chrono;
+    chrono.start();
+    ::fsync(f.handle());
     return static_cast<double>(chrono.nsecsElapsed()) / 1e9;
 }
 
@@ -103,10 +116,16 @@ void BM_transcription_contre_awk(benchmark::State& etat) {
     QTemporaryDir dossier;
     const QString donnees = dossier.filePath("donnees.csv");
     ecrit_donnees(donnees);
+    // The job puts its result in place only once it is on the disk; awk does not wait for that. The time
+    // awk's output then takes to reach the disk gives the like-for-like ratio (rapport_sur_disque).
+    double meilleur_awk_sur_disque = 1e9;
     cote_a_cote<travail_transcription>(
         etat, "awk_s",
         [&] {
-            return duree_commande("awk", {"-F;", "{print $2}", donnees}, dossier.filePath("awk.txt"));
+            const QString sortie = dossier.filePath("awk.txt");
+            const double awk = duree_commande("awk", {"-F;", "{print $2}", donnees}, sortie);
+            meilleur_awk_sur_disque = std::min(meilleur_awk_sur_disque, awk + duree_fsync(sortie));
+            return awk;
         },
         [&](travail_transcription& travail) {
             parametres_transcription p;
@@ -120,6 +139,8 @@ void BM_transcription_contre_awk(benchmark::State& etat) {
             p.transcripteur->init_numero_codage = 1;
             travail.ouvre(std::move(p));
         });
+    etat.counters["awk_sur_disque_s"] = meilleur_awk_sur_disque;
+    etat.counters["rapport_sur_disque"] = etat.counters["travail_s"] / meilleur_awk_sur_disque;
 }
 
 void BM_creation_contre_seq(benchmark::State& etat) {

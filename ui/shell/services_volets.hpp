@@ -67,6 +67,26 @@ class volet_trans_fichier {
     virtual void drop_fichier(const QString& chemin) = 0;
 };
 
+// Contents 0 and 1, the chooser and the options: their controls are locked while a file pane runs a job.
+class volet_verrouillable {
+  public:
+    virtual ~volet_verrouillable() = default;
+    // Enables or disables the controls that change the symbology or its options. Without the pane:
+    // nothing.
+    virtual void activer_interface(bool actif) = 0;
+};
+
+// Contents 4 and 5, the two file panes: while either runs a job, both are locked (see
+// verrou_volets_fichiers.hpp); interface_active of the page protocol reads the state back.
+class volet_fichier {
+  public:
+    virtual ~volet_fichier() = default;
+    // Switches the pane's controls; false enables its "Annuler" and hides its save/restore button.
+    virtual void definir_interface_active(bool actif) = 0;
+    // The pane's "Annuler", which only the pane that runs the job keeps enabled.
+    virtual void desactiver_annuler() = 0;
+};
+
 // Content 7, the manual font pane.
 class volet_polices_manu {
   public:

@@ -22,7 +22,9 @@ namespace veldarix {
 class fleches_haut_bas;
 class label_lien;
 
-class csp_objectif_codage : public shell::classe_page, public shell::volet_objectif_codage {
+class csp_objectif_codage : public shell::classe_page,
+                            public shell::volet_objectif_codage,
+                            public shell::volet_verrouillable {
     Q_OBJECT
   public:
     explicit csp_objectif_codage(QWidget* parent = nullptr);
@@ -39,7 +41,7 @@ class csp_objectif_codage : public shell::classe_page, public shell::volet_objec
     // indice_codage; other words change nothing.
     void maj_depuis(mot_maj mot) override;
     // Disables the choice (the menu button, the arrows, the name field) while a file job runs.
-    void activer_interface(bool actif);
+    void activer_interface(bool actif) override;
 
     // Pops the chooser menu at the screen position (x, y + 4) and shows the row picked.
     void menu_codage(int x, int y);

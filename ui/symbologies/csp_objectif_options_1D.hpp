@@ -25,6 +25,7 @@ class popup_enregistrable;
 
 class csp_objectif_options_1D : public shell::classe_page,
                                 public shell::volet_objectif_options,
+                                public shell::volet_verrouillable,
                                 public transcription_partage::saisies_options_1D {
     Q_OBJECT
   public:
@@ -41,7 +42,7 @@ class csp_objectif_options_1D : public shell::classe_page,
     // Leaving the pane after the user changed an option: the detail switches, then "options" broadcast.
     void cacher(const QString& quoi) override;
     // Disables the option controls (not the PZN and line-end pop-ups) while a file job runs.
-    void activer_interface(bool actif);
+    void activer_interface(bool actif) override;
 
     // ---- What the other panes read ----
     bool label_sans_detail_visible() const override;

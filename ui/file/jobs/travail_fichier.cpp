@@ -22,13 +22,17 @@ void travail_fichier::execute() {
         try {
             abandonne();
             if (!quitte_)
-                jauge_.affiche_ok(messages_travaux::erreur_inattendue);
+                jauge_.affiche_ok(texte_exception());
         } catch (...) {
             // Nothing more can be done for this job; the hand-over below still unlocks the panes.
         }
     }
     fini_ = true;
     jauge_.lance_timer_final();
+}
+
+QString travail_fichier::texte_exception() const {
+    return messages_travaux::erreur_inattendue;
 }
 
 void travail_fichier::progresse(std::int64_t valeur) {

@@ -73,6 +73,8 @@ class travail_fichier {
     virtual void deroule() = 0;
     // After an unforeseen failure: closes the files without putting the result in place.
     virtual void abandonne() = 0;
+    // What the user is told after an unforeseen failure.
+    virtual QString texte_exception() const;
     // True once the program is quitting: no dialog is shown any more.
     bool quitte() const { return quitte_; }
     // The progress after a line or record: the gauge's count, and its wake only when the whole percentage

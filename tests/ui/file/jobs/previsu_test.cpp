@@ -1,0 +1,238 @@
+// The preview without widgets: its compact rows, the grid's arithmetic (band of columns, following the
+// newest row, the column arrows), the window's texts, and the reading on the gauge worker.
+#include "conduite_travail.hpp"
+#include "fichiers_essai.hpp"
+#include "impression_qt.hpp"
+#include "ui/file/jobs/grille_previsu.hpp"
+#include "ui/file/jobs/lecture_previsu.hpp"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace veldarix;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+lignes_previsu lignes_de(const std::vector<QStringList>& enregistrements) {
+    lignes_previsu l;
+    for (const QStringList& e : enregistrements)
+        l.ajoute(e);
+    return l;
+}
+
+std::vector<QStringList> contenu(const lignes_previsu& l) {
+    std::vector<QStringList> resultat;
+    for (std::int64_t r = 0; r < l.nb_lignes(); ++r) {
+        QStringList champs;
+        for (int k = 0; k < l.nb_champs(r); ++k)
+            champs << l.champ(r, k);
+        resultat.push_back(champs);
+    }
+    return resultat;
+}
+
+QStringList champs_numerotes(int n) {
+    QStringList c;
+    for (int i = 1; i <= n; ++i)
+        c << QString::number(i);
+    return c;
+}
+
+} // namespace
+
+TEST(LignesPrevisu, GardeLesTextesEtLes64PremiersChamps) {
+    const std::vector<QStringList> enregistrements = {
+        {u"réf"_s, u"Vis, tête \u00A0\u00A0ronde"_s, u"\U0001F600"_s}, {}, {""}, champs_numerotes(70)};
+    lignes_previsu l = lignes_de(enregistrements);
+    EXPECT_EQ(l.nb_lignes(), 4);
+    EXPECT_EQ(l.nb_champs_maxi(), 64);
+    EXPECT_EQ(l.nb_champs(3), 64);
+    EXPECT_EQ(l.champ(3, 63), "64");
+    EXPECT_EQ(l.champ(3, 64), QString());
+    EXPECT_EQ(l.champ(0, 5), QString());
+    std::vector<QStringList> attendus = enregistrements;
+    attendus[3] = champs_numerotes(64);
+    EXPECT_EQ(contenu(l), attendus);
+}
+
+// Deliveries join the rows already held, and rows are found again across their blocks.
+TEST(LignesPrevisu, LivraisonsSuccessives) {
+    lignes_previsu tout;
+    std::int64_t numero = 0;
+    for (int livraison = 0; livraison < 30; ++livraison) {
+        lignes_previsu lot;
+        for (int i = 0; i < 10000; ++i, ++numero)
+            lot.ajoute({QString::number(numero), QStringLiteral("une ligne de données assez longue")});
+        tout.ajoute(std::move(lot));
+        EXPECT_EQ(lot.nb_lignes(), 0);
+    }
+    ASSERT_EQ(tout.nb_lignes(), 300000);
+    for (const std::int64_t r : {0, 9999, 10000, 123456, 299999})
+        EXPECT_EQ(tout.champ(r, 0), QString::number(r));
+    EXPECT_EQ(tout.champ(300000, 0), QString());
+}
+
+TEST(GrillePrevisu, LargeursDeLaBande) {
+    grille_previsu g;
+    g.montrer(1, 590, 252);
+    EXPECT_EQ(g.texte_largeurs(), "100%"); // no column yet: one entry of 100 percent
+    EXPECT_EQ(g.nb_maxi_initial_colonnes(), 3);
+    EXPECT_EQ(g.lignes_par_page(), 14);
+    g.ajoute(lignes_de({champs_numerotes(2)}));
+    EXPECT_EQ(g.texte_largeurs(), "50%,50%");
+    g.ajoute(lignes_de({champs_numerotes(10)}));
+    EXPECT_EQ(g.colonnes_affichees(), 3); // no more than the initial number while reading
+    g.fin_lecture();
+    EXPECT_EQ(g.maximum_horizontal(), 7);
+    for (int n = 4; n <= 10; ++n) {
+        EXPECT_TRUE(g.modifier_nombre_colonnes(u'+'));
+        EXPECT_EQ(g.colonnes_affichees(), n);
+    }
+    EXPECT_FALSE(g.modifier_nombre_colonnes(u'+')); // all shown: a beep
+    for (int i = 0; i < 6; ++i)
+        g.modifier_nombre_colonnes(u'-');
+    EXPECT_EQ(g.colonnes_affichees(), 4);
+    g.definir_premiere_colonne(2);
+    EXPECT_EQ(g.texte_largeurs(), "0%,0%,25%,25%,25%,25%,0%,0%,0%,0%");
+    // Four shown from the 7th: one more moves the band left rather than past the last column.
+    g.definir_premiere_colonne(6);
+    EXPECT_TRUE(g.modifier_nombre_colonnes(u'+'));
+    EXPECT_EQ(g.maximum_horizontal(), 5);
+    EXPECT_EQ(g.premiere_colonne(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(g.modifier_nombre_colonnes(u'-'));
+    EXPECT_FALSE(g.modifier_nombre_colonnes(u'-'));
+    EXPECT_FALSE(g.modifier_nombre_colonnes(u'*'));
+}
+
+TEST(GrillePrevisu, ColonnesPendantLaLecture) {
+    grille_previsu g;
+    g.montrer(0, 140, 252); // narrower than one column of 150 pixels: one column shown while reading
+    g.ajoute(lignes_de({champs_numerotes(3), champs_numerotes(5), champs_numerotes(2)}));
+    EXPECT_EQ(g.nb_colonnes(), 5);
+    EXPECT_EQ(g.colonnes_affichees(), 1);
+    g.ajoute(lignes_de({champs_numerotes(70)}));
+    EXPECT_EQ(g.nb_colonnes(), 64);
+    grille_previsu vide;
+    vide.montrer(0, 590, 252);
+    vide.ajoute(lignes_de({{}}));
+    EXPECT_EQ(vide.nb_lignes(), 1); // an empty first record is a row, the column count stays 0
+    EXPECT_EQ(vide.nb_colonnes(), 0);
+}
+
+TEST(GrillePrevisu, SuitLaDerniereLigne) {
+    grille_previsu g;
+    g.montrer(0, 590, 252);
+    std::vector<QStringList> quatorze(14, QStringList{"a"});
+    g.ajoute(lignes_de(quatorze));
+    EXPECT_EQ(g.premiere_ligne(), 0);
+    EXPECT_EQ(g.maximum_vertical(), 0);
+    g.ajoute(lignes_de({{"b"}}));
+    EXPECT_EQ(g.premiere_ligne(), 1); // rows 2 to 15 shown
+    EXPECT_EQ(g.maximum_vertical(), 1);
+    g.redimensionne(20 * grille_previsu::hauteur_ligne); // more room than rows: no travel, never below 0
+    EXPECT_EQ(g.maximum_vertical(), 0);
+    EXPECT_EQ(g.premiere_ligne(), 0);
+    g.redimensionne(5 * grille_previsu::hauteur_ligne);
+    g.maj_lignes();
+    EXPECT_EQ(g.premiere_ligne(), 10);
+}
+
+TEST(TextesPrevisu, EstimationsEtLegendes) {
+    EXPECT_EQ(textes_previsu::estimation_lignes(1234, 40), "3085");
+    EXPECT_EQ(textes_previsu::estimation_lignes(100, 33), "303");
+    EXPECT_EQ(textes_previsu::estimation_lignes(57, 0), "> 5700");
+    EXPECT_EQ(textes_previsu::legende_transcrire_partiel(1234), "Transcrire 1234 lignes");
+    EXPECT_EQ(textes_previsu::colonnes_trouvees(63), "63");
+    EXPECT_EQ(textes_previsu::colonnes_trouvees(64), "> 64");
+    EXPECT_EQ(
+        textes_previsu::message_colonnes_limitees("65"),
+        u"La transcription du fichier concernera ses 65 colonnes, mais l'affichage sera limité dans cette "
+        u"fenêtre aux 64 premières\u00A0!"_s);
+}
+
+namespace {
+
+// Reads a file as the pane previews it: the rows taken at every firing, the end handled at the last one.
+class LecturePrevisu : public ::testing::Test {
+  protected:
+    LecturePrevisu() {
+        conduite.jauge.sur_timer = [this](std::int64_t pourcentage) {
+            lecture.preleve(lignes);
+            if (conduite.jauge.tir_final()) {
+                pourcentage_final = pourcentage;
+                conduite.jauge.terminer();
+                conduite.fin_vue = true;
+            }
+        };
+    }
+    bool lit(const QString& fichier, const QString& codage, std::int64_t delimiteur) {
+        if (!lecture.ouvre({fichier, codage, delimiteur}))
+            return false;
+        return conduite.execute(lecture);
+    }
+    QTemporaryDir dossier;
+    test::conduite_travail conduite;
+    lecture_previsu lecture{conduite.jauge};
+    lignes_previsu lignes;
+    std::int64_t pourcentage_final = -1;
+};
+
+} // namespace
+
+TEST_F(LecturePrevisu, ToutLeFichierDansLOrdre) {
+    ASSERT_TRUE(lit(test::fixture("entree/utf16be_pointvirgule_lf.csv"), "Unicode UTF-16", 59));
+    EXPECT_EQ(lecture.encodage_lu(), "Unicode UTF-16 inverse (Big Endian)");
+    EXPECT_EQ(lecture.fin(), fin_previsu::complete);
+    EXPECT_FALSE(lecture.quantite_restreinte());
+    EXPECT_EQ(lecture.nb_colonnes(), 3);
+    EXPECT_EQ(pourcentage_final, 100);
+    const std::vector<QStringList> rangs = contenu(lignes);
+    ASSERT_GE(rangs.size(), 3u);
+    EXPECT_EQ(rangs[0], QStringList({u"réf"_s, "code", u"libellé"_s}));
+    EXPECT_EQ(rangs[1][2], u"Vis, tête \"ronde\""_s);
+}
+
+TEST_F(LecturePrevisu, FichierIlisible) {
+    EXPECT_FALSE(lecture.ouvre({dossier.filePath("absent.csv"), "Unicode UTF-8", 59}));
+    const QString fichier = dossier.filePath("sans_codage.csv");
+    test::ecrit_octets(fichier, "a;b\n");
+    EXPECT_FALSE(lecture.ouvre({fichier, "EBCDIC", 59}));
+}
+
+// A record without a line end after 10,000 characters: "Annuler" stops the reading there as "Arrêter
+// l'importation" does; the record cut short is not shown.
+TEST_F(LecturePrevisu, EnregistrementLongArreteParLUtilisateur) {
+    const QString fichier = dossier.filePath("long.csv");
+    test::ecrit_octets(fichier, "a;b\nc;d\n" + QByteArray(12000, 'x') + "\ne;f\n");
+    conduite.messages.reponses = {"Annuler"};
+    ASSERT_TRUE(lit(fichier, "Unicode UTF-8", 59));
+    EXPECT_EQ(lecture.fin(), fin_previsu::ecourtee);
+    EXPECT_TRUE(lecture.quantite_restreinte());
+    EXPECT_EQ(contenu(lignes), (std::vector<QStringList>{{"a", "b"}, {"c", "d"}}));
+    EXPECT_LT(pourcentage_final, 100);
+}
+
+// "Arrêter l'importation" while the reader waits at its question, then "Poursuivre": the record in hand
+// ends the reading; a cancel afterwards wins, as long as the end is not handled.
+TEST_F(LecturePrevisu, EcourterPuisAnnuler) {
+    const QString fichier = dossier.filePath("long.csv");
+    test::ecrit_octets(fichier, "a;b\n" + QByteArray(12000, 'x') + "\ne;f\ng;h\n");
+    for (const bool puis_annuler : {false, true}) {
+        SCOPED_TRACE(puis_annuler);
+        lignes.vide();
+        conduite.fin_vue = false;
+        conduite.messages.sur_question = [&](const test::messages_factices::dialogue&) -> QString {
+            lecture.ecourter();
+            if (puis_annuler)
+                lecture.annuler();
+            return "Poursuivre";
+        };
+        ASSERT_TRUE(lit(fichier, "Unicode UTF-8", 59));
+        EXPECT_EQ(lecture.fin(), puis_annuler ? fin_previsu::annulee : fin_previsu::ecourtee);
+        EXPECT_TRUE(lecture.quantite_restreinte());
+        EXPECT_EQ(lignes.nb_lignes(), 2);
+    }
+}
