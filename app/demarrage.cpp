@@ -1,5 +1,7 @@
 #include "app/demarrage.hpp"
 
+#include "app/choix_application.hpp"
+
 #include "app/arret_par_signal.hpp"
 #include "app/lancement.hpp"
 #include "app/presse_papier.hpp"
@@ -32,9 +34,7 @@ namespace {
 using serveur::mode_localisation;
 
 bool exporte_reglages() {
-    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
-    return dossier && serveur::exporte_reglages_serveur(
-                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
+    return exporte_reglages_application();
 }
 
 void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,

@@ -45,10 +45,25 @@ void depose(const QString& entree) {
     mutex.Leave();
 }
 
+// Only the stamp line of an entry begins with "@": a message line that does (it may quote a client's
+// file name or data) gets a space in front, so that it cannot be read back as another entry.
+QString lignes_sans_horodatage(const QString& message) {
+    if (!message.startsWith(u'@') && !message.contains(u"\n@")) {
+        return message;
+    }
+    QStringList lignes = message.split(u'\n');
+    for (QString& ligne : lignes) {
+        if (ligne.startsWith(u'@')) {
+            ligne.prepend(u' ');
+        }
+    }
+    return lignes.join(u'\n');
+}
+
 QString horodate(const QString& message) {
     return ligne_horodatage(QDateTime::currentDateTime(),
                             evenements().cadre() == cadre_execution::ligne_commande) +
-           bibliotheque::eol(1) + message;
+           bibliotheque::eol(1) + lignes_sans_horodatage(message);
 }
 
 } // namespace

@@ -9,6 +9,9 @@ QProcessEnvironment processus_veldarix::environnement() const {
         env.remove(QString::fromLatin1(nom));
     }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!affichage.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+    }
     env.insert(QStringLiteral("HOME"), racine.filePath(QStringLiteral("maison")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.filePath(QStringLiteral("runtime")));

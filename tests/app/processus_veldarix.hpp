@@ -1,7 +1,7 @@
 #pragma once
 // Runs the real veldarix executable as a client program would, against temporary folders: its
 // preferences, shared documents (server folder), home and runtime folders are all its own, and no
-// display is named.
+// display is named unless a test names one.
 
 #include <QByteArray>
 #include <QProcess>
@@ -21,6 +21,8 @@ struct issue_processus {
 class processus_veldarix : public ::testing::Test {
   protected:
     QTemporaryDir racine;
+    // A display named to the program (its windows then run on the offscreen platform); none by default.
+    QString affichage;
 
     QString configuration() const { return racine.filePath(QStringLiteral("config")); }
     QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }

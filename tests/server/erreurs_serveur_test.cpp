@@ -4,8 +4,10 @@
 #include "server/serveur_etat.hpp"
 
 #include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +107,15 @@ TEST_F(ErreursServeur, DisplayDispatch) {
     serveur_erreur_affiche_si_non_vierge("@entrée");
     serveur_erreur_affiche_si_non_vierge("Sseul");
     EXPECT_EQ(releve.releve(), (QStringList{QString::fromUtf8("erreur @entrée"), "erreur Sseul"}));
+}
+
+TEST_F(ErreursServeur, MessageLinesBeginningWithAtCannotStartAnotherEntry) {
+    const QString entree = serveur_erreur_contextualise_enregistre_si_necessaire(
+        "@faux titre\nLe fichier «\u00A0x\u00A0»\n@encore");
+    EXPECT_TRUE(entree.endsWith("\n @faux titre\nLe fichier «\u00A0x\u00A0»\n @encore"))
+        << entree.toStdString();
+    const QStringList lignes = depot().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(
+        std::count_if(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(u'@'); }), 1)
+        << "one entry, one stamp line";
 }

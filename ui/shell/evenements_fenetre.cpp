@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <atomic>
+
 namespace veldarix::shell {
 namespace {
 
@@ -29,7 +31,17 @@ void confirme_restauration(const QString& chemin) {
         chemin, application != nullptr && application->w_affichee() != nullptr, messages());
 }
 
+std::atomic<affichage_serveur*> affichage_installe{nullptr};
+
 } // namespace
+
+void installe_affichage_serveur(affichage_serveur* affichage) {
+    affichage_installe = affichage;
+}
+
+bool evenements_fenetre::deblocage_par_operateur() const {
+    return affichage_installe.load() != nullptr;
+}
 
 void ft_w_principale_montrer() {
     w_main* fenetre = w_main::courante();
@@ -47,10 +59,18 @@ void ft_w_principale_montrer() {
 }
 
 void evenements_fenetre::montre_fenetre_principale() {
+    if (affichage_serveur* affichage = affichage_installe) {
+        affichage->montre_fenetre_principale();
+        return;
+    }
     sur_le_fil_principal([] { ft_w_principale_montrer(); });
 }
 
 void evenements_fenetre::affiche_erreur(const QString& texte) {
+    if (affichage_serveur* affichage = affichage_installe) {
+        affichage->affiche_erreur(texte);
+        return;
+    }
     app::ecrit_erreur_standard(texte);
     // A stamped entry belongs to the error history; any other text starts with its origin letter.
     if (texte.startsWith(u'@')) {
@@ -60,6 +80,10 @@ void evenements_fenetre::affiche_erreur(const QString& texte) {
 }
 
 void evenements_fenetre::execute_fichier_etat(const QString& chemin) {
+    if (affichage_serveur* affichage = affichage_installe) {
+        affichage->execute_fichier_etat(chemin);
+        return;
+    }
     sur_le_fil_principal([chemin] {
         if (!QFileInfo(chemin).isFile()) {
             return;

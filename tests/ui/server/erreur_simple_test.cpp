@@ -1,0 +1,156 @@
+// The single server error window: its title by origin letter and the message without it, an error
+// replaced in place, the placement on the operator window or the screen, "Fermer" hiding it or
+// ending an error-report instance; and the routing of texts between the two error windows, from the
+// main thread and from another thread (the latest text wins, shown once).
+#include "app/lancement.hpp"
+#include "outils_serveur.hpp"
+#include "outils_shell.hpp"
+#include "ui/common/label_centre.hpp"
+#include "ui/server/affichage_erreurs.hpp"
+#include "ui/server/bouton_menu.hpp"
+#include "ui/server/lancement_fenetre.hpp"
+#include "ui/shell/w_main.hpp"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <thread>
+
+using namespace veldarix;
+
+namespace {
+
+class ErreurSimple : public test::EnvironnementServeur {
+  protected:
+    w_serveur_erreur_simple& fenetre() { return w_serveur_erreur_simple::instance(); }
+    QString message() { return fenetre().label_message_justifie_centre()->Text; }
+};
+
+} // namespace
+
+TEST(TitreErreurSimple, ByTheFirstCharacterCapitalsOnly) {
+    const QString fichier = QStringLiteral("Veldarix\nErreur en exécution de fichier");
+    const QString ligne = QStringLiteral("Veldarix Serveur\nErreur en ligne de commande");
+    const QString scrutation = QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier");
+    const std::pair<const char*, QString> cas[] = {
+        {"Dboum", fichier},    {"Lboum", ligne},  {"Sboum", scrutation}, {"dboum", scrutation},
+        {"lboum", scrutation}, {"X", scrutation}, {"", scrutation}};
+    for (const auto& [texte, titre] : cas) {
+        EXPECT_EQ(titre_erreur_simple(QString::fromUtf8(texte)), titre) << texte;
+    }
+}
+
+TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
+    serveur::affiche_erreur_en_fenetre(
+        depose_erreur(QStringLiteral("Le fichier «\u00A0a.txt\u00A0» n'a pas pu être "
+                                     "interprété\u00A0!\nCe n'est\u00A0:\n- ni un "
+                                     "fichier d'état\u00A0;")));
+    ASSERT_TRUE(fenetre().isVisible());
+    EXPECT_FALSE(w_serveur_erreurs_liste::existe())
+        << "report type 3 logs nothing and uses the single window";
+    EXPECT_EQ(fenetre().label_titre()->text(),
+              QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Le fichier «\u00A0a.txt")));
+    EXPECT_EQ(fenetre().label_titre()->geometry(), QRect(96, 30, 381, 43)) << "centred on the logo's middle";
+    test::enregistre(fenetre(), QStringLiteral("erreur_simple_scrutation"));
+
+    fenetre().move(5, 7);
+    const QPoint place = fenetre().pos();
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Dle fichier ouvert est vide."));
+    EXPECT_EQ(fenetre().pos(), place) << "not moved";
+    EXPECT_EQ(fenetre().label_titre()->text(), QStringLiteral("Veldarix\nErreur en exécution de fichier"));
+    EXPECT_EQ(message(), QStringLiteral("le fichier ouvert est vide."));
+    test::enregistre(fenetre(), QStringLiteral("erreur_simple_fichier"));
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("LLa commande «\u00A0-z\u00A0» est inconnue."));
+    EXPECT_EQ(fenetre().label_titre()->text(),
+              QStringLiteral("Veldarix Serveur\nErreur en ligne de commande"));
+    test::enregistre(fenetre(), QStringLiteral("erreur_simple_ligne_commande"));
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("S"));
+    EXPECT_TRUE(message().isEmpty());
+}
+
+TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect cadre = fenetre().geometry();
+    EXPECT_EQ(cadre.left(), static_cast<int>(zone.left() + (zone.width() - cadre.width()) / 2.0));
+    EXPECT_EQ(cadre.top(), static_cast<int>(zone.top() + (zone.height() - cadre.height()) / 2.0));
+    QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
+    EXPECT_FALSE(fenetre().isVisible());
+
+    test::application_enregistree application;
+    QWidget operateur;
+    operateur.setGeometry(0, 0, 300, 200);
+    operateur.show();
+    application.app->definit_w_affichee(&operateur);
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sdeux"));
+    EXPECT_EQ(fenetre().geometry().left(), operateur.geometry().left() + (300 - 480) / 2);
+    EXPECT_LT(fenetre().geometry().left(), 0) << "centred afresh even partly off the screen";
+    QTest::keyClick(&fenetre(), Qt::Key_Return);
+    EXPECT_FALSE(fenetre().isVisible()) << "Return presses Fermer";
+    EXPECT_FALSE(application.quitte());
+
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
+    application.app->definit_w_affichee(nullptr);
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Ltrois"));
+    fenetre().close();
+    EXPECT_TRUE(fenetre().isVisible()) << "no close box";
+    QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
+    EXPECT_TRUE(application.quitte()) << "closing the report ends an error-report instance";
+}
+
+TEST_F(ErreurSimple, FromAnotherThreadTheLatestTextIsShownOnce) {
+    serveur::serveur_rapport_type = serveur::enum_rapport_serveur::fenetre_simple;
+    std::thread scrutation([] {
+        serveur::serveur_erreur_affiche_si_non_vierge(QStringLiteral("Spremière"));
+        serveur::serveur_erreur_affiche_si_non_vierge(QStringLiteral("Sseconde"));
+    });
+    scrutation.join();
+    EXPECT_FALSE(w_serveur_erreur_simple::existe()) << "no window touched off the main thread";
+    QTRY_VERIFY(w_serveur_erreur_simple::existe() && fenetre().isVisible());
+    EXPECT_EQ(message(), QStringLiteral("seconde"));
+}
+
+TEST_F(ErreurSimple, MenuButtonOffersTheFoldersAndTheOperatorWindow) {
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    fenetre().move(0, 0);
+    test::choix_menu choix{QStringLiteral("Ouvrir le dossier des fichiers d'instructions erronés")};
+    QTest::mouseClick(fenetre().bt_afficher(), Qt::LeftButton);
+    EXPECT_EQ(choix.position, fenetre().bt_afficher()->mapToGlobal(QPoint(4, 8)));
+    EXPECT_EQ(dossiers.ouverts,
+              QList<QUrl>{QUrl::fromLocalFile(partage.filePath(QStringLiteral("Veldarix_Server/Errors")))});
+}
+
+TEST_F(ErreurSimple, MenuItemShowingTheMainWindowOpensTheOperatorInterfaceOfTheReport) {
+    test::application_enregistree application;
+    const QString item = QStringLiteral("Afficher la fenêtre principale de Veldarix");
+
+    // A server only: its own window comes back.
+    fenetres_lancement_qt fenetres;
+    ASSERT_TRUE(fenetres.lance_serveur_seul());
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    {
+        test::choix_menu choix{item};
+        QTest::mouseClick(fenetre().bt_afficher(), Qt::LeftButton);
+        EXPECT_TRUE(choix.trouve);
+    }
+    EXPECT_TRUE(w_serveur_seul::instance().isVisible());
+    EXPECT_EQ(application.app->w_affichee(), &w_serveur_seul::instance());
+    w_serveur_seul::ferme_instance();
+    application.app->definit_w_affichee(nullptr);
+
+    // An instance started only to show an error report gets the full interface.
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
+    {
+        test::choix_menu choix{item};
+        QTest::mouseClick(fenetre().bt_afficher(), Qt::LeftButton);
+    }
+    EXPECT_EQ(app::lancement_reel.load(), app::enum_lancement::toutes_fonctions);
+    ASSERT_NE(shell::w_main::courante(), nullptr);
+    EXPECT_TRUE(shell::w_main::courante()->isVisible());
+    QTRY_COMPARE(app::stade_lancement.load(), app::enum_stade_lancement::toutes_fonctions);
+    delete shell::w_main::courante();
+}
