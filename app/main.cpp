@@ -29,13 +29,17 @@ int main(int argc, char** argv) {
     using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    // Read here only when there is a display: an instant command line of many items reads them once.
+    const auto arguments = [argc, argv] {
+        QStringList liste;
+        for (int i = 1; i < argc; ++i) {
+            liste << QString::fromLocal8Bit(argv[i]);
+        }
+        return liste;
+    };
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     if (affichage_disponible() &&
-        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer())) {
+        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
         // The panes and small windows built so far take the place of their stand-ins.
         veldarix::installe_petites_fenetres();
         veldarix::enregistre_volets_objectif();

@@ -106,21 +106,62 @@ QString rapport_non_cree(const QStringList& items, qsizetype limite) {
            liste + QStringLiteral("\nn'a pas pu être créé\u00A0!");
 }
 
-QStringList transcrit_donnees(const QStringList& donnees, const serveur::parametre_transcription& parametre) {
+// The code points of a text, in place in sortie; a lone surrogate reads as U+FFFD, as toStdU32String
+// has it.
+void lit_points_de_code(QStringView texte, std::u32string& sortie) {
+    sortie.clear();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
+            sortie.push_back(QChar::surrogateToUcs4(c, texte[i + 1]));
+            ++i;
+        } else {
+            sortie.push_back(c.isSurrogate() ? char32_t{0xFFFD} : char32_t{c.unicode()});
+        }
+    }
+}
+
+// Appends code points to a text through a buffer that serves every call; one that is not a character
+// reads as U+FFFD, as fromStdU32String has it.
+void ajoute_points_de_code(QString& texte, std::u32string_view points, std::u16string& tampon) {
+    tampon.clear();
+    for (const char32_t point : points) {
+        if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            tampon.push_back(u'\uFFFD');
+        } else if (QChar::requiresSurrogates(point)) {
+            tampon.push_back(QChar::highSurrogate(point));
+            tampon.push_back(QChar::lowSurrogate(point));
+        } else {
+            tampon.push_back(static_cast<char16_t>(point));
+        }
+    }
+    texte.append(QStringView(tampon));
+}
+
+// The results of the items, one per item, separated by the line end. One transcriber and one datum
+// buffer serve every item and each result goes straight into the text: an item costs little more than
+// its transcription.
+QString transcrit_donnees(const QStringList& donnees, const serveur::parametre_transcription& parametre,
+                          const QString& fin_ligne) {
     veldarix::classe_objet_transcripteur transcripteur;
     serveur::applique_parametre(parametre, transcripteur);
-    QStringList resultats;
-    resultats.reserve(donnees.size());
-    for (const QString& donnee : donnees) {
+    veldarix::texte lue;
+    std::u16string tampon;
+    QString resultats;
+    for (qsizetype i = 0; i < donnees.size(); ++i) {
+        if (i > 0) {
+            resultats += fin_ligne;
+        }
+        const QString& donnee = donnees[i];
         if (donnee.isEmpty() || donnee == QStringLiteral("§")) {
-            resultats.append(QString());
             continue;
         }
         // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
         transcripteur.chaine_speciale = parametre.chaine_speciale;
-        transcripteur.transcrit(
-            veldarix::texte{remplace_echappements_ligne_commande(donnee).toStdU32String()});
-        resultats.append(QString::fromStdU32String(transcripteur.retour_chaine_resultat));
+        lit_points_de_code(donnee.contains(u'§') ? remplace_echappements_ligne_commande(donnee) : donnee,
+                           lue.car);
+        transcripteur.transcrit(lue);
+        ajoute_points_de_code(resultats, transcripteur.retour_chaine_resultat, tampon);
     }
     return resultats;
 }
@@ -239,7 +280,7 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
         break;
     }
     case aucune:
-        texte = transcrit_donnees(donnees, *parametre).join(fin_ligne);
+        texte = transcrit_donnees(donnees, *parametre, fin_ligne);
         break;
     }
 

@@ -10,7 +10,7 @@ namespace {
 
 void ouverture(benchmark::State& etat) {
     for (auto _ : etat) {
-        auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, false);
+        auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, nullptr);
         if (!connexion)
             etat.SkipWithError("the font library cannot be opened");
         benchmark::DoNotOptimize(connexion);
@@ -20,7 +20,7 @@ BENCHMARK(ouverture)->Unit(benchmark::kMillisecond);
 
 void extraction(benchmark::State& etat) {
     QTemporaryDir dossier;
-    auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, false);
+    auto connexion = veldarix::polices_fonctions::database_polices_ouvrir(false, nullptr);
     if (!connexion || !dossier.isValid()) {
         etat.SkipWithError("the font library cannot be opened");
         return;

@@ -37,7 +37,7 @@ void BM_InstallerDesinstaller141Polices(benchmark::State& etat) {
     double installation = 0, desinstallation = 0;
     for (auto _ : etat) {
         const auto debut = std::chrono::steady_clock::now();
-        installe_polices(toutes, statut_utilisateur_veldarix, depuis_creer_un);
+        installe_polices(toutes, statut_utilisateur_veldarix, rapport_silencieux());
         while (installation_en_cours().verification_en_attente)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (installation_en_cours().ipst_nb_succes != 141)
@@ -47,7 +47,7 @@ void BM_InstallerDesinstaller141Polices(benchmark::State& etat) {
         std::vector<enum_polices_statut> statuts;
         std::int64_t o = 0, u = 0, ov = 0, uv = 0;
         ajoute_polices_aux_tableaux(noms, statuts, o, u, ov, uv, -1);
-        desinstalle_polices_selon_tableaux(noms, statuts, o, u, depuis_desinstallation_seule);
+        desinstalle_polices_selon_tableaux(noms, statuts, o, u, rapport_silencieux());
         maj_t_polices_actives();
         installation += std::chrono::duration<double, std::milli>(milieu - debut).count();
         desinstallation +=

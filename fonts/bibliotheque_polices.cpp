@@ -20,19 +20,18 @@ namespace veldarix::polices_fonctions {
 
 namespace {
 
-void signale_ouverture(int code) {
+void signale_ouverture(int code, interface_messages& alertes) {
     if (code == -2) {
         const QString lien = QStringLiteral(u"Télécharger la dernière version");
         const QString texte =
             QStringLiteral(u"Un défaut d'installation de Veldarix a été détecté.\n\n"
                            u"Téléchargez sa dernière version puis recommencez l'installation.");
-        if (messages().proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
+        if (alertes.proposition_bouton_lien(texte, QStringLiteral("Annuler"), lien, QString()) == lien)
             bibliotheque::lance_html_racine_site(QStringLiteral("telecharger.html#veldarix"));
     } else if (code == -1) {
-        messages().message(
-            QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                           u"L'opération est annulée."),
-            QString(), 0);
+        alertes.message(QStringLiteral(u"Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                                       u"L'opération est annulée."),
+                        QString(), 0);
     } else if (code != -1 && code != -2) {
         bibliotheque::msgdebug(
             QStringLiteral(u"Erreur n° %1 dans la fonction database_polices_ouvrir").arg(code), false);
@@ -131,7 +130,7 @@ int applique_cle(sqlite3* base, const QString& cle) {
     return sqlite3_key(base, octets.constData(), static_cast<int>(octets.size()));
 }
 
-std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool signaler) {
+std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, interface_messages* alertes) {
     int code = 0;
     const QString dossier = dossier_ressources();
     const QString chemin = dossier.isEmpty() ? QString() : QDir(dossier).filePath(nom_fichier_bibliotheque);
@@ -146,8 +145,9 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool sign
         code = creer ? 3 : -2;
     if (code == 0)
         return std::make_unique<connexion_polices>(base);
-    if (creer || signaler)
-        signale_ouverture(code);
+    // Creating the library is the font generator's work: its failures are always told.
+    if (alertes != nullptr || creer)
+        signale_ouverture(code, alertes != nullptr ? *alertes : messages());
     return nullptr;
 }
 

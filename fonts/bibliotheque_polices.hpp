@@ -3,6 +3,8 @@
 // file of every barcode font in table t(n TEXT, d BLOB). The program only reads it: open once, extract
 // fonts one by one, close.
 
+#include "foundation/interface_messages.hpp"
+
 #include <QString>
 
 #include <memory>
@@ -34,9 +36,9 @@ class connexion_polices {
 int applique_cle(sqlite3* base, const QString& cle);
 
 // Opens the library (create flag false) or replaces it by a new empty one (true). Gives nothing on
-// failure, after telling the user when the report flag or the create flag asks for it. A wrong key or
-// a damaged file counts as a refused connection.
-std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, bool signaler);
+// failure, after telling alertes when there are any (the program's messages when creating). A wrong
+// key or a damaged file counts as a refused connection.
+std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, interface_messages* alertes);
 
 // Writes the font of that name into the file cible with those permissions and tells whether it
 // succeeded. The file appears complete or not at all: a failure leaves no file behind.

@@ -1,7 +1,6 @@
 #include "fonts/desinstallation_polices.hpp"
 
 #include "fonts/dossiers_polices.hpp"
-#include "fonts/fenetre_polices.hpp"
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
 
@@ -20,14 +19,6 @@ namespace veldarix::polices_fonctions {
 namespace {
 
 constexpr int tentatives_deplacement = 200;
-
-interface_progression* barre_de(enum_polices_depuis depuis) {
-    if (depuis == depuis_polices_manu)
-        return hote().pb_polices_manu();
-    if (depuis == depuis_w_polices)
-        return fenetre_polices();
-    return nullptr;
-}
 
 QString nom_temporaire(const QString& nom) {
     const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -94,24 +85,22 @@ bool deplace_fichier(const QString& source, const QString& dossier, const QStrin
     return copie_puis_supprime(de, vers);
 }
 
-void desinstalle_police(const QString& nom, enum_polices_depuis depuis) {
+void desinstalle_police(const QString& nom, rapport_polices& rapport) {
     QStringList noms{nom};
     const enum_polices_statut statut = retourne_statut_police(nom);
     desinstalle_polices_selon_tableaux(noms, {statut}, statut == statut_ordinateur ? 1 : 0,
-                                       statut == statut_utilisateur ? 1 : 0, depuis);
+                                       statut == statut_utilisateur ? 1 : 0, rapport);
 }
 
 void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enum_polices_statut>&,
-                                        std::int64_t, std::int64_t, enum_polices_depuis depuis) {
+                                        std::int64_t, std::int64_t, rapport_polices& rapport) {
     const std::int64_t n = noms.size();
     QStringList hors_dossiers;
     QStringList fichiers;
-    interface_progression* barre = barre_de(depuis);
+    interface_progression* barre = rapport.barre();
     for (qsizetype i = 0; i < noms.size();) {
-        if (barre) {
+        if (barre)
             barre->definir_valeur(barre->valeur() + 1);
-            fait_evenements();
-        }
         // Only a file lying directly in one of the four install folders is ours to move.
         const enum_polices_statut statut = retourne_statut_police(noms[i]);
         if (statut < statut_ordinateur || statut > statut_utilisateur_veldarix) {
@@ -139,17 +128,18 @@ void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enu
     if (!fichiers.isEmpty())
         configuration_a_reconstruire();
 
-    if (depuis == depuis_desinstallation_avant_installation)
+    if (!rapport.diffuse_police())
         return;
     for (const QString& nom : noms)
         t_noms_polices_actives().removeOne(nom);
     hote().maj_depuis(mot_maj::police);
-    if (depuis != depuis_polices_manu)
+    interface_messages* alertes = rapport.alertes();
+    if (alertes == nullptr)
         return;
     const QString texte = texte_message_desinstallation(n, noms.size(), hors_dossiers);
     if (texte.isEmpty())
         return;
-    messages().message(texte, QString(), 0);
+    alertes->message(texte, QString(), 0);
     maj_t_polices_actives();
     hote().maj_depuis(mot_maj::police);
 }

@@ -4,6 +4,7 @@
 // new name (a font file is never deleted). Only files lying directly in one of the four install
 // folders are moved; a font installed elsewhere is reported and left in place.
 
+#include "fonts/rapport_polices.hpp"
 #include "fonts/statut_polices.hpp"
 
 #include <QString>
@@ -14,13 +15,14 @@
 
 namespace veldarix::polices_fonctions {
 
-void desinstalle_police(const QString& nom, enum_polices_depuis depuis);
+// Each uninstallation reports to the receiver it is handed: a step of its bar per font, its messages,
+// and the broadcast police unless the receiver declines it. It ends when the call returns.
+void desinstalle_police(const QString& nom, rapport_polices& rapport);
 
 // Shortens noms in place to the fonts uninstalled. The statuses and the two counts are accepted for the
 // callers' convenience and not consulted: the file found for each name decides.
 void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enum_polices_statut>& statuts,
-                                        std::int64_t nb_ordi, std::int64_t nb_util,
-                                        enum_polices_depuis depuis);
+                                        std::int64_t nb_ordi, std::int64_t nb_util, rapport_polices& rapport);
 
 // The final message of the manual font pane for n names of which s were uninstalled; "" when all were.
 // hors_dossiers names the fonts left in place because they lie outside the install folders.

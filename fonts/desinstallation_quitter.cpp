@@ -73,9 +73,13 @@ void desinstallation_quitter::affiche_et_desinstalle_ou_non(const QString& messa
     initie_tempo();
     fenetre_.affiche_texte(texte_label(message));
     fenetre_.montrer_amodale(1);
-    desinstalle_polices_selon_tableaux(t_noms, t_statuts, nb_ordi, nb_util, depuis_w_polices);
+    desinstalle_polices_selon_tableaux(t_noms, t_statuts, nb_ordi, nb_util, *this);
     if (tempo_)
         cache_apres_tempo();
+}
+
+interface_progression* desinstallation_quitter::barre() {
+    return &fenetre_;
 }
 
 void desinstallation_quitter::initie_tempo() {

@@ -3,6 +3,7 @@
 // current font, behind the font progress window, which then stays on screen for at least five seconds.
 // This is the window's logic; the window itself is the interface's (interface_fenetre_polices).
 
+#include "fonts/rapport_polices.hpp"
 #include "fonts/statut_polices.hpp"
 
 #include <QString>
@@ -17,7 +18,8 @@ namespace veldarix::polices_fonctions {
 
 class interface_fenetre_polices;
 
-class desinstallation_quitter {
+// The uninstallation reports to the window: its bar moves, nothing else is shown.
+class desinstallation_quitter : private rapport_polices {
   public:
     explicit desinstallation_quitter(interface_fenetre_polices& fenetre) : fenetre_(fenetre) {}
 
@@ -46,6 +48,8 @@ class desinstallation_quitter {
     void definit_durees(std::chrono::milliseconds minimum, std::chrono::milliseconds pas);
 
   private:
+    interface_progression* barre() override;
+
     interface_fenetre_polices& fenetre_;
     std::optional<std::chrono::steady_clock::time_point> tempo_;
     std::chrono::milliseconds minimum_{5000};

@@ -75,8 +75,9 @@ QString cree_si_absent(const QString& dossier, bool partage) {
     return dossier;
 }
 
-void alerte(const QString& texte) {
-    messages().message(texte, QString(), 0);
+void alerte(interface_messages* alertes, const QString& texte) {
+    if (alertes)
+        alertes->message(texte, QString(), 0);
 }
 
 // Owned by us, a real folder, and closed to everybody else: nobody can swap a file in it.
@@ -148,16 +149,17 @@ mode_t permissions_police_installee(enum_polices_statut statut) {
     return cote_utilisateur ? veldarix::permissions_par_defaut() : mode_t(0644);
 }
 
-QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecriture, bool signaler) {
+QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecriture,
+                                        interface_messages* alertes) {
     const bool cote_utilisateur = statut == statut_utilisateur || statut == statut_utilisateur_veldarix;
     const QString base =
         cote_utilisateur ? fi_dossier_polices_utilisateur() : fi_dossier_polices_ordinateur();
     const QString cote = cote_utilisateur ? QStringLiteral("utilisateur") : QStringLiteral("ordinateur");
     if (base.isEmpty()) {
-        if (signaler)
-            alerte(QStringLiteral(u"Pour une raison indéterminée, le dossier des polices de la bibliothèque "
-                                  u"%1 est inaccessible.\n\nL'opération est abandonnée.")
-                       .arg(cote));
+        alerte(alertes,
+               QStringLiteral(u"Pour une raison indéterminée, le dossier des polices de la bibliothèque "
+                              u"%1 est inaccessible.\n\nL'opération est abandonnée.")
+                   .arg(cote));
         return {};
     }
     QString cible = base;
@@ -168,25 +170,23 @@ QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecritur
             u"lancez Veldarix dans une session d'administration.\n\nVous pouvez aussi enregistrer "
             u"les polices code-barres en tant que fichiers et les installer à votre convenance "
             u"et par vos propres moyens.");
-        if (signaler)
-            alerte(ecriture
-                       ? QStringLiteral(u"Cette opération ne peut pas être réalisée par défaut de droit "
-                                        u"d'administration.\n\nPour permettre à Veldarix d’installer ses "
-                                        u"polices code-barres, ") +
-                             suite
-                       : QStringLiteral(u"Le sous-dossier des polices Veldarix ne peut pas être créé par "
-                                        u"défaut de droit d'administration.\n\nPour le créer et permettre "
-                                        u"à Veldarix d’y installer ses polices code-barres, ") +
-                             suite);
+        alerte(alertes,
+               ecriture ? QStringLiteral(u"Cette opération ne peut pas être réalisée par défaut de droit "
+                                         u"d'administration.\n\nPour permettre à Veldarix d’installer ses "
+                                         u"polices code-barres, ") +
+                              suite
+                        : QStringLiteral(u"Le sous-dossier des polices Veldarix ne peut pas être créé par "
+                                         u"défaut de droit d'administration.\n\nPour le créer et permettre "
+                                         u"à Veldarix d’y installer ses polices code-barres, ") +
+                              suite);
         return {};
     }
     if (ecriture ? !inscriptible(cible) : !lisible(cible)) {
-        if (signaler)
-            alerte(
-                QStringLiteral(u"La session en cours d'exécution ne dispose pas du droit %1 dans le dossier "
-                               u"d'installation de la ou des polices à traiter.\n\nCette opération est "
-                               u"abandonnée\u00a0!")
-                    .arg(ecriture ? QStringLiteral(u"d'écriture") : QStringLiteral(u"de lecture")));
+        alerte(alertes,
+               QStringLiteral(u"La session en cours d'exécution ne dispose pas du droit %1 dans le dossier "
+                              u"d'installation de la ou des polices à traiter.\n\nCette opération est "
+                              u"abandonnée\u00a0!")
+                   .arg(ecriture ? QStringLiteral(u"d'écriture") : QStringLiteral(u"de lecture")));
         return {};
     }
     return cible;

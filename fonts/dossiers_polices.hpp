@@ -4,6 +4,7 @@
 // Every getter answers "" for none; only fi_dossier_polices_installation, when asked, tells the user.
 
 #include "fonts/statut_polices.hpp"
+#include "foundation/interface_messages.hpp"
 
 #include <QString>
 
@@ -37,8 +38,9 @@ QString dossier_du_statut(enum_polices_statut statut);
 mode_t permissions_police_installee(enum_polices_statut statut);
 
 // The install target of a status, checked for the right that the operation needs (writing or
-// reading); "" on failure, after one alert when signaler is set.
-QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecriture, bool signaler);
+// reading); "" on failure, after one alert to alertes when there are any.
+QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecriture,
+                                        interface_messages* alertes);
 
 // The rights level: 0 not yet known, 2 the computer font folder is not writable, 4 it is.
 std::int64_t droits_polices();

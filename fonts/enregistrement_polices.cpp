@@ -48,7 +48,7 @@ QString texte_enregistrement(std::int64_t nb_noms, const QString& nom, std::int6
     return paragraphes.join(QStringLiteral("\n\n"));
 }
 
-void enregistre_polices(const QStringList& noms) {
+void enregistre_polices(const QStringList& noms, rapport_polices& rapport) {
     if (noms.isEmpty())
         return;
     const QString dossier = hote().choisit_dossier_enregistrement(
@@ -56,7 +56,8 @@ void enregistre_polices(const QStringList& noms) {
         QStringLiteral("Choisir ce dossier"));
     if (dossier.isEmpty())
         return;
-    const auto bibliotheque = database_polices_ouvrir(false, true);
+    interface_messages* alertes = rapport.alertes();
+    const auto bibliotheque = database_polices_ouvrir(false, alertes);
     if (!bibliotheque)
         return;
     std::int64_t enregistrees = 0, deja_presentes = 0;
@@ -78,7 +79,8 @@ void enregistre_polices(const QStringList& noms) {
     const QString texte = texte_enregistrement(noms.size(), noms.first(), enregistrees, deja_presentes,
                                                noms.size() - enregistrees - deja_presentes);
     const QString lien = QStringLiteral("Ouvrir le dossier d'enregistrement");
-    if (messages().proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
+    if (alertes != nullptr &&
+        alertes->proposition_bouton_lien(texte, QStringLiteral("OK"), lien, QString()) == lien)
         bibliotheque::ouvre_adresse(QUrl::fromLocalFile(dossier));
 }
 

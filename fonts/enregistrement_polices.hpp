@@ -2,6 +2,8 @@
 // Saving barcode fonts as TrueType files in a folder of the user's choice, for the user to install by
 // their own means: the way out when the program may not install fonts itself.
 
+#include "fonts/rapport_polices.hpp"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,9 @@
 
 namespace veldarix::polices_fonctions {
 
-// Asks for the folder, writes the files from the font library and reports the counts; the report
-// offers to open the folder.
-void enregistre_polices(const QStringList& noms);
+// Asks for the folder, writes the files from the font library and reports the counts to the
+// receiver's alerts; the report offers to open the folder.
+void enregistre_polices(const QStringList& noms, rapport_polices& rapport);
 
 // The final report: saved, already present, failed, each paragraph only when its count is above 0.
 // A list of one font names it (nom); longer lists give counts.

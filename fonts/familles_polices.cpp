@@ -2,6 +2,7 @@
 
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "transcription/table_codages.hpp"
 
 #include <array>
 
@@ -75,50 +76,15 @@ bool est_police_code_barres(const QString& nom) {
 }
 
 famille_codage famille_du_codage(std::int64_t numero_codage, bool gs1_128_en_c128) {
-    switch (numero_codage) {
-    case 1:
-    case 2:
-    case 20:
-        return {"Ean", "NLRG"};
-    case 4:
-    case 5:
-        return {"Upc", "L"};
-    case 3:
-        return {"C39", "NL"};
-    case 17:
-        return {"C39", "L"};
-    case 19:
-    case 21:
-        return {"C39", "N"};
-    case 6:
-        return {"S25", "NL"};
-    case 7:
-    case 16:
-        return {"E25", "NL"};
-    case 18:
-        return {"E25", "L"};
-    case 13:
-        return {"Itf", "N"};
-    case 8:
-        return {"C128", "N"};
-    case 9:
-        return {"C128", "NA"};
-    case 10:
-        return {"C128", "NB"};
-    case 11:
-    case 23:
-        return {"C128", "NC"};
-    case 12:
-        return {gs1_128_en_c128 ? "C128" : "Ean128", "N"};
-    case 14:
-        return {"Cod", "NL"};
-    case 15:
-        return {"Msi", "NL"};
-    case 22:
-        return {"Msi", "N"};
-    default:
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage);
+    if (ligne == nullptr)
         return {};
-    }
+    const std::string_view tete = gs1_128_en_c128 && !ligne->tete_police_variante.empty()
+                                      ? ligne->tete_police_variante
+                                      : ligne->tete_police;
+    return {QString::fromLatin1(tete.data(), static_cast<qsizetype>(tete.size())),
+            QString::fromLatin1(ligne->lettres_legende.data(),
+                                static_cast<qsizetype>(ligne->lettres_legende.size()))};
 }
 
 void ajoute_polices_aux_tableaux(QStringList& noms, std::vector<enum_polices_statut>& statuts,

@@ -39,8 +39,9 @@ const rangee_famille* rangee(const QString& prefixe, QChar lettre);
 // Whether the name is one of the 141 barcode font names.
 bool est_police_code_barres(const QString& nom);
 
-// The family that serves a symbology (1 to 23): its head and the legend letters offered, in the
-// order shown to the user. GS1-128 (12) names "Ean128" unless the create-one pane asks for "C128".
+// The family that serves a symbology (the symbology table's): its head and the legend letters
+// offered, in the order shown to the user. GS1-128 names "Ean128" unless the create-one pane asks for
+// its Code 128 family. Empty for a number that names no symbology.
 struct famille_codage {
     QString tete;
     QString lettres;

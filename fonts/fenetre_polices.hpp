@@ -1,8 +1,11 @@
 #pragma once
-// The font progress window as the engine sees it: a message under a fixed heading, a progress bar,
-// shown without blocking and hidden again. The interface registers its window; tests use a fake.
+// The font progress window as the quit policy sees it: a message under a fixed heading, a progress
+// bar, shown without blocking and hidden again. The interface's window implements it; tests use a
+// fake.
 
-#include "fonts/hote_polices.hpp"
+#include "fonts/rapport_polices.hpp"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -16,9 +19,5 @@ class interface_fenetre_polices : public interface_progression {
     virtual void montrer_amodale(std::int64_t placement) = 0;
     virtual void cacher() = 0;
 };
-
-// The window in place, or null (then nothing is shown and the bar is not moved).
-interface_fenetre_polices* fenetre_polices();
-void definit_fenetre_polices(interface_fenetre_polices* fenetre);
 
 } // namespace veldarix::polices_fonctions

@@ -1,7 +1,5 @@
 #include "fonts/hote_polices.hpp"
 
-#include <QCoreApplication>
-
 namespace veldarix::polices_fonctions {
 
 namespace {
@@ -19,11 +17,6 @@ interface_hote_polices* hote_installe() {
 
 void definit_hote(interface_hote_polices* h) {
     hote_en_place = h;
-}
-
-void fait_evenements() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 
 } // namespace veldarix::polices_fonctions

@@ -39,11 +39,9 @@ QTimer& timer() {
     return *t;
 }
 
-void avance_barre_manu(double pas) {
-    if (auto* barre = hote().pb_polices_manu()) {
+void avance_barre(rapport_polices& rapport, double pas) {
+    if (auto* barre = rapport.barre())
         barre->definir_valeur(barre->valeur() + pas);
-        fait_evenements();
-    }
 }
 
 // Moves the names now active from the list to check to the successes; answers how many moved.
@@ -75,11 +73,11 @@ bool place_fichier(const QString& nom, const QString& fichier, mode_t permission
 }
 
 // An order given up before anything was installed still ends as every order does: whoever disabled
-// its controls for it gets them back. The reason, when the origin shows one, has been told already.
-void abandonne(enum_polices_depuis depuis) {
-    hote().maj_depuis(mot_maj::police);
-    if (depuis == depuis_polices_manu)
-        hote().activer_interface_manu(0);
+// its controls for it gets them back. The reason, when the receiver shows one, has been told already.
+void abandonne(rapport_polices& rapport) {
+    if (rapport.diffuse_police())
+        hote().maj_depuis(mot_maj::police);
+    rapport.termine();
 }
 
 } // namespace
@@ -92,34 +90,34 @@ void definit_periode_verification(int millisecondes) {
     m().periode = millisecondes;
 }
 
-void installe_police(const QString& nom, enum_polices_statut statut, enum_polices_depuis depuis) {
-    installe_polices(QStringList{nom}, statut, depuis);
+void installe_police(const QString& nom, enum_polices_statut statut, rapport_polices& rapport) {
+    installe_polices(QStringList{nom}, statut, rapport);
 }
 
-void installe_polices(const QStringList& noms, enum_polices_statut statut, enum_polices_depuis depuis) {
+void installe_polices(const QStringList& noms, enum_polices_statut statut, rapport_polices& rapport) {
     const std::int64_t n = noms.size();
     installe_polices_selon_tableaux(noms, std::vector<enum_polices_statut>(noms.size(), statut),
                                     statut == statut_ordinateur ? n : 0, statut == statut_utilisateur ? n : 0,
                                     statut == statut_ordinateur_veldarix ? n : 0,
-                                    statut == statut_utilisateur_veldarix ? n : 0, depuis);
+                                    statut == statut_utilisateur_veldarix ? n : 0, rapport);
 }
 
 void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<enum_polices_statut>& statuts,
                                      std::int64_t nb_ordi, std::int64_t nb_util,
                                      std::int64_t nb_ordi_veldarix, std::int64_t nb_util_veldarix,
-                                     enum_polices_depuis depuis) {
-    const bool manu = depuis == depuis_polices_manu;
+                                     rapport_polices& rapport) {
+    interface_messages* alertes = rapport.alertes();
     const std::pair<enum_polices_statut, std::int64_t> comptes[] = {
         {statut_ordinateur, nb_ordi},
         {statut_utilisateur, nb_util},
         {statut_ordinateur_veldarix, nb_ordi_veldarix},
         {statut_utilisateur_veldarix, nb_util_veldarix}};
     for (const auto& [statut, compte] : comptes)
-        if (compte > 0 && fi_dossier_polices_installation(statut, true, manu).isEmpty())
-            return abandonne(depuis);
-    const auto bibliotheque = database_polices_ouvrir(false, manu);
+        if (compte > 0 && fi_dossier_polices_installation(statut, true, alertes).isEmpty())
+            return abandonne(rapport);
+    const auto bibliotheque = database_polices_ouvrir(false, alertes);
     if (!bibliotheque)
-        return abandonne(depuis);
+        return abandonne(rapport);
 
     for (qsizetype i = 0; i < noms.size(); ++i) {
         const enum_polices_statut statut = i < qsizetype(statuts.size()) ? statuts[i] : statut_utilisateur;
@@ -130,8 +128,7 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         if (!place_fichier(noms[i], fichier, permissions_police_installee(statut), *bibliotheque))
             continue;
         hote().ajoute_police_application(fichier);
-        if (manu)
-            avance_barre_manu(1);
+        avance_barre(rapport, 1);
     }
     bibliotheque->fermer();
     maj_t_polices_actives();
@@ -142,10 +139,10 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
     if (e.verification_en_attente) {
         regarde();
         arrete_verification();
-        installe_polices_selon_tableaux_termine(e.timer_polices_mac_depuis);
+        installe_polices_selon_tableaux_termine(*e.timer_polices_mac_rapport);
     }
     e.ipst_t_noms_a_verifier.clear();
-    if (manu && !noms.isEmpty())
+    if (alertes != nullptr && !noms.isEmpty())
         e.ipst_nom_police = noms.first();
     e.ipst_nb_erreurs = 0;
     for (const QString& nom : noms)
@@ -155,11 +152,11 @@ void installe_polices_selon_tableaux(const QStringList& noms, const std::vector<
         }
     e.ipst_nb_succes = noms.size() - e.ipst_nb_erreurs;
     if (e.ipst_nb_erreurs == 0) {
-        installe_polices_selon_tableaux_termine(depuis);
+        installe_polices_selon_tableaux_termine(rapport);
         return;
     }
     e.timer_polices_mac_nb_declenchements = 0;
-    e.timer_polices_mac_depuis = depuis;
+    e.timer_polices_mac_rapport = &rapport;
     e.verification_en_attente = true;
     timer().start(m().periode);
 }
@@ -172,21 +169,20 @@ void installe_polices_selon_tableaux_timer_mac() {
     const std::int64_t trouvees = regarde();
     if (e.ipst_nb_erreurs == 0 || e.timer_polices_mac_nb_declenchements >= re_armements_maximum) {
         arrete_verification();
-        installe_polices_selon_tableaux_termine(e.timer_polices_mac_depuis);
+        installe_polices_selon_tableaux_termine(*e.timer_polices_mac_rapport);
         return;
     }
-    if (e.timer_polices_mac_depuis == depuis_polices_manu)
-        avance_barre_manu(double(trouvees));
+    avance_barre(*e.timer_polices_mac_rapport, double(trouvees));
     ++e.timer_polices_mac_nb_declenchements;
     timer().start(m().periode);
 }
 
-void installe_polices_selon_tableaux_termine(enum_polices_depuis depuis) {
-    hote().maj_depuis(mot_maj::police);
-    if (depuis != depuis_polices_manu)
-        return;
-    hote().activer_interface_manu(0);
-    installe_polices_selon_tableaux_message();
+void installe_polices_selon_tableaux_termine(rapport_polices& rapport) {
+    if (rapport.diffuse_police())
+        hote().maj_depuis(mot_maj::police);
+    rapport.termine();
+    if (interface_messages* alertes = rapport.alertes())
+        installe_polices_selon_tableaux_message(*alertes);
 }
 
 QString texte_message_installation(std::int64_t succes, std::int64_t erreurs, const QString& nom) {
@@ -217,11 +213,11 @@ QString texte_message_installation(std::int64_t succes, std::int64_t erreurs, co
            QStringLiteral(u" visualiser, quittez ce logiciel (et non pas Veldarix\u00a0!) puis relancez-le.");
 }
 
-void installe_polices_selon_tableaux_message() {
+void installe_polices_selon_tableaux_message(interface_messages& alertes) {
     const auto& e = m().etat;
     const QString texte = texte_message_installation(e.ipst_nb_succes, e.ipst_nb_erreurs, e.ipst_nom_police);
     if (!texte.isEmpty())
-        messages().message(texte, QStringLiteral("install_font"), 0);
+        alertes.message(texte, QStringLiteral("install_font"), 0);
 }
 
 } // namespace veldarix::polices_fonctions

@@ -1,5 +1,5 @@
 #pragma once
-// Where a barcode font stands, and who asked for a font operation.
+// Where a barcode font stands.
 
 #include <cstdint>
 
@@ -16,17 +16,6 @@ enum enum_polices_statut : std::int64_t {
     statut_utilisateur_veldarix = 6,
     statut_ailleurs = 7,
     statut_aucune_installation = 8,
-};
-
-// The origin of a font operation: it decides what the operation shows to the user.
-enum enum_polices_depuis : std::int64_t {
-    depuis_aucune = 0,                // no operation pending
-    depuis_polices_manu = 2,          // the manual font pane: alerts, progress, final message
-    depuis_creer_un_lancement = 3,    // the create-one pane while the program starts
-    depuis_creer_un = 4,              // the create-one pane, or the output window's font check box
-    depuis_desinstallation_seule = 5, // uninstalling one font on its own
-    depuis_desinstallation_avant_installation = 6, // another font is installed right after
-    depuis_w_polices = 8,                          // the font progress window, at quit
 };
 
 } // namespace veldarix::polices_fonctions

@@ -1,6 +1,7 @@
 #include "server/parametre_transcription.hpp"
 
 #include "transcription/classe_objet_transcripteur.hpp"
+#include "transcription/table_codages.hpp"
 #include "transcription/transcription_partage.hpp"
 
 namespace veldarix::serveur {
@@ -25,7 +26,7 @@ std::optional<parametre_transcription> accepte_parametre(std::u32string_view par
         return std::nullopt;
     }
     const auto numero = static_cast<std::int64_t>((parametre[1] - U'0') * 10 + (parametre[2] - U'0'));
-    if (numero < 1 || numero > 23) {
+    if (transcription_bibliotheque::cherche_codage(numero) == nullptr) {
         return std::nullopt;
     }
     if (parametre[3] != U'0' && parametre[3] != U'1') {
@@ -63,26 +64,7 @@ std::u32string serveur_parametre_transcription() {
     parametre += static_cast<char32_t>(U'0' + numero % 10);
     parametre += options.cb_reserves() ? U'1' : U'0';
     parametre += options.cb_controle() ? U'1' : U'0';
-    const bool non_legendes = options.popup_start_stop() == 1;
-    switch (numero) {
-    case 20:
-        parametre += options.popup_isbn();
-        break;
-    case 14:
-        for (const char32_t c : options.popup_start_stop_codabar()) {
-            parametre += non_legendes && c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-        }
-        break;
-    case 3:
-        parametre += non_legendes ? U'#' : U'*';
-        break;
-    case 19:
-        parametre += options.popup_pzn();
-        break;
-    default:
-        break;
-    }
-    return parametre;
+    return parametre + transcription_partage::parametre_special_selon_options(numero, options);
 }
 
 } // namespace veldarix::serveur

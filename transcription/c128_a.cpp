@@ -39,7 +39,7 @@ constexpr sous_ensemble_fixe sous_ensemble_a{depart_a, traduit_a, U""};
 
 } // namespace
 
-std::int64_t c128_a_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_a_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     return encode_sous_ensemble_fixe(sous_ensemble_a, d, q, f, r, l, p);
 }
 

@@ -36,7 +36,7 @@ constexpr sous_ensemble_fixe sous_ensemble_b{depart_b, traduit_b, U"[ASC_127]"};
 
 } // namespace
 
-std::int64_t c128_b_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_b_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     return encode_sous_ensemble_fixe(sous_ensemble_b, d, q, f, r, l, p);
 }
 

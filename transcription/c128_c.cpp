@@ -22,10 +22,13 @@ bool est_fnc1(const element& e) noexcept {
 
 } // namespace
 
-std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_c_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     const std::size_t n = d.size();
-    chaine reel;
-    chaine legende;
+    // Written in place in the outputs, whose storage serves the next datum too.
+    chaine& reel = r;
+    chaine& legende = l;
+    reel.clear();
+    legende.clear();
     reel.reserve(n);
     legende.reserve(n);
     std::size_t premiere_serie = 0; // digits in the first run, which decides the start
@@ -52,7 +55,7 @@ std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
         i += e.longueur;
     }
 
-    symbole_en_cours symbole(premiere_serie == 1 ? depart_b : depart_c, q, n);
+    symbole_en_cours symbole(f, premiere_serie == 1 ? depart_b : depart_c, q, n);
     bool en_b = symbole.depart() == depart_b;
     int chiffre_en_attente = -1; // first digit of a pair not yet complete
     const auto ecris_chiffre_seul = [&] {
@@ -86,9 +89,7 @@ std::int64_t c128_c_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
     if (chiffre_en_attente >= 0) {
         ecris_chiffre_seul();
     }
-    f = symbole.termine();
-    r = std::move(reel);
-    l = std::move(legende);
+    symbole.termine();
     p = 0;
     return code::succes;
 }

@@ -7,7 +7,8 @@
 
 namespace veldarix::transcription_bibliotheque {
 
-std::int64_t c128_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t c128_cip_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c,
+                           std::int64_t& p) {
     const auto vide = [&](std::int64_t resultat) {
         f.clear();
         r.clear();

@@ -33,9 +33,30 @@ struct item {
     bool est(char32_t c) const noexcept { return genre == simple && car == c; }
 };
 
+// The reader's working buffers, one set per thread: a transcriber reused for many data allocates
+// nothing once they have grown.
+struct tampons_gs1 {
+    std::u32string chiffres;
+    std::u32string valeur;
+    std::vector<caractere_c128> symboles;
+};
+
+tampons_gs1& tampons() {
+    thread_local tampons_gs1 t;
+    return t;
+}
+
 class lecteur_gs1 {
   public:
-    explicit lecteur_gs1(const texte& d) : d_(d), n_(d.size()) {
+    // The data really encoded and the legend are written in place in reel and legende, emptied first.
+    lecteur_gs1(const texte& d, std::u32string& reel, std::u32string& legende)
+        : d_(d), n_(d.size()), chiffres_(tampons().chiffres), valeur_(tampons().valeur),
+          symboles_(tampons().symboles), reel_(reel), legende_(legende) {
+        chiffres_.clear();
+        valeur_.clear();
+        symboles_.clear();
+        reel_.clear();
+        legende_.clear();
         symboles_.reserve(n_ + 4);
         reel_.reserve(n_ + 16);
         legende_.reserve(n_ + 16);
@@ -76,8 +97,6 @@ class lecteur_gs1 {
     }
 
     std::int64_t position() const noexcept { return position_; }
-    std::u32string& reel() noexcept { return reel_; }
-    std::u32string& legende() noexcept { return legende_; }
     const std::vector<caractere_c128>& symboles() const noexcept { return symboles_; }
 
   private:
@@ -299,18 +318,18 @@ class lecteur_gs1 {
     std::int64_t position_ = 0;
     int ouverts_ = 0; // element strings whose identifier was recognised
     std::int64_t position_identifiant_ = 0;
-    std::u32string chiffres_; // identifier digits read
+    std::u32string& chiffres_; // identifier digits read
     const identifiant* ai_ = nullptr;
-    std::u32string valeur_; // value characters read
+    std::u32string& valeur_; // value characters read
     std::size_t debut_valeur_ = 0;
-    std::vector<caractere_c128> symboles_;
-    std::u32string reel_;
-    std::u32string legende_;
+    std::vector<caractere_c128>& symboles_;
+    std::u32string& reel_;
+    std::u32string& legende_;
 };
 
 } // namespace
 
-std::int64_t c128_ean_GS1_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l,
+std::int64_t c128_ean_GS1_code(const texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l,
                                std::int64_t& p) {
     s.clear();
     f.clear();
@@ -320,16 +339,16 @@ std::int64_t c128_ean_GS1_code(texte& d, bool q, chaine& s, chaine& f, chaine& r
     if (d.empty()) {
         return code::succes;
     }
-    lecteur_gs1 lecteur(d);
+    lecteur_gs1 lecteur(d, r, l);
     const std::int64_t resultat = lecteur.lit();
     if (resultat != code::succes) {
+        r.clear();
+        l.clear();
         s = lecteur.rapport();
         p = lecteur.position();
         return resultat;
     }
-    f = c128_optimise(lecteur.symboles(), q);
-    r = std::move(lecteur.reel());
-    l = std::move(lecteur.legende());
+    c128_optimise(lecteur.symboles(), q, f);
     return code::succes;
 }
 

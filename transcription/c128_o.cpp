@@ -21,12 +21,17 @@ caractere_c128 caractere_ascii(char32_t c) {
 
 } // namespace
 
-std::int64_t c128_o_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c128_o_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     const std::size_t n = d.size();
-    std::vector<caractere_c128> caracteres;
+    // The symbol characters in a buffer of the thread, the texts in place in the outputs: a transcriber
+    // reused for many data allocates nothing once they have grown.
+    thread_local std::vector<caractere_c128> caracteres;
+    caracteres.clear();
     caracteres.reserve(n);
-    chaine reel;
-    chaine legende;
+    chaine& reel = r;
+    chaine& legende = l;
+    reel.clear();
+    legende.clear();
     reel.reserve(n);
     legende.reserve(n);
     for (std::size_t i = 0; i < n;) {
@@ -82,9 +87,7 @@ std::int64_t c128_o_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std:
         }
         i += e.longueur;
     }
-    f = c128_optimise(caracteres, q);
-    r = std::move(reel);
-    l = std::move(legende);
+    c128_optimise(caracteres, q, f);
     p = 0;
     return code::succes;
 }

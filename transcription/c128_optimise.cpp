@@ -19,14 +19,15 @@ class optimiseur {
   public:
     explicit optimiseur(std::span<const caractere_c128> t) : t_(t), n_(t.size()) {}
 
-    std::u32string encode(bool reserves) {
+    void encode(bool reserves, std::u32string& f) {
         std::size_t i = 0;
         while (i < n_ && t_[i].code == code_fnc1) {
             ++i;
         }
         const std::size_t fnc1_en_tete = i;
         etat courant = depart(fnc1_en_tete);
-        symbole_en_cours symbole(courant == etat::a   ? depart_a
+        symbole_en_cours symbole(f,
+                                 courant == etat::a   ? depart_a
                                  : courant == etat::b ? depart_b
                                                       : depart_c,
                                  reserves, 2 * n_);
@@ -56,7 +57,7 @@ class optimiseur {
                 courant = suivant;
             }
         }
-        return symbole.termine();
+        symbole.termine();
     }
 
   private:
@@ -188,8 +189,8 @@ class optimiseur {
 
 } // namespace
 
-std::u32string c128_optimise(std::span<const caractere_c128> caracteres, bool reserves) {
-    return optimiseur(caracteres).encode(reserves);
+void c128_optimise(std::span<const caractere_c128> caracteres, bool reserves, std::u32string& f) {
+    optimiseur(caracteres).encode(reserves, f);
 }
 
 } // namespace veldarix::transcription_bibliotheque

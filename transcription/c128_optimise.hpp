@@ -1,6 +1,6 @@
 #pragma once
 // The subset optimiser shared by the Code 128 encoders that mix subsets (automatic and GS1-128): it
-// chooses the start, the switches and the shifts, and returns the finished font string.
+// chooses the start, the switches and the shifts, and writes the finished font string.
 
 #include <cstdint>
 #include <span>
@@ -25,6 +25,7 @@ inline constexpr std::int32_t code_fnc3 = 196;
 inline constexpr std::int32_t code_fnc4 = 209;
 } // namespace c128
 
-std::u32string c128_optimise(std::span<const caractere_c128> caracteres, bool reserves);
+// Writes the font string in f (emptied first).
+void c128_optimise(std::span<const caractere_c128> caracteres, bool reserves, std::u32string& f);
 
 } // namespace veldarix::transcription_bibliotheque

@@ -9,9 +9,12 @@ std::int64_t encode_sous_ensemble_fixe(const sous_ensemble_fixe& sous_ensemble, 
                                        bool reserves, std::u32string& f, std::u32string& r, std::u32string& l,
                                        std::int64_t& p) {
     const std::size_t n = d.size();
-    symbole_en_cours symbole(sous_ensemble.depart, reserves, n);
-    std::u32string reel;
-    std::u32string legende;
+    // Written in place in the outputs, whose storage serves the next datum too.
+    symbole_en_cours symbole(f, sous_ensemble.depart, reserves, n);
+    std::u32string& reel = r;
+    std::u32string& legende = l;
+    reel.clear();
+    legende.clear();
     reel.reserve(n);
     legende.reserve(n);
     for (std::size_t i = 0; i < n;) {
@@ -46,9 +49,7 @@ std::int64_t encode_sous_ensemble_fixe(const sous_ensemble_fixe& sous_ensemble, 
         }
         i += e.longueur;
     }
-    f = symbole.termine();
-    r = std::move(reel);
-    l = std::move(legende);
+    symbole.termine();
     p = 0;
     return code::succes;
 }

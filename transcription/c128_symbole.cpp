@@ -3,7 +3,6 @@
 #include "transcription/c128_table.hpp"
 
 #include <array>
-#include <utility>
 
 namespace veldarix::transcription_bibliotheque {
 namespace {
@@ -34,8 +33,10 @@ std::u32string c128_chaine_controle(std::int64_t valeur) {
 
 namespace c128 {
 
-symbole_en_cours::symbole_en_cours(int depart, bool reserves, std::size_t valeurs_prevues)
-    : somme_(depart % 103), depart_(depart), reserves_(reserves) {
+symbole_en_cours::symbole_en_cours(std::u32string& glyphes, int depart, bool reserves,
+                                   std::size_t valeurs_prevues)
+    : glyphes_(glyphes), somme_(depart % 103), depart_(depart), reserves_(reserves) {
+    glyphes_.clear();
     glyphes_.reserve(valeurs_prevues + 8);
     if (reserves_) {
         glyphes_.push_back(glyphe_reserve);
@@ -49,14 +50,13 @@ void symbole_en_cours::ecris_en_paires(int valeur) {
     pese(valeur);
 }
 
-std::u32string symbole_en_cours::termine() {
+void symbole_en_cours::termine() {
     const auto& p = tableau[static_cast<std::size_t>(somme_ % 103)];
     glyphes_.append(p.begin(), p.end());
     glyphes_.push_back(symboles[arret].glyphe);
     if (reserves_) {
         glyphes_.push_back(glyphe_reserve);
     }
-    return std::move(glyphes_);
 }
 
 } // namespace c128

@@ -15,10 +15,12 @@ std::u32string c128_chaine_controle(std::int64_t valeur);
 
 namespace c128 {
 
+// The symbol is written in place in the caller's font string, whose storage a transcriber reuses from
+// one datum to the next.
 class symbole_en_cours {
   public:
-    // Opens the font string with the quiet-zone glyph when asked and the start glyph.
-    symbole_en_cours(int depart, bool reserves, std::size_t valeurs_prevues);
+    // Empties the font string, then opens it with the quiet-zone glyph when asked and the start glyph.
+    symbole_en_cours(std::u32string& glyphes, int depart, bool reserves, std::size_t valeurs_prevues);
 
     int depart() const noexcept { return depart_; }
 
@@ -33,7 +35,7 @@ class symbole_en_cours {
     void ecris_en_paires(int valeur);
 
     // Appends the check glyphs, the stop glyph and the closing quiet zone; the symbol is then spent.
-    std::u32string termine();
+    void termine();
 
   private:
     void pese(int valeur) noexcept {
@@ -45,7 +47,7 @@ class symbole_en_cours {
         }
     }
 
-    std::u32string glyphes_;
+    std::u32string& glyphes_;
     std::int64_t somme_;
     std::int64_t position_ = 1;
     int depart_;

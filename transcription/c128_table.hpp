@@ -1,9 +1,10 @@
 #pragma once
 // The Code 128 font contract: which character of a font string draws which Code 128 pattern.
-// The transcription writes these characters and the Code 128 fonts draw them, so both sides read
-// this one file. The font has its glyphs on Mac OS Roman positions; each glyph is given here as the
-// character a font string holds (its Unicode code point) and as its Mac Roman code. Widths are in
-// modules, in the order bar, space, bar, space, bar, space (the stop adds its final bar).
+// The transcription writes these characters and the Code 128 fonts draw them. The font generator has
+// its own copy of the map (tools/fontgen/code128.json); a test of the font folder checks the two
+// against each other, glyph by glyph. The font has its glyphs on Mac OS Roman positions; each glyph is
+// given here as the character a font string holds (its Unicode code point) and as its Mac Roman code.
+// Widths are in modules, in the order bar, space, bar, space, bar, space (the stop adds its final bar).
 
 #include <array>
 #include <cstdint>

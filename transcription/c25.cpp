@@ -75,7 +75,7 @@ chaine c25_caractereS(const chaine& chiffre) {
     return chaine(1, glyphes_simples[chiffre[0] - U'0']);
 }
 
-std::int64_t c25ne_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t c25ne_code(const texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
                         std::int64_t& p) {
     if (const auto position = position_non_chiffre(d)) {
         return echec(code::caractere_invalide, position, f, r, l, c, p);
@@ -88,7 +88,7 @@ std::int64_t c25ne_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, 
     return code::succes;
 }
 
-std::int64_t c25e_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t c25e_code(const texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
                        std::int64_t& p) {
     if (const auto position = position_non_chiffre(d)) {
         return echec(code::caractere_invalide, position, f, r, l, c, p);
@@ -108,7 +108,7 @@ std::int64_t c25e_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, c
     return code::succes;
 }
 
-std::int64_t c25e_itf_code(texte& d, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t c25e_itf_code(const texte& d, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     if (d.size() != 13 && d.size() != 14) {
         return echec(code::longueur, 0, f, r, l, c, p);
     }
@@ -129,7 +129,7 @@ std::int64_t c25e_itf_code(texte& d, chaine& f, chaine& r, chaine& l, chaine& c,
     return code::succes;
 }
 
-std::int64_t c25s_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t c25s_code(const texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
                        std::int64_t& p) {
     if (const auto position = position_non_chiffre(d)) {
         return echec(code::caractere_invalide, position, f, r, l, c, p);
@@ -149,7 +149,8 @@ std::int64_t c25s_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, c
     return code::succes;
 }
 
-std::int64_t c25_ciphr_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t c25_ciphr_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c,
+                            std::int64_t& p) {
     if (d.size() != 6 && d.size() != 7) {
         return echec(code::longueur, 0, f, r, l, c, p);
     }

@@ -24,7 +24,8 @@ bool est_lettre(const texte& caracteres, char32_t majuscule) {
 
 } // namespace
 
-std::int64_t c39_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t c39_cip_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c,
+                          std::int64_t& p) {
     vide(f, r, l, c);
     // The mod-11 routine appends the check digit it computes: it works on a copy.
     texte caracteres = d;
@@ -56,7 +57,7 @@ std::int64_t c39_cip_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, cha
     return code::succes;
 }
 
-std::int64_t c39_pzn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t c39_pzn_code(const texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
                           std::int64_t& p) {
     vide(f, r, l, c);
     if (d.size() < 6) {

@@ -38,7 +38,7 @@ std::u32string codabar_calcule_checksum(const texte& caracteres) {
     return std::u32string(1, valeur < 10 ? U'0' + static_cast<char32_t>(valeur) : signes[valeur - 10]);
 }
 
-std::int64_t codabar_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f, chaine& r, chaine& l,
+std::int64_t codabar_code(const texte& d, bool q, std::int64_t n, chaine& s, chaine& f, chaine& r, chaine& l,
                           chaine& c, std::int64_t& p) {
     f.clear();
     r.clear();

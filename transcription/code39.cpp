@@ -6,8 +6,8 @@
 
 namespace veldarix::transcription_bibliotheque {
 
-std::int64_t c39_code(texte& d, bool q, std::int64_t n, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
-                      std::int64_t& p) {
+std::int64_t c39_code(const texte& d, bool q, std::int64_t n, chaine& s, chaine& f, chaine& r, chaine& l,
+                      chaine& c, std::int64_t& p) {
     f.clear();
     r.clear();
     l.clear();

@@ -19,7 +19,8 @@ constexpr std::array<const char*, 10> parites_ean_13 = {"AAAAAA", "AABABB", "AAB
 
 } // namespace
 
-std::int64_t ean_13_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t ean_13_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c,
+                         std::int64_t& p) {
     ean_upc::saisie s;
     const std::int64_t resultat = ean_upc::lit_saisie_gs1(d, 12, s, c, p);
     if (resultat != code::succes) {
@@ -47,7 +48,7 @@ std::int64_t ean_13_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chai
     return code::succes;
 }
 
-std::int64_t ean_8_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t ean_8_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     ean_upc::saisie s;
     const std::int64_t resultat = ean_upc::lit_saisie_gs1(d, 7, s, c, p);
     if (resultat != code::succes) {

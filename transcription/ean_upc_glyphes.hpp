@@ -1,7 +1,8 @@
 #pragma once
 // The character map of the EAN and UPC fonts: which character of a font string draws which piece of
-// the symbol. The encoders write these characters and the font generator draws them, so this file is
-// the one statement of the rule for both. Every glyph is plain printable ASCII (35 to 126).
+// the symbol. The encoders write these characters and the fonts draw them; the font generator has its
+// own copy of the map (tools/fontgen/ean_upc.json), which a test of the font folder checks against
+// this one. Every glyph is plain printable ASCII (35 to 126).
 //
 // A digit "0" to "9" becomes a glyph by adding its family's offset to the digit's character code:
 //

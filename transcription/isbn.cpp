@@ -60,7 +60,7 @@ void ecrit_legende_isbn(const chaine& treize, chaine& legende) {
 
 } // namespace
 
-std::int64_t ean_isbn_code(texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t ean_isbn_code(const texte& d, bool q, chaine& s, chaine& f, chaine& r, chaine& l, chaine& c,
                            std::int64_t& p) {
     const std::size_t longueur = d.size();
     if (longueur < longueur_minimale) {

@@ -1,6 +1,7 @@
 // The French texts of the transcription error codes, in their full and one-line forms.
 
 #include "transcription/classe_objet_transcripteur.hpp"
+#include "transcription/table_codages.hpp"
 
 #include <string>
 #include <string_view>
@@ -30,6 +31,18 @@ std::u32string_view nom_parametre(std::int64_t numero) {
     }
 }
 
+// The text of error code 5, the symbology's own special case; empty when it has none.
+std::u32string_view cas_particulier(std::int64_t numero_codage,
+                                    std::u32string_view transcription_bibliotheque::codage::*texte) {
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage);
+    return ligne != nullptr ? ligne->*texte : std::u32string_view();
+}
+
+bool porte_rapport_gs1(std::int64_t numero_codage) {
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage);
+    return ligne != nullptr && ligne->parametre == transcription_bibliotheque::sorte_parametre::rapport_gs1;
+}
+
 constexpr bool est_code_gs1(std::int64_t code) {
     return code >= 6 && code <= 13;
 }
@@ -46,24 +59,7 @@ std::u32string_view texte_complet(std::int64_t code, std::int64_t numero_codage)
     case 4:
         return U"Le caractère de contrôle ne correspond pas à l'information qui le précède !";
     case 5:
-        switch (numero_codage) {
-        case 17:
-        case 18:
-            return U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces "
-                   U"chiffres "
-                   U"constituent une information CIP 7 invalide !";
-        case 19:
-            return U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier "
-                   U"d'une information PZN invalide !";
-        case 20:
-            return U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !";
-        case 21:
-            return U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus "
-                   U"de "
-                   U"neuf chiffres ! ";
-        default:
-            return U"";
-        }
+        return cas_particulier(numero_codage, &transcription_bibliotheque::codage::cas_particulier_complet);
     case 6:
         return U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non "
                U"numérique\u00A0!";
@@ -103,19 +99,7 @@ std::u32string_view texte_simplifie(std::int64_t code, std::int64_t numero_codag
     case 4:
         return U"Erreur : caractère de contrôle invalide";
     case 5:
-        switch (numero_codage) {
-        case 17:
-        case 18:
-            return U"Erreur : nombre CIP 7 invalide";
-        case 19:
-            return U"Erreur : numéro PZN invalide";
-        case 20:
-            return U"Erreur : entête ISBN invalide";
-        case 21:
-            return U"Erreur : information Italian Pharma invalide";
-        default:
-            return U"";
-        }
+        return cas_particulier(numero_codage, &transcription_bibliotheque::codage::cas_particulier_simplifie);
     case 6:
         return U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique";
     case 7:
@@ -161,7 +145,7 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
     }
 
     // The GS1-128 encoder leaves its report there: identifier, tab, data of that element.
-    if (init_numero_codage == 12 && !speciale.empty()) {
+    if (porte_rapport_gs1(init_numero_codage) && !speciale.empty()) {
         const auto tabulation = speciale.find(U'\t');
         message.append(fins_de_ligne(2))
             .append(U"Identifiant\u00A0: ")

@@ -24,7 +24,7 @@ chaine msi_calcule_checksum(const texte& chiffres, std::int64_t dernier) {
     return chaine(1, static_cast<char32_t>(U'0' + ((10 - somme % 10) % 10 + 10) % 10));
 }
 
-std::int64_t msi_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
+std::int64_t msi_code(const texte& d, bool q, std::int64_t n, chaine& f, chaine& r, chaine& l, chaine& c,
                       std::int64_t& p) {
     if (const auto position = position_non_chiffre(d)) {
         return echec(code::caractere_invalide, position, f, r, l, c, p);
@@ -41,7 +41,8 @@ std::int64_t msi_code(texte& d, bool q, std::int64_t n, chaine& f, chaine& r, ch
     return code::succes;
 }
 
-std::int64_t msi_apb_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t msi_apb_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c,
+                          std::int64_t& p) {
     chaine chiffres;
     bool separateur_vu = false;
     for (std::size_t i = 0; i < d.size(); ++i) {

@@ -69,7 +69,7 @@ std::int64_t depuis_base_32(const texte& d, chaine& r, chaine& l, std::int64_t& 
 
 } // namespace
 
-std::int64_t c39_ital_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
+std::int64_t c39_ital_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, std::int64_t& p) {
     f.clear();
     r.clear();
     l.clear();

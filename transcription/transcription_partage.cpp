@@ -1,5 +1,7 @@
 #include "transcription/transcription_partage.hpp"
 
+#include "transcription/table_codages.hpp"
+
 namespace veldarix::transcription_partage {
 namespace {
 
@@ -28,35 +30,52 @@ const saisies_options_1D& options_1D() noexcept {
     return volet != nullptr ? *volet : initiales;
 }
 
-std::int64_t affecte_type_mots_symbologie(std::int64_t delimiteur) {
-    const bool delimiteur_de_police = delimiteur == U',' || delimiteur == U';' || delimiteur == U'|';
-    switch (numero_codage_appli.load()) {
-    case 8:
-    case 9:
-        return type_mot_guillemets_si_besoin;
-    // Fonts whose strings can hold ",", ";" or "|": pair glyphs of 2 of 5 (7, 13, Code S 16,
-    // CIP HR 18), value glyphs of Code 128 (10, 11, 12, CIP 128 23), the UPC glyphs (4, 5).
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 16:
-    case 18:
-    case 23:
-        return delimiteur_de_police ? type_mot_guillemets_si_besoin : type_mot_brut;
-    case 1:
-    case 2:
-        // "," is a lead glyph of the EAN font; ";" the add-on quiet zone, there only with quiet zones.
-        if (delimiteur == U',' || (delimiteur == U';' && options_1D().cb_reserves())) {
-            return type_mot_guillemets_si_besoin;
+std::u32string parametre_special_selon_options(std::int64_t numero_codage,
+                                               const saisies_options_1D& options) {
+    using transcription_bibliotheque::sorte_parametre;
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage);
+    const bool non_legendes = options.popup_start_stop() == 1;
+    switch (ligne != nullptr ? ligne->parametre : sorte_parametre::sans_parametre) {
+    case sorte_parametre::start_stop_code39:
+        return non_legendes ? U"#" : U"*";
+    case sorte_parametre::start_stop_codabar: {
+        std::u32string paire = options.popup_start_stop_codabar();
+        for (char32_t& c : paire) {
+            if (non_legendes && c >= U'A' && c <= U'Z') {
+                c += U'a' - U'A';
+            }
         }
-        return type_mot_brut;
-    default:
-        return type_mot_brut;
+        return paire;
     }
+    case sorte_parametre::pzn:
+        return options.popup_pzn();
+    case sorte_parametre::isbn:
+        return options.popup_isbn();
+    case sorte_parametre::rapport_gs1:
+    case sorte_parametre::sans_parametre:
+        break;
+    }
+    return {};
+}
+
+std::int64_t affecte_type_mots_symbologie(std::int64_t delimiteur) {
+    using transcription_bibliotheque::classe_guillemets;
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage_appli.load());
+    switch (ligne != nullptr ? ligne->guillemets : classe_guillemets::sans_guillemets) {
+    case classe_guillemets::si_besoin:
+        return type_mot_guillemets_si_besoin;
+    case classe_guillemets::delimiteurs_de_police:
+        return delimiteur == U',' || delimiteur == U';' || delimiteur == U'|' ? type_mot_guillemets_si_besoin
+                                                                              : type_mot_brut;
+    case classe_guillemets::ean:
+        // "," is a lead glyph of the EAN font; ";" the add-on quiet zone, there only with quiet zones.
+        return delimiteur == U',' || (delimiteur == U';' && options_1D().cb_reserves())
+                   ? type_mot_guillemets_si_besoin
+                   : type_mot_brut;
+    case classe_guillemets::sans_guillemets:
+        break;
+    }
+    return type_mot_brut;
 }
 
 } // namespace veldarix::transcription_partage

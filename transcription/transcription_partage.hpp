@@ -36,6 +36,11 @@ void enregistre_options_1D(const saisies_options_1D* volet) noexcept;
 // The registered pane, or one that answers as the pane does when it is created.
 const saisies_options_1D& options_1D() noexcept;
 
+// The special parameter that the options give a symbology: "*" or "#" for Code 39, the start/stop
+// pair for Codabar (lower case when the start and stop characters stay out of the legend), the PZN
+// form, the ISBN heading; empty for any other symbology number.
+std::u32string parametre_special_selon_options(std::int64_t numero_codage, const saisies_options_1D& options);
+
 // Column types of the delimited-file writer that the quoting rule returns.
 inline constexpr std::int64_t type_mot_brut = 1;                 // never quoted
 inline constexpr std::int64_t type_mot_guillemets_si_besoin = 5; // quoted when a field needs it

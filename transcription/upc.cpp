@@ -47,7 +47,7 @@ char32_t controle_upc_e(const texte& d) {
 
 } // namespace
 
-std::int64_t upc_a_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t upc_a_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     ean_upc::saisie s;
     const std::int64_t resultat = ean_upc::lit_saisie_gs1(d, 11, s, c, p);
     if (resultat != code::succes) {
@@ -73,7 +73,7 @@ std::int64_t upc_a_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chain
     return code::succes;
 }
 
-std::int64_t upc_e_code(texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
+std::int64_t upc_e_code(const texte& d, bool q, chaine& f, chaine& r, chaine& l, chaine& c, std::int64_t& p) {
     // Six digits, the check digit typed or not, then an optional add-on; a UPC-E datum never carries
     // its number system, which is always 0.
     constexpr std::size_t nb_donnees = 6;

@@ -3,12 +3,14 @@
 #include "foundation/interface_messages.hpp"
 #include "foundation/site_web.hpp"
 #include "tables_glyphes.hpp"
+#include "tests/support/factices.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
@@ -26,49 +28,15 @@ QByteArray lit(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// Records what the engine shows; the link alert answers with the caption it is told to choose.
-struct messages_enregistres : veldarix::interface_messages {
-    QStringList alertes, messages, adresses;
-    QString reponse;
-
-    void message(const QString& texte, const QString&, std::int64_t) override { messages << texte; }
-    bool proposition_ok_annuler(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,
-                                    const QString&) override {
-        alertes << texte + "|" + bouton + "|" + lien;
-        return reponse == "lien" ? lien : reponse == "bouton" ? bouton : QString();
-    }
-    void bip(std::int64_t) override {}
-    bool alerte_affichee() const override { return false; }
-
-    void installe() {
-        installe_messages(this);
-        bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
-            adresses << adresse.toString();
-            return true;
-        });
-    }
-};
-
 class BibliothequePolices : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
-        ui.installe();
+        bibliotheque::definit_ouvreur_adresse(ouvreur.fonction());
     }
     void TearDown() override {
         definit_dossier_ressources(QString());
         definit_cle_bibliotheque(QString());
-        installe_messages(nullptr);
         bibliotheque::definit_ouvreur_adresse({});
     }
 
@@ -85,11 +53,13 @@ class BibliothequePolices : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
-    messages_enregistres ui;
+    // The alerts asked of the opening, and the addresses it opens.
+    essais::messages_factices ui;
+    essais::ouvreur_factice ouvreur;
 };
 
 TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
-    const auto connexion = database_polices_ouvrir(false, true);
+    const auto connexion = database_polices_ouvrir(false, &ui);
     ASSERT_TRUE(connexion);
     const auto polices = tables_glyphes::toutes_les_polices();
     ASSERT_EQ(polices.size(), 141u);
@@ -103,7 +73,7 @@ TEST_F(BibliothequePolices, EveryFontComesOutByteForByteWithPermissions666) {
         EXPECT_EQ(info.st_mode & 0777, 0666u);
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 141);
-    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
+    EXPECT_THAT(ui.journal, IsEmpty());
 }
 
 TEST_F(BibliothequePolices, ExtractionReplacesAnExistingFileWhole) {
@@ -112,14 +82,14 @@ TEST_F(BibliothequePolices, ExtractionReplacesAnExistingFileWhole) {
     ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
     ancien.write(QByteArray(500000, 'x'));
     ancien.close();
-    const auto connexion = database_polices_ouvrir(false, false);
+    const auto connexion = database_polices_ouvrir(false, nullptr);
     ASSERT_TRUE(connexion);
     ASSERT_TRUE(database_polices_extraire("C39T12N", *connexion, cible, 0666));
     EXPECT_EQ(lit(cible), lit(tables_glyphes::dossier_polices_generees() + "/C39T12N.ttf"));
 }
 
 TEST_F(BibliothequePolices, ANameWithoutARowGivesFalseAndNoFile) {
-    const auto connexion = database_polices_ouvrir(false, false);
+    const auto connexion = database_polices_ouvrir(false, nullptr);
     ASSERT_TRUE(connexion);
     // The name is bound, not spliced into the query: a quote is just an unknown name.
     for (const QString nom : {"C39T13N", "", "x' OR '1'='1"}) {
@@ -133,7 +103,7 @@ TEST_F(BibliothequePolices, ANameWithoutARowGivesFalseAndNoFile) {
 }
 
 TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing) {
-    const auto connexion = database_polices_ouvrir(false, false);
+    const auto connexion = database_polices_ouvrir(false, nullptr);
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(
         database_polices_extraire("C39T12N", *connexion, dossier.filePath("missing/C39T12N.ttf"), 0666));
@@ -144,7 +114,7 @@ TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing
 TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
     cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB, x INTEGER)",
                       "INSERT INTO t VALUES ('C39T12N', x'00', 1)");
-    const auto connexion = database_polices_ouvrir(false, false);
+    const auto connexion = database_polices_ouvrir(false, nullptr);
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
     EXPECT_FALSE(QFile::exists(dossier.filePath("C39T12N.ttf")));
@@ -154,28 +124,29 @@ TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
 
 TEST_F(BibliothequePolices, AMissingLibraryGivesNothingSilentlyUnlessAReportIsAsked) {
     definit_dossier_ressources(dossier.path());
-    EXPECT_FALSE(database_polices_ouvrir(false, false));
-    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
+    EXPECT_FALSE(database_polices_ouvrir(false, nullptr));
+    EXPECT_THAT(ui.journal, IsEmpty());
 
-    ui.reponse = "bouton";
-    EXPECT_FALSE(database_polices_ouvrir(false, true));
-    ASSERT_EQ(ui.alertes.size(), 1);
-    EXPECT_EQ(ui.alertes[0], QString::fromUtf8("Un défaut d'installation de Veldarix a été détecté.\n\n"
+    ui.reponse = "Annuler";
+    EXPECT_FALSE(database_polices_ouvrir(false, &ui));
+    ASSERT_EQ(ui.journal.size(), 1);
+    EXPECT_EQ(ui.journal[0], QString::fromUtf8("lien:Un défaut d'installation de Veldarix a été détecté.\n\n"
                                                "Téléchargez sa dernière version puis recommencez "
                                                "l'installation.|Annuler|Télécharger la dernière version"));
-    EXPECT_THAT(ui.adresses, IsEmpty());
+    EXPECT_THAT(ouvreur.ouvertes, IsEmpty());
 
-    ui.reponse = "lien";
-    EXPECT_FALSE(database_polices_ouvrir(false, true));
-    EXPECT_THAT(ui.adresses, ElementsAre(bibliotheque::adresse_page_site("telecharger.html#veldarix")));
-    EXPECT_TRUE(ui.adresses[0].endsWith("#veldarix"));
+    ui.reponse = QString::fromUtf8("Télécharger la dernière version");
+    EXPECT_FALSE(database_polices_ouvrir(false, &ui));
+    ASSERT_EQ(ouvreur.ouvertes.size(), 1);
+    EXPECT_EQ(ouvreur.ouvertes[0].toString(), bibliotheque::adresse_page_site("telecharger.html#veldarix"));
+    EXPECT_TRUE(ouvreur.ouvertes[0].toString().endsWith("#veldarix"));
 }
 
 TEST_F(BibliothequePolices, AWrongKeyOrADamagedFileIsRefusedAtOpening) {
-    ui.reponse = "bouton";
+    ui.reponse = "Annuler";
     definit_cle_bibliotheque("Veldarix gardien police numerique");
-    EXPECT_FALSE(database_polices_ouvrir(false, true));
-    EXPECT_EQ(ui.alertes.size(), 1);
+    EXPECT_FALSE(database_polices_ouvrir(false, &ui));
+    EXPECT_EQ(ui.journal.size(), 1);
 
     definit_cle_bibliotheque(QString());
     definit_dossier_ressources(dossier.path());
@@ -183,8 +154,8 @@ TEST_F(BibliothequePolices, AWrongKeyOrADamagedFileIsRefusedAtOpening) {
     ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
     abime.write(QByteArray(8192, '\x5a'));
     abime.close();
-    EXPECT_FALSE(database_polices_ouvrir(false, false));
-    EXPECT_EQ(ui.alertes.size(), 1);
+    EXPECT_FALSE(database_polices_ouvrir(false, nullptr));
+    EXPECT_EQ(ui.journal.size(), 1);
 }
 
 TEST_F(BibliothequePolices, TheKeySettingDefaultsToTheBuiltInKey) {
@@ -201,10 +172,10 @@ TEST_F(BibliothequePolices, TheKeySettingDefaultsToTheBuiltInKey) {
 
 TEST_F(BibliothequePolices, CreateModeReplacesTheLibraryByAnEmptyEncryptedOne) {
     cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB)", "INSERT INTO t VALUES ('C39T12N', x'00')");
-    const auto connexion = database_polices_ouvrir(true, false);
+    const auto connexion = database_polices_ouvrir(true, nullptr);
     ASSERT_TRUE(connexion);
     EXPECT_FALSE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
-    EXPECT_THAT(ui.alertes + ui.messages, IsEmpty());
+    EXPECT_THAT(ui.journal, IsEmpty());
 }
 
 } // namespace

@@ -24,9 +24,9 @@ class DesinstallationPolices : public EnvironnementPolices {
 };
 
 TEST_F(DesinstallationPolices, OneFontOnItsOwnIsMovedAwayAndForgotten) {
-    installe_police("CodT24N", statut_utilisateur_veldarix, depuis_creer_un);
+    installe_police("CodT24N", statut_utilisateur_veldarix, rapport_silencieux());
     ui.journal.clear();
-    desinstalle_police("CodT24N", depuis_desinstallation_seule);
+    desinstalle_police("CodT24N", rapport_silencieux());
     EXPECT_FALSE(QFileInfo::exists(utilisateur() + "/Veldarix/CodT24N.ttf"));
     ASSERT_EQ(desinstallees().size(), 1);
     EXPECT_THAT(desinstallees()[0].toStdString(), ::testing::MatchesRegex("CodT24N_[0-9]+\\.ttf"));
@@ -40,7 +40,7 @@ TEST_F(DesinstallationPolices, OneFontOnItsOwnIsMovedAwayAndForgotten) {
     EXPECT_EQ(retourne_statut_police("CodT24N"), statut_non_installee);
     // Asked again: nothing to find, and nothing reported as installed elsewhere.
     QStringList encore{"CodT24N"};
-    desinstalle_polices_selon_tableaux(encore, {}, 0, 0, depuis_polices_manu);
+    desinstalle_polices_selon_tableaux(encore, {}, 0, 0, ui.manu);
     EXPECT_TRUE(encore.isEmpty());
     EXPECT_EQ(ui.journal.last(), "police");
     EXPECT_EQ(ui.messages(),
@@ -49,19 +49,19 @@ TEST_F(DesinstallationPolices, OneFontOnItsOwnIsMovedAwayAndForgotten) {
 }
 
 TEST_F(DesinstallationPolices, BeforeAnotherInstallationNothingIsRefreshedOrBroadcast) {
-    installe_police("CodT36N", statut_utilisateur, depuis_creer_un);
+    installe_police("CodT36N", statut_utilisateur, rapport_silencieux());
     ui.journal.clear();
-    desinstalle_police("CodT36N", depuis_desinstallation_avant_installation);
+    desinstalle_police("CodT36N", rapport_avant_installation());
     EXPECT_FALSE(QFileInfo::exists(utilisateur() + "/CodT36N.ttf"));
     EXPECT_TRUE(t_noms_polices_actives().contains("CodT36N"));
     EXPECT_TRUE(ui.journal.isEmpty());
 }
 
 TEST_F(DesinstallationPolices, ManualPaneHearsOfTheFontsThatCouldNotGo) {
-    installe_polices({"MsiT24N", "MsiT36N"}, statut_utilisateur, depuis_creer_un);
+    installe_polices({"MsiT24N", "MsiT36N"}, statut_utilisateur, rapport_silencieux());
     ui.journal.clear();
     QStringList noms{"MsiT24N", "MsiT48N", "MsiT36N"}; // the middle one is not installed
-    desinstalle_polices_selon_tableaux(noms, {}, 0, 0, depuis_polices_manu);
+    desinstalle_polices_selon_tableaux(noms, {}, 0, 0, ui.manu);
     EXPECT_EQ(noms, QStringList({"MsiT24N", "MsiT36N"}));
     EXPECT_EQ(ui.barre.valeur(), 3);
     EXPECT_THAT(
@@ -81,7 +81,7 @@ TEST_F(DesinstallationPolices, FontInstalledElsewhereIsLeftInPlace) {
     EXPECT_EQ(retourne_statut_police("C128T24A"), statut_ailleurs);
     EXPECT_EQ(retourne_statut_police("C128T24B"), statut_ailleurs);
     QStringList noms{"C128T24A", "C128T24B", "C128T24C"};
-    desinstalle_polices_selon_tableaux(noms, {}, 0, 0, depuis_polices_manu);
+    desinstalle_polices_selon_tableaux(noms, {}, 0, 0, ui.manu);
     EXPECT_EQ(noms, QStringList({"C128T24C"}));
     EXPECT_TRUE(QFileInfo::exists(ailleurs() + "/C128T24A.ttf"));
     EXPECT_TRUE(QFileInfo::exists(utilisateur() + "/Veldarix/plus_bas/C128T24B.ttf"));

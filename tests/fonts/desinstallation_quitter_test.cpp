@@ -39,12 +39,7 @@ class DesinstallationQuitter : public EnvironnementPolices {
   protected:
     void SetUp() override {
         EnvironnementPolices::SetUp();
-        definit_fenetre_polices(&fenetre);
         quitter.definit_durees(0ms, 5ms);
-    }
-    void TearDown() override {
-        definit_fenetre_polices(nullptr);
-        EnvironnementPolices::TearDown();
     }
     // 3 fonts on the computer side (one in its product folder), 2 on the user side (one in its product
     // folder).

@@ -47,23 +47,23 @@ TEST_F(DossiersPolices, RightsLevelIsDecidedOnceFromTheComputerFolder) {
 TEST_F(DossiersPolices, ReadingTargetNeedsOnlyTheReadRight) {
     ASSERT_TRUE(QDir().mkpath(ordinateur() + "/Veldarix"));
     refus_ecriture << ordinateur() + "/Veldarix";
-    EXPECT_EQ(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, true),
+    EXPECT_EQ(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, &ui.alertes),
               ordinateur() + "/Veldarix");
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, true, false).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, true, nullptr).isEmpty());
     refus_lecture << ordinateur() + "/Veldarix";
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, true).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, &ui.alertes).isEmpty());
     ASSERT_EQ(ui.journal.size(), 1);
     EXPECT_TRUE(ui.journal[0].contains(u"du droit de lecture dans le dossier"));
     // Any other status is served as the computer folder.
-    EXPECT_EQ(fi_dossier_polices_installation(statut_ailleurs, true, true), ordinateur());
+    EXPECT_EQ(fi_dossier_polices_installation(statut_ailleurs, true, &ui.alertes), ordinateur());
 }
 
 TEST_F(DossiersPolices, MissingProductSubfolderThatCannotBeMadeGivesTheAdministrationAlerts) {
     QFile obstacle(ordinateur() + "/Veldarix"); // a file in the way: the subfolder cannot be made
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
     obstacle.close();
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, true, true).isEmpty());
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, true).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, true, &ui.alertes).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_ordinateur_veldarix, false, &ui.alertes).isEmpty());
     ASSERT_EQ(ui.journal.size(), 2);
     EXPECT_TRUE(
         ui.journal[0].startsWith(u"message:Cette opération ne peut pas être réalisée par défaut de droit "

@@ -14,6 +14,13 @@ using ::testing::ElementsAre;
 
 namespace veldarix::essais_polices {
 
+const QString ouvrir = QStringLiteral("Ouvrir le dossier d'enregistrement");
+
+// The report of a save: an alert with "OK" and the link that opens the folder.
+QString lien(const QString& texte) {
+    return "lien:" + texte + "|OK|" + ouvrir;
+}
+
 class EnregistrementPolices : public EnvironnementPolices {
   protected:
     void SetUp() override {
@@ -25,15 +32,15 @@ class EnregistrementPolices : public EnvironnementPolices {
 };
 
 TEST_F(EnregistrementPolices, SavedFontsComeOutWhole) {
-    enregistre_polices({"ItfT75N", "ItfT108N"});
+    enregistre_polices({"ItfT75N", "ItfT108N"}, ui.manu);
     for (const char* nom : {"ItfT75N", "ItfT108N"}) {
         EXPECT_TRUE(fichier_police_valide(fichier(nom), nom)) << nom;
         EXPECT_EQ(QFileInfo(fichier(nom)).permissions() & QFile::WriteOther, QFile::WriteOther);
     }
     EXPECT_THAT(ui.journal,
-                ElementsAre(QStringLiteral(u"alerte:2 polices ont été enregistrées en tant que "
-                                           u"fichiers, à charge pour vous de les installer par le moyen "
-                                           u"de votre choix")));
+                ElementsAre(lien(QStringLiteral(u"2 polices ont été enregistrées en tant que "
+                                                u"fichiers, à charge pour vous de les installer par le moyen "
+                                                u"de votre choix"))));
 }
 
 TEST_F(EnregistrementPolices, OneFontAlreadyThereIsNamedAndNotRewritten) {
@@ -41,13 +48,13 @@ TEST_F(EnregistrementPolices, OneFontAlreadyThereIsNamedAndNotRewritten) {
     struct stat avant {
     }, apres{};
     ::stat(QFile::encodeName(fichier("UpcT30L")).constData(), &avant);
-    ui.reponse_lien = "lien";
-    enregistre_polices({"UpcT30L"});
+    ui.alertes.reponse = ouvrir;
+    enregistre_polices({"UpcT30L"}, ui.manu);
     ::stat(QFile::encodeName(fichier("UpcT30L")).constData(), &apres);
     EXPECT_EQ(avant.st_ino, apres.st_ino);
     EXPECT_THAT(ui.journal,
-                ElementsAre(QStringLiteral(u"alerte:La police UpcT30L était déjà enregistrée en tant "
-                                           u"que fichier dans le dossier choisi\u00a0!"),
+                ElementsAre(lien(QStringLiteral(u"La police UpcT30L était déjà enregistrée en tant "
+                                                u"que fichier dans le dossier choisi\u00a0!")),
                             "ouvre:" + ui.dossier_choisi));
 }
 
@@ -55,33 +62,33 @@ TEST_F(EnregistrementPolices, BrokenFileOfThatNameIsReplacedAndCountedSaved) {
     QFile vide(fichier("EanT18N"));
     ASSERT_TRUE(vide.open(QIODevice::WriteOnly));
     vide.close();
-    enregistre_polices({"EanT18N", "EanT24N"});
+    enregistre_polices({"EanT18N", "EanT24N"}, ui.manu);
     EXPECT_TRUE(fichier_police_valide(fichier("EanT18N"), "EanT18N"));
     EXPECT_THAT(ui.messages(),
-                ElementsAre(QStringLiteral(u"alerte:2 polices ont été enregistrées en tant que "
-                                           u"fichiers, à charge pour vous de les installer par le "
-                                           u"moyen de votre choix")));
+                ElementsAre(lien(QStringLiteral(u"2 polices ont été enregistrées en tant que "
+                                                u"fichiers, à charge pour vous de les installer par le "
+                                                u"moyen de votre choix"))));
 }
 
 TEST_F(EnregistrementPolices, MixedOutcomesGiveOneParagraphEach) {
     place_police("C39T24N", ui.dossier_choisi);
     // A name the library does not hold fails; so does a folder in the way.
     ASSERT_TRUE(QDir().mkpath(fichier("C39T36N")));
-    enregistre_polices({"C39T24N", "C39T18N", "C39T99N", "C39T36N"});
+    enregistre_polices({"C39T24N", "C39T18N", "C39T99N", "C39T36N"}, ui.manu);
     EXPECT_THAT(
         ui.messages(),
-        ElementsAre(QStringLiteral(
-            u"alerte:1 police a été enregistrée en tant que fichier, à charge pour vous de l'installer par "
+        ElementsAre(lien(QStringLiteral(
+            u"1 police a été enregistrée en tant que fichier, à charge pour vous de l'installer par "
             u"le moyen de votre choix\n\n1 police était déjà enregistrée en tant que fichier dans le dossier "
             u"choisi\u00a0!\n\n2 polices n'ont pas pu être enregistrées en tant que fichier dans le dossier "
-            u"choisi\u00a0!")));
+            u"choisi\u00a0!"))));
     EXPECT_FALSE(QFileInfo::exists(fichier("C39T99N"))) << "no empty file left for a failure";
 }
 
 TEST_F(EnregistrementPolices, NothingHappensWithoutNamesOrFolder) {
-    enregistre_polices({});
+    enregistre_polices({}, ui.manu);
     ui.dossier_choisi.clear();
-    enregistre_polices({"C39T24N"});
+    enregistre_polices({"C39T24N"}, ui.manu);
     EXPECT_TRUE(ui.journal.isEmpty());
 }
 

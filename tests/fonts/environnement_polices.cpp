@@ -49,8 +49,7 @@ void EnvironnementPolices::SetUp() {
         return !(ecriture ? refus_ecriture : refus_lecture).contains(dossier) &&
                ::access(QFile::encodeName(dossier).constData(), (ecriture ? W_OK : R_OK) | X_OK) == 0;
     });
-    polices_fonctions::definit_hote(&ui);
-    installe_messages(&ui);
+    polices_fonctions::definit_hote(&ui.hote);
     bibliotheque::definit_ouvreur_adresse([this](const QUrl& adresse) {
         ui.journal << "ouvre:" + adresse.toLocalFile();
         return true;
@@ -63,7 +62,6 @@ void EnvironnementPolices::SetUp() {
 void EnvironnementPolices::TearDown() {
     attend_fin_verification();
     polices_fonctions::definit_hote(nullptr);
-    installe_messages(nullptr);
     bibliotheque::definit_ouvreur_adresse({});
     polices_fonctions::definit_droits_polices(0);
     polices_fonctions::definit_verificateur_acces({});
@@ -95,7 +93,7 @@ void EnvironnementPolices::ecrit_configuration(const QStringList& dossiers) {
 
 void EnvironnementPolices::place_police(const QString& nom, const QString& dossier) {
     ASSERT_TRUE(QDir().mkpath(dossier));
-    const auto bibliotheque = polices_fonctions::database_polices_ouvrir(false, false);
+    const auto bibliotheque = polices_fonctions::database_polices_ouvrir(false, nullptr);
     ASSERT_TRUE(bibliotheque);
     ASSERT_TRUE(polices_fonctions::database_polices_extraire(nom, *bibliotheque,
                                                              QDir(dossier).filePath(nom + ".ttf"), 0644));

@@ -5,6 +5,8 @@
 
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/hote_polices.hpp"
+#include "tests/support/factices.hpp"
+#include "tests/support/polices_factices.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,57 +22,25 @@
 
 namespace veldarix::essais_polices {
 
-class barre_enregistree : public polices_fonctions::interface_progression {
-  public:
-    double valeur() const override { return valeur_; }
-    void definir_valeur(double valeur) override { valeur_ = valeur; }
-    void definir_maximum(double maximum) override { maximum_ = maximum; }
-    double valeur_ = 0, maximum_ = 0;
-};
+// Everything the engine shows, asks and tells, in order, in one journal: the broadcast ("police"),
+// the end of an installation ("activer:0"), messages ("message:<text> [<key>]") and link alerts
+// ("lien:<text>|<button>|<link>"), folders opened ("ouvre:<path>"). manu receives the operations as
+// the manual font pane does.
+struct interface_enregistree {
+    essais::messages_factices alertes;
+    essais::hote_polices_factice hote;
+    essais::rapport_polices_factice manu{&alertes};
+    QStringList& journal = alertes.journal;
+    essais::barre_factice& barre = manu.barre_operation;
+    QString& police_courante_ = hote.police_courante_;
+    QString& dossier_choisi = hote.dossier_choisi;
+    QStringList& polices_application = hote.polices_application;
 
-// Everything the engine shows or asks, in order, in one journal ("message:<text>", "police", ...).
-class interface_enregistree : public polices_fonctions::interface_hote_polices,
-                              public veldarix::interface_messages {
-  public:
-    QStringList journal;
-    barre_enregistree barre;
-    QString police_courante_;
-    QString dossier_choisi;
-    QString reponse_lien; // "lien" picks the link of a button-and-link alert
-    QStringList polices_application;
+    interface_enregistree() { hote.vers = manu.vers = &alertes.journal; }
+    interface_enregistree(const interface_enregistree&) = delete;
+    interface_enregistree& operator=(const interface_enregistree&) = delete;
 
-    void maj_depuis(mot_maj mot) override { journal << QString::fromLatin1(nom(mot).data()); }
-    polices_fonctions::interface_progression* pb_polices_manu() override { return &barre; }
-    void activer_interface_manu(int n) override { journal << QStringLiteral("activer:%1").arg(n); }
-    QString police_courante() const override { return police_courante_; }
-    void ajoute_police_application(const QString& fichier) override { polices_application << fichier; }
-    void retire_police_application(const QString& fichier) override {
-        polices_application.removeAll(fichier);
-    }
-    QString choisit_dossier_enregistrement(const QString&, const QString&) override { return dossier_choisi; }
-
-    void message(const QString& texte, const QString& clef, std::int64_t) override {
-        journal << "message:" + texte + (clef.isEmpty() ? QString() : " [" + clef + "]");
-    }
-    bool proposition_ok_annuler(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,
-                                    const QString&) override {
-        journal << "alerte:" + texte;
-        return reponse_lien == "lien" ? lien : bouton;
-    }
-    void bip(std::int64_t) override {}
-    bool alerte_affichee() const override { return false; }
-
-    QStringList messages() const { return journal.filter(QRegularExpression("^(message|alerte):")); }
+    QStringList messages() const { return journal.filter(QRegularExpression("^(message|lien):")); }
 };
 
 // A umask for the time of a test, put back however the test ends.

@@ -13,7 +13,7 @@ using namespace veldarix::polices_fonctions;
 namespace {
 
 QStringList noms_de_la_bibliotheque() {
-    const auto connexion = database_polices_ouvrir(false, false);
+    const auto connexion = database_polices_ouvrir(false, nullptr);
     if (!connexion)
         return {"<no library>"};
     QStringList noms;

@@ -29,7 +29,7 @@ TEST_F(InstallationPolices, EachTargetGetsTheFileAndTheFontBecomesActiveThere) {
     for (const auto& [statut, dossier] : cibles) {
         ui.journal.clear();
         const QString nom = nom_police("C39T", std::array{24, 30, 36, 48}[size_t(statut - 3)], 'L');
-        installe_police(nom, statut, depuis_polices_manu);
+        installe_police(nom, statut, ui.manu);
         EXPECT_TRUE(QFileInfo(dossier + "/" + nom + ".ttf").isFile()) << statut;
         EXPECT_FALSE(installation_en_cours().verification_en_attente);
         EXPECT_EQ(retourne_statut_police(nom), statut);
@@ -55,7 +55,7 @@ TEST_F(InstallationPolices, SharedFontsAre644UserFontsFollowTheUmask) {
         {statut_utilisateur_veldarix, utilisateur() + "/Veldarix", "CodT48L", 0640},
     };
     for (const auto& c : cibles) {
-        installe_police(c.nom, c.statut, depuis_creer_un);
+        installe_police(c.nom, c.statut, rapport_silencieux());
         struct stat s {};
         ASSERT_EQ(::stat(QFile::encodeName(c.dossier + "/" + c.nom + ".ttf").constData(), &s), 0) << c.nom;
         EXPECT_EQ(s.st_mode & 07777, c.attendu) << c.nom;
@@ -63,7 +63,7 @@ TEST_F(InstallationPolices, SharedFontsAre644UserFontsFollowTheUmask) {
 }
 
 TEST_F(InstallationPolices, SilentOriginsOnlyBroadcast) {
-    installe_polices({"MsiT24L", "MsiT30L"}, statut_utilisateur_veldarix, depuis_creer_un);
+    installe_polices({"MsiT24L", "MsiT30L"}, statut_utilisateur_veldarix, rapport_silencieux());
     EXPECT_THAT(ui.journal, ElementsAre("police"));
     EXPECT_EQ(ui.barre.valeur(), 0);
     EXPECT_EQ(installation_en_cours().ipst_nb_succes, 2);
@@ -72,7 +72,7 @@ TEST_F(InstallationPolices, SilentOriginsOnlyBroadcast) {
 TEST_F(InstallationPolices, AnUnusableFolderStopsBeforeAnythingIsWritten) {
     // The computer folder is missing: status 5 gives the computer-side folder alert, not the subfolder one.
     ASSERT_TRUE(QDir(ordinateur()).removeRecursively());
-    installe_police("CodT24L", statut_ordinateur_veldarix, depuis_polices_manu);
+    installe_police("CodT24L", statut_ordinateur_veldarix, ui.manu);
     EXPECT_THAT(
         ui.journal,
         ElementsAre(
@@ -83,14 +83,14 @@ TEST_F(InstallationPolices, AnUnusableFolderStopsBeforeAnythingIsWritten) {
     ui.journal.clear();
     ASSERT_TRUE(QDir().mkpath(utilisateur() + "/Veldarix"));
     refus_ecriture << utilisateur() + "/Veldarix";
-    installe_police("CodT24L", statut_utilisateur_veldarix, depuis_polices_manu);
+    installe_police("CodT24L", statut_utilisateur_veldarix, ui.manu);
     ASSERT_EQ(ui.journal.size(), 3);
     EXPECT_TRUE(ui.journal[0].contains(u"du droit d'écriture dans le dossier d'installation"));
     EXPECT_TRUE(ui.journal[0].endsWith(u"abandonnée\u00a0!"));
     // The same from the create-one pane: no alert, but the order still ends with its broadcast, so
     // that the controls disabled for it come back.
     ui.journal.clear();
-    installe_police("CodT24L", statut_utilisateur_veldarix, depuis_creer_un);
+    installe_police("CodT24L", statut_utilisateur_veldarix, rapport_silencieux());
     EXPECT_THAT(ui.journal, ElementsAre("police"));
     EXPECT_FALSE(QFileInfo::exists(utilisateur() + "/Veldarix/CodT24L.ttf"));
 }
@@ -100,10 +100,10 @@ TEST_F(InstallationPolices, UserFolderThatCannotBeCreatedGivesTheUserSideAlert) 
     QFile bouchon(chemin("home/.local/share"));
     ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_utilisateur_veldarix, true, true).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_utilisateur_veldarix, true, &ui.alertes).isEmpty());
     ASSERT_EQ(ui.journal.size(), 1);
     EXPECT_TRUE(ui.journal[0].contains(u"bibliothèque utilisateur est inaccessible"));
-    EXPECT_TRUE(fi_dossier_polices_installation(statut_utilisateur, true, false).isEmpty());
+    EXPECT_TRUE(fi_dossier_polices_installation(statut_utilisateur, true, nullptr).isEmpty());
     EXPECT_EQ(ui.journal.size(), 1) << "no alert without the report flag";
 }
 
@@ -120,7 +120,7 @@ TEST_F(InstallationPolices, BrokenFileInTheFolderIsReplacedAndSoundOneReused) {
     struct stat avant {};
     ASSERT_EQ(::stat(QFile::encodeName(utilisateur() + "/S25T36L.ttf").constData(), &avant), 0);
 
-    installe_polices({"S25T24L", "S25T30L", "S25T36L"}, statut_utilisateur, depuis_polices_manu);
+    installe_polices({"S25T24L", "S25T30L", "S25T36L"}, statut_utilisateur, ui.manu);
     for (const char* nom : {"S25T24L", "S25T30L", "S25T36L"}) {
         EXPECT_TRUE(fichier_police_valide(utilisateur() + "/" + nom + ".ttf", nom)) << nom;
         EXPECT_EQ(retourne_statut_police(nom), statut_utilisateur) << nom;
@@ -133,7 +133,7 @@ TEST_F(InstallationPolices, BrokenFileInTheFolderIsReplacedAndSoundOneReused) {
 
 TEST_F(InstallationPolices, FontThatNeverAppearsIsLookedForElevenTimesThenReported) {
     ecrit_configuration({utilisateur()}); // nothing scans the computer folder
-    installe_police("E25T24N", statut_ordinateur, depuis_polices_manu);
+    installe_police("E25T24N", statut_ordinateur, ui.manu);
     EXPECT_TRUE(installation_en_cours().verification_en_attente);
     EXPECT_TRUE(ui.journal.isEmpty());
     attend_fin_verification();
@@ -147,7 +147,7 @@ TEST_F(InstallationPolices, FontThatNeverAppearsIsLookedForElevenTimesThenReport
 TEST_F(InstallationPolices, FontSeenOnlyAtALaterLookMovesTheBarTwice) {
     ecrit_configuration({utilisateur()});
     // E25T99L is not in the library: never written, never found, so the verification runs to its end.
-    installe_polices({"E25T24L", "E25T99L"}, statut_ordinateur, depuis_polices_manu);
+    installe_polices({"E25T24L", "E25T99L"}, statut_ordinateur, ui.manu);
     ASSERT_TRUE(installation_en_cours().verification_en_attente);
     EXPECT_EQ(ui.barre.valeur(), 1) << "one font registered";
     // The system starts scanning the computer folder: a later look finds E25T24L.
@@ -162,10 +162,10 @@ TEST_F(InstallationPolices, FontSeenOnlyAtALaterLookMovesTheBarTwice) {
 
 TEST_F(InstallationPolices, ASecondInstallationEndsThePendingOneFirst) {
     ecrit_configuration({utilisateur()});
-    installe_polices({"E25T24N", "E25T30L"}, statut_ordinateur, depuis_polices_manu);
+    installe_polices({"E25T24N", "E25T30L"}, statut_ordinateur, ui.manu);
     ASSERT_TRUE(installation_en_cours().verification_en_attente);
     // The create-one pane installs its font while the manual pane still waits for its two fonts.
-    installe_police("E25T36N", statut_utilisateur, depuis_creer_un);
+    installe_police("E25T36N", statut_utilisateur, rapport_silencieux());
     EXPECT_FALSE(installation_en_cours().verification_en_attente);
     EXPECT_THAT(
         ui.journal,

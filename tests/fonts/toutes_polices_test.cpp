@@ -19,7 +19,7 @@ TEST_F(ToutesPolices, InstallCollectAndUninstallAll141) {
     for (const QString& nom : toutes)
         ASSERT_EQ(retourne_statut_police(nom), statut_non_installee) << nom.toStdString();
 
-    installe_polices(toutes, statut_utilisateur, depuis_polices_manu);
+    installe_polices(toutes, statut_utilisateur, ui.manu);
     EXPECT_FALSE(installation_en_cours().verification_en_attente);
     EXPECT_EQ(installation_en_cours().ipst_nb_succes, 141);
     EXPECT_EQ(ui.barre.valeur(), 141);
@@ -37,8 +37,8 @@ TEST_F(ToutesPolices, InstallCollectAndUninstallAll141) {
     EXPECT_EQ(statuts, std::vector<enum_polices_statut>(141, statut_utilisateur));
 
     ui.journal.clear();
-    ui.barre.valeur_ = 0;
-    desinstalle_polices_selon_tableaux(noms, statuts, o, u, depuis_polices_manu);
+    ui.barre.definir_valeur(0);
+    desinstalle_polices_selon_tableaux(noms, statuts, o, u, ui.manu);
     EXPECT_EQ(noms.size(), 141);
     EXPECT_THAT(ui.journal, ::testing::ElementsAre("police")) << "no message when every font went";
     EXPECT_TRUE(QDir(utilisateur()).entryList(QDir::Files).isEmpty());

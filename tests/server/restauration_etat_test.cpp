@@ -1,39 +1,13 @@
-#include "foundation/interface_messages.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/restauration_etat.hpp"
 #include "server/serveur_etat.hpp"
-
-#include <QStringList>
+#include "tests/support/factices.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace veldarix;
 
 using namespace veldarix::serveur;
-
-namespace {
-
-class messages_releves : public veldarix::interface_messages {
-  public:
-    void message(const QString&, const QString&, std::int64_t) override {}
-    bool proposition_ok_annuler(const QString& texte, bool, const QString&, std::int64_t) override {
-        questions << texte;
-        return false;
-    }
-    bool proposition_oui_non(const QString&, bool, const QString&, std::int64_t) override { return false; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void bip(std::int64_t) override {}
-    bool alerte_affichee() const override { return false; }
-    QStringList questions;
-};
-
-} // namespace
 
 TEST(RestaurationEtat, QuestionsByFileTypeAndWindow) {
     evenements_sans_interface evenements;
@@ -55,7 +29,7 @@ TEST(RestaurationEtat, QuestionsByFileTypeAndWindow) {
 }
 
 TEST(RestaurationEtat, CancelRestoresNothing) {
-    messages_releves messages;
+    essais::messages_factices messages; // no answer set: the question takes its default, Cancel
     serveur_execute_fi_etat_avec_confirmation("/absent/a.veldarix", true, messages);
-    EXPECT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.montres.size(), 1);
 }

@@ -5,7 +5,7 @@
 #include "app/composition.hpp"
 #include "server/evenements_serveur.hpp"
 #include "tests/support/factices.hpp"
-#include "tests/support/hote_polices_factice.hpp"
+#include "tests/support/polices_factices.hpp"
 
 namespace veldarix::essais {
 

@@ -3,7 +3,7 @@
 // main-thread poster, the address opener, the developer trace, the application shell and the
 // self-training window. Each records what it is asked and answers as the test sets it. (The server's
 // displays have their recorder in the server itself: serveur::evenements_sans_interface; the font
-// engine's host has its own in hote_polices_factice.hpp.)
+// engine's seams are in polices_factices.hpp.)
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/interface_fil_principal.hpp"
@@ -29,11 +29,12 @@ namespace veldarix::essais {
 // no caption).
 class messages_factices final : public interface_messages {
   public:
-    QStringList montres;   // the text of every message and question, in order
-    QStringList journal;   // every call: "message:<text>" (with " [<key>]" when a key is given),
-                           // "question:<text>", "boutons:<text> [<caption>|<caption>|<caption>]",
-                           // "lien:<text>|<button>|<link>"
-    std::int64_t bips = 0; // beeps asked for
+    QStringList montres;          // the text of every message and question, in order
+    QStringList journal;          // every call: "message:<text>" (with " [<key>]" when a key is given),
+                                  // "question:<text>", "boutons:<text> [<caption>|<caption>|<caption>]",
+                                  // "lien:<text>|<button>|<link>"
+    QStringList* vers = &journal; // another fake's journal, to keep one order of every call
+    std::int64_t bips = 0;        // beeps asked for
     QString reponse;
     bool alerte_a_l_ecran = false;
     // Runs while a message is on screen (what the program shows around it at that moment).
@@ -69,7 +70,7 @@ class messages_factices final : public interface_messages {
 
   private:
     void note(const QString& ligne, const QString& texte) {
-        journal << ligne;
+        *vers << ligne;
         montres << texte;
     }
     bool oui_ou_non(bool defaut, const QString& oui, const QString& non) const {

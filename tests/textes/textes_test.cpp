@@ -58,6 +58,23 @@ const char* const textes_utilisateur[] = {
     "Vérifiez le ",
     "Vérifiez à partir du ",
     "ème caractère !",
+    // transcription: the names of the symbologies, as the catalogue shows them
+    "CIP 128",
+    "CIP 39",
+    "CIP HR",
+    "Code 128 jeu A seulement",
+    "Code 128 jeu B seulement",
+    "Code 128 jeu C seulement",
+    "Code 128 jeux A, B et C optimisés",
+    "Code 2/5 entrelacé",
+    "Code 2/5 non entrelacé",
+    "Code 39",
+    "Code S",
+    "Ean 128 - GS1 128",
+    "Ean 13",
+    "Ean 8",
+    "ITF 14",
+    "Italian Pharmacode",
     // foundation: encodings, delimited files, preferences and state files, dates
     " caractères ont été lus dans le fichier de données en lecture sans qu'aucune fin de ligne n'ait été "
     "trouvée⍽!\n\nLe codage sélectionné pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas "

@@ -165,7 +165,7 @@ class generateur {
     std::mt19937 alea_;
 };
 
-using encodeur = std::int64_t (*)(veldarix::texte&, bool, chaine&, chaine&, chaine&, std::int64_t&);
+using encodeur = std::int64_t (*)(const veldarix::texte&, bool, chaine&, chaine&, chaine&, std::int64_t&);
 
 void verifie_au_hasard(jeu j, encodeur e, unsigned graine) {
     generateur g(j, graine);

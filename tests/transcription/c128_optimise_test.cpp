@@ -16,6 +16,12 @@ using namespace veldarix::c128_test;
 
 namespace {
 
+std::u32string optimise(std::span<const caractere_c128> t, bool reserves) {
+    std::u32string f;
+    c128_optimise(t, reserves, f);
+    return f;
+}
+
 // Characters written as a comma-separated list: "a", "1", "ctl1", "FNC1" to "FNC4".
 std::vector<caractere_c128> caracteres(const std::string& liste, bool drapeaux_de_sous_ensemble = true) {
     std::vector<caractere_c128> t;
@@ -71,7 +77,7 @@ struct cas_optimise {
 
 void verifie(const cas_optimise& c, bool drapeaux = true) {
     const auto t = caracteres(c.caracteres, drapeaux);
-    const auto f = c128_optimise(t, false);
+    const auto f = optimise(t, false);
     const auto s = lit_glyphes(f);
     ASSERT_TRUE(s.has_value()) << c.caracteres;
     EXPECT_FALSE(s->reserves);
@@ -169,8 +175,8 @@ TEST(C128Optimise, DigitRuns) {
 
 TEST(C128Optimise, QuietZonesChangeNothingElse) {
     const auto t = caracteres("a,1,2,3,4,ctl1");
-    const auto sans = c128_optimise(t, false);
-    EXPECT_EQ(c128_optimise(t, true), U"ç" + sans + U"ç");
+    const auto sans = optimise(t, false);
+    EXPECT_EQ(optimise(t, true), U"ç" + sans + U"ç");
 }
 
 TEST(C128Automatic, WorkedExamples) {

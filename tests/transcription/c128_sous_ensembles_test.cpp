@@ -12,7 +12,7 @@ using namespace veldarix::c128_test;
 
 namespace {
 
-using encodeur = std::int64_t (*)(veldarix::texte&, bool, chaine&, chaine&, chaine&, std::int64_t&);
+using encodeur = std::int64_t (*)(const veldarix::texte&, bool, chaine&, chaine&, chaine&, std::int64_t&);
 
 struct cas_c128 {
     const char* donnee;

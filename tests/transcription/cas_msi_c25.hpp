@@ -15,23 +15,23 @@ using veldarix::texte;
 
 // The encoders brought to one signature: data, quiet-zone flag, check-character count, then the font
 // string, the data really encoded, the legend, the check characters and the error position.
-using encodeur = std::int64_t (*)(texte&, bool, std::int64_t, chaine&, chaine&, chaine&, chaine&,
+using encodeur = std::int64_t (*)(const texte&, bool, std::int64_t, chaine&, chaine&, chaine&, chaine&,
                                   std::int64_t&);
 
 // Adapters for the encoders that take fewer arguments: they ignore what the encoder does not receive.
 inline constexpr encodeur msi = transcription_bibliotheque::msi_code;
-inline constexpr encodeur apb = [](texte& d, bool q, std::int64_t, chaine& f, chaine& r, chaine& l, chaine& c,
-                                   std::int64_t& p) {
+inline constexpr encodeur apb = [](const texte& d, bool q, std::int64_t, chaine& f, chaine& r, chaine& l,
+                                   chaine& c, std::int64_t& p) {
     return transcription_bibliotheque::msi_apb_code(d, q, f, r, l, c, p);
 };
 inline constexpr encodeur c25ne = transcription_bibliotheque::c25ne_code;
 inline constexpr encodeur c25e = transcription_bibliotheque::c25e_code;
-inline constexpr encodeur itf14 = [](texte& d, bool, std::int64_t, chaine& f, chaine& r, chaine& l, chaine& c,
-                                     std::int64_t& p) {
+inline constexpr encodeur itf14 = [](const texte& d, bool, std::int64_t, chaine& f, chaine& r, chaine& l,
+                                     chaine& c, std::int64_t& p) {
     return transcription_bibliotheque::c25e_itf_code(d, f, r, l, c, p);
 };
 inline constexpr encodeur code_s = transcription_bibliotheque::c25s_code;
-inline constexpr encodeur cip_hr = [](texte& d, bool q, std::int64_t, chaine& f, chaine& r, chaine& l,
+inline constexpr encodeur cip_hr = [](const texte& d, bool q, std::int64_t, chaine& f, chaine& r, chaine& l,
                                       chaine& c, std::int64_t& p) {
     return transcription_bibliotheque::c25_ciphr_code(d, q, f, r, l, c, p);
 };

@@ -87,7 +87,7 @@ affichage_taille affichage(const etat_taille& etat, const contexte_taille& conte
     affichage_taille a;
     const std::int64_t numero = contexte.numero_codage;
     a.largeur_x = texte_largeur_x(etat.largeur_x, contexte.unite);
-    if (numero == 1 || numero == 2 || numero == 20)
+    if (entete_nom_polices(numero, contexte.gs1_en_c128) == u"Ean")
         a.classe = classe_taille_ean(etat.largeur_x);
     a.hors_standard = etat.largeur_x_statut == 1 || etat.largeur_x_statut == -1;
     if (numero == 12 || numero == 13)

@@ -8,20 +8,15 @@
 namespace veldarix::creer_un {
 
 famille_taille famille_de(std::int64_t numero_codage, bool gs1_en_c128) {
-    switch (numero_codage) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 20:
+    // The fonts decide: the EAN and UPC fonts, the ITF-14 and the GS1-128 fonts have sizes of their own.
+    const QString tete = entete_nom_polices(numero_codage, gs1_en_c128);
+    if (tete == u"Ean" || tete == u"Upc")
         return famille_taille::ean_upc;
-    case 13:
+    if (tete == u"Itf")
         return famille_taille::itf;
-    case 12:
-        return gs1_en_c128 ? famille_taille::lineaire : famille_taille::gs1_128;
-    default:
-        return famille_taille::lineaire;
-    }
+    if (tete == u"Ean128")
+        return famille_taille::gs1_128;
+    return famille_taille::lineaire;
 }
 
 std::int64_t corps_nominal(const etat_taille& etat, famille_taille famille) {

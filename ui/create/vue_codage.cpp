@@ -1,15 +1,18 @@
 #include "ui/create/vue_codage.hpp"
 
+#include "transcription/table_codages.hpp"
+
 namespace veldarix::creer_un {
 
 vue_codage vue_du_codage(std::int64_t numero_codage, bool gs1_en_c128, const QString& tag_fins_ligne) {
     vue_codage v;
     const bool par_facteur = numero_codage == 13 || (numero_codage == 12 && !gs1_en_c128);
-    v.saisie_multiligne = (numero_codage == 8 || numero_codage == 9) && !tag_fins_ligne.isEmpty();
+    const auto* ligne = transcription_bibliotheque::cherche_codage(numero_codage);
+    v.saisie_multiligne = ligne != nullptr && ligne->fins_de_ligne && !tag_fins_ligne.isEmpty();
     v.taille_ean128 = numero_codage == 12;
     v.impression = !par_facteur;
     v.facteur = par_facteur || famille_de(numero_codage, gs1_en_c128) == famille_taille::ean_upc;
-    v.classe = numero_codage == 1 || numero_codage == 2 || numero_codage == 20;
+    v.classe = entete_nom_polices(numero_codage, gs1_en_c128) == u"Ean";
     if (v.facteur) {
         v.lien_police = QStringLiteral("\u00A0?\u00A0");
         v.largeur_lien_police = 15;

@@ -40,8 +40,6 @@ w_polices::w_polices() {
     label_message_->centrage_vertical = QStringLiteral("center");
     label_message_->Bold = true;
     label_message_->TextColor = QColor(0x8C, 0x07, 0x36);
-
-    polices_fonctions::definit_fenetre_polices(this);
 }
 
 double w_polices::valeur() const {

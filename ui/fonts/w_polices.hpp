@@ -16,7 +16,7 @@ class label_centre;
 class w_polices : public w_secondaire, public polices_fonctions::interface_fenetre_polices {
     Q_OBJECT
   public:
-    // The single instance, created hidden on first use; the uninstallation engine moves its bar.
+    // The single instance, created hidden on first use; the quit policy's uninstallation moves its bar.
     static w_polices& instance();
 
     // The quit policy: every barcode font, or every one but the current font.

@@ -116,7 +116,7 @@ bool cl_cc_sortie::clic_sur_cb_police() {
     if (!coche) {
         if (hote.statut_fonctionnement_desinstaller() && pane.police_courante_installee()) {
             desactive_pour_le_moteur();
-            desinstalle_police(pane.police(), depuis_desinstallation_seule);
+            desinstalle_police(pane.police(), rapport_silencieux());
         } else {
             relabel_et_redessine();
         }
@@ -125,7 +125,7 @@ bool cl_cc_sortie::clic_sur_cb_police() {
     } else if (const std::int64_t statut = hote.statut_fonctionnement_installer();
                statut != statut_aucune_installation) {
         desactive_pour_le_moteur();
-        installe_police(pane.police(), enum_polices_statut(statut), depuis_creer_un);
+        installe_police(pane.police(), enum_polices_statut(statut), rapport_silencieux());
     } else {
         propose_installation();
     }
@@ -155,7 +155,7 @@ void cl_cc_sortie::propose_installation() {
         switch (choix.action) {
         case action_installation::installer:
             desactive_pour_le_moteur();
-            installe_police(police, choix.statut, depuis_creer_un);
+            installe_police(police, choix.statut, rapport_silencieux());
             return;
         case action_installation::refus_a:
         case action_installation::refus_b:
@@ -171,7 +171,7 @@ void cl_cc_sortie::propose_installation() {
             sortie::hote().montrer(choix.action == action_installation::pane_auto ? 8 : 7, 1);
             return;
         case action_installation::enregistrer:
-            enregistre_polices({police});
+            enregistre_polices({police}, rapport_alertes());
             inverse_cb_police();
             relabel_et_redessine();
             return;

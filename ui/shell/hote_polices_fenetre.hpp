@@ -10,8 +10,6 @@ namespace veldarix::shell {
 class hote_polices_fenetre : public hote_polices_qt {
   public:
     void maj_depuis(mot_maj mot) override;
-    polices_fonctions::interface_progression* pb_polices_manu() override;
-    void activer_interface_manu(int n) override;
     QString police_courante() const override;
 };
 

@@ -2,11 +2,9 @@
 
 #include "app/composition.hpp"
 #include "app/demarrage.hpp"
-#include "fonts/fenetre_polices.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/composition/composition_fenetres.hpp"
-#include "ui/fonts/w_polices.hpp"
 #include "ui/shell/application_qt.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/evenements_fenetre.hpp"
@@ -37,10 +35,9 @@ int programme_fenetre(int& argc, char** argv) {
 
     app::installe(
         composition_fenetres({&application, &formation_des_fenetres_secondaires(), &evenements, &hote}));
-    // Beside the slots of the composition: the settings passes of the windows and the font progress
-    // window, which only the windowed program has.
+    // Beside the slots of the composition: the settings passes of the windows, which only the windowed
+    // program has.
     preferences::installe_liaisons(liaisons_preferences_fenetre());
-    polices_fonctions::definit_fenetre_polices(&w_polices::instance());
 
     const app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
@@ -49,7 +46,6 @@ int programme_fenetre(int& argc, char** argv) {
         programme.termine();
     }
     delete w_main::courante();
-    polices_fonctions::definit_fenetre_polices(nullptr);
     preferences::installe_liaisons({});
     app::installe({});
     return code;

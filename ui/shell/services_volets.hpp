@@ -4,7 +4,7 @@
 // pane of that content and, when the pane does not offer it (a stand-in), goes on as if the answer
 // were the plain one given below.
 
-#include "fonts/hote_polices.hpp"
+#include "fonts/rapport_polices.hpp"
 
 #include <QString>
 #include <QStringList>

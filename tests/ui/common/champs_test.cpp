@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace veldarix;
-using veldarix::test::alertes_comptees;
+using veldarix::essais::messages_factices;
 
 namespace {
 
@@ -195,10 +195,11 @@ TEST(ReglesNumeriques, ReelPositif) {
 }
 
 TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
-    alertes_comptees messages;
+    messages_factices messages;
     textfield_entier_positif champ;
     champ.definir_messages(messages);
-    messages.champ = &champ;
+    QString texte_pendant_alerte;
+    messages.pendant_message = [&] { texte_pendant_alerte = champ.text(); };
     QStringList acceptes;
     QObject::connect(&champ, &textfield_saisie::TextChange, [&] { acceptes.append(champ.text()); });
 
@@ -210,8 +211,8 @@ TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
     champ.setText("12");
     champ.setText("12a");
     EXPECT_EQ(champ.text(), "12");
-    EXPECT_EQ(messages.alertes, QStringList({QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!")}));
-    EXPECT_EQ(messages.texte_pendant_alerte, "12a"); // the refused text stays while the alert is shown
+    EXPECT_EQ(messages.montres, QStringList({QStringLiteral(u"Ce champ n'accepte que des chiffres\u00a0!")}));
+    EXPECT_EQ(texte_pendant_alerte, "12a"); // the refused text stays while the alert is shown
 
     champ.setText("");
     EXPECT_EQ(champ.text(), "12");
@@ -223,14 +224,14 @@ TEST(ChampsNumeriques, EntierRefuseEtRetablit) {
 }
 
 TEST(ChampsNumeriques, EntierMinimumAvecOuSansAlerte) {
-    alertes_comptees messages;
+    messages_factices messages;
     textfield_entier_positif champ;
     champ.definir_messages(messages);
     champ.valeur_mini = 1;
     champ.setText("3");
     champ.setText("0");
     EXPECT_EQ(champ.text(), "3");
-    EXPECT_TRUE(messages.alertes.isEmpty());
+    EXPECT_TRUE(messages.montres.isEmpty());
     champ.setText("05");
     EXPECT_EQ(champ.text(), "05");
 
@@ -239,12 +240,12 @@ TEST(ChampsNumeriques, EntierMinimumAvecOuSansAlerte) {
     champ.setText("12");
     champ.setText("9");
     EXPECT_EQ(champ.text(), "12");
-    EXPECT_EQ(messages.alertes,
+    EXPECT_EQ(messages.montres,
               QStringList({QStringLiteral(u"La valeur minimale de ce champ est de 10\u00a0!")}));
 }
 
 TEST(ChampsNumeriques, ChampVideReVientVide) {
-    alertes_comptees messages;
+    messages_factices messages;
     textfield_entier_positif entier;
     entier.definir_messages(messages);
     int changements_entier = 0;
@@ -263,7 +264,7 @@ TEST(ChampsNumeriques, ChampVideReVientVide) {
 }
 
 TEST(ChampsNumeriques, ReelAvecLimites) {
-    alertes_comptees messages;
+    messages_factices messages;
     textfield_reel_positif champ;
     champ.definir_messages(messages);
     champ.nb_maxi_chiffres_entiers = 4;
@@ -275,7 +276,7 @@ TEST(ChampsNumeriques, ReelAvecLimites) {
     EXPECT_EQ(messages.bips, 1);
     champ.setText("1.2,3");
     EXPECT_EQ(champ.text(), "3333,33");
-    EXPECT_EQ(messages.alertes, QStringList({QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!")}));
+    EXPECT_EQ(messages.montres, QStringList({QStringLiteral(u"Ce champ n'accepte qu'un nombre\u00a0!")}));
     // Typing goes through the same checks.
     champ.setText("12");
     champ.setFocus();

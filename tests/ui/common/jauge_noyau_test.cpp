@@ -1,88 +1,21 @@
 // The gauge worker's core with a worker that really runs on a thread; the main thread is the test's
 // own loop over a queue of posted calls, and the questions are answered by a script. This file also runs
 // under ThreadSanitizer (label tsan), so it needs no widget.
+#include "tests/support/factices.hpp"
 #include "ui/common/jauge_noyau.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <thread>
 #include <vector>
 
 using namespace veldarix;
+using essais::fil_factice;
+using essais::messages_factices;
 using namespace std::chrono_literals;
 
 namespace {
-
-class fil_factice : public interface_fil_principal {
-  public:
-    void poster(std::function<void()> travail, int delai_ms) override {
-        std::lock_guard verrou(verrou_);
-        file_.push_back(
-            {std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms), std::move(travail)});
-    }
-    // Runs the posted calls that are due, on the calling (main) thread, until the condition holds.
-    template <class Condition>
-    bool pompe_jusqua(Condition condition, std::chrono::milliseconds limite = 5000ms) {
-        const auto fin = std::chrono::steady_clock::now() + limite;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > fin)
-                return false;
-            std::function<void()> travail;
-            {
-                std::lock_guard verrou(verrou_);
-                for (auto it = file_.begin(); it != file_.end(); ++it)
-                    if (it->echeance <= std::chrono::steady_clock::now()) {
-                        travail = std::move(it->travail);
-                        file_.erase(it);
-                        break;
-                    }
-            }
-            if (travail)
-                travail();
-            else
-                std::this_thread::sleep_for(100us);
-        }
-        return true;
-    }
-
-  private:
-    struct appel {
-        std::chrono::steady_clock::time_point echeance;
-        std::function<void()> travail;
-    };
-    std::mutex verrou_;
-    std::deque<appel> file_;
-};
-
-class messages_factices : public interface_messages {
-  public:
-    void message(const QString& texte, const QString&, std::int64_t) override { montres.push_back(texte); }
-    bool proposition_ok_annuler(const QString& texte, bool, const QString&, std::int64_t) override {
-        montres.push_back(texte);
-        return prochaine_reponse == "OK";
-    }
-    bool proposition_oui_non(const QString&, bool defaut, const QString&, std::int64_t) override {
-        return defaut;
-    }
-    QString proposition_multi_boutons(const QString& texte, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        montres.push_back(texte);
-        return prochaine_reponse;
-    }
-    QString proposition_bouton_lien(const QString& texte, const QString&, const QString&,
-                                    const QString&) override {
-        montres.push_back(texte);
-        return prochaine_reponse;
-    }
-    void bip(std::int64_t) override {}
-    bool alerte_affichee() const override { return alerte_a_l_ecran; }
-
-    std::vector<QString> montres; // main thread only
-    QString prochaine_reponse;
-    bool alerte_a_l_ecran = false;
-};
 
 class JaugeNoyau : public ::testing::Test {
   protected:
@@ -188,12 +121,12 @@ TEST_F(JaugeNoyau, QuestionsEtReponses) {
         reponses[3] = jauge.reponse();
         jauge.lance_timer_final();
     };
-    messages.prochaine_reponse = "Poursuivre";
+    messages.reponse = "Poursuivre";
     jauge.commencer();
     ASSERT_TRUE(fil.pompe_jusqua([&] { return messages.montres.size() == 1; }));
-    messages.prochaine_reponse = ""; // Escape on the OK/Cancel question
+    messages.reponse = ""; // Escape on the OK/Cancel question
     ASSERT_TRUE(fil.pompe_jusqua([&] { return messages.montres.size() == 2; }));
-    messages.prochaine_reponse = "Ouvrir le dossier du fichier obtenu";
+    messages.reponse = "Ouvrir le dossier du fichier obtenu";
     ASSERT_TRUE(attend_fin());
     EXPECT_EQ(reponses[0], "Poursuivre");
     EXPECT_EQ(reponses[1], "Annuler");
@@ -207,7 +140,7 @@ TEST_F(JaugeNoyau, LeLienNOuvreRienQuandOnRepondOk) {
         jauge.affiche_ok_visu("Fichier écrit.", "/tmp/f.txt");
         jauge.lance_timer_final();
     };
-    messages.prochaine_reponse = "OK";
+    messages.reponse = "OK";
     jauge.commencer();
     ASSERT_TRUE(attend_fin());
     EXPECT_TRUE(dossiers_ouverts.empty());
@@ -215,7 +148,7 @@ TEST_F(JaugeNoyau, LeLienNOuvreRienQuandOnRepondOk) {
 
 TEST_F(JaugeNoyau, UneQuestionAttendQueLAlerteAfficheeSoitFermee) {
     messages.alerte_a_l_ecran = true;
-    messages.prochaine_reponse = "Poursuivre";
+    messages.reponse = "Poursuivre";
     jauge.Run = [&] {
         jauge.affiche_annuler_poursuivre("?");
         jauge.lance_timer_final();
@@ -226,7 +159,7 @@ TEST_F(JaugeNoyau, UneQuestionAttendQueLAlerteAfficheeSoitFermee) {
     EXPECT_TRUE(jauge.run_en_cours());
     messages.alerte_a_l_ecran = false;
     ASSERT_TRUE(attend_fin());
-    EXPECT_EQ(messages.montres.size(), 1u);
+    EXPECT_EQ(messages.montres.size(), 1);
 }
 
 TEST_F(JaugeNoyau, UnArretFinitSurLePourcentageAtteint) {

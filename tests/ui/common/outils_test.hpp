@@ -1,10 +1,9 @@
 #pragma once
 // Helpers of the widget tests: answers to modal dialogs (each action runs once the widget is on screen,
-// the next one at its next showing) and a record of the alerts and beeps a control gives.
-#include "foundation/interface_messages.hpp"
+// the next one at its next showing), and the shared fake of the messages, which records the alerts and
+// beeps a control gives.
+#include "tests/support/factices.hpp"
 
-#include <QLineEdit>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -41,30 +40,6 @@ class quand_visible {
     std::size_t faites_ = 0;
     bool visible_avant_ = false;
     std::unique_ptr<QTimer> minuterie_;
-};
-
-class alertes_comptees : public interface_messages {
-  public:
-    void message(const QString& texte, const QString&, std::int64_t) override {
-        alertes.append(texte);
-        texte_pendant_alerte = champ ? champ->text() : QString();
-    }
-    bool proposition_ok_annuler(const QString&, bool d, const QString&, std::int64_t) override { return d; }
-    bool proposition_oui_non(const QString&, bool d, const QString&, std::int64_t) override { return d; }
-    QString proposition_multi_boutons(const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) override {
-        return {};
-    }
-    QString proposition_bouton_lien(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void bip(std::int64_t n) override { bips += n; }
-    bool alerte_affichee() const override { return false; }
-
-    QStringList alertes;
-    std::int64_t bips = 0;
-    QLineEdit* champ = nullptr;
-    QString texte_pendant_alerte;
 };
 
 } // namespace veldarix::test

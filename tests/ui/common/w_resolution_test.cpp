@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace veldarix;
-using veldarix::test::alertes_comptees;
+using veldarix::essais::messages_factices;
 using veldarix::test::quand_visible;
 
 namespace {
@@ -121,7 +121,7 @@ class FenetreResolutions : public ::testing::Test {
         ouvre_autre(std::vector<std::function<void()>>{std::move(action)});
     }
 
-    alertes_comptees alertes;
+    messages_factices alertes;
     popup_resolution menu;
     int changements = 0;
 };
@@ -174,7 +174,7 @@ TEST_F(FenetreResolutions, LesBoutonsSuiventLaSaisieEtLeClic) {
         tape("650");
         EXPECT_EQ(etats(), "0011"); // typing always disables OK
         tape("6a");                 // refused: the field puts "6" back and the rule runs for it
-        EXPECT_EQ(alertes.alertes, QStringList{"Ce champ n'accepte qu'un nombre\u00A0!"});
+        EXPECT_EQ(alertes.montres, QStringList{"Ce champ n'accepte qu'un nombre\u00A0!"});
         EXPECT_EQ(fenetre().chn_resolution()->text(), "6");
         EXPECT_EQ(etats(), "0011");
         QTest::keyClick(fenetre().chn_resolution(), Qt::Key_Backspace);
@@ -237,14 +237,14 @@ TEST_F(FenetreResolutions, EditionsDeLaListe) {
         popup_resolution::definir_liste_resolutions(nullptr);
         menu.clear();
         prepare(c.avant, lignes(c.avant).first());
-        alertes.alertes.clear();
+        alertes.montres.clear();
         ouvre_autre([&] {
             for (const QString& etape : c.etapes)
                 joue(etape);
             EXPECT_EQ(fenetre().valeurs().join(';'), c.apres);
-            EXPECT_EQ(alertes.alertes.size(), c.nb_alertes);
+            EXPECT_EQ(alertes.montres.size(), c.nb_alertes);
             if (c.nb_alertes > 0) {
-                EXPECT_EQ(alertes.alertes.first(), hors_limites);
+                EXPECT_EQ(alertes.montres.first(), hors_limites);
             }
             EXPECT_EQ(fenetre().chn_resolution()->text(), c.champ);
             EXPECT_EQ(rangee_choisie(), c.choisie);

@@ -8,7 +8,7 @@
 #include "ui/fonts/hote_polices_qt.hpp"
 
 #include "tests/support/factices.hpp"
-#include "tests/support/hote_polices_factice.hpp"
+#include "tests/support/polices_factices.hpp"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -63,7 +63,7 @@ TEST_F(PolicesApplication, InstalledFontDrawsUnderItsExactFamily) {
     EXPECT_NE(QFontInfo(police).family(), nom) << "not there before the installation";
     const QImage avant = dessine(police, "*123*");
 
-    installe_police(nom, statut_utilisateur, depuis_creer_un);
+    installe_police(nom, statut_utilisateur, rapport_silencieux());
     ASSERT_EQ(hote.ajoutees, QStringList({utilisateur() + "/" + nom + ".ttf"}));
     ASSERT_EQ(retourne_statut_police(nom), statut_utilisateur);
 
@@ -85,7 +85,7 @@ TEST_F(PolicesApplication, InstalledFontDrawsUnderItsExactFamily) {
 TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     auto& fenetre = veldarix::w_polices::instance();
     fenetre.quitter().definit_durees(std::chrono::milliseconds(0), std::chrono::milliseconds(5));
-    installe_polices({"MsiT24N", "MsiT48N", "MsiT36N"}, statut_utilisateur_veldarix, depuis_creer_un);
+    installe_polices({"MsiT24N", "MsiT48N", "MsiT36N"}, statut_utilisateur_veldarix, rapport_silencieux());
     fenetre.desinstalle_tout(false);
     EXPECT_EQ(fenetre.pb_polices()->maximum(), 3);
     EXPECT_EQ(fenetre.pb_polices()->value(), 3);

@@ -148,7 +148,7 @@ class hote_moteur : public hote_polices_qt {
         sf::w_sortie_maj_depuis(mot);
     }
     QString choisit_dossier_enregistrement(const QString& invite, const QString& bouton) override {
-        return ui_.choisit_dossier_enregistrement(invite, bouton);
+        return ui_.hote.choisit_dossier_enregistrement(invite, bouton);
     }
     int fins = 0;
 

@@ -6,9 +6,9 @@
 #include "transcription/transcription_partage.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
-#include "ui/shell/hote_polices_fenetre.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/shell/page_provisoire.hpp"
+#include "ui/shell/rapport_polices_manu.hpp"
 #include "volets_essai.hpp"
 
 #include <QDragEnterEvent>
@@ -253,14 +253,14 @@ TEST(WMain, FichiersDeposes) {
 
 TEST(WMain, PendantLesOperationsSurLesPolicesMenusEtOngletsAttendent) {
     test::fenetre_principale f;
-    hote_polices_fenetre hote;
-    hote.activer_interface_manu(3);
+    rapport_polices_manu rapport;
+    rapport.occupe(3);
     EXPECT_FALSE(f.w.barre_menus_active);
     EXPECT_FALSE(f.w.p_onglets->bt_onglets()->isEnabled());
     for (QMenu* menu : menu_w_main::instance().menus()) {
         EXPECT_FALSE(menu->menuAction()->isEnabled());
     }
-    hote.activer_interface_manu(0);
+    rapport.termine();
     EXPECT_TRUE(f.w.barre_menus_active);
     EXPECT_TRUE(f.w.p_onglets->bt_onglets()->isEnabled());
     EXPECT_TRUE(menu_w_main::instance().menus()[0]->menuAction()->isEnabled());
