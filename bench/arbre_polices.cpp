@@ -28,7 +28,7 @@ bool prepare() {
     static char* argv[] = {nom, nullptr};
     static QApplication qt(argc, argv);
     static const bool installees = [] {
-        installe_polices(toutes_les_polices(), statut_utilisateur_veldarix, depuis_creer_un);
+        installe_polices(toutes_les_polices(), statut_utilisateur_veldarix, rapport_silencieux());
         while (installation_en_cours().verification_en_attente)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return installation_en_cours().ipst_nb_succes == 141;

@@ -28,18 +28,18 @@ QString question_une_police_utilisateur() {
 }
 
 // The pane is busy for the engine's work, and idle again however it ends (the engine giving up
-// included): at once, or, when the engine still verifies this pane's install, at the end of that
-// verification, where the engine gives the pane back itself.
+// included): an install ends through the pane's receiver, at once or when the engine's verification
+// ends; an uninstall here, when the engine returns.
 class occupation {
   public:
-    occupation(interface_volet_manuel& volet, std::int64_t n, bool verification_possible)
-        : volet_(volet), verification_possible_(verification_possible) {
+    occupation(interface_volet_manuel& volet, std::int64_t n, bool fin_par_le_moteur)
+        : volet_(volet), fin_par_le_moteur_(fin_par_le_moteur) {
         volet_.definit_occupation(n);
         // The busy state shows before the engine starts.
         QCoreApplication::processEvents();
     }
     ~occupation() {
-        if (!verification_possible_ || !appels_moteur_polices::verification_manu_en_attente())
+        if (!fin_par_le_moteur_)
             volet_.definit_occupation(0);
     }
     occupation(const occupation&) = delete;
@@ -47,7 +47,7 @@ class occupation {
 
   private:
     interface_volet_manuel& volet_;
-    bool verification_possible_;
+    bool fin_par_le_moteur_;
 };
 
 void installe(std::int64_t code, const selection_polices& selection, interface_volet_manuel& volet) {
@@ -70,7 +70,7 @@ void installe(std::int64_t code, const selection_polices& selection, interface_v
         statut = code == installer_ordinateur ? statut_utilisateur : statut_utilisateur_veldarix;
     }
     occupation occupe(volet, selection.t_noms_polices_non_installees.size(), true);
-    appels_moteur_polices::installe_manu(selection.t_noms_polices_non_installees, statut);
+    appels_moteur_polices::installe_manu(selection.t_noms_polices_non_installees, statut, volet.rapport());
 }
 
 // With user rights the computer-side fonts stay: asks whether to go on with the user-side ones (u of
@@ -89,7 +89,7 @@ void desinstalle(const selection_polices& selection, std::int64_t n, interface_v
     occupation occupe(volet, n, false);
     appels_moteur_polices::desinstalle_manu(selection.t_noms_polices_installees,
                                             selection.t_statuts_polices_installees, selection.nb_ordi,
-                                            selection.nb_util);
+                                            selection.nb_util, volet.rapport());
 }
 
 void desinstalle_selection(selection_polices& s, interface_volet_manuel& volet) {
@@ -237,7 +237,7 @@ void menu_manuel_traite(std::int64_t code, selection_polices& selection, interfa
         desinstalle_selection(selection, volet);
         break;
     case enregistrer_fichiers:
-        appels_moteur_polices::enregistre(selection.t_noms_polices_selectionnees);
+        appels_moteur_polices::enregistre(selection.t_noms_polices_selectionnees, volet.rapport());
         break;
     case expliquer:
         explique(volet);

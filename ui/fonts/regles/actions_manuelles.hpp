@@ -6,6 +6,7 @@
 // questions and refusals say so and the user side takes over. The messages go to the program's
 // messages slot; the font engine does the work (appels_moteur_polices). Main thread only.
 
+#include "fonts/rapport_polices.hpp"
 #include "ui/fonts/regles/menu_manuel.hpp"
 
 #include <QString>
@@ -21,6 +22,9 @@ class interface_volet_manuel {
     // n > 0: busy with n steps (the pane's controls, the tab strip and the menus disabled, the
     // progress bar shown with maximum n); 0: idle again.
     virtual void definit_occupation(std::int64_t n) = 0;
+    // The receiver of the pane's font operations: its bar, its alerts, and the end of an install
+    // (which gives the pane back, at once or when the engine's verification ends).
+    virtual polices_fonctions::rapport_polices& rapport() = 0;
     // The tree listed again as the list-mode pop-up asks, with nothing selected.
     virtual void lister_selon_popup() = 0;
     // The text of the list-mode pop-up's selected row ("codages" or "noms").

@@ -39,11 +39,11 @@ plan_police_courante planifie_police_courante(const demande_police_courante& dem
     return plan;
 }
 
-void execute_plan_police_courante(const plan_police_courante& plan, bool interface_prete) {
+void execute_plan_police_courante(const plan_police_courante& plan) {
     if (!plan.a_desinstaller.isEmpty())
         appels_moteur_polices::desinstalle_police_courante(plan.a_desinstaller, !plan.a_installer.isEmpty());
     if (!plan.a_installer.isEmpty())
-        appels_moteur_polices::installe_police_courante(plan.a_installer, plan.statut, interface_prete);
+        appels_moteur_polices::installe_police_courante(plan.a_installer, plan.statut);
 }
 
 } // namespace veldarix::polices_auto

@@ -7,7 +7,7 @@
 // The create-one pane, on each new name:
 //   plan = planifie_police_courante({nom, tf_police, police_courante_installee, case cochee}, politiques);
 //   show the name; if (!plan.travail()) police_courante_installee = plan.trouvee;
-//   else { show the wheel, disable the pane; execute_plan_police_courante(plan, interface prete); }
+//   else { show the wheel, disable the pane; execute_plan_police_courante(plan); }
 // and, on the update word "police" that the engine sends at the end, reads the active list again.
 
 #include "fonts/statut_polices.hpp"
@@ -54,8 +54,8 @@ plan_police_courante planifie_police_courante(const demande_police_courante& dem
                                               const QStringList& actives);
 
 // Removes, then installs, as planned, without alerts; the engine ends with "police" through the update
-// broadcast. interface_prete: the full interface is up (otherwise the install is the start's).
-void execute_plan_police_courante(const plan_police_courante& plan, bool interface_prete);
+// broadcast.
+void execute_plan_police_courante(const plan_police_courante& plan);
 
 } // namespace veldarix::polices_auto
 

@@ -3,7 +3,7 @@
 // saved pop-up menu that the wheel does not turn by accident, a progress bar as the font engine moves
 // it, and the interface font at a size in pixels.
 
-#include "fonts/hote_polices.hpp"
+#include "fonts/rapport_polices.hpp"
 #include "ui/common/popup_enregistrable.hpp"
 
 #include <QFont>

@@ -320,7 +320,7 @@ void csp_polices_manu::affiche_polices_avec_une_selectionnee(const QString& nom_
 // ---- The busy state ----
 
 void csp_polices_manu::definit_occupation(std::int64_t n) {
-    polices_fonctions::hote().activer_interface_manu(static_cast<int>(n));
+    rapport_.occupe(static_cast<int>(n));
 }
 
 void csp_polices_manu::activer_interface(int n) {

@@ -10,6 +10,7 @@
 #include "ui/fonts/regles/arbre_polices.hpp"
 #include "ui/fonts/volets/controles_polices.hpp"
 #include "ui/shell/page.hpp"
+#include "ui/shell/rapport_polices_manu.hpp"
 #include "ui/shell/services_volets.hpp"
 
 #include <memory>
@@ -49,6 +50,7 @@ class csp_polices_manu : public shell::classe_page,
 
     // ---- What the actions ask ----
     void definit_occupation(std::int64_t n) override;
+    polices_fonctions::rapport_polices& rapport() override { return rapport_; }
     void lister_selon_popup() override;
     QString texte_popup_lister_par() const override;
 
@@ -101,6 +103,7 @@ class csp_polices_manu : public shell::classe_page,
     QProgressBar* pb_polices_;
     label_lien* lien_actions_auto_;
     std::unique_ptr<barre_polices> barre_;
+    shell::rapport_polices_manu rapport_;
 };
 
 } // namespace veldarix

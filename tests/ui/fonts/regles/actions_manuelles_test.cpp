@@ -21,9 +21,16 @@ namespace {
 
 using polices_manu::enum_menu_manuel;
 
-class volet_factice : public polices_manu::interface_volet_manuel {
+class volet_factice : public polices_manu::interface_volet_manuel, public polices_fonctions::rapport_polices {
   public:
     void definit_occupation(std::int64_t n) override { occupations.push_back(n); }
+    polices_fonctions::rapport_polices& rapport() override { return *this; }
+    // As the pane's receiver: the alerts go to the program's messages slot, an install's end gives
+    // the pane back.
+    interface_messages* alertes() override { return &messages(); }
+    polices_fonctions::interface_progression* barre() override { return &barre_operation; }
+    essais::barre_factice barre_operation;
+    void termine() override { definit_occupation(0); }
     void lister_selon_popup() override { ++listes; }
     QString texte_popup_lister_par() const override { return mode; }
     std::vector<std::int64_t> occupations;
@@ -77,7 +84,7 @@ TEST_F(ActionsManuelles, InstallTakesOnlyTheSelectedFontsThatAreNotInstalled) {
     EXPECT_EQ(retourne_statut_police("CodT30L"), statut_utilisateur_veldarix);
     EXPECT_EQ(retourne_statut_police("CodT36L"), statut_utilisateur_veldarix);
     EXPECT_THAT(volet.occupations, ElementsAre(2, 0)) << "busy with the two to install";
-    EXPECT_EQ(ui.barre.valeur_, 2);
+    EXPECT_EQ(volet.barre_operation.valeur(), 2);
     ASSERT_EQ(messages.montres.size(), 1);
     EXPECT_TRUE(messages.montres[0].startsWith(u"Installation réalisée\u00a0!"))
         << "the engine's final report";
@@ -224,7 +231,7 @@ TEST_F(ActionsManuelles, PaneStaysBusyWhileTheEngineStillVerifiesItsInstall) {
     polices_manu::menu_manuel_traite(polices_manu::installer_ordinateur, s, volet);
     EXPECT_THAT(volet.occupations, ElementsAre(1)) << "the engine gives the pane back when it is done";
     attend_fin_verification();
-    EXPECT_THAT(ui.journal.filter("activer:"), ElementsAre("activer:0"));
+    EXPECT_THAT(volet.occupations, ElementsAre(1, 0));
 }
 
 TEST_F(ActionsManuelles, FoldersOpenOrTellWhyNot) {

@@ -65,7 +65,7 @@ TEST_F(PoliceCourante, CreateOnePaneInstallsOnDemandAndRemovesThePreviousFont) {
     const politiques_polices politiques{6, 4, true};
     const plan_police_courante premier = planifie_police_courante({"EanT36L", "", false, true}, politiques);
     ASSERT_EQ(premier.a_installer, "EanT36L");
-    execute_plan_police_courante(premier, false);
+    execute_plan_police_courante(premier);
     attend_fin_verification();
     EXPECT_TRUE(QFileInfo::exists(utilisateur() + "/Veldarix/EanT36L.ttf"));
     EXPECT_EQ(polices_fonctions::retourne_statut_police("EanT36L"),
@@ -77,7 +77,7 @@ TEST_F(PoliceCourante, CreateOnePaneInstallsOnDemandAndRemovesThePreviousFont) {
         planifie_police_courante({"C39T24N", "EanT36L", true, true}, politiques);
     ASSERT_EQ(second.a_desinstaller, "EanT36L");
     ASSERT_EQ(second.a_installer, "C39T24N");
-    execute_plan_police_courante(second, true);
+    execute_plan_police_courante(second);
     attend_fin_verification();
     EXPECT_FALSE(QFileInfo::exists(utilisateur() + "/Veldarix/EanT36L.ttf"));
     EXPECT_TRUE(QFileInfo::exists(utilisateur() + "/C39T24N.ttf"));

@@ -196,7 +196,7 @@ TEST_F(VoletPolicesAuto, CurrentFontIsInstalledOnDemandWhereThePolicyAsks) {
     const polices_auto::plan_police_courante plan =
         polices_auto::planifie_police_courante({"C128T36B", "EanT36L", false, true}, volet->politiques());
     ASSERT_TRUE(plan.travail());
-    polices_auto::execute_plan_police_courante(plan, true);
+    polices_auto::execute_plan_police_courante(plan);
     attend_fin_verification();
     EXPECT_EQ(retourne_statut_police("C128T36B"), statut_utilisateur_veldarix);
     courante.police = "C128T36B";
