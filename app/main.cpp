@@ -7,6 +7,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "server/scrutation.hpp"
+#include "ui/column/csp_trans_colonne.hpp"
 #include "ui/file/volets_fichier.hpp"
 #include "ui/fonts/volets/volets_polices.hpp"
 #include "ui/home/volets_accueil.hpp"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         veldarix::enregistre_volets_accueil();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();
+        veldarix::enregistre_volet_colonne();
         // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
         // first, so that the server ends instead of aborting on a thread still running.
         std::atexit([] { veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(1)); });

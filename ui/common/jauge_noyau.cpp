@@ -90,6 +90,24 @@ void jauge_noyau::arreter() {
     final_en_attente_ = false;
 }
 
+bool jauge_noyau::arreter(std::chrono::milliseconds borne) {
+    if (!thread_associe_.joinable())
+        return true;
+    arret_premature_demande = true;
+    {
+        std::lock_guard verrou(verrou_);
+        abandon_ = true;
+    }
+    reveil_worker_.notify_all();
+    const auto echeance = horloge::now() + borne;
+    while (en_cours_ && horloge::now() < echeance)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (en_cours_)
+        return false;
+    arreter();
+    return true;
+}
+
 QString jauge_noyau::reponse() const {
     std::lock_guard verrou(verrou_);
     return reponse_;

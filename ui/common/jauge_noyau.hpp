@@ -78,6 +78,9 @@ class jauge_noyau {
     bool tir_final() const { return tir_final_; }
     // Cancels a worker that still runs and waits for it to end.
     void arreter();
+    // The same, waiting at most that long: false when the worker still runs (it is joined later, by the
+    // next arreter or the gauge's end), its waits released all the same.
+    bool arreter(std::chrono::milliseconds borne);
 
     // Worker thread: questions, answered in reponse() once they return.
     void affiche_ok(const QString& texte);

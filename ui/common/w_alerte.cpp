@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace veldarix {
@@ -519,8 +520,9 @@ bool w_alerte::saisie_texte_multilignes(const QString& texte, QString& saisie) {
     const std::int64_t retour =
         deroule({}, {{bt_un_, QStringLiteral("OK")}, {bt_deux_, QStringLiteral("Annuler")}},
                 mise_en_page::saisie_multiligne, texte, saisie);
+    // The text as typed: its no-break spaces and line separators kept, its paragraphs ended by a line feed.
     if (retour == 1)
-        saisie = ta_texte_->toPlainText();
+        saisie = ta_texte_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
     return retour == 1;
 }
 

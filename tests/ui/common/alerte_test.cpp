@@ -350,6 +350,21 @@ TEST_F(Alerte, SaisieMultilignes) {
     EXPECT_EQ(saisie, "a\nb\tc");
 }
 
+// The barcode data are given back as typed: a no-break space stays one, and a line break typed with
+// Shift+Return stays a line separator.
+TEST_F(Alerte, SaisieMultilignesGardeLesCaracteresSpeciaux) {
+    QString saisie = QString::fromUtf16(u"a\u00A0b\nc");
+    quand_visible ok(alerte(), [] {
+        alerte().ta_texte()->setFocus();
+        QTest::keyClick(alerte().ta_texte(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(alerte().ta_texte(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(alerte().ta_texte(), Qt::Key_D);
+        clique(alerte().bt_un());
+    });
+    EXPECT_TRUE(alerte().saisie_texte_multilignes("Cellule :", saisie));
+    EXPECT_EQ(saisie, QString::fromUtf16(u"a\u00A0b\nc\u2028d"));
+}
+
 TEST(GardeAffichee, LeCompteurRetombeMemeSurUneErreur) {
     std::int64_t affichee = 0;
     try {

@@ -47,9 +47,10 @@ class choix_menu {
             }
             minuterie_.stop();
             for (QAction* action : menu->actions()) {
-                lignes << action->text();
+                // A separator is listed as "-" and never chosen, even by an empty caption.
+                lignes << (action->isSeparator() ? QStringLiteral("-") : action->text());
                 coches << action->isChecked();
-                if (action->text() == legende_) {
+                if (!action->isSeparator() && action->text() == legende_) {
                     trouve = true;
                     menu->setActiveAction(action);
                 }
