@@ -10,6 +10,7 @@
 #include "ui/column/csp_trans_colonne.hpp"
 #include "ui/create/csp_creer_un.hpp"
 #include "ui/file/volets_fichier.hpp"
+#include "ui/fonts/volets/volets_polices.hpp"
 #include "ui/home/volets_accueil.hpp"
 #include "ui/increment/volets_increment.hpp"
 #include "ui/output/installation_sortie.hpp"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         veldarix::enregistre_volets_objectif();
         veldarix::enregistre_volet_trans_fichier();
         veldarix::enregistre_volet_creer_fichier();
+        veldarix::installe_volets_polices();
         veldarix::enregistre_volets_accueil();
         veldarix::fenetres_serveur::installe_fenetres_serveur();
         veldarix::installe_fenetres_sortie();

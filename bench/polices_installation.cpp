@@ -6,11 +6,10 @@
 #include "fonts/familles_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foyer_polices.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -20,30 +19,11 @@ using namespace veldarix::polices_fonctions;
 
 namespace {
 
-struct environnement {
-    QTemporaryDir racine;
-    environnement() {
-        const QString home = racine.filePath("home");
-        const QString utilisateur = home + "/.local/share/fonts";
-        QDir().mkpath(utilisateur);
-        QDir().mkpath(racine.filePath("ordinateur"));
+// The computer folder is not writable: every font goes to the user side.
+struct environnement : veldarix::bench::foyer_polices {
+    environnement() : foyer_polices(2) {
         QDir().mkpath(racine.filePath("tmp"));
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(home + "/.cache"));
-        QFile conf(racine.filePath("fonts.conf"));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + utilisateur + "</dir><dir>" +
-                    racine.filePath("ordinateur") + "</dir><cachedir>" + home +
-                    "/.cache/fontconfig</cachedir></fontconfig>\n")
-                       .toUtf8());
-        conf.close();
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));
-        definit_emplacements_polices(racine.filePath("ordinateur"), utilisateur);
         definit_dossier_temporaire(racine.filePath("tmp"));
-        definit_droits_polices(2);
-        configuration_a_reconstruire();
-        maj_t_polices_actives();
     }
 };
 

@@ -269,6 +269,203 @@ const char* const textes_utilisateur[] = {
     "choix",
     "étaient déjà enregistrées en tant que fichier",
     "était déjà enregistrée en tant que fichier",
+    // ui/fonts: the manual and the automatic font panes
+    " 1 police sur les ",
+    " dans le dossier",
+    " en tant que fichiers",
+    " la police sélectionnée",
+    " les ",
+    " police",
+    " polices sélectionnées",
+    " sur les ",
+    " sélectionnées",
+    ", technologie TrueType/OpenType, corps nominal ",
+    "Actions manuelles",
+    "Au lancement de Veldarix",
+    "Au lancement de Veldarix, si elle n'est pas installée",
+    "CIP 128",
+    "CIP 39",
+    "CIP HR",
+    "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer "
+    "par la suite, facilitant ainsi les travaux périodiques.\r\rLa même fonction est accessible par les "
+    "menus «⍽Fichier : Enregistrer...⍽» et «⍽Fichier : Restaurer...⍽».\r\rL'état enregistré comprend "
+    "l'ensemble des paramètres de tous les onglets et de toutes les fenêtres.",
+    "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension "
+    "de cet écran :\n- cette fenêtre d'autoformation ;\n- l'aide contextuelle en fonction de la position "
+    "du curseur ;\n- la documentation en ligne⍽;\nainsi que de recentrer la fenêtre «⍽Information à "
+    "imprimer⍽» si elle était perdue.",
+    "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension "
+    "de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position "
+    "du curseur ;\r- la documentation en ligne.",
+    "Ce lien affiche une fenêtre d'information complémentaire sur la police courante.",
+    "Ce lien amène à l'onglet permettant de gérer automatiquement la police utilisée par « Créer un "
+    "code-barres⍽».",
+    "Ce lien mène à l'écran permettant d'obtenir des code-barres de façon unitaire, de les dimensionner "
+    "en fonction de la résolution d'impression, puis de les transférer dans une mise en page sous forme "
+    "de texte pur ou formatté.",
+    "Ce menu permet d'installer automatiquement la police code-barres courante au lancement de Veldarix, "
+    "si elle ne l'était pas.",
+    "Ce menu permet d'installer automatiquement la police code-barres courante pendant l'utilisation de "
+    "Veldarix, lorsque cette installation est nécessaire à la visualisation de l'information à imprimer "
+    "sous la forme graphique d'un code-barres, ce qui permet d'obtenir les dimensions du code-barres et "
+    "de le transférer dans le document de mise en page dans ce format graphique.",
+    "Ce menu permet de choisir l'action à réaliser sur la ou les polices sélectionnées dans la liste du "
+    "dessus :\n- installation⍽;\n- désinstallation⍽;\n- enregistrement en fichiers.\n\nIl permet "
+    "également d'ouvrir le dossier d'installation des polices⍽ordinateur.",
+    "Ce menu permet de choisir, dans la liste de dessous,  le mode d'affichage des polices code-barres "
+    "proposées par Veldarix selon l'un des deux critères⍽:\n- les codages⍽;\n- l'ordre alphabétique de "
+    "leurs noms.",
+    "Ce menu permet de désinstaller automatiquement les polices code-barres à la fermeture de Veldarix.",
+    "Ce menu permet de désinstaller automatiquement, pendant la création d'un code-barres, la police qui "
+    "n'est plus nécessaire à sa visualisation parce que remplacée par une autre.",
+    "Cet écran liste les polices qui accompagnent Veldarix et qui sont nécessaires pour visualiser et "
+    "pour imprimer des code-barres.\n\nIl permet de les sélectionner pour les installer, pour les "
+    "désinstaller ou pour les exporter en fichier en vue d'une installation par un autre gestionnaire de "
+    "polices.",
+    "Cet écran permet de gérer automatiquement les polices code-barres de cet ordinateur, et "
+    "particulièrement celle utilisée par la fenêtre «⍽Information à imprimer⍽» et appelée «⍽police "
+    "courante⍽».",
+    "Cette liste fournit le statut de chacune des polices de Veldarix :\n- installée, pouvant être "
+    "désinstallée par Veldarix⍽;\n- non installée, pouvant être installée par Veldarix⍽;\n- installée de "
+    "façon spéciale, par un autre moyen que Veldarix, qui ne pourra donc pas la désinstaller.\n\nUne "
+    "fois installée, une police pourra être affichée par toute application de la session courante de "
+    "l'ordinateur, mais certaines applications nécessiteront un redémarrage pour prendre en "
+    "considération cette modification.",
+    "Cette opération nécessite que Veldarix soit exécuté dans une session disposant des droits "
+    "d'administration, ce qui n'est pas actuellement le cas.\n\nCette opération est abandonnée⍽!",
+    "Cette zone détaille les caractéristiques de la police courante⍽:\n- codage⍽;\n- technologie⍽;\n- "
+    "corps nominal⍽;\n- légende éventuelle.",
+    "Codabar, avec légende",
+    "Codabar, sans légende",
+    "Codage ",
+    "Code 128 jeu A seulement",
+    "Code 128 jeu A seulement, avec légende",
+    "Code 128 jeu B seulement",
+    "Code 128 jeu B seulement, avec légende",
+    "Code 128 jeu C seulement",
+    "Code 128 jeu C seulement, avec légende",
+    "Code 128 jeux A, B et C optimisés",
+    "Code 128 jeux A, B et C, sans légende",
+    "Code 2/5 entrelacé",
+    "Code 2/5 entrelacé, avec légende",
+    "Code 2/5 entrelacé, sans légende",
+    "Code 2/5 non entrelacé",
+    "Code 2/5 non entrelacé, avec légende",
+    "Code 2/5 non entrelacé, sans légende",
+    "Code 39",
+    "Code 39, avec légende",
+    "Code 39, sans légende",
+    "Code S",
+    "Code S, avec légende",
+    "Code S, sans légende",
+    "Créer un code-barres",
+    "Dossier d'installation",
+    "Désinstaller",
+    "Désinstaller la ou les polices sélectionnées",
+    "Désinstaller la police Veldarix susceptible de l’être⍽?",
+    "Désinstaller les ",
+    "Désinstaller toutes les polices Veldarix",
+    "Désinstaller toutes les polices Veldarix⍽?",
+    "Ean 128 - GS1 128",
+    "Ean 13",
+    "Ean 13 et 8, légende renforcée",
+    "Ean 13 et 8, légende réduite",
+    "Ean 13 et 8, légende standard",
+    "Ean 13 et 8, sans légende",
+    "Ean 8",
+    "En création de code-barres, aussi souvent que souhaité",
+    "Enregistrer la ou des polices sélectionnées en tant que fichiers",
+    "Enregistrer la police sélectionnée en tant que fichier",
+    "Enregistrer les ",
+    "Enregistrer ou restaurer",
+    "Gérer les polices automatiquement",
+    "Gérer les polices code-barres automatiquement",
+    "Gérer les polices code-barres manuellement",
+    "ITF 14",
+    "Il n'y a aucune police Veldarix susceptible d'être désinstallée⍽!",
+    "Installer en dossier utilisateur",
+    "Installer la ou les polices sélectionnées dans le dossier",
+    "Installer les polices Veldarix en dossier utilisateur",
+    "Italian Pharmacode",
+    "L'installation de polices en dossier ordinateur nécessite que Veldarix soit exécuté dans une "
+    "session disposant du droit d'administration, ce qui n'est pas actuellement le cas !",
+    "L'installation de polices en dossier ordinateur nécessite que Veldarix soit exécuté dans une "
+    "session disposant du droit d'administration, ce qui n'est pas actuellement le cas⍽:\n- soit "
+    "choisissez d'installer les polices Veldarix en dossier utilisateur (elles ne seront utilisables que "
+    "par cet utilisateur)⍽;\n- soit annulez et relancez Veldarix dans une session d'administration⍽;\n- "
+    "soit annulez, puis, par ce même menu, enregistrez les polices en tant que fichiers, ouvrez le "
+    "dossier des polices ordinateur, glissez-y les fichiers enregistrés puis choisissez un compte "
+    "d'administrateur.",
+    "L'opération est abandonnée⍽!",
+    "La police courante de Veldarix est déterminée par les choix du codage, de la légende et de la "
+    "taille du code-barres.\n\nSon installation est nécessaire pour visualiser le code-barres et ses "
+    "dimensions dans la fenêtre «⍽Information à imprimer⍽», et pour transférer cette information sous "
+    "forme de texte formaté dans le document de mise en page.",
+    "MSI, avec légende",
+    "MSI, sans légende",
+    "Ne pas installer",
+    "Parce que vous devez d'abord déployer la liste des polices code-barres :\n- soit en cliquant sur "
+    "les lignes commençant par un triangle⍽;\n- soit en choisissant un affichage différent par le menu "
+    "au-dessus de cette liste⍽;\npuis sélectionner une ou plusieurs polices.",
+    "Parce que vous devez d'abord sélectionner une ou plusieurs polices.",
+    "Plus d’information",
+    "Police code-barres courante, actuellement utilisable par Veldarix",
+    "Polices Veldarix",
+    "Pour créer un sous-dossier Veldarix dans le dossier des polices de l'ordinateur, lancez Veldarix "
+    "dans une session d'administration.\n\nVous pouvez aussi enregistrer les polices code-barres en tant "
+    "que fichiers et les installer à votre convenance et par vos propres moyens.",
+    "Pour sélectionner plusieurs polices, cliquez avec la touche « majuscule⍽» ou «⍽ctrl⍽» enfoncée",
+    "Pour une raison indéterminée, le dossier des polices de la bibliothèque ordinateur est "
+    "inaccessible.\n\nL'opération est abandonnée.",
+    "Pour une raison indéterminée, le dossier des polices de la bibliothèque utilisateur est "
+    "inaccessible.\n\nL'opération est abandonnée.",
+    "Pour une raison indéterminée, le sous-dossier Veldarix de la bibliothèque utilisateur est "
+    "inaccessible.\n\nL'opération est abandonnée.",
+    "Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?",
+    "Tout déselectionner",
+    "Veldarix n'étant pas exécuté dans une session d'administration, seule la police située en dossier "
+    "utilisateur peut être désinstallée.",
+    "Veldarix n'étant pas exécuté dans une session d'administration, seules les polices installées en "
+    "répertoire utilisateur pourront être supprimées⍽!",
+    "Veldarix n'étant pas exécuté dans une session d'administration, seules les polices situées en "
+    "dossier utilisateur peuvent être désinstallées.",
+    "Veldarix ordinateur",
+    "Veldarix utilisateur",
+    "Voir le dossier",
+    "Voir le dossier Veldarix ordinateur",
+    "Voir le dossier Veldarix utilisateur",
+    "Voir le dossier ordinateur",
+    "Voir le dossier utilisateur",
+    "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des onglets.",
+    "doit être ajoutée à l'aide d'une police classique",
+    "dossier Veldarix ordinateur",
+    "dossier Veldarix utilisateur",
+    "dossier ordinateur",
+    "dossier utilisateur",
+    "désinstaller l'ancienne police code-barres courante",
+    "désinstaller toutes les polices code-barres",
+    "désinstaller toutes les polices code-barres sauf la police courante",
+    "installation indéterminée",
+    "installation spéciale",
+    "installer la nouvelle police code-barres courante en dossier Veldarix ordinateur",
+    "installer la nouvelle police code-barres courante en dossier Veldarix utilisateur",
+    "installer la nouvelle police code-barres courante en dossier ordinateur",
+    "installer la nouvelle police code-barres courante en dossier utilisateur",
+    "installer la police code-barres courante en dossier Veldarix ordinateur",
+    "installer la police code-barres courante en dossier Veldarix utilisateur",
+    "installer la police code-barres courante en dossier ordinateur",
+    "installer la police code-barres courante en dossier utilisateur",
+    "listées par",
+    "légende ",
+    "n'installer aucune police",
+    "ne désinstaller aucune police",
+    "ne pas désinstaller l'ancienne police code-barres courante",
+    "ne pas installer la nouvelle police code-barres courante",
+    "non installée",
+    "peut être ajoutée à l'aide d'une police classique",
+    "polices Veldarix susceptibles de l'être⍽?",
+    "sans légende",
+    "À la fermeture de Veldarix",
     // ui/common: alert dialog, entry fields, file types, gauge, resolution list window, progress wheel
     "CSV Text",
     "Ce champ n'accepte qu'un nombre⍽!",
@@ -330,6 +527,7 @@ const char* const autres_litteraux[] = {
     // the font library's built-in key (a setting's default)
     "Veldarix gardien police numérique",
     // developer traces and checks
+    "Exception en csp_polices_auto.import_export_parametres",
     "the table follows the order of the enumeration",
     " »",
     " » n'est pas un nom d'élément",

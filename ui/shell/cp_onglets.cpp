@@ -250,10 +250,12 @@ void cp_onglets::restaure_onglets() {
     }
 }
 
-// The strip looks and acts inactive while the window that holds it is not the active one.
+// The strip looks and acts inactive while the window that holds it is not the active one, and
+// stays disabled while the fonts change (the menus' flag tells).
 void cp_onglets::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
-        bt_onglets_->setEnabled(isActiveWindow());
+        const w_main* fenetre = w_main::courante();
+        bt_onglets_->setEnabled(isActiveWindow() && (fenetre == nullptr || fenetre->barre_menus_active));
     }
     QWidget::changeEvent(event);
 }

@@ -382,6 +382,8 @@ void w_main::closeEvent(QCloseEvent* event) {
             this, [] { quitter_depuis_operateur(); }, Qt::QueuedConnection);
         return;
     }
+    // The quit's own close: the panes hear it last (the automatic font pane's quit policy).
+    maj_depuis(mot_maj::quit);
     event->accept();
 }
 
