@@ -30,13 +30,15 @@ namespace {
 
 // Ends the main event loop. A quit ordered while the start-up still waits for the window system (its
 // events are handled before the main loop runs) would be lost, and the program would run on: the order
-// waits until the main loop runs.
+// waits until the main loop runs. The panes have already agreed to the quit, so the loop ends whatever
+// the windows say: QCoreApplication::quit() would first ask every window again, and a window that only
+// hides on close (the self-training window) would cancel it.
 void quitte_la_boucle() {
     if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(10, qApp, [] { quitte_la_boucle(); });
         return;
     }
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 application_fenetree* application_courante = nullptr;
