@@ -2,6 +2,8 @@
 
 #include "ui/server_setup/exemples/choix_exemple.hpp"
 
+#include "ui/file/jobs/options_sortie.hpp"
+
 #include <array>
 
 namespace veldarix::serveur_programmer {
@@ -31,8 +33,6 @@ constexpr std::array<ligne_fin_ligne, 5> lignes_fin_ligne{{
     {u"Unicode (U+2029) fin de paragraphe", u"2029", u"\u2029"},
 }};
 
-constexpr int rang_windows = 2;
-
 } // namespace
 
 std::span<const ligne_encodage> encodages() {
@@ -61,25 +61,15 @@ const ligne_fin_ligne& fin_ligne_de_tag(QStringView tag) {
     return lignes_fin_ligne.front();
 }
 
+// The rule is the file panes' own: the same encoding rows hold the same line ends.
 bool fin_ligne_permise(QStringView texte_encodage, int rang_fin_ligne) {
-    if (rang_fin_ligne < 0 || rang_fin_ligne >= static_cast<int>(lignes_fin_ligne.size())) {
-        return false;
-    }
-    switch (encodage_de_texte(texte_encodage).encodage) {
-    case encodage::mac_roman:
-        return rang_fin_ligne <= 1;
-    case encodage::windows_latin_1:
-        return rang_fin_ligne == rang_windows;
-    default:
-        return true;
-    }
+    const auto admises = options_sortie::fins_ligne_admises(texte_encodage.toString());
+    return rang_fin_ligne >= 0 && rang_fin_ligne < static_cast<int>(admises.size()) &&
+           admises[static_cast<std::size_t>(rang_fin_ligne)];
 }
 
 int fin_ligne_apres_encodage(QStringView texte_encodage, int rang_fin_ligne) {
-    if (fin_ligne_permise(texte_encodage, rang_fin_ligne)) {
-        return rang_fin_ligne;
-    }
-    return encodage_de_texte(texte_encodage).encodage == encodage::windows_latin_1 ? rang_windows : 0;
+    return options_sortie::fin_ligne_compatible(texte_encodage.toString(), rang_fin_ligne);
 }
 
 } // namespace veldarix::serveur_programmer
