@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace veldarix::serveur {
 namespace {
 
@@ -46,14 +48,19 @@ void depose(const QString& entree) {
 }
 
 // Only the stamp line of an entry begins with "@": a message line that does (it may quote a client's
-// file name or data) gets a space in front, so that it cannot be read back as another entry.
+// file name or data) gets a space in front, so that it cannot be read back as another entry. The entries
+// are read back in text mode, which drops every CR, so a line that begins with CRs before its "@" counts.
 QString lignes_sans_horodatage(const QString& message) {
-    if (!message.startsWith(u'@') && !message.contains(u"\n@")) {
+    const auto commence_par_arobase = [](const QString& ligne) {
+        const auto premier = std::find_if(ligne.begin(), ligne.end(), [](QChar c) { return c != u'\r'; });
+        return premier != ligne.end() && *premier == u'@';
+    };
+    QStringList lignes = message.split(u'\n');
+    if (std::none_of(lignes.begin(), lignes.end(), commence_par_arobase)) {
         return message;
     }
-    QStringList lignes = message.split(u'\n');
     for (QString& ligne : lignes) {
-        if (ligne.startsWith(u'@')) {
+        if (commence_par_arobase(ligne)) {
             ligne.prepend(u' ');
         }
     }

@@ -118,4 +118,12 @@ TEST_F(ErreursServeur, MessageLinesBeginningWithAtCannotStartAnotherEntry) {
     EXPECT_EQ(
         std::count_if(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(u'@'); }), 1)
         << "one entry, one stamp line";
+
+    // Read back as the error list reads it, in text mode, which drops every CR.
+    serveur_erreur_contextualise_enregistre_si_necessaire("nom\n\r@faux titre\r\n\r\r@encore");
+    QFile relu(dossier.path() + "/prefs/" + nom_fichier_erreurs_depot);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lues = QString::fromUtf8(relu.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(std::count_if(lues.begin(), lues.end(), [](const QString& l) { return l.startsWith(u'@'); }), 2)
+        << "two entries, two stamp lines";
 }
