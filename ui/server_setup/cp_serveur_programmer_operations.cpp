@@ -198,7 +198,11 @@ void cp_serveur_programmer::executer_fichier_instructions() {
             QStringLiteral(u"\u00A0» est maintenant disponible dans le dossier des résultats."),
         QStringLiteral("OK"), ouvrir_fichier, ouvrir_dossier);
     if (choix == ouvrir_fichier) {
-        bibliotheque::ouvre_adresse(QUrl::fromLocalFile(resultat));
+        // Results is open to every user: only the regular file the engine wrote is opened, never a link
+        // put in its place since.
+        if (const QFileInfo info(resultat); info.isFile() && !info.isSymLink()) {
+            bibliotheque::ouvre_adresse(QUrl::fromLocalFile(resultat));
+        }
     } else if (choix == ouvrir_dossier) {
         ouvre_dossier(resultats);
     }
