@@ -1,18 +1,14 @@
 #include "ui/home/regles/textes_apropos.hpp"
 
+#include "foundation/bibliotheque_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 
 #include <QLocale>
 #include <QSysInfo>
 #include <QUrl>
 
-#include <array>
-
 namespace veldarix::accueil {
 namespace {
-
-constexpr std::array mois{"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                          "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 
 // A build given no release date shows when it was made (the build date stays out of the other
 // builds, so that they are the same whenever they are made).
@@ -46,11 +42,7 @@ construction construction_en_cours() {
 }
 
 QString date_du(const QDate& date) {
-    const int jour = date.day();
-    return QStringLiteral("du %1 %2 %3")
-        .arg(jour == 1 ? QStringLiteral("1er") : QString::number(jour),
-             QString::fromUtf8(mois[static_cast<std::size_t>(date.month() - 1)]),
-             QString::number(date.year()));
+    return QStringLiteral("du ") + bibliotheque::middle_date(date);
 }
 
 QString moment_du(const QDateTime& moment) {
