@@ -9,8 +9,8 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_enregistrable.hpp"
-#include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/w_post_it.hpp"
+#include "ui/file/controles_volets.hpp"
 #include "ui/file/jobs/menus_trans_fichier.hpp"
 #include "ui/file/jobs/options_sortie.hpp"
 #include "ui/file/texte_a_sa_place.hpp"
@@ -22,94 +22,15 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
-#include <QSignalBlocker>
 
 namespace veldarix {
+
+using namespace controles_volets;
 
 namespace {
 
 const QString section = QStringLiteral("transcrire_fichier");
-
-// The places of the pane's layout are the pane's; a control inside a group box is placed in the box.
-QRect dans(const QWidget* parent, const QRect& place_volet) {
-    return place_volet.translated(-parent->pos());
-}
-
-QGroupBox* groupe(QWidget* parent, const char* nom, const QString& titre, const QRect& place) {
-    auto* g = new QGroupBox(titre, parent);
-    g->setObjectName(QString::fromLatin1(nom));
-    g->setGeometry(place);
-    g->setFont(police_interface(13, true));
-    return g;
-}
-
-QLabel* label(QWidget* parent, const char* nom, const QString& texte, const QRect& place_volet) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(dans(parent, place_volet));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFont(police_interface(13, true));
-    ajuste_a_son_texte(*l);
-    return l;
-}
-
-template <class Popup = popup_enregistrable>
-Popup* popup(QWidget* parent, const char* nom, const QString& nom_accessible, const QRect& place_volet,
-             const QStringList& lignes) {
-    auto* p = new Popup(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->setAccessibleName(nom_accessible);
-    p->setGeometry(dans(parent, place_volet));
-    p->setFont(police_interface(13, true));
-    for (const QString& l : lignes)
-        p->ajoute_ligne(l);
-    const QSignalBlocker silence(p);
-    p->setCurrentIndex(0);
-    return p;
-}
-
-case_enregistrable* case_a_cocher(QWidget* parent, const char* nom, const QString& texte,
-                                  const QRect& place_volet) {
-    auto* c = new case_enregistrable(texte, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    c->setGeometry(dans(parent, place_volet));
-    c->setFont(police_interface(13, true));
-    ajuste_a_son_texte(*c);
-    return c;
-}
-
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& place) {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setGeometry(place);
-    b->setFont(police_interface(13, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
-label_lien* lien(label_lien* l, const char* nom, const QString& texte, const QRect& place) {
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setText(texte);
-    l->setGeometry(place);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont police = police_interface(13, true);
-    police.setUnderline(true);
-    l->setFont(police);
-    ajuste_a_son_texte(*l);
-    return l;
-}
-
-template <class Table> QStringList textes(const Table& table) {
-    QStringList t;
-    for (const auto& ligne : table)
-        t << ligne.texte;
-    return t;
-}
 
 // The column number: a field of digits that the program also empties ("sans, mono-colonne", a restored
 // empty setting), which the user's typing cannot do.
@@ -127,7 +48,9 @@ class champ_numero_colonne : public textfield_entier_positif {
 
 csp_trans_fichier::csp_trans_fichier(QWidget* parent)
     : classe_page(parent), w_previsu_(std::make_unique<w_previsu_table>(*this)),
-      jt_transcrire_(new jauge_thread(this)), previsu_(*jt_transcrire_), travail_(*jt_transcrire_) {
+      jt_transcrire_(new jauge_thread(this)), previsu_(*jt_transcrire_), travail_(*jt_transcrire_),
+      sortie_(std::make_unique<groupe_sortie>(*this, 251, options_sortie::guillemets_transcription())),
+      colonnes_choisies(sortie_->colonnes_choisies) {
     setObjectName(QStringLiteral("csp_trans_fichier"));
     resize(640, 400);
     cree_controles();
@@ -176,39 +99,6 @@ void csp_trans_fichier::cree_controles() {
                                          QStringLiteral(u"Arrêt sur erreur"), {489, 217, 131, 20});
     label(gb_transcription_, "label_action", QStringLiteral("Action"), {19, 217, 47, 20});
 
-    gb_resultat_ = groupe(this, "gb_resultat", QStringLiteral(u"Fichier de résultats"), {13, 251, 614, 102});
-    popup_delimiteur_final_ =
-        popup(gb_resultat_, "popup_delimiteur_final", QStringLiteral(u"Délimiteur du fichier de résultats"),
-              {101, 273, 180, 20}, textes(options_sortie::delimiteurs()));
-    QStringList codages_sortie;
-    for (const QString& c : options_sortie::codages())
-        codages_sortie << c;
-    popup_codage_final_ =
-        popup(gb_resultat_, "popup_codage_final", QStringLiteral(u"Codage du fichier de résultats"),
-              {352, 273, 268, 20}, codages_sortie);
-    popup_fin_ligne_ =
-        popup<popup_menu_propre>(gb_resultat_, "popup_fin_ligne", QStringLiteral("Fin de ligne"),
-                                 {105, 299, 268, 20}, textes(options_sortie::fins_ligne()));
-    popup_guillemets_ = popup(gb_resultat_, "popup_guillemets", QStringLiteral("Guillemets"),
-                              {486, 299, 135, 20}, textes(options_sortie::guillemets_transcription()));
-    bt_colonnes_a_ajouter_ =
-        bouton(gb_resultat_, "bt_colonnes_a_ajouter", QStringLiteral(u"Colonnes à ajouter"),
-               dans(gb_resultat_, {22, 325, 145, 22}));
-    label(gb_resultat_, "label_codage_final", QStringLiteral("Codage"), {293, 274, 56, 20});
-    label(gb_resultat_, "label_delimiteur_final", QStringLiteral(u"Délimiteur"), {17, 274, 76, 20});
-    label(gb_resultat_, "label_guillemets", QStringLiteral("Guillemets"), {402, 300, 82, 20});
-    label(gb_resultat_, "label_fin_ligne", QStringLiteral("Fin de ligne"), {18, 300, 83, 20});
-    tf_colonnes_a_ajouter_ = new QLineEdit(gb_resultat_);
-    tf_colonnes_a_ajouter_->setObjectName(QStringLiteral("tf_colonnes_a_ajouter"));
-    tf_colonnes_a_ajouter_->setAccessibleName(QStringLiteral(u"Colonnes ajoutées"));
-    tf_colonnes_a_ajouter_->setGeometry(dans(gb_resultat_, {169, 325, 446, 22}));
-    tf_colonnes_a_ajouter_->setReadOnly(true);
-    tf_colonnes_a_ajouter_->setFocusPolicy(Qt::NoFocus);
-    tf_colonnes_a_ajouter_->setFont(police_interface(13, true));
-    QPalette gris = tf_colonnes_a_ajouter_->palette();
-    gris.setColor(QPalette::Base, QColor(0xE5, 0xE5, 0xE5));
-    tf_colonnes_a_ajouter_->setPalette(gris);
-
     bt_transcrire_ =
         bouton(this, "bt_transcrire", QStringLiteral("Transcrire un fichier"), {467, 360, 163, 20});
     // Where the create-one pane has its own, so that the button stays in place from tab to tab.
@@ -242,34 +132,20 @@ void csp_trans_fichier::cree_controles() {
 }
 
 void csp_trans_fichier::ordre_tabulation() {
-    const QWidget* ordre[] = {popup_delimiteur_origine_,
-                              tf_numero_colonne_,
-                              popup_codage_origine_,
-                              cb_previsualiser_,
-                              popup_transcription_,
-                              cb_erreur_sur_vierge_,
-                              cb_arret_sur_erreur_,
-                              popup_delimiteur_final_,
-                              popup_codage_final_,
-                              popup_fin_ligne_,
-                              popup_guillemets_,
-                              bt_colonnes_a_ajouter_,
-                              bt_transcrire_,
-                              bt_annuler_,
-                              bt_enregistrer_restaurer_,
-                              bt_aide_};
-    for (std::size_t i = 1; i < std::size(ordre); ++i)
-        setTabOrder(const_cast<QWidget*>(ordre[i - 1]), const_cast<QWidget*>(ordre[i]));
+    std::vector<QWidget*> ordre{popup_delimiteur_origine_, tf_numero_colonne_,   popup_codage_origine_,
+                                cb_previsualiser_,         popup_transcription_, cb_erreur_sur_vierge_,
+                                cb_arret_sur_erreur_};
+    for (QWidget* c : sortie_->ordre_tabulation())
+        ordre.push_back(c);
+    for (QWidget* c : {bt_transcrire_, bt_annuler_, bt_enregistrer_restaurer_, bt_aide_})
+        ordre.push_back(c);
+    for (std::size_t i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 void csp_trans_fichier::connecte() {
     connect(popup_delimiteur_origine_, &QComboBox::currentIndexChanged, this,
             [this] { popup_delimiteur_origine_Change(); });
-    connect(popup_codage_final_, &QComboBox::currentIndexChanged, this,
-            [this] { popup_codage_final_Change(); });
-    popup_fin_ligne_->MouseDown = [this] { return popup_fin_ligne_MouseDown(); };
-    connect(bt_colonnes_a_ajouter_, &QPushButton::pressed, this,
-            [this] { bt_colonnes_a_ajouter_MouseDown(); });
     connect(bt_transcrire_, &QPushButton::clicked, this, [this] { bt_transcrire_Action(); });
     connect(bt_annuler_, &QPushButton::clicked, this, [this] { bt_annuler_Action(); });
     connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this, [this] {
@@ -280,28 +156,14 @@ void csp_trans_fichier::connecte() {
         shell::gere_bouton_aide(*bt_aide_, *this);
         bt_aide_->setDown(false);
     });
-    const auto montre = [](std::int64_t contenu) {
-        if (shell::w_main* fenetre = shell::w_main::courante())
-            fenetre->montrer(contenu, 1);
-    };
     connect(lien_objectif_codage_, &label_lien::Action, this,
-            [montre] { montre(shell::contenu::objectif_codage); });
+            [] { montre_contenu(shell::contenu::objectif_codage); });
     connect(lien_objectif_options_, &label_lien::Action, this,
-            [montre] { montre(shell::contenu::objectif_options); });
+            [] { montre_contenu(shell::contenu::objectif_options); });
     connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this,
             [] { shell::csp_partage_un::montre_caracteres_acceptables(); });
     jt_transcrire_->Timer = [this] { jt_transcrire_Timer(); };
-    // Return pushes "Transcrire un fichier", Escape "Annuler", each while it is enabled.
-    for (const auto& [touche, bouton] :
-         {std::pair{Qt::Key_Return, bt_transcrire_}, std::pair{Qt::Key_Enter, bt_transcrire_},
-          std::pair{Qt::Key_Escape, bt_annuler_}}) {
-        auto* raccourci = new QShortcut(QKeySequence(touche), this);
-        raccourci->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(raccourci, &QShortcut::activated, bouton, [b = bouton] {
-            if (b->isEnabled())
-                b->click();
-        });
-    }
+    raccourcis_valider_annuler(*this, *bt_transcrire_, *bt_annuler_);
 }
 
 // ---- Option menus ----
@@ -313,52 +175,6 @@ void csp_trans_fichier::popup_delimiteur_origine_Change() {
     if (!plusieurs_colonnes)
         tf_numero_colonne_->definit_texte({});
     tf_numero_colonne_->setEnabled(plusieurs_colonnes && interface_active());
-}
-
-// The line end follows an encoding that cannot hold it.
-void csp_trans_fichier::popup_codage_final_Change() {
-    if (globales_generiques::Changement_interne > 0)
-        return;
-    popup_fin_ligne_->setCurrentIndex(options_sortie::fin_ligne_compatible(popup_codage_final_->currentText(),
-                                                                           popup_fin_ligne_->currentIndex()));
-}
-
-// The line ends the output encoding can hold, the current one ticked, under the pop-up.
-bool csp_trans_fichier::popup_fin_ligne_MouseDown() {
-    QMenu menu(this);
-    const auto admises = options_sortie::fins_ligne_admises(popup_codage_final_->currentText());
-    const auto& fins = options_sortie::fins_ligne();
-    for (std::size_t i = 0; i < fins.size(); ++i) {
-        QAction* action = menu.addAction(fins[i].texte);
-        action->setEnabled(admises[i]);
-        action->setCheckable(true);
-        action->setChecked(fins[i].texte == popup_fin_ligne_->currentText());
-        action->setData(static_cast<int>(i));
-    }
-    const QAction* choix = menu.exec(popup_fin_ligne_->mapToGlobal(QPoint(0, 1)));
-    if (choix != nullptr)
-        popup_fin_ligne_->setCurrentIndex(choix->data().toInt());
-    return true;
-}
-
-void csp_trans_fichier::bt_colonnes_a_ajouter_MouseDown() {
-    QMenu menu(this);
-    for (const auto& article :
-         csp_partage_deux::menu_colonnes_a_ajouter(colonnes_choisies, csp_partage_deux::details())) {
-        QAction* action = menu.addAction(article.texte);
-        action->setEnabled(article.actif);
-        action->setCheckable(true);
-        action->setChecked(article.coche);
-    }
-    if (const QAction* choix = menu.exec(bt_colonnes_a_ajouter_->mapToGlobal(QPoint(4, 8))))
-        csp_partage_deux::bascule_colonne(colonnes_choisies, choix->text());
-    bt_colonnes_a_ajouter_->setDown(false);
-    maj_tf_colonnes_a_ajouter();
-}
-
-void csp_trans_fichier::maj_tf_colonnes_a_ajouter() {
-    tf_colonnes_a_ajouter_->setText(
-        csp_partage_deux::maj_tf_colonnes_a_ajouter(colonnes_choisies, csp_partage_deux::details()));
 }
 
 // ---- The page protocol ----
@@ -376,7 +192,7 @@ void csp_trans_fichier::maj_depuis(mot_maj mot) {
                 ? fenetre->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options)
                 : nullptr;
         label_objectif_->setText(options != nullptr ? options->mention_objectif_eol_ascii() : QString());
-        maj_tf_colonnes_a_ajouter();
+        sortie_->maj_tf_colonnes_a_ajouter();
         break;
     }
     default:
@@ -395,22 +211,7 @@ void csp_trans_fichier::import_export_parametres(contexte_parametres, direction_
     preferences::parametre_popup(*popup_transcription_, direction, section);
     preferences::parametre_checkbox(*cb_erreur_sur_vierge_, direction, section);
     preferences::parametre_checkbox(*cb_arret_sur_erreur_, direction, section);
-    preferences::parametre_popup(*popup_delimiteur_final_, direction, section);
-    preferences::parametre_popup(*popup_guillemets_, direction, section);
-    preferences::parametre_popup(*popup_codage_final_, direction, section);
-    preferences::parametre_popup(*popup_fin_ligne_, direction, section);
-    preferences::parametre_boolean(colonnes_choisies.checksum, direction, section,
-                                   QStringLiteral("colonne_checksum"), false);
-    preferences::parametre_boolean(colonnes_choisies.reel, direction, section, QStringLiteral("colonne_reel"),
-                                   false);
-    preferences::parametre_boolean(colonnes_choisies.legende, direction, section,
-                                   QStringLiteral("colonne_legende"), false);
-    if (direction == direction_parametres::importe) {
-        // A restored pair of encoding and line end that the encoding cannot hold (an edited file) would
-        // write records without separators: the line end follows the encoding.
-        popup_fin_ligne_->setCurrentIndex(options_sortie::fin_ligne_compatible(
-            popup_codage_final_->currentText(), popup_fin_ligne_->currentIndex()));
-    }
+    sortie_->import_export_parametres(direction, section);
 }
 
 bool csp_trans_fichier::interface_active() const {
@@ -421,11 +222,11 @@ void csp_trans_fichier::definir_interface_active(bool actif) {
     popup_delimiteur_origine_->setEnabled(actif);
     // The column number goes with the delimiter: a single-column file has none.
     tf_numero_colonne_->setEnabled(actif && popup_delimiteur_origine_->currentIndex() > 0);
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             popup_codage_origine_, cb_previsualiser_, popup_transcription_, cb_erreur_sur_vierge_,
-             cb_arret_sur_erreur_, bt_colonnes_a_ajouter_, popup_delimiteur_final_, popup_guillemets_,
-             popup_codage_final_, popup_fin_ligne_, bt_transcrire_})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{popup_codage_origine_, cb_previsualiser_, popup_transcription_,
+                                         cb_erreur_sur_vierge_, cb_arret_sur_erreur_, bt_transcrire_})
         controle->setEnabled(actif);
+    sortie_->activer(actif);
     bt_annuler_->setEnabled(!actif);
     bt_enregistrer_restaurer_->setVisible(actif);
     shell::miroir_volets_fichiers(shell::contenu::creer_fichier, actif);

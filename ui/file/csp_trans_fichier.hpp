@@ -7,7 +7,7 @@
 // and options into a new file, on the gauge worker's thread; the pane, the other file pane, the chooser
 // and the options stay locked meanwhile, and only "Annuler" acts. Main thread only.
 #include "foundation/mots_protocole.hpp"
-#include "ui/file/jobs/colonnes_supplementaires.hpp"
+#include "ui/file/groupe_sortie.hpp"
 #include "ui/file/jobs/lecture_previsu.hpp"
 #include "ui/file/jobs/reglages_transcription.hpp"
 #include "ui/file/jobs/travail_transcription.hpp"
@@ -22,7 +22,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace veldarix {
@@ -31,7 +30,6 @@ class case_enregistrable;
 class jauge_thread;
 class label_lien;
 class popup_enregistrable;
-class popup_menu_propre;
 class textfield_entier_positif;
 
 // What the pane is doing.
@@ -83,8 +81,17 @@ class csp_trans_fichier : public shell::classe_page,
     // The last job's outcome (for the tests and the benchmark).
     const bilan_transcription& bilan() const { return travail_.bilan(); }
 
-    // The extra result columns the user asked for.
-    csp_partage_deux::colonnes colonnes_choisies;
+  private:
+    std::unique_ptr<w_previsu_table> w_previsu_;
+    jauge_thread* jt_transcrire_ = nullptr;
+    lecture_previsu previsu_;
+    travail_transcription travail_;
+    // The group "Fichier de résultats", built before the pane's other controls: it holds the columns below.
+    std::unique_ptr<groupe_sortie> sortie_;
+
+  public:
+    // The extra result columns the user asked for, kept by the group "Fichier de résultats".
+    csp_partage_deux::colonnes& colonnes_choisies;
 
   protected:
     void Event_init_formation_page(QString& message, QString& url) override;
@@ -99,9 +106,6 @@ class csp_trans_fichier : public shell::classe_page,
     void bt_transcrire_Action();
     void bt_annuler_Action();
     void popup_delimiteur_origine_Change();
-    void popup_codage_final_Change();
-    bool popup_fin_ligne_MouseDown();
-    void bt_colonnes_a_ajouter_MouseDown();
     void jt_transcrire_Timer();
 
     // Preparing and running the work.
@@ -114,12 +118,6 @@ class csp_trans_fichier : public shell::classe_page,
     void previsu_timer();
     void transcription_timer();
     void fin_de_travail();
-    void maj_tf_colonnes_a_ajouter();
-
-    std::unique_ptr<w_previsu_table> w_previsu_;
-    jauge_thread* jt_transcrire_ = nullptr;
-    lecture_previsu previsu_;
-    travail_transcription travail_;
 
     stade_fichier stade_ = stade_fichier::inactif;
     QString fi_lecture_trans_;
@@ -137,13 +135,6 @@ class csp_trans_fichier : public shell::classe_page,
     popup_enregistrable* popup_transcription_ = nullptr;
     case_enregistrable* cb_erreur_sur_vierge_ = nullptr;
     case_enregistrable* cb_arret_sur_erreur_ = nullptr;
-    QGroupBox* gb_resultat_ = nullptr;
-    popup_enregistrable* popup_delimiteur_final_ = nullptr;
-    popup_enregistrable* popup_codage_final_ = nullptr;
-    popup_menu_propre* popup_fin_ligne_ = nullptr;
-    popup_enregistrable* popup_guillemets_ = nullptr;
-    QPushButton* bt_colonnes_a_ajouter_ = nullptr;
-    QLineEdit* tf_colonnes_a_ajouter_ = nullptr;
     QPushButton* bt_transcrire_ = nullptr;
     QPushButton* bt_enregistrer_restaurer_ = nullptr;
     QPushButton* bt_aide_ = nullptr;

@@ -10,7 +10,6 @@
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/popup_enregistrable.hpp"
-#include "ui/common/popup_menu_propre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/file/jobs/fichier_resultat.hpp"
@@ -135,7 +134,7 @@ void csp_trans_fichier::previsu_abandonnee() {
 
 QString csp_trans_fichier::choisir_verifier_ecriture() {
     const type_fichier type = file_table_type::filetype_table(
-        code_ligne(options_sortie::delimiteurs(), popup_delimiteur_final_->currentIndex()));
+        code_ligne(options_sortie::delimiteurs(), sortie_->popup_delimiteur_final->currentIndex()));
     return bibliotheque::get_save_fichier(
         shell::w_main::courante(), bibliotheque::type_fichier{type.nom, type.extensions},
         QStringLiteral("ecriture"), fichier_resultat::nom_propose_transcription(fi_lecture_trans_));
@@ -153,10 +152,7 @@ void csp_trans_fichier::lancer_transcription() {
         p.erreur_sur_vierge = cb_erreur_sur_vierge_->isChecked();
         p.nb_lignes_a_transcrire = nb_lignes_a_transcrire_;
         p.quantite_restreinte = quantite_restreinte_;
-        p.sortie = options_sortie::depuis_lignes(
-            popup_delimiteur_final_->currentIndex(), popup_codage_final_->currentIndex(),
-            popup_fin_ligne_->currentIndex(), options_sortie::guillemets_transcription(),
-            popup_guillemets_->currentIndex());
+        p.sortie = sortie_->options();
         p.type_mots_symbologie = transcription_partage::affecte_type_mots_symbologie(p.sortie.delimiteur);
         p.arret_sur_erreur = cb_arret_sur_erreur_->isChecked();
         // The symbology and options as they stand now; the job never reads the panes.

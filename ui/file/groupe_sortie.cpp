@@ -37,7 +37,7 @@ groupe_sortie::groupe_sortie(QWidget& volet, int haut,
     popup_guillemets = popup(gb_resultat, "popup_guillemets", QStringLiteral("Guillemets"),
                              {486, l2, 135, 20}, textes(guillemets_));
     bt_colonnes_a_ajouter = bouton(gb_resultat, "bt_colonnes_a_ajouter",
-                                   QStringLiteral(u"Colonnes à ajouter"), {22, l3 - 1, 145, 22});
+                                   QStringLiteral(u"Colonnes à ajouter"), {22, l3, 145, 22});
     label(gb_resultat, "label_codage_final", QStringLiteral("Codage"), {293, l1 + 1, 56, 20});
     label(gb_resultat, "label_guillemets", QStringLiteral("Guillemets"), {402, l2 + 1, 82, 20});
     label(gb_resultat, "label_delimiteur_final", QStringLiteral(u"Délimiteur"), {17, l1 + 1, 76, 20});
@@ -45,7 +45,7 @@ groupe_sortie::groupe_sortie(QWidget& volet, int haut,
     tf_colonnes_a_ajouter = new QLineEdit(gb_resultat);
     tf_colonnes_a_ajouter->setObjectName(QStringLiteral("tf_colonnes_a_ajouter"));
     tf_colonnes_a_ajouter->setAccessibleName(QStringLiteral(u"Colonnes ajoutées"));
-    tf_colonnes_a_ajouter->setGeometry(dans(gb_resultat, {169, l3 - 1, 446, 22}));
+    tf_colonnes_a_ajouter->setGeometry(dans(gb_resultat, {169, l3, 446, 22}));
     tf_colonnes_a_ajouter->setFont(police_interface(13, true));
     lecture_seule(*tf_colonnes_a_ajouter);
 
