@@ -18,6 +18,7 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/shell/boutons_aide.hpp"
@@ -30,7 +31,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -55,22 +54,9 @@ const QString nombre_d_erreurs = QStringLiteral("Nombre d'erreurs");
 // The line of the bottom row on which the job's caption, gauge and cancel button stand.
 constexpr int ligne_du_bas = 361;
 
-// The interface font runs wider than the one the layout was drawn with: a text boxed in by its
-// neighbours and the pane's edge takes a smaller size rather than losing its ends.
-void tient_dans_sa_place(QLabel& l) {
-    QFont police = l.font();
-    police.setPixelSize(13);
-    const auto largeur = [&] {
-        const QFontMetrics mesure(police);
-        int plus_longue = 0;
-        for (const QString& ligne : l.text().split(u'\n'))
-            plus_longue = std::max(plus_longue, mesure.horizontalAdvance(ligne));
-        return plus_longue + 2;
-    };
-    while (police.pixelSize() > 9 && largeur() > l.width())
-        police.setPixelSize(police.pixelSize() - 1);
-    l.setFont(police);
-}
+// A caption boxed in by its neighbours and the pane's edge keeps this many pixels clear of them when
+// its text is set smaller to fit.
+constexpr int marge_voisins = 2;
 
 QLabel* label(const QString& nom, const QString& texte, const QRect& place, Qt::Alignment alignement,
               QWidget* parent) {
@@ -237,14 +223,14 @@ void csp_trans_colonne::cree_controles() {
     label_presse_papier_ =
         label(QStringLiteral("label_presse_papier"), QStringLiteral("Format d'export en presse-papier"),
               {11, 332, 234, 20}, Qt::AlignRight, this);
-    tient_dans_sa_place(*label_presse_papier_);
+    tient_dans_sa_place(*label_presse_papier_, 13, marge_voisins);
     popup_format_->setAccessibleName(label_presse_papier_->text());
     lien_corps_fractionnaire_ = lien(new label_lien(this), QStringLiteral("lien_corps_fractionnaire"),
                                      QStringLiteral("format texte en raison\nd'un corps fractionnaire"),
                                      {248, 410, 162, 36}, Qt::AlignHCenter);
     // Centred on the height of the caption of the row.
     lien_corps_fractionnaire_->move(248, 332 + (20 - 36) / 2);
-    tient_dans_sa_place(*lien_corps_fractionnaire_);
+    tient_dans_sa_place(*lien_corps_fractionnaire_, 13, marge_voisins);
     lien_corps_fractionnaire_->hide();
     lien_police_corps_ = lien(new label_lien(this), QStringLiteral("lien_police_corps"),
                               QStringLiteral("police corps"), {412, 332, 156, 20}, Qt::AlignLeft);
@@ -487,7 +473,7 @@ void csp_trans_colonne::jt_colonnes_Timer() {
         ecrit_presse_papier(a.presse_papier);
     if (a.mention) {
         label_mention_->setText(*a.mention);
-        tient_dans_sa_place(*label_mention_);
+        tient_dans_sa_place(*label_mention_, 13, marge_voisins);
         label_mention_->show();
     }
     if (travail_.fini() && jt_colonnes_->tir_final())
@@ -727,7 +713,7 @@ void csp_trans_colonne::montre_erreur(int pas) {
 
 void csp_trans_colonne::applique_zone_format() {
     label_presse_papier_->setText(vue_format_.label_presse_papier);
-    tient_dans_sa_place(*label_presse_papier_);
+    tient_dans_sa_place(*label_presse_papier_, 13, marge_voisins);
     popup_format_->setVisible(vue_format_.popup_format);
     lien_corps_fractionnaire_->setVisible(vue_format_.lien_corps_fractionnaire);
     lien_police_corps_->setVisible(vue_format_.lien_police_corps);

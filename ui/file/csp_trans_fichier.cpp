@@ -9,11 +9,11 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/file/controles_volets.hpp"
 #include "ui/file/jobs/menus_trans_fichier.hpp"
 #include "ui/file/jobs/options_sortie.hpp"
-#include "ui/file/texte_a_sa_place.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/csp_partage_un.hpp"
@@ -87,6 +87,7 @@ void csp_trans_fichier::cree_controles() {
     label_numero_colonne_->setObjectName(QStringLiteral("label_numero_colonne"));
     label_numero_colonne_->setGeometry(dans(gb_donnees_, {313, 132, 243, 20}));
     label_numero_colonne_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_numero_colonne_->setFont(police_interface(13, true));
     tient_dans_sa_place(*label_numero_colonne_, 13); // between two controls: smaller rather than wider
     label(gb_donnees_, "label_codage_origine", QStringLiteral("Codage"), {35, 158, 56, 20});
 

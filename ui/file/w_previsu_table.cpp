@@ -3,10 +3,10 @@
 #include "ui/common/fleches_haut_bas.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/file/jobs/travail_transcription.hpp"
 #include "ui/file/table_w_previsu.hpp"
-#include "ui/file/texte_a_sa_place.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 
 #include <QCloseEvent>
