@@ -4,6 +4,7 @@
 #include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
+#include "server/numero_process.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
@@ -172,7 +173,7 @@ bool ecrit_fichier_resultat(std::int64_t numero, std::int64_t code_bom, const st
         return false;
     }
     const QDir dossier(resultats);
-    const QString final = QStringLiteral("Result_%1.txt").arg(numero);
+    const QString final = serveur::nom_fichier_resultat(numero);
     const QString temporaire = dossier.filePath(QStringLiteral("Pre_%1.txt").arg(numero));
     return serveur::serveur_multi_delete(dossier.filePath(final), 100) &&
            serveur::serveur_multi_write(temporaire, code_bom, QByteArray::fromStdString(octets), 100) &&

@@ -260,7 +260,7 @@ QString serveur_fi_fichier_resultat(const QString& numero_client) {
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::operateur);
     return resultats.isEmpty()
                ? QString()
-               : QDir(resultats).filePath(QStringLiteral("Result_%1.txt").arg(numero_process(numero_client)));
+               : QDir(resultats).filePath(nom_fichier_resultat(numero_process(numero_client)));
 }
 
 QString serveur_verifie_cree_dossiers() {

@@ -24,4 +24,8 @@ std::int64_t numero_process(const QString& ligne) {
     return negatif ? -valeur : valeur;
 }
 
+QString nom_fichier_resultat(std::int64_t numero) {
+    return QStringLiteral("Result_%1.txt").arg(numero);
+}
+
 } // namespace veldarix::serveur

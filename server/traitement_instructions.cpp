@@ -137,7 +137,7 @@ class traitement {
     issue publie(const QDir& resultats);
     issue retire();
     QString message(issue i) const;
-    QString nom_resultat() const { return QStringLiteral("Result_%1.txt").arg(numero_); }
+    QString nom_resultat() const { return nom_fichier_resultat(numero_); }
     QString nom_temporaire() const { return QStringLiteral(".Pre_%1.txt").arg(numero_); }
 
     fichier_instructions f_;

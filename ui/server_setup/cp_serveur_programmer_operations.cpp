@@ -8,6 +8,7 @@
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "server/dossiers_serveur.hpp"
+#include "server/numero_process.hpp"
 #include "server/parametre_transcription.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
@@ -183,7 +184,7 @@ void cp_serveur_programmer::executer_fichier_instructions() {
     if (resultats.isEmpty()) {
         return;
     }
-    const QString nom_resultat = QStringLiteral("Result_%1.txt").arg(numero);
+    const QString nom_resultat = serveur::nom_fichier_resultat(numero);
     const QString resultat = QDir(resultats).filePath(nom_resultat);
     if (!QFileInfo::exists(resultat)) {
         return;
