@@ -3,13 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
+
+#include <cmath>
 
 namespace veldarix {
 
-QFont police_interface(int pixels, bool gras) {
+QFont police_interface(double pixels, bool gras, bool italique) {
     QFont police = QApplication::font();
-    police.setPixelSize(pixels);
+    if (pixels == std::trunc(pixels)) {
+        police.setPixelSize(static_cast<int>(pixels));
+    } else {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        police.setPointSizeF(pixels * 72.0 / (ecran != nullptr ? qRound(ecran->logicalDotsPerInchY()) : 96));
+    }
     police.setBold(gras);
+    police.setItalic(italique);
     return police;
 }
 

@@ -12,7 +12,8 @@ namespace veldarix {
 
 inline const QColor couleur_titre{0x8C, 0x07, 0x36};
 
-QFont police_interface(int pixels, bool gras = false);
+// A fractional size (the about pane's drawn lines) is kept: it is set in points at the screen's resolution.
+QFont police_interface(double pixels, bool gras = false, bool italique = false);
 
 QLabel* cree_label_titre(const QString& texte, QWidget* parent);
 

@@ -3,6 +3,7 @@
 #include "ui/common/icone_produit.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -14,27 +15,16 @@
 
 namespace veldarix {
 
-QFont police_pixels(const QWidget& widget, double taille, bool gras) {
-    QFont police = widget.font();
-    if (taille == static_cast<int>(taille)) {
-        police.setPixelSize(static_cast<int>(taille));
-    } else {
-        police.setPointSizeF(taille * 72.0 / widget.logicalDpiY());
-    }
-    police.setBold(gras);
-    return police;
-}
-
 QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* parent) {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setGeometry(place);
-    bouton->setFont(police_pixels(*bouton, 13, true));
+    bouton->setFont(police_interface(13, true));
     return bouton;
 }
 
 label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignement, QWidget* parent) {
     auto* l = new label_lien(parent);
-    l->setFont(police_pixels(*l, 13, true));
+    l->setFont(police_interface(13, true));
     QFont souligne = l->font();
     souligne.setUnderline(true);
     l->setFont(souligne);
@@ -69,7 +59,7 @@ QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
-    label->setFont(police_pixels(*label, 24, true));
+    label->setFont(police_interface(24, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette teintes = label->palette();
     teintes.setColor(QPalette::WindowText, couleur);

@@ -1,12 +1,10 @@
 #pragma once
-// The controls that the home, about and state-memo panes and the self-training window build alike:
-// fonts at the design's pixel sizes (the interface font standing for "LucidaGrande"), bold push
-// buttons, links, the 64-pixel product logo and the coloured titles, each placed at its design
-// rectangle.
+// The controls that the home, about and state-memo panes and the self-training window build alike, in
+// the interface font (standing for "LucidaGrande") at the design's pixel sizes: bold push buttons,
+// links, the 64-pixel product logo and the coloured titles, each placed at its design rectangle.
 
 #include <QColor>
 #include <QComboBox>
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -18,9 +16,6 @@ namespace veldarix {
 
 class label_centre;
 class label_lien;
-
-// The widget's font at that size in pixels (fractions kept).
-QFont police_pixels(const QWidget& widget, double taille, bool gras);
 
 QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* parent);
 // A link of 13 pixels, bold and underlined; a text wider than its place widens it from its aligned side.

@@ -4,6 +4,7 @@
 #include "foundation/preferences_accesseurs.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/home/controles_accueil.hpp"
 #include "ui/home/regles/stades_accueil.hpp"
@@ -39,7 +40,7 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
     cb_ne_pas_afficher_au_demarrage_ =
         new case_enregistrable(QStringLiteral("ne pas afficher au démarrage"), this);
     cb_ne_pas_afficher_au_demarrage_->setObjectName(QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
-    cb_ne_pas_afficher_au_demarrage_->setFont(police_pixels(*cb_ne_pas_afficher_au_demarrage_, 13, false));
+    cb_ne_pas_afficher_au_demarrage_->setFont(police_interface(13, false));
     // At least its whole caption in the interface font.
     cb_ne_pas_afficher_au_demarrage_->setGeometry(
         10, 390, std::max(210, cb_ne_pas_afficher_au_demarrage_->sizeHint().width()), 20);

@@ -4,6 +4,7 @@
 #include "foundation/site_web.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/home/controles_accueil.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
@@ -37,7 +38,7 @@ void canvas_apropos::paintEvent(QPaintEvent*) {
     peintre.setPen(gris_clair);
     const bool lancement = !etat_lancement(app::enum_stade_lancement::toutes_fonctions);
     for (const accueil::ligne_apropos& ligne : accueil::lignes_apropos(construction_, lancement)) {
-        peintre.setFont(police_pixels(*this, ligne.taille, true));
+        peintre.setFont(police_interface(ligne.taille, true));
         peintre.drawText(QPointF(100, ligne.base), ligne.texte);
     }
 }
@@ -55,7 +56,7 @@ cp_apropos::cp_apropos(QWidget* parent, accueil::construction construction) : cl
     connect(canvas_fond_, &canvas_apropos::MouseDown, this, &cp_apropos::canvas_fond_MouseDown);
 
     label_lien_web_ = new label_lien(canvas_fond_);
-    label_lien_web_->setFont(police_pixels(*label_lien_web_, 18, true));
+    label_lien_web_->setFont(police_interface(18, true));
     QFont souligne = label_lien_web_->font();
     souligne.setUnderline(true);
     label_lien_web_->setFont(souligne);

@@ -5,6 +5,7 @@
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/home/controles_accueil.hpp"
 #include "ui/home/regles/affichage_etape.hpp"
 #include "ui/home/regles/placement_formation.hpp"
@@ -47,14 +48,14 @@ w_formation::w_formation()
 
     label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire ?"), this);
     label_question_->setGeometry(16, 9, 270, 17);
-    label_question_->setFont(police_pixels(*label_question_, 13, true));
+    label_question_->setFont(police_interface(13, true));
     QPalette violet = label_question_->palette();
     violet.setColor(QPalette::WindowText, QColor(0x36, 0x07, 0x8C));
     label_question_->setPalette(violet);
 
     popup_formation_ = new popup_elide(this);
     popup_formation_->setGeometry(14, 33, 278, 20);
-    popup_formation_->setFont(police_pixels(*popup_formation_, 13, true));
+    popup_formation_->setFont(police_interface(13, true));
     popup_formation_->setAccessibleName(label_question_->text());
     {
         // Filling selects the first row and would report it as the user's choice.
@@ -96,7 +97,7 @@ w_formation::w_formation()
 
     cb_ne_pas_afficher_au_demarrage_ = new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this);
     cb_ne_pas_afficher_au_demarrage_->setGeometry(15, 398, 277, 19);
-    cb_ne_pas_afficher_au_demarrage_->setFont(police_pixels(*cb_ne_pas_afficher_au_demarrage_, 13, false));
+    cb_ne_pas_afficher_au_demarrage_->setFont(police_interface(13, false));
     connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this, [](bool coche) {
         // The welcome pane's box follows; its own handler sends the value back, which changes nothing.
         if (shell::w_main* fenetre = shell::w_main::courante()) {

@@ -1,6 +1,7 @@
 #include "ui/fonts/volets/controles_polices.hpp"
 
-#include <QApplication>
+#include "ui/common/police_interface.hpp"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,18 +19,10 @@ constexpr int largeur_fleche = 14;
 
 } // namespace
 
-QFont police_volet(int pixels, bool gras, bool italique) {
-    QFont police = QApplication::font();
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    police.setItalic(italique);
-    return police;
-}
-
 bouton_menu_polices::bouton_menu_polices(const QString& legende, QWidget* parent)
     : QPushButton(legende, parent) {
     setAutoDefault(false);
-    setFont(police_volet(13, true));
+    setFont(police_interface(13, true));
 }
 
 void bouton_menu_polices::presse() {

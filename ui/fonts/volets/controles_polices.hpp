@@ -1,20 +1,16 @@
 #pragma once
 // The small controls of the two font panes: a bevel button that opens a menu of the pane's making, a
 // saved pop-up menu that the wheel does not turn by accident, a progress bar as the font engine moves
-// it, and the interface font at a size in pixels.
+// it.
 
 #include "fonts/rapport_polices.hpp"
 #include "ui/common/popup_enregistrable.hpp"
 
-#include <QFont>
 #include <QPushButton>
 
 class QProgressBar;
 
 namespace veldarix {
-
-// The interface's sans font at that size in pixels.
-QFont police_volet(int pixels, bool gras, bool italique = false);
 
 // Pressed (by the mouse, or by Space or Return while it has the focus), it emits MouseDown and opens
 // nothing of its own: the pane pops its menu up at the button. A small arrow marks the menu.

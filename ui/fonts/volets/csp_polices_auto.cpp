@@ -9,6 +9,7 @@
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/fonts/w_polices.hpp"
 #include "ui/output/formation_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
@@ -50,7 +51,7 @@ note_police& note() {
 
 QGroupBox* groupe(QWidget* parent, const QString& titre, const QRect& place) {
     auto* g = new QGroupBox(titre, parent);
-    g->setFont(police_volet(13, true));
+    g->setFont(police_interface(13, true));
     g->setGeometry(place);
     return g;
 }
@@ -64,7 +65,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
 
     label_titre_ = new QLabel(QStringLiteral(u"Gérer les polices code-barres automatiquement"), this);
     label_titre_->setTextFormat(Qt::PlainText);
-    label_titre_->setFont(police_volet(23, true));
+    label_titre_->setFont(police_interface(23, true));
     QPalette cramoisi = label_titre_->palette();
     cramoisi.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
     label_titre_->setPalette(cramoisi);
@@ -77,7 +78,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     tf_police_courante_->setObjectName(QStringLiteral("tf_police_courante"));
     tf_police_courante_->setReadOnly(true);
     tf_police_courante_->setFocusPolicy(Qt::NoFocus);
-    tf_police_courante_->setFont(police_volet(13, true));
+    tf_police_courante_->setFont(police_interface(13, true));
     tf_police_courante_->setGeometry(12, 24, 150, 22);
     QPalette gris = tf_police_courante_->palette();
     gris.setColor(QPalette::Base, QColor(0xDD, 0xDD, 0xDD));
@@ -85,14 +86,14 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     lien_apropos_police_ = new label_post_it(note(), gb_police_courante_);
     lien_apropos_police_->setObjectName(QStringLiteral("lien_apropos_police"));
     lien_apropos_police_->setText(QStringLiteral(u"Plus d\u2019information"));
-    lien_apropos_police_->setFont(police_volet(13, true));
+    lien_apropos_police_->setFont(police_interface(13, true));
     lien_apropos_police_->setGeometry(176, 25, 200, 20);
     label_objectif_ = new QLabel(gb_police_courante_);
     label_objectif_->setObjectName(QStringLiteral("label_objectif"));
     label_objectif_->setTextFormat(Qt::PlainText);
     label_objectif_->setWordWrap(true);
     label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_objectif_->setFont(police_volet(13, false));
+    label_objectif_->setFont(police_interface(13, false));
     label_objectif_->setGeometry(12, 54, 592, 44);
 
     gb_lancement_ =
@@ -121,7 +122,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     lien_creer_unit_ = new label_lien(this);
     lien_creer_unit_->setObjectName(QStringLiteral("lien_creer_unit"));
     lien_creer_unit_->setText(QStringLiteral(u"Créer un code-barres"));
-    lien_creer_unit_->setFont(police_volet(13, true));
+    lien_creer_unit_->setFont(police_interface(13, true));
     lien_creer_unit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lien_creer_unit_->setGeometry(420, 363, 208, 20);
 
@@ -160,7 +161,7 @@ popup_polices* csp_polices_auto::popup(QGroupBox* groupe, const QString& nom, po
                                        int y) {
     auto* p = new popup_polices(groupe);
     p->setObjectName(nom);
-    p->setFont(police_volet(13, false));
+    p->setFont(police_interface(13, false));
     p->setGeometry(12, y, 592, 24);
     p->addItems(polices_auto::lignes(politique));
     p->setCurrentIndex(0);

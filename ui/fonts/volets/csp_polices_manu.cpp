@@ -6,6 +6,7 @@
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/fonts/regles/arbre_polices.hpp"
 #include "ui/fonts/volets/liste_polices.hpp"
 #include "ui/shell/boutons_aide.hpp"
@@ -68,10 +69,10 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     setObjectName(QStringLiteral("csp_polices_manu"));
     resize(640, 400);
     setFocusPolicy(Qt::NoFocus);
-    const QFont normale = police_volet(13, true);
+    const QFont normale = police_interface(13, true);
 
     label_titre_ = etiquette(this, QStringLiteral(u"Gérer les polices code-barres manuellement"),
-                             {12, 4, 610, 34}, police_volet(24, true), cramoisi);
+                             {12, 4, 610, 34}, police_interface(24, true), cramoisi);
 
     lb_polices_ = new liste_polices(this);
     lb_polices_->setObjectName(QStringLiteral("lb_polices"));
@@ -94,11 +95,11 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
         this,
         QStringLiteral(u"Pour sélectionner plusieurs polices, cliquez avec la touche « majuscule\u00a0» ou "
                        u"«\u00a0ctrl\u00a0» enfoncée"),
-        {17, 334, 605, 20}, police_volet(11, true, true), QColor(0x8C, 0x07, 0x00));
+        {17, 334, 605, 20}, police_interface(11, true, true), QColor(0x8C, 0x07, 0x00));
 
     popup_lister_par_ = new popup_polices(this);
     popup_lister_par_->setObjectName(QStringLiteral("popup_lister_par"));
-    popup_lister_par_->setFont(police_volet(13, false));
+    popup_lister_par_->setFont(police_interface(13, false));
     popup_lister_par_->setGeometry(117, 67, 108, 20);
     popup_lister_par_->addItems({QStringLiteral("codages"), mode_noms});
     popup_lister_par_->setCurrentIndex(0);

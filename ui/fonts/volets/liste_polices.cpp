@@ -1,5 +1,6 @@
 #include "ui/fonts/volets/liste_polices.hpp"
 
+#include "ui/common/police_interface.hpp"
 #include "ui/fonts/regles/arbre_polices.hpp"
 #include "ui/fonts/volets/controles_polices.hpp"
 
@@ -64,7 +65,7 @@ liste_polices::liste_polices(QWidget* parent) : QTreeWidget(parent) {
     setExpandsOnDoubleClick(false);
     setDragEnabled(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setFont(police_volet(13, false));
+    setFont(police_interface(13, false));
     setItemDelegate(new delegue_polices(this));
     QPalette couleurs = palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
@@ -80,7 +81,7 @@ QTreeWidgetItem* liste_polices::ajoute_dossier(QTreeWidgetItem* parent, const QS
     ligne->setText(0, titre);
     ligne->setData(0, role_etiquette, QVariant::fromValue<qlonglong>(code));
     ligne->setData(2, role_etiquette, QVariant::fromValue<qlonglong>(polices_manu::etiquette_groupe));
-    ligne->setFont(0, police_volet(13, gras, !gras));
+    ligne->setFont(0, police_interface(13, gras, !gras));
     ligne->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return ligne;
 }
