@@ -1,7 +1,8 @@
-// The manual font pane's tree of the 141 barcode fonts, every one installed: listed by name with each
-// status asked of the font engine and painted, and the pane shown again (the active fonts read anew,
-// every status asked again, painted). Temporary HOME, XDG folders and fontconfig configuration; the
-// offscreen platform. Target: the tree shows in under 100 ms.
+// The manual font pane's tree of the 141 barcode fonts, every one installed: the 141 statuses alone as
+// the tree asks them, the fonts listed by name with each status asked of the font engine and painted,
+// and the pane shown again (the active fonts read anew, every status asked again, painted). Temporary
+// HOME, XDG folders and fontconfig configuration; the offscreen platform. Target: the tree shows in
+// under 100 ms.
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/familles_polices.hpp"
 #include "fonts/installation_polices.hpp"
@@ -64,7 +65,20 @@ void BM_Arbre141PolicesMontrer(benchmark::State& etat) {
     }
 }
 
+// The status of each of the 141 installed fonts, as the tree asks them when it lists the fonts by name.
+void BM_Statuts141Polices(benchmark::State& etat) {
+    if (!prepare())
+        etat.SkipWithError("the fonts could not be installed");
+    const QStringList noms = toutes_les_polices();
+    for (auto _ : etat) {
+        const dossiers_statut dossiers = resout_dossiers_statut();
+        for (const QString& nom : noms)
+            benchmark::DoNotOptimize(retourne_statut_police(nom, dossiers));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_Statuts141Polices)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arbre141PolicesParNoms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arbre141PolicesMontrer)->Unit(benchmark::kMillisecond);

@@ -98,11 +98,12 @@ void desinstalle_polices_selon_tableaux(QStringList& noms, const std::vector<enu
     QStringList hors_dossiers;
     QStringList fichiers;
     interface_progression* barre = rapport.barre();
+    const dossiers_statut dossiers = resout_dossiers_statut();
     for (qsizetype i = 0; i < noms.size();) {
         if (barre)
             barre->definir_valeur(barre->valeur() + 1);
         // Only a file lying directly in one of the four install folders is ours to move.
-        const enum_polices_statut statut = retourne_statut_police(noms[i]);
+        const enum_polices_statut statut = retourne_statut_police(noms[i], dossiers);
         if (statut < statut_ordinateur || statut > statut_utilisateur_veldarix) {
             if (statut == statut_ailleurs)
                 hors_dossiers << noms[i];

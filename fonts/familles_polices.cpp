@@ -109,9 +109,10 @@ void ajoute_groupe_polices_aux_tableaux(QStringList& noms, std::vector<enum_poli
     const std::int64_t droits = droits_polices();
     if (droits != 4 && droits != 2)
         return;
+    const dossiers_statut dossiers = resout_dossiers_statut();
     for (const std::int64_t c : corps) {
         const QString nom = nom_police(prefixe, c, lettre);
-        const enum_polices_statut statut = retourne_statut_police(nom);
+        const enum_polices_statut statut = retourne_statut_police(nom, dossiers);
         std::int64_t* compte = nullptr;
         bool collecte = true;
         switch (statut) {

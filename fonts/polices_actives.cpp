@@ -114,23 +114,37 @@ QString fichier_de_police(const QString& nom) {
     return etat().fichiers.value(nom);
 }
 
+dossiers_statut resout_dossiers_statut() {
+    dossiers_statut d;
+    d.ordinateur = chemin_canonique(emplacement_polices_ordinateur());
+    d.utilisateur = chemin_canonique(emplacement_polices_utilisateur());
+    const QString produit = QStringLiteral("/") + QLatin1String(nom_sous_dossier_produit);
+    d.ordinateur_produit = d.ordinateur + produit;
+    d.utilisateur_produit = d.utilisateur + produit;
+    return d;
+}
+
 enum_polices_statut retourne_statut_police(const QString& nom) {
+    // Only an installed font compares its folder: the others need no folder resolved.
+    if (!etat().actives.contains(nom))
+        return statut_non_installee;
+    return retourne_statut_police(nom, resout_dossiers_statut());
+}
+
+enum_polices_statut retourne_statut_police(const QString& nom, const dossiers_statut& dossiers) {
     if (!etat().actives.contains(nom))
         return statut_non_installee;
     const QString fichier = fichier_de_police(nom);
     if (fichier.isEmpty())
         return statut_indetermine;
     const QString dossier = chemin_canonique(QFileInfo(fichier).absolutePath());
-    const QString ordinateur = chemin_canonique(emplacement_polices_ordinateur());
-    const QString utilisateur = chemin_canonique(emplacement_polices_utilisateur());
-    const QString produit = QStringLiteral("/") + QLatin1String(nom_sous_dossier_produit);
-    if (dossier == ordinateur + produit)
+    if (dossier == dossiers.ordinateur_produit)
         return statut_ordinateur_veldarix;
-    if (dossier == utilisateur + produit)
+    if (dossier == dossiers.utilisateur_produit)
         return statut_utilisateur_veldarix;
-    if (dossier == ordinateur)
+    if (dossier == dossiers.ordinateur)
         return statut_ordinateur;
-    if (dossier == utilisateur)
+    if (dossier == dossiers.utilisateur)
         return statut_utilisateur;
     return statut_ailleurs;
 }

@@ -29,8 +29,20 @@ void configuration_a_reconstruire();
 // The file behind an active family (exact name), or "" when fontconfig names none.
 QString fichier_de_police(const QString& nom);
 
+// The four install folders as a status compares them, resolved on disk: a table of fonts resolves them
+// once for all its rows.
+struct dossiers_statut {
+    QString ordinateur;
+    QString utilisateur;
+    QString ordinateur_produit;
+    QString utilisateur_produit;
+};
+dossiers_statut resout_dossiers_statut();
+
 // The status of one barcode font; reads the active list without refreshing it.
 enum_polices_statut retourne_statut_police(const QString& nom);
+// The same, against folders the caller resolved once for many fonts.
+enum_polices_statut retourne_statut_police(const QString& nom, const dossiers_statut& dossiers);
 
 // Whether a file is a readable font whose family is exactly that name: a broken, empty or foreign
 // file in a font folder is never reused.

@@ -230,8 +230,10 @@ void csp_polices_manu::lister_par_noms() {
 // Each font asks its status as its row is added.
 void csp_polices_manu::ajoute_polices(QTreeWidgetItem* parent,
                                       const std::vector<polices_manu::ligne_police>& polices) {
+    const polices_fonctions::dossiers_statut dossiers = polices_fonctions::resout_dossiers_statut();
     for (const polices_manu::ligne_police& p : polices)
-        lb_polices_->ajoute_police(parent, p.nom, p.corps, polices_fonctions::retourne_statut_police(p.nom));
+        lb_polices_->ajoute_police(parent, p.nom, p.corps,
+                                   polices_fonctions::retourne_statut_police(p.nom, dossiers));
 }
 
 void csp_polices_manu::lb_polices_ExpandRow(QTreeWidgetItem* ligne) {
@@ -276,13 +278,15 @@ void csp_polices_manu::popup_lister_par_Change() {
 
 void csp_polices_manu::maj_depuis(mot_maj mot) {
     switch (mot) {
-    case mot_maj::police:
+    case mot_maj::police: {
+        const polices_fonctions::dossiers_statut dossiers = polices_fonctions::resout_dossiers_statut();
         for (QTreeWidgetItemIterator it(lb_polices_); *it; ++it)
             if (!(*it)->text(1).isEmpty())
-                liste_polices::definit_statut(**it,
-                                              polices_fonctions::retourne_statut_police((*it)->text(0)));
+                liste_polices::definit_statut(
+                    **it, polices_fonctions::retourne_statut_police((*it)->text(0), dossiers));
         lb_polices_->viewport()->update();
         break;
+    }
     case mot_maj::init:
     case mot_maj::pref:
         lister_selon_popup();
