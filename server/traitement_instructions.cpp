@@ -9,6 +9,7 @@
 #include "server/numero_process.hpp"
 #include "server/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
+#include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
@@ -55,7 +56,15 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-std::mutex verrou_resultats;
+// Locating Results leaves its error text in the server's state, which both threads read: a request
+// locates the folder and reads that text in one step.
+std::mutex verrou_localisation;
+
+QString dossier_resultats_utilisable() {
+    const std::lock_guard verrou(verrou_localisation);
+    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
+    return serveur_erreur_sous_dossier().isEmpty() ? resultats : QString();
+}
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
 const QString blocage = u("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
@@ -231,11 +240,11 @@ issue traitement::tente() {
                                ? std::nullopt
                                : accepte_parametre(ligne.texte.toStdU32String(), regle_parametre::serveur);
 
-    // A test run on the main thread and the scanning thread write Results one at a time: the same
-    // process number names the same result file.
-    const std::lock_guard verrou(verrou_resultats);
-    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-    if (resultats.isEmpty() || !serveur_erreur_sous_dossier().isEmpty()) {
+    // The process number names the temporary and the result file: they are this thread's until the
+    // request is answered or left.
+    const reservation_numero reservation(numero_);
+    const QString resultats = dossier_resultats_utilisable();
+    if (resultats.isEmpty()) {
         return issue::dossier_resultats;
     }
     const QDir dossier(resultats);
@@ -383,10 +392,13 @@ QString traitement::acheve() {
             numero_ = numero_process(ligne.texte);
         }
     }
-    const QString resultats =
-        numero_ < 1 ? QString() : serveur_fi_dossier_resultats(mode_localisation::traite);
-    if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
-        return message(publie(QDir(resultats)));
+    if (numero_ >= 1) {
+        // A temporary that another thread is writing for the same number is not this request's.
+        const reservation_numero reservation(numero_);
+        const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
+        if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
+            return message(publie(QDir(resultats)));
+        }
     }
     const issue i = retire();
     return message(i == issue::succes ? issue::ordre_execute : i);

@@ -1,6 +1,7 @@
 #include "foundation/codage_texte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/evenements_serveur.hpp"
+#include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace veldarix;
 
@@ -327,4 +330,47 @@ TEST_F(Traitement, OverlongLineAnsweredWithTheLengthError) {
         depose("l.txt", entete_utf8 + "\n4\nP0300*\nA\n" + QByteArray(200 * 1024, 'B') + "\nC");
     EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_operateur), QString());
     EXPECT_EQ(contenu(resultats.filePath("Result_4.txt")), "*A*\n" + erreur + "\n*C*");
+}
+
+// A request waits only while another thread writes the results of its own process number.
+TEST_F(Traitement, ARequestWaitsOnlyForItsOwnProcessNumber) {
+    const QString six = depose("six.txt", entete_utf8 + "\n6\nP0300*\nA");
+    const QString cinq = depose("cinq.txt", entete_utf8 + "\n5\nP0300*\nB");
+    QString rapport_cinq = QStringLiteral("non traité");
+    std::thread autre;
+    {
+        const reservation_numero ecrit_ailleurs(5);
+        EXPECT_EQ(serveur_traite_fi_tous(six, origine_operateur), QString());
+        EXPECT_EQ(contenu(resultats.filePath("Result_6.txt")), QByteArray("*A*"));
+        autre = std::thread([&] { rapport_cinq = serveur_traite_fi_tous(cinq, origine_operateur); });
+    }
+    autre.join();
+    EXPECT_EQ(rapport_cinq, QString());
+    EXPECT_EQ(contenu(resultats.filePath("Result_5.txt")), QByteArray("*B*"));
+}
+
+// Two threads answering requests of the same process number (a test run beside the scanning) each
+// write a whole result: never a temporary taken from under the other, never a mixed answer.
+TEST_F(Traitement, TwoThreadsOfTheSameNumberEachWriteAWholeResult) {
+    QByteArray lignes_a, lignes_b, attendu_a, attendu_b;
+    for (int i = 0; i < 20000; ++i) {
+        lignes_a += "\nA";
+        lignes_b += "\nB";
+        attendu_a += (i > 0 ? "\n" : "") + QByteArray("*A*");
+        attendu_b += (i > 0 ? "\n" : "") + QByteArray("*B*");
+    }
+    const QString a = depose("a.txt", entete_utf8 + "\n3\nP0300*" + lignes_a);
+    const QString b = depose("b.txt", entete_utf8 + "\n3\nP0300*" + lignes_b);
+    const auto repete = [](const QString& requete, QStringList& rapports) {
+        for (int i = 0; i < 10; ++i)
+            rapports << serveur_traite_fi_tous(requete, origine_operateur);
+    };
+    QStringList rapports_a, rapports_b;
+    std::thread fil_a(repete, a, std::ref(rapports_a));
+    repete(b, rapports_b);
+    fil_a.join();
+    EXPECT_EQ(rapports_a + rapports_b, QStringList(20, QString()));
+    const QByteArray resultat = contenu(resultats.filePath("Result_3.txt"));
+    EXPECT_TRUE(resultat == attendu_a || resultat == attendu_b);
+    EXPECT_FALSE(resultats.exists(".Pre_3.txt"));
 }

@@ -168,8 +168,8 @@ void cp_serveur_programmer::executer_fichier_instructions() {
     if (fichier.isEmpty()) {
         return;
     }
-    // The engine runs here, on the main thread; it takes its turn with the scanning thread for the
-    // Results folder.
+    // The engine runs here, on the main thread; it waits only while the scanning thread writes the
+    // result of the same process number.
     const QString reponse = serveur::serveur_traite_fi_tous(fichier, origine_essai);
     if (reponse.isEmpty()) {
         return;
