@@ -6,11 +6,15 @@
 #include "ui/common/label_centre.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/home/w_formation.hpp"
+#include "ui/output/cl_w_sortie.hpp"
+#include "ui/output/w_details.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace veldarix::promenade {
@@ -119,6 +123,16 @@ bool Promenade::clique_onglet(const QString& legende) {
     }
     ADD_FAILURE() << "no tab " << legende.toStdString();
     return false;
+}
+
+QWidget* Promenade::fenetre_montree_autre() {
+    const QWidget* connues[] = {shell::w_main::courante(), &shell::w_formation().fenetre(),
+                                &w_alerte::instance(), &w_sortie_locale(), &w_details::instance()};
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && fenetre->isWindow() && !qobject_cast<QMenu*>(fenetre) &&
+            std::find(std::begin(connues), std::end(connues), fenetre) == std::end(connues))
+            return fenetre;
+    return nullptr;
 }
 
 void Promenade::clic(QWidget* widget, QPoint point) {

@@ -55,6 +55,9 @@ class Promenade : public ::testing::Test {
     bool choisit_menu(const QStringList& chemin);
     // A click on the tab of that caption in the main window's strip.
     bool clique_onglet(const QString& legende);
+    // A window that shows now beside the main window, the self-training window, the output windows
+    // and the alert; null when there is none.
+    static QWidget* fenetre_montree_autre();
     // A press at the middle of a widget, or at a point of it.
     static void clic(QWidget* widget, QPoint point = {});
     // Clicks into a field, selects all of it and types the text.

@@ -20,10 +20,12 @@
 #include "ui/fonts/volets/controles_polices.hpp"
 #include "ui/fonts/volets/csp_polices_manu.hpp"
 #include "ui/fonts/volets/liste_polices.hpp"
+#include "ui/home/cp_formation_memo.hpp"
 #include "ui/increment/csp_creer_fichier.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
+#include "ui/output/w_details.hpp"
 #include "ui/server_setup/cp_serveur_programmer.hpp"
 #include "ui/server_setup/csp_serveur_parametrer.hpp"
 #include "ui/shell/contenus.hpp"
@@ -146,6 +148,12 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
         EXPECT_TRUE(QFileInfo::exists(chemin("data/fonts/Veldarix/" + creer.tf_police() + ".ttf")))
             << creer.tf_police().toStdString();
         photographie(w_sortie_locale(), "sortie", "La fenêtre de sortie, dans la police C39T36L");
+        // The details of the result, in their own window.
+        clic(creer.cb_details, QPoint(8, creer.cb_details->height() / 2));
+        ASSERT_TRUE(test::attend([] { return w_details::instance().isVisible(); }));
+        photographie(w_details::instance(), "details", "La fenêtre des détails du code à barres");
+        clic(creer.cb_details, QPoint(8, creer.cb_details->height() / 2));
+        EXPECT_TRUE(test::attend([] { return !w_details::instance().isVisible(); }));
         QGuiApplication::clipboard()->clear();
         w().activateWindow();
         ASSERT_TRUE(choisit_menu({"Édition", "Copier"}));
@@ -259,6 +267,9 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
 
         ASSERT_TRUE(choisit_menu({"Gestion", "Gérer les polices automatiquement"}));
         autoformation("polices_auto");
+        EXPECT_EQ(controle<QLineEdit>(*w().page(contenu::polices_auto), "tf_police_courante")->text(),
+                  "C39T36L")
+            << "the create-one pane's current font";
         photographie(w(), "polices_auto", "Gérer les polices automatiquement");
         verifie_alertes();
     }
@@ -306,6 +317,39 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
         autoformation("version");
         EXPECT_TRUE(test::attend([&] { return version.tf_version_disponible()->text() == "6.1"; }));
         photographie(w(), "version", "La version : la plus récente");
+        verifie_alertes();
+    }
+    {
+        SCOPED_TRACE("the state of the program, saved and restored");
+        // With the self-training window on, the menu first explains on its own pane.
+        ASSERT_TRUE(choisit_menu({"Fichier", "Enregistrer l'état du logiciel sous…"}));
+        ASSERT_TRUE(test::attend([&] { return w().contenu_courant == contenu::formation_memo; }));
+        auto& memo = dynamic_cast<cp_formation_memo&>(*w().page(contenu::formation_memo));
+        photographie(w(), "memo", "Enregistrer l'état du logiciel");
+        autoformation("memo");
+        const QString etat = chemin("Documents/promenade.veldarix");
+        a_enregistrer = etat;
+        clic(memo.bt_enregistrer());
+        EXPECT_TRUE(test::attend([&] { return QFileInfo::exists(etat); }));
+        a_lire = etat;
+        clic(memo.bt_restaurer());
+        EXPECT_TRUE(test::attend([&] { return a_lire.isEmpty(); }));
+        EXPECT_EQ(transcription_partage::numero_codage_appli, 3) << "Code 39 restored";
+        verifie_alertes({"L'état du logiciel a été correctement enregistré", "a été totalement restauré"});
+    }
+    {
+        SCOPED_TRACE("the about pane and the server's windows");
+        ASSERT_TRUE(choisit_menu({"Aide", "À propos…"}));
+        ASSERT_TRUE(test::attend([&] { return w().contenu_courant == contenu::apropos; }));
+        photographie(w(), "apropos", "Le volet « À propos »");
+        ASSERT_TRUE(choisit_menu({"Serveur", "Ouvrir l'historique des erreurs"}));
+        QWidget* historique = nullptr;
+        ASSERT_TRUE(test::attend([&] { return (historique = fenetre_montree_autre()) != nullptr; }));
+        photographie(*historique, "historique_erreurs", "L'historique des erreurs du serveur");
+        historique->close();
+        ASSERT_TRUE(choisit_menu({"Serveur", "Ouvrir les dossiers du serveur"}));
+        EXPECT_TRUE(test::attend([&] { return !bureau.ouvertes.isEmpty(); }));
+        EXPECT_EQ(bureau.ouvertes.value(0).toLocalFile(), chemin("Documents/Veldarix_Server"));
         verifie_alertes();
     }
     {
