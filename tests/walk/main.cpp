@@ -1,11 +1,12 @@
 // The walk runs the windowed program in a temporary home (preferences, documents and server folder,
-// font folders, fontconfig and its cache all inside it), on the offscreen platform at scale 1. The
-// program believes it has a display (it opens its windows only then); the name given reaches no
-// server, so nothing of the real desktop is used.
+// font folders, fontconfig and its cache, temporary files: all inside it), on the offscreen platform
+// at scale 1. The program believes it has a display (it opens its windows only then); the name given
+// reaches no server, so nothing of the real desktop is used.
 #include "app/fenetres/fenetres_programme.hpp"
 #include "tests/support/foyer_temporaire.hpp"
 #include "ui/shell/application_qt.hpp"
 
+#include <QDir>
 #include <QNetworkProxy>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     if (!veldarix::essais_polices::prepare_foyer_temporaire(
             racine, {racine.filePath("ordinateur/fonts"), racine.filePath("data/fonts")}))
         return 1;
+    // The program's own temporary files (a font it uninstalls goes there) stay inside too.
+    QDir().mkpath(racine.filePath("tmp"));
+    qputenv("TMPDIR", QFile::encodeName(racine.filePath("tmp")));
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     veldarix::shell::application_qt application(argc, argv);
