@@ -20,6 +20,7 @@
 #include "ui/fonts/volets/controles_polices.hpp"
 #include "ui/fonts/volets/csp_polices_manu.hpp"
 #include "ui/fonts/volets/liste_polices.hpp"
+#include "ui/home/cp_accueil.hpp"
 #include "ui/home/cp_formation_memo.hpp"
 #include "ui/increment/csp_creer_fichier.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -29,6 +30,8 @@
 #include "ui/server_setup/cp_serveur_programmer.hpp"
 #include "ui/server_setup/csp_serveur_parametrer.hpp"
 #include "ui/shell/contenus.hpp"
+#include "ui/shell/formation.hpp"
+#include "ui/shell/menus/menu_w_main.hpp"
 #include "ui/symbologies/csp_objectif_codage.hpp"
 #include "ui/version/csp_version.hpp"
 
@@ -90,8 +93,10 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
     photographie(w(), "accueil", "Le volet d'accueil au premier lancement");
     verifie_alertes();
 
-    // ---- The self-training window, from the Help menu; it follows every pane from now on.
-    ASSERT_TRUE(choisit_menu({"Aide", "Mode d'autoformation"}));
+    // ---- The self-training mode, as the welcome pane offers it; its window follows every pane from now on.
+    clic(dynamic_cast<cp_accueil&>(*w().p_accueil).bt_formation());
+    EXPECT_TRUE(shell::menu_w_main::instance().menu_formation()->isChecked());
+    photographie(w(), "accueil_autoformation_choisie", "Le volet d'accueil, le mode d'autoformation choisi");
     autoformation("accueil");
 
     {
@@ -351,6 +356,12 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
         EXPECT_TRUE(test::attend([&] { return !bureau.ouvertes.isEmpty(); }));
         EXPECT_EQ(bureau.ouvertes.value(0).toLocalFile(), chemin("Documents/Veldarix_Server"));
         verifie_alertes();
+    }
+    {
+        SCOPED_TRACE("the self-training mode left from the Help menu");
+        ASSERT_TRUE(choisit_menu({"Aide", "Mode d'autoformation"}));
+        EXPECT_TRUE(test::attend([] { return !shell::w_formation().fenetre().isVisible(); }));
+        EXPECT_FALSE(shell::menu_w_main::instance().menu_formation()->isChecked());
     }
     {
         SCOPED_TRACE("the quit");
