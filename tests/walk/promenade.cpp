@@ -160,8 +160,11 @@ void Promenade::photographie(const QImage& image, const QString& nom, const QStr
 void Promenade::autoformation(const QString& nom) {
     auto& fenetre = dynamic_cast<w_formation&>(shell::w_formation());
     ASSERT_TRUE(test::attend([&] { return fenetre.isVisible(); })) << "the self-training window shows";
+    // The welcome pane is no topic of the list: the list then shows none.
+    const QString sujet = fenetre.popup_formation()->currentText();
     photographie(fenetre, nom + QStringLiteral("_autoformation"),
-                 QStringLiteral("Autoformation : ") + fenetre.popup_formation()->currentText());
+                 QStringLiteral("Autoformation : ") +
+                     (sujet.isEmpty() ? QStringLiteral("(aucun sujet)") : sujet));
     // A pane of a single step (the welcome pane) has nothing further.
     if (!fenetre.bt_plus()->isEnabled())
         return;
