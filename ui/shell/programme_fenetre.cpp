@@ -67,7 +67,9 @@ int programme_fenetre(int& argc, char** argv) {
     const app::issue_demarrage issue = programme.demarre(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        code = QCoreApplication::exec();
+        if (!application.quitte_acceptee()) {
+            code = QCoreApplication::exec();
+        }
         programme.termine();
     }
     return code;
