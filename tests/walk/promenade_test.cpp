@@ -366,12 +366,11 @@ TEST_F(Promenade, UnNouvelUtilisateurParcourtToutLeProgramme) {
     {
         SCOPED_TRACE("the quit");
         ASSERT_TRUE(choisit_menu({"Fichier", "Quitter"}));
-        // The quit ends the main loop as it ends the program's own.
-        QTimer garde;
-        garde.setSingleShot(true);
-        QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        garde.start(20000);
-        EXPECT_EQ(QCoreApplication::exec(), 0);
+        // The panes agree, the settings are written and the windows close; a quit agreed to ends the
+        // program's main loop, or keeps it from being entered, as here.
+        EXPECT_TRUE(test::attend([&] { return programme->quitte_acceptee(); }));
+        EXPECT_TRUE(test::attend(
+            [] { return shell::w_main::courante() == nullptr || !shell::w_main::courante()->isVisible(); }));
         programme->termine();
         EXPECT_TRUE(QDir(chemin("config/Veldarix")).entryList(QDir::Files).size() >= 2)
             << "the preferences written beside the server settings";

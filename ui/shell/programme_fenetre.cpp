@@ -52,6 +52,10 @@ app::issue_demarrage programme_en_fenetres::demarre(const QStringList& arguments
     return pieces_->programme.Event_Open(arguments);
 }
 
+bool programme_en_fenetres::quitte_acceptee() const {
+    return pieces_->application.quitte_acceptee();
+}
+
 void programme_en_fenetres::termine() {
     pieces_->programme.termine();
 }
@@ -67,7 +71,7 @@ int programme_fenetre(int& argc, char** argv) {
     const app::issue_demarrage issue = programme.demarre(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        if (!application.quitte_acceptee()) {
+        if (!programme.quitte_acceptee()) {
             code = QCoreApplication::exec();
         }
         programme.termine();

@@ -22,6 +22,9 @@ class programme_en_fenetres {
 
     // The start-up, with the process arguments (the executable excluded).
     app::issue_demarrage demarre(const QStringList& arguments);
+    // True once a quit was agreed to: a quit taken during the start-up, in an event loop of its own,
+    // means the main loop is not to be entered.
+    bool quitte_acceptee() const;
     // The end of a run whose event loop has returned.
     void termine();
 
