@@ -6,7 +6,7 @@
 #   scripts/guide-pictures.sh [EXECUTABLE]     (default: build/app/veldarix; build it first)
 # Needs: xvfb, xdotool, x11-utils, imagemagick; zbar-tools, when present, reads the barcode back.
 # The clicks are at fixed places of the 640 x 449 main window: after a layout change, look at the
-# pictures again.
+# pictures again. A run gives the same files, but for the blinking text cursor in creer-un.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 exe="$(realpath "${1:-$root/build/app/veldarix}")"
