@@ -10,6 +10,7 @@
 
 using namespace veldarix::transcription_bibliotheque;
 using namespace veldarix::c128_test;
+using namespace veldarix::transcription_test;
 using enum source_cas;
 
 namespace {

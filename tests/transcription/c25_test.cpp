@@ -13,6 +13,7 @@ using namespace veldarix;
 using transcription_bibliotheque::c25_caractereS;
 using transcription_bibliotheque::c25_entrelace;
 using transcription_bibliotheque::chaine;
+using namespace veldarix::transcription_test;
 using enum source_cas;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <ostream>
 #include <string>
 
+namespace veldarix::transcription_test {
+
 // Where a row's expected outputs come from.
 enum class source_cas {
     non_dite, // refused: every row says it
@@ -39,14 +41,14 @@ struct cas_transcription {
     std::optional<std::string> f = std::string();
     std::optional<std::string> r = std::string(), l = std::string(), c = std::string();
     std::optional<std::string> rapport = std::string(); // GS1-128: the report left in the special parameter
-    veldarix::encodage_texte encodage = veldarix::encodage_texte::unicode; // of the datum
+    encodage_texte encodage = encodage_texte::unicode;  // of the datum
 };
 
 inline std::ostream& operator<<(std::ostream& os, const cas_transcription& t) {
     return os << "#" << t.numero << " \"" << t.donnee << "\""
-              << (t.encodage == veldarix::encodage_texte::mac_roman         ? " (Mac Roman)"
-                  : t.encodage == veldarix::encodage_texte::windows_latin_1 ? " (Windows Latin 1)"
-                                                                            : "")
+              << (t.encodage == encodage_texte::mac_roman         ? " (Mac Roman)"
+                  : t.encodage == encodage_texte::windows_latin_1 ? " (Windows Latin 1)"
+                                                                  : "")
               << " q=" << t.q << " n=" << t.n << " s=\"" << t.s << "\"";
 }
 
@@ -59,7 +61,7 @@ struct sorties_transcription {
 
 // Checks the row both ways; gives the dispatcher's outputs, for the checks a table adds of its own.
 inline sorties_transcription verifie_transcription(const cas_transcription& t) {
-    namespace tb = veldarix::transcription_bibliotheque;
+    namespace tb = transcription_bibliotheque;
     SCOPED_TRACE(::testing::PrintToString(t));
     EXPECT_NE(t.source, source_cas::non_dite) << "the row says where its expected outputs come from";
     const tb::codage* ligne = tb::cherche_codage(t.numero);
@@ -70,12 +72,12 @@ inline sorties_transcription verifie_transcription(const cas_transcription& t) {
                              ligne->controle == tb::sorte_controle::ajoute_ou_verifie);
 
     const auto appel = [&](bool par_dispatcher) {
-        auto d = veldarix::texte::depuis_utf8(t.donnee, t.encodage);
+        auto d = texte::depuis_utf8(t.donnee, t.encodage);
         const auto avant = d;
         // The GS1-128 encoder writes its report in the special parameter: what was there must not stay.
         sorties_transcription o{.code = -99,
                                 .p = -99,
-                                .s = rapport ? U"?" : veldarix::depuis_utf8(t.s),
+                                .s = rapport ? U"?" : depuis_utf8(t.s),
                                 .f = U"?",
                                 .r = U"?",
                                 .l = U"?",
@@ -88,7 +90,7 @@ inline sorties_transcription verifie_transcription(const cas_transcription& t) {
         const auto compare = [](const char* sortie, const std::u32string& obtenue,
                                 const std::optional<std::string>& attendue) {
             if (attendue) {
-                EXPECT_EQ(veldarix::vers_utf8(obtenue), *attendue) << sortie;
+                EXPECT_EQ(vers_utf8(obtenue), *attendue) << sortie;
             }
         };
         compare("f", o.f, t.f);
@@ -100,7 +102,7 @@ inline sorties_transcription verifie_transcription(const cas_transcription& t) {
         if (rapport) {
             compare("report", o.s, t.rapport);
         } else {
-            EXPECT_EQ(veldarix::vers_utf8(o.s), t.s) << "the special parameter is only read";
+            EXPECT_EQ(vers_utf8(o.s), t.s) << "the special parameter is only read";
         }
         EXPECT_EQ(d, avant) << "the datum is not changed";
         return o;
@@ -110,3 +112,5 @@ inline sorties_transcription verifie_transcription(const cas_transcription& t) {
     }
     return appel(true);
 }
+
+} // namespace veldarix::transcription_test

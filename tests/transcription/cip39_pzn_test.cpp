@@ -4,6 +4,7 @@
 #include <random>
 
 using namespace veldarix;
+using namespace veldarix::transcription_test;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <random>
 
 using namespace veldarix;
+using namespace veldarix::transcription_test;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace veldarix::transcription_bibliotheque;
+using namespace veldarix::transcription_test;
 using enum source_cas;
 
 // Each symbology number reaches its encoder with the arguments it takes: the count only for 6, 7, 15

@@ -14,6 +14,7 @@
 using namespace veldarix;
 
 using ean_upc_test::transcrit;
+using namespace veldarix::transcription_test;
 using enum source_cas;
 
 namespace {

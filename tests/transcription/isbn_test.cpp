@@ -14,6 +14,7 @@ using namespace veldarix;
 
 using ean_upc_test::transcrit;
 using veldarix::encodage_texte;
+using namespace veldarix::transcription_test;
 
 namespace {
 

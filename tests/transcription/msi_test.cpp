@@ -10,6 +10,7 @@ using namespace veldarix;
 
 using transcription_bibliotheque::chaine;
 using transcription_bibliotheque::msi_calcule_checksum;
+using namespace veldarix::transcription_test;
 using enum source_cas;
 
 namespace {

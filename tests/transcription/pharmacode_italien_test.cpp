@@ -2,6 +2,7 @@
 #include "nom_de_cas.hpp"
 
 using namespace veldarix;
+using namespace veldarix::transcription_test;
 
 namespace {
 
