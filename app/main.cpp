@@ -1,3 +1,4 @@
+#include "app/chargement_fenetres.hpp"
 #include "app/choix_application.hpp"
 #include "app/composition_sans_fenetre.hpp"
 #include "app/demarrage.hpp"
@@ -6,29 +7,14 @@
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
-#include "server/scrutation.hpp"
-#include "ui/column/csp_trans_colonne.hpp"
-#include "ui/create/csp_creer_un.hpp"
-#include "ui/file/volets_fichier.hpp"
-#include "ui/fonts/volets/volets_polices.hpp"
-#include "ui/home/volets_accueil.hpp"
-#include "ui/increment/volets_increment.hpp"
-#include "ui/output/installation_sortie.hpp"
-#include "ui/server/services_serveur.hpp"
-#include "ui/server_setup/volets_serveur.hpp"
-#include "ui/shell/programme_fenetre.hpp"
-#include "ui/symbologies/volets_objectif.hpp"
-#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <csignal>
-#include <cstdlib>
 
-// With a display, a launch that may open a window runs the windowed program (so does any launch while
-// the received command line is to be shown); the instant command lines, and every launch without a
-// display, run on a QCoreApplication.
+// With a display, a launch that may open a window runs the windowed program, loaded then from its module
+// (so does any launch while the received command line is to be shown); the instant command lines, and
+// every launch without a display, run on a QCoreApplication and never load a window library.
 int main(int argc, char** argv) {
     using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
@@ -44,22 +30,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     if (affichage_disponible() &&
         (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
-        // The panes and small windows built so far take the place of their stand-ins.
-        veldarix::installe_petites_fenetres();
-        veldarix::enregistre_volets_objectif();
-        veldarix::enregistre_volet_trans_fichier();
-        veldarix::enregistre_volet_creer_fichier();
-        veldarix::installe_volets_polices();
-        veldarix::enregistre_volets_accueil();
-        veldarix::fenetres_serveur::installe_fenetres_serveur();
-        veldarix::installe_fenetres_sortie();
-        veldarix::enregistre_volet_creer_un();
-        veldarix::enregistre_volets_serveur();
-        veldarix::enregistre_volet_colonne();
-        // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
-        // first, so that the server ends instead of aborting on a thread still running.
-        std::atexit([] { veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(1)); });
-        return veldarix::shell::programme_fenetre(argc, argv);
+        return lance_programme_fenetre(argc, argv);
     }
     QCoreApplication qt(argc, argv);
 

@@ -18,6 +18,7 @@ QProcessEnvironment processus_veldarix::environnement() const {
     env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), partage());
     // The start-up's version check asks a closed local port, never the product's site.
     env.insert(QStringLiteral("VELDARIX_SITE_ROOT"), QStringLiteral("http://127.0.0.1:9/"));
+    env.insert(variables_en_plus);
     return env;
 }
 

@@ -23,6 +23,8 @@ class processus_veldarix : public ::testing::Test {
     QTemporaryDir racine;
     // A display named to the program (its windows then run on the offscreen platform); none by default.
     QString affichage;
+    // Variables added to the process's environment (a debugging switch of the loader, say).
+    QProcessEnvironment variables_en_plus;
 
     QString configuration() const { return racine.filePath(QStringLiteral("config")); }
     QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }
