@@ -19,11 +19,14 @@ int main(int argc, char** argv) {
     using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    // Read here only when there is a display: an instant command line of many items reads them once.
-    const auto arguments = [argc, argv] {
+    // The arguments without the executable, as QCoreApplication::arguments() reads them (after the
+    // application object took its own options out of argc and argv); read before the application object
+    // only when there is a display.
+    const auto arguments = [&argc, argv] {
         QStringList liste;
+        liste.reserve(argc);
         for (int i = 1; i < argc; ++i) {
-            liste << QString::fromLocal8Bit(argv[i]);
+            liste.append(texte_argument(argv[i]));
         }
         return liste;
     };
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
     interface_sans_fenetre fenetres;
     application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
 
-    const issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
+    const issue_demarrage issue = programme.Event_Open(arguments());
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
         code = QCoreApplication::exec();
