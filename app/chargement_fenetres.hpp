@@ -1,7 +1,7 @@
 #pragma once
 // The windowed program is a module of its own, loaded only when a window may open, so that the
 // instant command lines and the windowless server load Qt Core alone (no Qt Gui, Qt Widgets or display
-// library: a tenth of the libraries, and a start counted in milliseconds).
+// library: under a third of the libraries, and a sixth of the start-up's work).
 
 namespace veldarix::app {
 

@@ -145,11 +145,11 @@ bool lit_points_de_code(QStringView texte, std::u32string& sortie) {
 void ajoute_points_de_code(std::u16string& unites, std::u32string_view points) {
     const std::size_t debut = unites.size();
     // A font string is made of characters below the surrogates, one unit each: loops without a branch.
-    char32_t plus_grand = 0;
+    int au_dela = 0;
     for (const char32_t point : points) {
-        plus_grand = std::max(plus_grand, point);
+        au_dela |= static_cast<int>(point >= 0xD800);
     }
-    if (plus_grand < 0xD800) {
+    if (au_dela == 0) {
         unites.resize(debut + points.size());
         std::copy(points.begin(), points.end(), unites.begin() + static_cast<std::ptrdiff_t>(debut));
         return;
