@@ -144,7 +144,7 @@ TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
     QStringList vus;
     QWidget* w = v.tf_entree_mono;
     w->setFocus();
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 19; ++i) {
         vus << QApplication::focusWidget()->objectName();
         QWidget* suivant = QApplication::focusWidget()->nextInFocusChain();
         while (!(suivant->focusPolicy() & Qt::TabFocus) || !suivant->isVisible() || !suivant->isEnabled())
@@ -152,9 +152,12 @@ TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
         suivant->setFocus(Qt::TabFocusReason);
     }
     EXPECT_EQ(vus,
-              (QStringList{"tf_entree_mono", "popup_logiciel", "popup_resolution", "popup_legende",
-                           "tf_police", "tf_facteur", "tf_corps", "tf_largeur_x", "popup_unite_largeur_x",
-                           "cb_details", "bt_coder", "bt_enregistrer_restaurer", "bt_aide"}));
+              (QStringList{"tf_entree_mono", "lien_apropos_logiciel", "popup_logiciel", "popup_resolution",
+                           "popup_legende", "tf_police", "lien_apropos_police", "tf_facteur", "tf_corps",
+                           "tf_largeur_x", "popup_unite_largeur_x", "cb_details", "lien_couleur", "bt_coder",
+                           "bt_enregistrer_restaurer", "bt_aide",
+                           // Round to the links over the field, at the top of the pane.
+                           "lien_objectif_codage", "lien_objectif_options", "lien_caracteres_acceptables"}));
     // The one-line field takes a tab as data.
     v.tf_entree_mono->setFocus();
     QTest::keyClick(v.tf_entree_mono, Qt::Key_Tab);
