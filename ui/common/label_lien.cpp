@@ -122,17 +122,21 @@ void label_lien::focusOutEvent(QFocusEvent* event) {
     QLabel::focusOutEvent(event);
 }
 
-// The focus frame hugs the text, dotted in the link's colour, so it reads as part of the link.
+// The focus shows in the link's own colour: a pale wash of it behind the text, framed by a dotted line,
+// both kept inside the label (some links are only as wide as their caption).
 void label_lien::paintEvent(QPaintEvent* event) {
+    if (hasFocus()) {
+        const int retour = wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QRect texte = fontMetrics().boundingRect(contentsRect(), int(alignment()) | retour, text());
+        const QRect cadre = texte.adjusted(-2, -1, 1, 1) & rect().adjusted(0, 0, -1, -1);
+        QPainter peintre(this);
+        QColor lavis = couleur();
+        lavis.setAlpha(40);
+        peintre.fillRect(cadre, lavis);
+        peintre.setPen(QPen(couleur(), 1, Qt::DotLine));
+        peintre.drawRect(cadre);
+    }
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    const int retour = wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const QRect texte = fontMetrics().boundingRect(contentsRect(), int(alignment()) | retour, text());
-    const QRect cadre = texte.adjusted(-2, -1, 1, 1) & rect().adjusted(0, 0, -1, -1);
-    QPainter peintre(this);
-    peintre.setPen(QPen(couleur(), 1, Qt::DotLine));
-    peintre.drawRect(cadre);
 }
 
 void label_lien::changeEvent(QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // A text label that behaves as a hyperlink: navy, bold and underlined, green under the pointer with the
 // pointing-finger cursor, crimson while pressed; Action when the button is released over it. It takes
-// the keyboard focus with Tab, shows it with a dotted frame in its own colour, and Space, Return or
-// Enter work it as the button does: the key's press is the button's press, its release over the link.
+// the keyboard focus with Tab, shows it with a pale wash and a dotted frame in its own colour, and Space,
+// Return or Enter work it as the button does: the key's press is the button's press, its release over the
+// link.
 #include <QLabel>
 #include <cstdint>
 
