@@ -10,7 +10,10 @@
 #include "ui/server/w_serveur_documentation.hpp"
 #include "ui/shell/formation.hpp"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -118,6 +121,33 @@ TEST_F(csp_serveur_parametrer_test, liens_et_etapes) {
     // Neither the dock nor a key held at launch: starting Veldarix again brings its window back.
     EXPECT_THAT(p().messages_formation()[4].toStdString(), HasSubstr("nouvelle fois"));
     EXPECT_THAT(p().messages_formation()[4].toStdString(), ::testing::Not(HasSubstr("CTRL")));
+}
+
+// From the keyboard the links do what their clicks do: Shift+Tab from the first pop-up back to the
+// question over it, Space opens its page of the documentation; Tab from Aide to the last link, Return
+// opens the client programming pane.
+TEST_F(csp_serveur_parametrer_test, liens_au_clavier) {
+    QApplication::setActiveWindow(&f->w());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
+    p().popup_prochain_lancement()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p().popup_prochain_lancement(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), p().lien_3_comment_aller_plus());
+    QTest::keyClick(p().lien_3_comment_aller_plus(), Qt::Key_Backtab);
+    QTest::keyClick(p().lien_2_comment_ca_fonctionne(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), p().lien_1_a_quoi_ca_sert());
+    capture(f->w(), QStringLiteral("csp_serveur_parametrer_lien_focalise"));
+    QTest::keyClick(p().lien_1_a_quoi_ca_sert(), Qt::Key_Space);
+    EXPECT_TRUE(w_serveur_documentation::instance().isVisible());
+    EXPECT_EQ(p().stade_formation(), 1);
+    w_serveur_documentation::instance().hide();
+
+    QApplication::setActiveWindow(&f->w());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
+    p().bt_aide()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p().bt_aide(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p().lien_programmer_un_client());
+    QTest::keyClick(p().lien_programmer_un_client(), Qt::Key_Return);
+    EXPECT_EQ(f->w().contenu_courant, shell::contenu::serveur_programmer);
 }
 
 } // namespace
