@@ -123,17 +123,20 @@ TEST_F(csp_serveur_parametrer_test, liens_et_etapes) {
     EXPECT_THAT(p().messages_formation()[4].toStdString(), ::testing::Not(HasSubstr("CTRL")));
 }
 
-// From the keyboard the links do what their clicks do: Shift+Tab from the first pop-up back to the
-// question over it, Space opens its page of the documentation; Tab from Aide to the last link, Return
-// opens the client programming pane.
+// From the keyboard the links do what their clicks do: Shift+Tab from the first pop-up back over the
+// three questions to the first, Space opens its page of the documentation; Tab from Aide to the last
+// link, Return opens the client programming pane.
 TEST_F(csp_serveur_parametrer_test, liens_au_clavier) {
-    QApplication::setActiveWindow(&f->w());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
-    p().popup_prochain_lancement()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(p().popup_prochain_lancement(), Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), p().lien_3_comment_aller_plus());
-    QTest::keyClick(p().lien_3_comment_aller_plus(), Qt::Key_Backtab);
-    QTest::keyClick(p().lien_2_comment_ca_fonctionne(), Qt::Key_Backtab);
+    // The window active again (the documentation window took it), the focus on a control, then Tab or
+    // Shift+Tab there as many times as asked.
+    const auto tabule = [this](QWidget* depart, Qt::Key touche, int fois) {
+        QApplication::setActiveWindow(&f->w());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
+        depart->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < fois; ++i)
+            QTest::keyClick(QApplication::focusWidget(), touche);
+    };
+    tabule(p().popup_prochain_lancement(), Qt::Key_Backtab, 3);
     ASSERT_EQ(QApplication::focusWidget(), p().lien_1_a_quoi_ca_sert());
     capture(f->w(), QStringLiteral("csp_serveur_parametrer_lien_focalise"));
     QTest::keyClick(p().lien_1_a_quoi_ca_sert(), Qt::Key_Space);
@@ -141,10 +144,7 @@ TEST_F(csp_serveur_parametrer_test, liens_au_clavier) {
     EXPECT_EQ(p().stade_formation(), 1);
     w_serveur_documentation::instance().hide();
 
-    QApplication::setActiveWindow(&f->w());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
-    p().bt_aide()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(p().bt_aide(), Qt::Key_Tab);
+    tabule(p().bt_aide(), Qt::Key_Tab, 1);
     ASSERT_EQ(QApplication::focusWidget(), p().lien_programmer_un_client());
     QTest::keyClick(p().lien_programmer_un_client(), Qt::Key_Return);
     EXPECT_EQ(f->w().contenu_courant, shell::contenu::serveur_programmer);
