@@ -26,6 +26,7 @@
 #include "ui/create/tables_codage.hpp"
 #include "ui/create/transcription_un.hpp"
 #include "ui/create/vue_codage.hpp"
+#include "ui/fonts/regles/police_courante.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -286,6 +287,15 @@ void csp_creer_un::connecte_controles() {
             [this] { maj_dimensionnement(creer_un::mot_taille::plus); });
     connect(bt_grandeur, &fleches_haut_bas::Down, this,
             [this] { maj_dimensionnement(creer_un::mot_taille::moins); });
+    // The automatic font pane shows the current font: every change of its name, the program's own
+    // included, is copied there.
+    connect(tf_police_, &QLineEdit::textChanged, this, [](const QString& nom) {
+        // Not while the main window still builds its tab host.
+        const shell::w_main* w = shell::w_main::courante();
+        if (w != nullptr && w->p_onglets != nullptr)
+            if (auto* automatique = w->page_de<volet_polices_auto>(shell::contenu::polices_auto))
+                automatique->definit_police_courante(nom);
+    });
     connect(popup_legende, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_legende_Change);
     connect(popup_logiciel, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_logiciel_Change);
     connect(popup_resolution_, &popup_resolution::Change, this, &csp_creer_un::popup_resolution_Change);

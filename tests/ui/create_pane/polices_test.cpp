@@ -13,6 +13,7 @@
 #include "ui/common/w_alerte.hpp"
 #include "ui/create/csp_creer_un.hpp"
 #include "ui/fonts/hote_polices_qt.hpp"
+#include "ui/fonts/regles/police_courante.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -33,12 +34,18 @@ using namespace veldarix;
 namespace pf = polices_fonctions;
 namespace sf = w_sorties_fonctions;
 
-// The automatic font pane's policies: install a new current font into the user font folder.
-class volet_polices_auto_essai : public shell::classe_page, public interface_polices_auto {
+// The automatic font pane's policies: install a new current font into the user font folder. It keeps
+// the current font's name that the create-one pane gives it.
+class volet_polices_auto_essai : public shell::classe_page,
+                                 public interface_polices_auto,
+                                 public volet_polices_auto {
   public:
     using classe_page::classe_page;
     std::int64_t statut_fonctionnement_installer() const override { return pf::statut_utilisateur; }
     bool statut_fonctionnement_desinstaller() const override { return false; }
+    polices_auto::politiques_polices politiques() const override { return {}; }
+    void definit_police_courante(const QString& nom) override { police_courante = nom; }
+    QString police_courante;
 };
 
 // The engine's host as the windowed program has it: fonts go into the application's database and
@@ -83,6 +90,9 @@ class PoliceCreerUn : public essais_polices::EnvironnementPolices {
         EnvironnementPolices::TearDown();
     }
     csp_creer_un& volet() const { return *f->w.page_de<csp_creer_un>(shell::contenu::creer_un); }
+    volet_polices_auto_essai& automatique() const {
+        return *f->w.page_de<volet_polices_auto_essai>(shell::contenu::polices_auto);
+    }
     void choisit_codage(std::int64_t numero) {
         transcription_partage::numero_codage_appli = numero;
         f->w.maj_depuis(mot_maj::codage);
@@ -111,6 +121,13 @@ TEST_F(PoliceCreerUn, AFirstUseInstallsTheFontAndDrawsInIt) {
     EXPECT_EQ(sf::w_sortie_type_dessin_sortie, 1);
     EXPECT_EQ(QFontInfo(dessin_code_barres::police_du_type(1)).family(), "C39T36L")
         << "the real font, no fallback";
+}
+
+TEST_F(PoliceCreerUn, TheAutomaticPaneShowsEachNewCurrentFont) {
+    EXPECT_EQ(automatique().police_courante, "EanT36L") << "the font of the start";
+    choisit_codage(3);
+    attend_fin_verification();
+    EXPECT_EQ(automatique().police_courante, "C39T36L");
 }
 
 TEST_F(PoliceCreerUn, AnInstallationTheEngineGivesUpGivesThePaneBack) {
