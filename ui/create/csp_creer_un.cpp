@@ -26,6 +26,7 @@
 #include "ui/create/tables_codage.hpp"
 #include "ui/create/transcription_un.hpp"
 #include "ui/create/vue_codage.hpp"
+#include "ui/fonts/regles/police_courante.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -333,6 +334,11 @@ void csp_creer_un::connecte_controles() {
             [] { shell::csp_partage_un::montre_caracteres_acceptables(); });
     connect(lien_apropos_police, &label_lien::MouseDown, this,
             [] { shell::csp_partage_un::post_it_police(); });
+    // The automatic font pane always shows the current font, whoever changed the name.
+    connect(tf_police_, &QLineEdit::textChanged, this, [this](const QString& nom) {
+        if (volet_polices_auto* volet = volet_polices())
+            volet->definit_police_courante(nom);
+    });
     connect(lien_apropos_logiciel, &label_lien::MouseDown, this,
             [] { note_a_la_souris().montre(note_logiciel, 0); });
 
@@ -407,6 +413,11 @@ void csp_creer_un::keyPressEvent(QKeyEvent* event) {
         return;
     }
     classe_page::keyPressEvent(event);
+}
+
+volet_polices_auto* csp_creer_un::volet_polices() const {
+    shell::w_main* w = fenetre_principale();
+    return w ? w->page_de<volet_polices_auto>(shell::contenu::polices_auto) : nullptr;
 }
 
 // ---- The update words ----

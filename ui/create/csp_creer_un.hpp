@@ -42,6 +42,7 @@ class popup_resolution;
 class roue_progression;
 class textarea_saisie;
 class textfield_saisie;
+class volet_polices_auto;
 
 class csp_creer_un : public shell::classe_page, public interface_creer_un, public shell::volet_creer_un {
     Q_OBJECT
@@ -128,6 +129,9 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     void affiche_prescription();
     // Names the current font and installs or removes fonts as the automatic policies ask.
     void affiche_charge_police_courante();
+    // The automatic font pane (content 8), which holds those policies and mirrors the current font's
+    // name; null while the main window has none.
+    volet_polices_auto* volet_polices() const;
     void alerte_resolution_prefere_pao();
     void redessine_sortie();
 

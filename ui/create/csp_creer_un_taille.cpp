@@ -4,9 +4,6 @@
 // installing or removing fonts as the automatic font policies say, and redraw the output window.
 #include "ui/create/csp_creer_un.hpp"
 
-#include "fonts/desinstallation_polices.hpp"
-#include "fonts/installation_polices.hpp"
-#include "fonts/polices_actives.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
@@ -18,6 +15,7 @@
 #include "ui/create/dimensionnement_lineaire.hpp"
 #include "ui/create/echelles_hauteurs.hpp"
 #include "ui/create/tables_codage.hpp"
+#include "ui/fonts/regles/police_courante.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
@@ -45,12 +43,6 @@ bool demande_operateur(const question_taille& question) {
                                                 QStringLiteral("Annuler"), QString()) != u"Annuler";
     }
     return false;
-}
-
-// The automatic font pane's policies; without that pane, no installation and no removal.
-const interface_polices_auto* polices_auto() {
-    const shell::w_main* w = shell::w_main::courante();
-    return w ? w->page_de<interface_polices_auto>(8) : nullptr;
 }
 
 } // namespace
@@ -124,35 +116,17 @@ void csp_creer_un::affiche_prescription() {
 
 void csp_creer_un::affiche_charge_police_courante() {
     const QString nom = affichage(*etat_, contexte()).police;
-    const QString precedente = tf_police_->text();
-    if (nom.compare(precedente, Qt::CaseInsensitive) == 0)
+    const volet_polices_auto* volet = volet_polices();
+    const polices_auto::plan_police_courante plan = polices_auto::planifie_police_courante(
+        {nom, tf_police_->text(), police_courante_installee_,
+         w_sortie_locale().cc_sortie()->cb_police_cb()->isChecked()},
+        volet ? volet->politiques() : polices_auto::politiques_polices{});
+    if (plan.inchangee)
         return;
-    const interface_polices_auto* politique = polices_auto();
-    QString a_installer;
-    QString a_desinstaller;
-    auto statut = polices_fonctions::statut_aucune_installation;
-    bool trouvee = false;
-    if (precedente.isEmpty()) {
-        polices_fonctions::maj_t_polices_actives();
-        trouvee = polices_fonctions::t_noms_polices_actives().contains(nom, Qt::CaseInsensitive);
-        statut = static_cast<polices_fonctions::enum_polices_statut>(politique ? politique->statut_lancement()
-                                                                               : 8);
-        if (statut != polices_fonctions::statut_aucune_installation && !trouvee)
-            a_installer = nom;
-    } else {
-        if (politique && politique->statut_fonctionnement_desinstaller() && police_courante_installee_)
-            a_desinstaller = precedente;
-        trouvee = polices_fonctions::t_noms_polices_actives().contains(nom, Qt::CaseInsensitive);
-        statut = static_cast<polices_fonctions::enum_polices_statut>(
-            politique ? politique->statut_fonctionnement_installer() : 8);
-        if (statut != polices_fonctions::statut_aucune_installation &&
-            w_sortie_locale().cc_sortie()->cb_police_cb()->isChecked() && !trouvee)
-            a_installer = nom;
-    }
     tf_police_->setText(nom);
     affiche_prescription();
-    if (a_installer.isEmpty() && a_desinstaller.isEmpty()) {
-        police_courante_installee_ = trouvee;
+    if (!plan.travail()) {
+        police_courante_installee_ = plan.trouvee;
         sf::w_sortie_maj_depuis(mot_maj::police);
         return;
     }
@@ -167,12 +141,7 @@ void csp_creer_un::affiche_charge_police_courante() {
     definir_interface_active(false);
     sf::w_sortie_interface_active(false, false);
     // The engine ends every order with the update word "police", which gives the pane back.
-    if (!a_desinstaller.isEmpty())
-        polices_fonctions::desinstalle_police(
-            a_desinstaller, a_installer.isEmpty() ? polices_fonctions::rapport_silencieux()
-                                                  : polices_fonctions::rapport_avant_installation());
-    if (!a_installer.isEmpty())
-        polices_fonctions::installe_police(a_installer, statut, polices_fonctions::rapport_silencieux());
+    polices_auto::execute_plan_police_courante(plan);
 }
 
 void csp_creer_un::alerte_resolution_prefere_pao() {
