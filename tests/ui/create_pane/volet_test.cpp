@@ -260,6 +260,33 @@ TEST_F(VoletCreerUn, EachSymbologyShowsItsControlsAndAFontThatExists) {
     EXPECT_TRUE(v.tf_police().startsWith("EanT"));
 }
 
+// A start-up on ITF-14 or GS1-128: the first update word, "init", sizes the barcode on its ladder and
+// the pane shows it at once, before any other word.
+TEST_F(VoletCreerUn, StartingOnALadderSymbologyShowsItsSizes) {
+    struct cas {
+        std::int64_t codage;
+        const char* police;
+        const char* corps;
+        const char* facteur;
+    };
+    for (const cas& c : {cas{13, "ItfT120N", "120", "100"}, cas{12, "Ean128T90N", "90", "100"}}) {
+        SCOPED_TRACE(c.police);
+        f.reset();
+        transcription_partage::numero_codage_appli = c.codage;
+        f = std::make_unique<test::fenetre_principale>();
+        f->w.montrer(shell::contenu::creer_un, 0);
+        const csp_creer_un& v = volet();
+        EXPECT_EQ(v.tf_police(), c.police);
+        EXPECT_EQ(v.tf_corps->text(), c.corps);
+        EXPECT_EQ(v.tf_facteur->text(), c.facteur);
+        EXPECT_FALSE(v.tf_largeur_x->text().isEmpty());
+        EXPECT_EQ(v.label_prescriptions->text(),
+                  QStringLiteral(
+                      u"Pour obtenir un facteur de taille de %1 %, utilisez la police %2 en corps %3\u00A0!")
+                      .arg(QLatin1String(c.facteur), QLatin1String(c.police), QLatin1String(c.corps)));
+    }
+}
+
 TEST_F(VoletCreerUn, LegendChoicesMoveBetweenTheBodyLists) {
     csp_creer_un& v = volet();
     EXPECT_EQ(v.tf_police(), "EanT36L");
