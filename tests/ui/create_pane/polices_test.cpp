@@ -24,6 +24,7 @@
 #include "ui/shell/registre_pages.hpp"
 #include "ui/symbologies/volets_objectif.hpp"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPushButton>
@@ -95,6 +96,10 @@ class PoliceCreerUn : public essais_polices::EnvironnementPolices {
         shell::oublie_pages_enregistrees();
         dessin_code_barres::cb_selectionne = false;
         app::stade_lancement = app::enum_stade_lancement::avant;
+        // The installed files go with the temporary HOME: the application forgets them, so that the
+        // next tests draw with the fonts they register themselves.
+        for (const QFileInfo& police : QDir(utilisateur()).entryInfoList({"*.ttf"}, QDir::Files))
+            moteur.retire_police_application(police.absoluteFilePath());
         EnvironnementPolices::TearDown();
     }
     csp_creer_un& volet() const { return *f->w.page_de<csp_creer_un>(shell::contenu::creer_un); }
