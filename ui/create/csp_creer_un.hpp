@@ -107,6 +107,8 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
 
   private:
     void cree_controles();
+    void ajuste_ligne_impression();
+    void ajuste_lien_apropos_police();
     void connecte_controles();
     void ordonne_tabulation();
 
