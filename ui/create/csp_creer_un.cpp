@@ -19,6 +19,7 @@
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/common/w_post_it.hpp"
+#include "ui/create/affichage_taille.hpp"
 #include "ui/create/echelles_hauteurs.hpp"
 #include "ui/create/etat_taille.hpp"
 #include "ui/create/formation_creer_un.hpp"
@@ -336,7 +337,7 @@ void csp_creer_un::connecte_controles() {
     connect(popup_ean128, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_ean128_Change);
     connect(popup_unite_largeur_x, &QComboBox::currentIndexChanged, this, [this] {
         if (globales_generiques::Changement_interne == 0)
-            affiche_largeur_x_et_facteur();
+            affiche_largeur_x_et_facteur(affichage_courant());
     });
     connect(cb_details, &QCheckBox::toggled, this, [](bool coche) {
         if (coche)
@@ -504,7 +505,7 @@ void csp_creer_un::maj_depuis_mot(const QString& mot) {
     if (etapes.dimensionnement)
         maj_dimensionnement(*etapes.dimensionnement);
     if (etapes.prescription)
-        affiche_prescription();
+        affiche_prescription(affichage_courant());
 }
 
 void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {

@@ -70,11 +70,15 @@ bool csp_creer_un::applique(const std::function<issue_taille(const reponses_tail
         w_alerte::instance().message(issue.message->texte, issue.message->clef, issue.message->nb_bips);
     for (std::int64_t i = 0; i < issue.nb_bips; ++i)
         QApplication::beep();
+    if (!issue.largeur_x_a_afficher && !issue.a_reafficher)
+        return issue.resultat;
+    // Every field shows the same sizing: its texts are composed once.
+    const affichage_taille a = affichage_courant();
     if (issue.largeur_x_a_afficher)
-        affiche_largeur_x_et_facteur();
+        affiche_largeur_x_et_facteur(a);
     if (issue.a_reafficher) {
-        affiche_corps();
-        affiche_charge_police_courante();
+        affiche_corps(a);
+        affiche_charge_police_courante(a);
         redessine_sortie();
     }
     return issue.resultat;
@@ -94,8 +98,11 @@ void csp_creer_un::change_hauteur(int mot) {
     });
 }
 
-void csp_creer_un::affiche_largeur_x_et_facteur() {
-    const affichage_taille a = affichage(*etat_, contexte());
+affichage_taille csp_creer_un::affichage_courant() const {
+    return affichage(*etat_, contexte());
+}
+
+void csp_creer_un::affiche_largeur_x_et_facteur(const affichage_taille& a) {
     tf_largeur_x->setText(a.largeur_x);
     if (a.classe)
         label_sc->setText(*a.classe);
@@ -105,17 +112,17 @@ void csp_creer_un::affiche_largeur_x_et_facteur() {
         tf_facteur->setText(*a.facteur);
 }
 
-void csp_creer_un::affiche_corps() {
-    tf_corps->setText(affichage(*etat_, contexte()).corps);
-    affiche_prescription();
+void csp_creer_un::affiche_corps(const affichage_taille& a) {
+    tf_corps->setText(a.corps);
+    affiche_prescription(a);
 }
 
-void csp_creer_un::affiche_prescription() {
-    label_prescriptions->setText(affichage(*etat_, contexte()).prescription);
+void csp_creer_un::affiche_prescription(const affichage_taille& a) {
+    label_prescriptions->setText(a.prescription);
 }
 
-void csp_creer_un::affiche_charge_police_courante() {
-    const QString nom = affichage(*etat_, contexte()).police;
+void csp_creer_un::affiche_charge_police_courante(const affichage_taille& a) {
+    const QString& nom = a.police;
     const volet_polices_auto* volet = volet_polices();
     const polices_auto::plan_police_courante plan = polices_auto::planifie_police_courante(
         {nom, tf_police_->text(), police_courante_installee_,
@@ -124,7 +131,7 @@ void csp_creer_un::affiche_charge_police_courante() {
     if (plan.inchangee)
         return;
     tf_police_->setText(nom);
-    affiche_prescription();
+    affiche_prescription(a);
     if (!plan.travail()) {
         police_courante_installee_ = plan.trouvee;
         sf::w_sortie_maj_depuis(mot_maj::police);
@@ -169,7 +176,7 @@ void csp_creer_un::popup_legende_Change() {
         change_hauteur(3);
         break;
     case suite_legende::recharge_police:
-        affiche_charge_police_courante();
+        affiche_charge_police_courante(affichage_courant());
         redessine_sortie();
         break;
     }
@@ -178,7 +185,7 @@ void csp_creer_un::popup_legende_Change() {
 void csp_creer_un::popup_logiciel_Change() {
     if (globales_generiques::Changement_interne == 0) {
         if (contexte().logiciel == logiciel_impression::graphique_ou_pao) {
-            affiche_corps();
+            affiche_corps(affichage_courant());
         } else if (!maj_dimensionnement(mot_taille::entier)) {
             const globales_generiques::changement_interne_en_cours interne;
             popup_logiciel->setCurrentIndex(static_cast<int>(memo_indice_logiciel_));
