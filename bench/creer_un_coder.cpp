@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace veldarix;
@@ -32,13 +34,20 @@ QApplication& application() {
     return app;
 }
 
-void BM_coder_jusqu_au_dessin(benchmark::State& state) {
+// The pane on that symbology as at start-up, its output window shown.
+std::unique_ptr<csp_creer_un> volet_au_demarrage(std::int64_t numero_codage) {
     application();
     installe_fenetres_sortie();
-    transcription_partage::numero_codage_appli = 8;
-    csp_creer_un volet;
-    volet.maj_depuis(mot_maj::init);
+    transcription_partage::numero_codage_appli = numero_codage;
+    auto volet = std::make_unique<csp_creer_un>();
+    volet->maj_depuis(mot_maj::init);
     w_sorties_fonctions::w_sortie_montrer(2);
+    return volet;
+}
+
+void BM_coder_jusqu_au_dessin(benchmark::State& state) {
+    const auto pane = volet_au_demarrage(8);
+    csp_creer_un& volet = *pane;
     volet.definir_tf_entree_text(QStringLiteral("VELDARIX-2026-ABC123"));
     for (auto _ : state) {
         volet.transcrire(false);
@@ -56,18 +65,13 @@ BENCHMARK(BM_coder_jusqu_au_dessin)
 // A click on the size arrows of EAN-13, up then down: the sizing, its displays (the size fields, the
 // font name and the prescription) and the output window redrawn.
 void BM_fleche_grandeur(benchmark::State& state) {
-    application();
-    installe_fenetres_sortie();
-    transcription_partage::numero_codage_appli = 1;
-    csp_creer_un volet;
-    volet.maj_depuis(mot_maj::init);
-    w_sorties_fonctions::w_sortie_montrer(2);
+    const auto volet = volet_au_demarrage(1);
     bool monte = true;
     for (auto _ : state) {
         if (monte)
-            emit volet.bt_grandeur->Up();
+            emit volet->bt_grandeur->Up();
         else
-            emit volet.bt_grandeur->Down();
+            emit volet->bt_grandeur->Down();
         monte = !monte;
     }
 }
