@@ -6,6 +6,7 @@
 #include "processus_sur_affichage.hpp"
 
 #include <QDir>
+#include <QTcpServer>
 #include <QThread>
 
 #include <functional>
@@ -30,9 +31,7 @@ class fenetre : public processus_sur_affichage {
     }
 };
 
-// Disabled while a fault is traced: now and then the first instance takes the "-q" order, stops its
-// scanning and still stays in its main loop. Run it with --gtest_also_run_disabled_tests.
-TEST_F(fenetre, DISABLED_deuxieme_lancement_confie_au_premier_puis_ordre_de_quitter) {
+TEST_F(fenetre, deuxieme_lancement_confie_au_premier_puis_ordre_de_quitter) {
     QProcess premier;
     demarre_sur_affichage(premier, QStringLiteral(VELDARIX_EXECUTABLE), {});
     ASSERT_TRUE(premier.waitForStarted(5000));
@@ -65,6 +64,26 @@ TEST_F(fenetre, DISABLED_deuxieme_lancement_confie_au_premier_puis_ordre_de_quit
     EXPECT_TRUE(erreurs.contains("démarré")) << erreurs.toStdString();
     suivant.terminate();
     EXPECT_TRUE(suivant.waitForFinished(10000));
+}
+
+// The start-up waits for the site's answer to its version check in an event loop of its own: a quit
+// ordered then ends that wait and the program, which never enters its main loop.
+TEST_F(fenetre, ordre_de_quitter_pendant_la_verification_de_version) {
+    // A site that takes the request and never answers.
+    QTcpServer site_muet;
+    ASSERT_TRUE(site_muet.listen(QHostAddress::LocalHost));
+    racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site_muet.serverPort());
+
+    QProcess premier;
+    demarre_sur_affichage(premier, QStringLiteral(VELDARIX_EXECUTABLE), {});
+    ASSERT_TRUE(premier.waitForStarted(5000));
+    ASSERT_TRUE(site_muet.waitForNewConnection(20000)) << premier.readAllStandardError().toStdString();
+
+    const issue_processus quitter = lance(QStringList{QStringLiteral("-q")});
+    EXPECT_EQ(quitter.code, 0) << quitter.erreurs.toStdString();
+    ASSERT_TRUE(premier.waitForFinished(20000)) << "the program stayed in its main loop";
+    EXPECT_EQ(premier.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(premier.exitCode(), 0) << premier.readAllStandardError().toStdString();
 }
 
 } // namespace

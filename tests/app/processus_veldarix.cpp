@@ -16,8 +16,7 @@ QProcessEnvironment processus_veldarix::environnement() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), partage());
-    // The start-up's version check asks a closed local port, never the product's site.
-    env.insert(QStringLiteral("VELDARIX_SITE_ROOT"), QStringLiteral("http://127.0.0.1:9/"));
+    env.insert(QStringLiteral("VELDARIX_SITE_ROOT"), racine_site);
     return env;
 }
 

@@ -23,6 +23,8 @@ class processus_veldarix : public ::testing::Test {
     QTemporaryDir racine;
     // A display named to the program (its windows then run on the offscreen platform); none by default.
     QString affichage;
+    // Where the start-up's version check asks: a closed local port, never the product's site.
+    QString racine_site = QStringLiteral("http://127.0.0.1:9/");
 
     QString configuration() const { return racine.filePath(QStringLiteral("config")); }
     QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }

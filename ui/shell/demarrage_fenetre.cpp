@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -28,16 +27,12 @@
 namespace veldarix::shell {
 namespace {
 
-// Ends the main event loop. A quit ordered while the start-up still waits for the window system (its
-// events are handled before the main loop runs) would be lost, and the program would run on: the order
-// waits until the main loop runs. The panes have already agreed to the quit, so the loop ends whatever
-// the windows say: QCoreApplication::quit() would first ask every window again, and a window that only
-// hides on close (the self-training window) would cancel it.
+// Ends every event loop running now, a nested one included (the start-up's wait for the version
+// check). The panes have already agreed to the quit, so the loops end whatever the windows say:
+// QCoreApplication::quit() would first ask every window again, and a window that only hides on close
+// (the self-training window) would cancel it. A quit accepted before the main loop runs is not lost:
+// the program asks `quitte_acceptee()` before entering it.
 void quitte_la_boucle() {
-    if (QThread::currentThread()->loopLevel() == 0) {
-        QTimer::singleShot(10, qApp, [] { quitte_la_boucle(); });
-        return;
-    }
     QCoreApplication::exit(0);
 }
 
@@ -249,6 +244,7 @@ bool application_fenetree::quitte() {
         quit_en_cours_ = false;
         return false;
     }
+    quitte_acceptee_ = true;
     if (w_main* fenetre = w_main::courante()) {
         fenetre->autorise_fermeture();
         fenetre->close();

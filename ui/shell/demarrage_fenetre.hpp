@@ -85,6 +85,9 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     // A state file received at launch, opened once the splash has ended.
     QString fi_lecture_lancement;
     bool quit_en_cours() const { return quit_en_cours_; }
+    // True once a quit was agreed to: a quit taken during the start-up, in an event loop of its own,
+    // means the main loop is not to be entered.
+    bool quitte_acceptee() const { return quitte_acceptee_; }
 
   private:
     void Event_Activate(bool active);
@@ -94,6 +97,7 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     QTimer* timer_lancement_ = nullptr;
     QTimer* timer_quitter_ = nullptr;
     bool quit_en_cours_ = false;
+    bool quitte_acceptee_ = false;
     bool premier_activate_realise_ = false;
 };
 

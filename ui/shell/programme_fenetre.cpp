@@ -42,7 +42,9 @@ int programme_fenetre(int& argc, char** argv) {
     const app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        code = QCoreApplication::exec();
+        if (!application.quitte_acceptee()) {
+            code = QCoreApplication::exec();
+        }
         programme.termine();
     }
     delete w_main::courante();
