@@ -2,23 +2,13 @@
 #include "app/composition_sans_fenetre.hpp"
 #include "app/demarrage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
+#include "app/fenetres/fenetres_programme.hpp"
 #include "app/fenetres_lancement.hpp"
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
 #include "app/presse_papier.hpp"
 #include "server/scrutation.hpp"
-#include "ui/column/csp_trans_colonne.hpp"
-#include "ui/create/csp_creer_un.hpp"
-#include "ui/file/volets_fichier.hpp"
-#include "ui/fonts/volets/volets_polices.hpp"
-#include "ui/home/volets_accueil.hpp"
-#include "ui/increment/volets_increment.hpp"
-#include "ui/output/installation_sortie.hpp"
-#include "ui/server/services_serveur.hpp"
-#include "ui/server_setup/volets_serveur.hpp"
 #include "ui/shell/programme_fenetre.hpp"
-#include "ui/symbologies/volets_objectif.hpp"
-#include "ui/version/petites_fenetres.hpp"
 
 #include <QCoreApplication>
 
@@ -45,17 +35,7 @@ int main(int argc, char** argv) {
     if (affichage_disponible() &&
         (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
         // The panes and small windows built so far take the place of their stand-ins.
-        veldarix::installe_petites_fenetres();
-        veldarix::enregistre_volets_objectif();
-        veldarix::enregistre_volet_trans_fichier();
-        veldarix::enregistre_volet_creer_fichier();
-        veldarix::installe_volets_polices();
-        veldarix::enregistre_volets_accueil();
-        veldarix::fenetres_serveur::installe_fenetres_serveur();
-        veldarix::installe_fenetres_sortie();
-        veldarix::enregistre_volet_creer_un();
-        veldarix::enregistre_volets_serveur();
-        veldarix::enregistre_volet_colonne();
+        installe_fenetres_programme();
         // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
         // first, so that the server ends instead of aborting on a thread still running.
         std::atexit([] { veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(1)); });

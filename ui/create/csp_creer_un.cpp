@@ -377,7 +377,8 @@ void csp_creer_un::connecte_controles() {
             [] { shell::csp_partage_un::montre_caracteres_acceptables(); });
     connect(lien_apropos_police, &label_lien::MouseDown, this,
             [] { shell::csp_partage_un::post_it_police(); });
-    // The automatic font pane always shows the current font, whoever changed the name.
+    // The automatic font pane shows the current font: every change of its name, the program's own
+    // included, is copied there.
     connect(tf_police_, &QLineEdit::textChanged, this, [this](const QString& nom) {
         if (volet_polices_auto* volet = volet_polices())
             volet->definit_police_courante(nom);
@@ -459,8 +460,11 @@ void csp_creer_un::keyPressEvent(QKeyEvent* event) {
 }
 
 volet_polices_auto* csp_creer_un::volet_polices() const {
-    shell::w_main* w = fenetre_principale();
-    return w ? w->page_de<volet_polices_auto>(shell::contenu::polices_auto) : nullptr;
+    // None while the main window still builds its tab host.
+    const shell::w_main* w = fenetre_principale();
+    return w != nullptr && w->p_onglets != nullptr
+               ? w->page_de<volet_polices_auto>(shell::contenu::polices_auto)
+               : nullptr;
 }
 
 // ---- The update words ----

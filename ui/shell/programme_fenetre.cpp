@@ -1,7 +1,6 @@
 #include "ui/shell/programme_fenetre.hpp"
 
 #include "app/composition.hpp"
-#include "app/demarrage.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/composition/composition_fenetres.hpp"
@@ -16,6 +15,50 @@
 #include <QTimer>
 
 namespace veldarix::shell {
+namespace {
+
+application_fenetree::liaisons liaisons_programme(app::application& programme) {
+    application_fenetree::liaisons liaisons;
+    liaisons.arrete_serveur = [&programme] { programme.termine(); };
+    return liaisons;
+}
+
+} // namespace
+
+struct programme_en_fenetres::pieces {
+    evenements_fenetre evenements;
+    hote_polices_fenetre hote;
+    fenetres_lancement_shell fenetres;
+    app::application programme{fenetres, evenements, QCoreApplication::applicationFilePath()};
+    application_fenetree application{liaisons_programme(programme)};
+};
+
+programme_en_fenetres::programme_en_fenetres() : pieces_(std::make_unique<pieces>()) {
+    pieces_->fenetres.definit_application(&pieces_->programme);
+    app::installe(composition_fenetres({&pieces_->application, &formation_des_fenetres_secondaires(),
+                                        &pieces_->evenements, &pieces_->hote}));
+    // Beside the slots of the composition: the settings passes of the windows, which only the windowed
+    // program has.
+    preferences::installe_liaisons(liaisons_preferences_fenetre());
+}
+
+programme_en_fenetres::~programme_en_fenetres() {
+    delete w_main::courante();
+    preferences::installe_liaisons({});
+    app::installe({});
+}
+
+app::issue_demarrage programme_en_fenetres::demarre(const QStringList& arguments) {
+    return pieces_->programme.Event_Open(arguments);
+}
+
+bool programme_en_fenetres::quitte_acceptee() const {
+    return pieces_->application.quitte_acceptee();
+}
+
+void programme_en_fenetres::termine() {
+    pieces_->programme.termine();
+}
 
 int programme_fenetre(int& argc, char** argv) {
     application_qt qt(argc, argv);
@@ -24,32 +67,15 @@ int programme_fenetre(int& argc, char** argv) {
     // After the splash is painted: decoding every size of the icon would delay it.
     QTimer::singleShot(0, &qt, [] { QGuiApplication::setWindowIcon(images::icone_application()); });
 
-    evenements_fenetre evenements;
-    hote_polices_fenetre hote;
-    fenetres_lancement_shell fenetres;
-    app::application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
-    fenetres.definit_application(&programme);
-    application_fenetree::liaisons liaisons;
-    liaisons.arrete_serveur = [&programme] { programme.termine(); };
-    application_fenetree application(std::move(liaisons));
-
-    app::installe(
-        composition_fenetres({&application, &formation_des_fenetres_secondaires(), &evenements, &hote}));
-    // Beside the slots of the composition: the settings passes of the windows, which only the windowed
-    // program has.
-    preferences::installe_liaisons(liaisons_preferences_fenetre());
-
-    const app::issue_demarrage issue = programme.Event_Open(QCoreApplication::arguments().mid(1));
+    programme_en_fenetres programme;
+    const app::issue_demarrage issue = programme.demarre(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        if (!application.quitte_acceptee()) {
+        if (!programme.quitte_acceptee()) {
             code = QCoreApplication::exec();
         }
         programme.termine();
     }
-    delete w_main::courante();
-    preferences::installe_liaisons({});
-    app::installe({});
     return code;
 }
 

@@ -149,7 +149,7 @@ TEST_F(PoliceCreerUn, AnInstallationTheEngineGivesUpGivesThePaneBack) {
     EXPECT_TRUE(v.bt_coder->isEnabled());
 }
 
-TEST_F(PoliceCreerUn, TheAutomaticPaneShowsEveryNewName) {
+TEST_F(PoliceCreerUn, TheAutomaticPaneShowsEachNewCurrentFont) {
     csp_creer_un& v = volet();
     ASSERT_EQ(v.tf_police(), "EanT36L");
     EXPECT_EQ(volet_auto().noms, QStringList{"EanT36L"});

@@ -6,6 +6,7 @@
 // the mouse, and the pictures' folder.
 #include "fichiers_essai.hpp"
 #include "options_factices.hpp"
+#include "tests/support/repondeur_alertes.hpp"
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/messages_alerte.hpp"
@@ -34,63 +35,6 @@
 #include <memory>
 
 namespace veldarix::test {
-
-// Runs the event loop until the condition holds (QTRY_* would not report to GoogleTest).
-inline bool attend(const std::function<bool()>& condition, int millisecondes = 10000) {
-    return QTest::qWaitFor(condition, millisecondes);
-}
-
-// Answers each alert as it shows, with the caption that choix gives (an empty caption: Escape), and
-// keeps what each said. By default: "Poursuivre", else "OK", else the first button.
-class repondeur_alertes {
-  public:
-    struct alerte {
-        QString texte;
-        QStringList boutons;
-    };
-    std::function<QString(const alerte&)> choix;
-    std::vector<alerte> vues;
-
-    repondeur_alertes() {
-        minuterie_.setInterval(5);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { repond(); });
-        minuterie_.start();
-    }
-
-    QStringList textes() const {
-        QStringList t;
-        for (const alerte& a : vues)
-            t << a.texte;
-        return t;
-    }
-
-  private:
-    void repond() {
-        w_alerte& fenetre = w_alerte::instance();
-        if (!fenetre.isVisible())
-            return;
-        alerte a;
-        a.texte = fenetre.label_message_justifie_centre()->isVisible()
-                      ? fenetre.label_message_justifie_centre()->Text
-                      : fenetre.label_message_justifie_bas()->Text;
-        for (QPushButton* b : {fenetre.bt_un(), fenetre.bt_deux(), fenetre.bt_trois()})
-            if (b->isVisible())
-                a.boutons << b->text();
-        vues.push_back(a);
-        QString legende = choix ? choix(a) : QString();
-        if (!choix)
-            legende = a.boutons.contains("Poursuivre") ? "Poursuivre"
-                      : a.boutons.contains("OK")       ? "OK"
-                                                       : a.boutons.value(0);
-        for (QPushButton* b : {fenetre.bt_un(), fenetre.bt_deux(), fenetre.bt_trois()})
-            if (b->isVisible() && !legende.isEmpty() && b->text() == legende) {
-                b->click();
-                return;
-            }
-        QTest::keyClick(&fenetre, Qt::Key_Escape);
-    }
-    QTimer minuterie_;
-};
 
 // The chooser and the options as the file panes lock them; the options also give their summary.
 class volet_verrou_essai : public shell::page_provisoire,

@@ -1,5 +1,5 @@
 // The font window tests run in a temporary home (foyer_temporaire.hpp), on the offscreen platform.
-#include "foyer_temporaire.hpp"
+#include "tests/support/foyer_temporaire.hpp"
 
 #include <QApplication>
 

@@ -195,7 +195,7 @@ TEST_F(cp_serveur_programmer_test, ligne_de_commande_vers_la_sortie_standard_par
     alerte_repondue alerte(QStringLiteral("OK"), QStringLiteral("message_ligne_commande"));
     chemin_menu menu({QStringLiteral("Obtenir un exemple de ligne de commande"),
                       QStringLiteral("pour obtention des résultats dans la sortie standard StdOut")},
-                     QStringLiteral("menu_obtenir_exemples_"));
+                     photos_menu(QStringLiteral("menu_obtenir_exemples_")));
     clic(p.bt_obtenir_exemples());
     EXPECT_TRUE(menu.suivi);
     EXPECT_EQ(menu.lignes.size(), 4);
@@ -252,7 +252,7 @@ TEST_F(cp_serveur_programmer_test, essai_d_un_fichier_par_le_moteur) {
     {
         alerte_repondue alerte(QStringLiteral("Ouvrir ce dossier"), QStringLiteral("message_essai_reussi"));
         chemin_menu menu({QStringLiteral("Tester un fichier d'instructions")},
-                         QStringLiteral("menu_obtenir_autres_"));
+                         photos_menu(QStringLiteral("menu_obtenir_autres_")));
         clic(p.bt_obtenir_autres());
         EXPECT_EQ(alerte.titre, QStringLiteral("Veldarix Serveur"));
         EXPECT_THAT((alerte.texte + alerte.texte_long).toStdString(), HasSubstr("Result_7.txt"));
@@ -303,7 +303,8 @@ TEST_F(cp_serveur_programmer_test, chemins_reels_du_dossier_serveur_copies_sur_d
 }
 
 TEST_F(cp_serveur_programmer_test, documentation_par_sujet) {
-    chemin_menu menu({QStringLiteral("Numéro de process-client")}, QStringLiteral("menu_programmer_"));
+    chemin_menu menu({QStringLiteral("Numéro de process-client")},
+                     photos_menu(QStringLiteral("menu_programmer_")));
     clic(p.bt_programmer());
     EXPECT_EQ(menu.lignes.size(), 17);
     ASSERT_EQ(f.adresses.size(), 1);

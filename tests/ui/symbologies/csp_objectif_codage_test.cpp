@@ -175,7 +175,7 @@ TEST(ChoixCodage, ImagesDesMenusOuverts) {
         {{"choisir par mot-clef", "63-300-9 Z", ""}, "menu_mot_clef_"},
     };
     for (const auto& [chemin, nom] : ouverts) {
-        chemin_menu choix(chemin, QString::fromUtf8(nom));
+        chemin_menu choix(chemin, photos_menu(QString::fromUtf8(nom)));
         clic(c.bt_codage());
         EXPECT_EQ(c.tf_codage(), "Ean 13") << "a dismissed menu changes nothing";
     }

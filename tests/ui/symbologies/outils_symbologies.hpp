@@ -1,10 +1,11 @@
 #pragma once
 // What the window tests of the chooser and options panes share: a main window whose contents 0 and 1
-// are the real panes, the answer to a chain of pop-up menus (with a picture of each menu on the way),
-// the answer to an alert that keeps its text, and the pictures written to build/captures/symbologies/.
+// are the real panes, a picture of each menu of a chain of pop-up menus, the answer to an alert that
+// keeps its text, and the pictures written to build/captures/symbologies/.
 
 #include "impression_qstring.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/chemin_menu.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/shell/contenus.hpp"
@@ -58,70 +59,10 @@ struct fenetre_objectif {
     }
 };
 
-// Follows a path of captions through the next pop-up menu and its sub-menus: a heading opens its
-// sub-menu, the last caption is picked (an empty last caption dismisses the menus). Each menu met on
-// the way is pictured under the name given, followed by its depth.
-class chemin_menu {
-  public:
-    explicit chemin_menu(QStringList chemin, QString capture = {})
-        : chemin_(std::move(chemin)), capture_(std::move(capture)) {
-        minuterie_.setInterval(5);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { avance(); });
-        minuterie_.start();
-    }
-    bool suivi = false; // every caption of the path was found
-    QStringList lignes; // the captions of the first menu
-
-  private:
-    void avance() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || menu == dernier_) {
-            return;
-        }
-        dernier_ = menu;
-        const int profondeur = static_cast<int>(ouverts_++);
-        if (profondeur == 0) {
-            for (QAction* a : menu->actions())
-                lignes << a->text();
-        }
-        if (!capture_.isEmpty()) {
-            capture(*menu, capture_ + QString::number(profondeur));
-        }
-        if (profondeur >= chemin_.size() || chemin_[profondeur].isEmpty()) {
-            minuterie_.stop();
-            while (QApplication::activePopupWidget() != nullptr)
-                QApplication::activePopupWidget()->close();
-            return;
-        }
-        QAction* cible = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (a->text() == QString(chemin_[profondeur]).replace(u'&', QStringLiteral("&&"))) {
-                cible = a;
-                break;
-            }
-        }
-        if (cible == nullptr) {
-            minuterie_.stop();
-            while (QApplication::activePopupWidget() != nullptr)
-                QApplication::activePopupWidget()->close();
-            return;
-        }
-        menu->setActiveAction(cible);
-        if (cible->menu() != nullptr) {
-            QTest::keyClick(menu, Qt::Key_Right);
-        } else {
-            minuterie_.stop();
-            suivi = profondeur == chemin_.size() - 1;
-            QTest::keyClick(menu, Qt::Key_Return);
-        }
-    }
-
-    QStringList chemin_;
-    QString capture_;
-    QTimer minuterie_;
-    QMenu* dernier_ = nullptr;
-    std::size_t ouverts_ = 0;
-};
+// Pictures each menu of a chain under the name given, followed by its depth.
+inline chemin_menu::photographe photos_menu(const QString& nom) {
+    return [nom](QMenu& menu, int profondeur) { capture(menu, nom + QString::number(profondeur)); };
+}
 
 // Answers the next alert with OK (Return), keeping its text.
 class alerte_lue {

@@ -6,7 +6,7 @@
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_test.hpp"
-#include "serveur_local.hpp"
+#include "tests/support/serveur_local.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/case_enregistrable.hpp"
 #include "ui/common/label_centre.hpp"

@@ -1,7 +1,7 @@
 // The web request window against a server of the test on 127.0.0.1: the body of each kind of reply,
 // the time-out, a refused connection, the window that comes up after a second for a slow reply and
 // goes the moment the reply arrives, and the operator's input held back meanwhile.
-#include "serveur_local.hpp"
+#include "tests/support/serveur_local.hpp"
 #include "ui/version/w_serveur_web.hpp"
 
 #include <QApplication>

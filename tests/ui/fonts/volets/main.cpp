@@ -1,6 +1,6 @@
 // The font panes' window tests: the program's application object, in a temporary home, on the
 // offscreen platform at scale 1.
-#include "foyer_temporaire.hpp"
+#include "tests/support/foyer_temporaire.hpp"
 #include "ui/shell/application_qt.hpp"
 
 #include <QFontDatabase>

@@ -2,14 +2,15 @@
 // Qt's own fontconfig setup is read once, at the first font: before the application object exists,
 // HOME, the XDG folders and the fontconfig configuration point into a temporary folder, so that no
 // cache or setting outside it is read or written. The interface font is DejaVu Sans, whatever the
-// machine's own choice: pictures compare.
+// machine's own choice: pictures compare. Font folders of the test may be added to fontconfig's.
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace veldarix::essais_polices {
 
-inline bool prepare_foyer_temporaire(const QTemporaryDir& racine) {
+inline bool prepare_foyer_temporaire(const QTemporaryDir& racine, const QStringList& dossiers_polices = {}) {
     if (!racine.isValid())
         return false;
     qputenv("HOME", QFile::encodeName(racine.path()));
@@ -20,7 +21,10 @@ inline bool prepare_foyer_temporaire(const QTemporaryDir& racine) {
     QFile conf(racine.filePath("fonts.conf"));
     if (!conf.open(QIODevice::WriteOnly))
         return false;
-    conf.write(("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
+    QString dossiers = QStringLiteral("<dir>/usr/share/fonts/truetype/dejavu</dir>");
+    for (const QString& dossier : dossiers_polices)
+        dossiers += "<dir>" + dossier + "</dir>";
+    conf.write(("<?xml version=\"1.0\"?>\n<fontconfig>" + dossiers + "<cachedir>" +
                 racine.filePath("cache/fontconfig") +
                 "</cachedir><alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer>"
                 "</alias></fontconfig>\n")

@@ -1,0 +1,10 @@
+#pragma once
+// Every pane and window built so far, put in the place of its stand-in: what the windowed program
+// shows. The program calls it before its main window exists; so does the walk test, which runs the
+// same program inside a test.
+
+namespace veldarix::app {
+
+void installe_fenetres_programme();
+
+} // namespace veldarix::app

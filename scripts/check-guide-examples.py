@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Runs every "$ veldarix ..." example of the README and compares what it prints with what the README
+shows, so that the guide keeps telling what the program really does.
+
+    scripts/check-guide-examples.py [--write] [EXECUTABLE]      (default: build/app/veldarix)
+
+Each example runs in a throw-away home folder (HOME, XDG folders and server folder of its own), without
+a display unless its line says "# needs a display" (then under a private Xvfb). An example whose shown
+output holds a line "..." is a long-running one (a server) and is not run. Prints each difference and
+ends with status 1 when there is one; with --write, puts what the program prints into the README
+instead (look at the change before you commit it). Needs xvfb."""
+
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+racine = pathlib.Path(__file__).resolve().parent.parent
+arguments = [a for a in sys.argv[1:] if a != "--write"]
+reecrire = "--write" in sys.argv[1:]
+executable = pathlib.Path(arguments[0] if arguments else racine / "build/app/veldarix").resolve()
+
+
+def exemples(texte):
+    """(margin, command line, command, expected output) for every "$ veldarix" line of the README's
+    indented blocks."""
+    lignes = texte.splitlines()
+    trouves = []
+    i = 0
+    while i < len(lignes):
+        m = re.match(r"^(\s+)\$ (veldarix\b.*)$", lignes[i])
+        if not m:
+            i += 1
+            continue
+        marge, ligne_commande, commande = m.group(1), lignes[i], m.group(2)
+        attendu = []
+        i += 1
+        while i < len(lignes) and lignes[i].startswith(marge) and not lignes[i][len(marge):].startswith("$ "):
+            if not lignes[i].strip():
+                break
+            attendu.append(lignes[i][len(marge):])
+            i += 1
+        trouves.append((marge, ligne_commande, commande, "\n".join(attendu)))
+    return trouves
+
+
+def environnement(travail, affichage):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "VELDARIX_SHARED_DIR")}
+    maison = travail / "home"
+    env.update(HOME=str(maison), XDG_CONFIG_HOME=str(maison / ".config"),
+               XDG_DATA_HOME=str(maison / ".local/share"), XDG_CACHE_HOME=str(maison / ".cache"),
+               XDG_RUNTIME_DIR=str(travail / "run"), PATH=f"{travail / 'bin'}:{env.get('PATH', '/usr/bin:/bin')}",
+               QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+    if affichage:
+        env["DISPLAY"] = affichage
+    return env
+
+
+def prepare(travail):
+    maison = travail / "home"
+    (maison / "Documents").mkdir(parents=True)
+    (travail / "run").mkdir(mode=0o700)
+    (travail / "bin").mkdir()
+    (travail / "bin/veldarix").symlink_to(executable)
+    (maison / "demande.txt").write_bytes("§Veldarix\n13\nP0100\n400638133393".encode())
+    (maison / "lettre.txt").write_bytes(b"Bonjour\n")
+
+
+def main():
+    if not executable.is_file():
+        sys.exit(f"no program at {executable}: run scripts/build.sh veldarix first")
+    readme = racine / "README.md"
+    texte = readme.read_text(encoding="utf-8")
+    liste = exemples(texte)
+    ecarts = 0
+    with tempfile.TemporaryDirectory() as dossier:
+        travail = pathlib.Path(dossier)
+        prepare(travail)
+        lu, ecrit = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecrit), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                                pass_fds=(ecrit,), stderr=subprocess.DEVNULL)
+        os.close(ecrit)
+        affichage = ":" + os.read(lu, 64).decode().strip()
+        try:
+            for marge, ligne_commande, commande, attendu in liste:
+                if any(ligne.strip() == "..." for ligne in attendu.splitlines()):
+                    continue
+                avec_affichage = "# needs a display" in commande
+                commande = commande.split("  #")[0].strip()
+                resultat = subprocess.run(["bash", "-c", commande + " 2>&1"], capture_output=True,
+                                          env=environnement(travail, affichage if avec_affichage else None),
+                                          cwd=travail / "home", timeout=60)
+                obtenu = resultat.stdout.decode("utf-8", "replace").rstrip("\n")
+                if obtenu != attendu.rstrip("\n"):
+                    ecarts += 1
+                    print(f"$ {commande}\n--- the README shows:\n{attendu}\n--- the program prints:\n{obtenu}\n")
+                    if reecrire:
+                        ancien = "\n".join([ligne_commande] + [marge + l for l in attendu.splitlines()])
+                        nouveau = "\n".join([ligne_commande] + [marge + l for l in obtenu.splitlines()])
+                        texte = texte.replace(ancien, nouveau, 1)
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+            # the clipboard keeper of "-c" ends with the display it served
+    print(f"{len(liste)} examples, {ecarts} differing")
+    if reecrire and ecarts:
+        readme.write_text(texte, encoding="utf-8")
+        print("README.md rewritten with what the program prints")
+    sys.exit(1 if ecarts and not reecrire else 0)
+
+
+if __name__ == "__main__":
+    main()
