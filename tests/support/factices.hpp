@@ -23,10 +23,11 @@
 
 namespace veldarix::essais {
 
-// Every message and question. A question takes the answer the test set: for OK/Cancel and Yes/No,
-// "OK" or "Oui" is true and "Annuler" or "Non" false; for a choice of buttons, or a button and a
-// link, the caption given. With no answer set, each takes its default (the default argument, else
-// no caption).
+// Every message and question. Each dialogue, a message included, takes the answer the test set: the
+// front of `reponses` while it holds any, else what `sur_question` says when it is set, else `reponse`.
+// For OK/Cancel and Yes/No, "OK" or "Oui" is true and "Annuler" or "Non" false; for a choice of
+// buttons, or a button and a link, the caption given. With no answer set, each takes its default (the
+// default argument, else no caption).
 class messages_factices final : public interface_messages {
   public:
     QStringList montres;          // the text of every message and question, in order
@@ -36,6 +37,9 @@ class messages_factices final : public interface_messages {
     QStringList* vers = &journal; // another fake's journal, to keep one order of every call
     std::int64_t bips = 0;        // beeps asked for
     QString reponse;
+    std::deque<QString> reponses; // the answers of the next dialogues, in order
+    // Answers a dialogue from its journal line (the program's own actions at that moment included).
+    std::function<QString(const QString& ligne)> sur_question;
     bool alerte_a_l_ecran = false;
     // Runs while a message is on screen (what the program shows around it at that moment).
     std::function<void()> pendant_message;
@@ -46,35 +50,46 @@ class messages_factices final : public interface_messages {
             pendant_message();
     }
     bool proposition_ok_annuler(const QString& texte, bool defaut, const QString&, std::int64_t) override {
-        note(QStringLiteral("question:") + texte, texte);
-        return oui_ou_non(defaut, QStringLiteral("OK"), QStringLiteral("Annuler"));
+        return oui_ou_non(note(QStringLiteral("question:") + texte, texte), defaut, QStringLiteral("OK"),
+                          QStringLiteral("Annuler"));
     }
     bool proposition_oui_non(const QString& texte, bool defaut, const QString&, std::int64_t) override {
-        note(QStringLiteral("question:") + texte, texte);
-        return oui_ou_non(defaut, QStringLiteral("Oui"), QStringLiteral("Non"));
+        return oui_ou_non(note(QStringLiteral("question:") + texte, texte), defaut, QStringLiteral("Oui"),
+                          QStringLiteral("Non"));
     }
     QString proposition_multi_boutons(const QString& texte, const QString& legende1, const QString& legende2,
                                       const QString& legende3, const QString&) override {
-        note(QStringLiteral("boutons:") + texte + " [" +
-                 QStringList{legende1, legende2, legende3}.join(u'|') + "]",
-             texte);
-        return reponse;
+        return note(QStringLiteral("boutons:") + texte + " [" +
+                        QStringList{legende1, legende2, legende3}.join(u'|') + "]",
+                    texte);
     }
     QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien,
                                     const QString&) override {
-        note(QStringLiteral("lien:") + texte + u'|' + bouton + u'|' + lien, texte);
-        return reponse;
+        return note(QStringLiteral("lien:") + texte + u'|' + bouton + u'|' + lien, texte);
     }
     void bip(std::int64_t n) override { bips += n; }
     bool alerte_affichee() const override { return alerte_a_l_ecran; }
 
+    // Forgets the dialogues shown so far.
+    void oublie() {
+        montres.clear();
+        journal.clear();
+    }
+
   private:
-    void note(const QString& ligne, const QString& texte) {
+    // Records the dialogue and gives its answer.
+    QString note(const QString& ligne, const QString& texte) {
         *vers << ligne;
         montres << texte;
+        if (!reponses.empty()) {
+            QString suivante = reponses.front();
+            reponses.pop_front();
+            return suivante;
+        }
+        return sur_question ? sur_question(ligne) : reponse;
     }
-    bool oui_ou_non(bool defaut, const QString& oui, const QString& non) const {
-        return reponse == oui ? true : reponse == non ? false : defaut;
+    static bool oui_ou_non(const QString& choix, bool defaut, const QString& oui, const QString& non) {
+        return choix == oui ? true : choix == non ? false : defaut;
     }
 };
 

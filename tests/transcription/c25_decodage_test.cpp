@@ -3,8 +3,9 @@
 // 2 of 5 digit patterns. This checks the glyph chart, the digit order within pairs, and the single-digit
 // glyph end of Code S and CIP HR against the data really encoded.
 
-#include "cas_msi_c25.hpp"
 #include "transcription/mac_roman.hpp"
+#include "transcription/table_codages.hpp"
+#include "transcription/transcription_bibliotheque.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@
 #include <random>
 #include <string>
 
-using namespace veldarix::essais;
+using veldarix::texte;
+using veldarix::transcription_bibliotheque::chaine;
 
 namespace {
 
@@ -109,17 +111,19 @@ TEST(C25Decodage, FontStringsReadBackToTheDataReallyEncoded) {
         }
         const bool q = alea() % 2 == 0;
         const auto n = static_cast<std::int64_t>(alea() % 2);
-        for (const auto& [nom, e, donnee] :
-             {std::tuple{"2/5 I", c25e, chiffres}, std::tuple{"Code S", code_s, chiffres},
-              std::tuple{"ITF-14", itf14, chiffres.substr(0, 13)},
-              std::tuple{"CIP HR", cip_hr, chiffres.substr(0, 6)}}) {
+        // 2 of 5 interleaved, Code S, ITF-14 and CIP HR.
+        for (const auto& [numero, donnee] :
+             {std::pair{std::int64_t{7}, chiffres}, std::pair{std::int64_t{16}, chiffres},
+              std::pair{std::int64_t{13}, chiffres.substr(0, 13)},
+              std::pair{std::int64_t{18}, chiffres.substr(0, 6)}}) {
             auto d = texte::depuis_utf8(donnee);
-            chaine f, r, l, c;
+            chaine s, f, r, l, c;
             std::int64_t p = 0;
-            if (e(d, q, n, f, r, l, c, p) != 0) {
+            if (veldarix::transcription_bibliotheque::cherche_codage(numero)->encode(d, q, n, s, f, r, l, c,
+                                                                                     p) != 0) {
                 continue; // too short for ITF-14 or CIP HR, or a CIP 7 special case
             }
-            EXPECT_EQ(decode(f), veldarix::vers_utf8(r)) << nom << " " << donnee;
+            EXPECT_EQ(decode(f), veldarix::vers_utf8(r)) << numero << " " << donnee;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "cas_msi_c25.hpp"
+#include "cas_transcription.hpp"
 #include "transcription/c25.hpp"
 #include "transcription/mac_roman.hpp"
 
@@ -10,9 +10,11 @@
 
 using namespace veldarix;
 
-using namespace veldarix::essais;
 using transcription_bibliotheque::c25_caractereS;
 using transcription_bibliotheque::c25_entrelace;
+using transcription_bibliotheque::chaine;
+using namespace veldarix::transcription_test;
+using enum source_cas;
 
 namespace {
 
@@ -86,61 +88,61 @@ TEST(C25Glyphes, WorkedExamples) {
 }
 
 TEST(C25, WorkedExamples) {
-    const cas_encodeur cas[] = {
-        {"2/5 NE", c25ne, "1234", false, 0, 0, "<1234>", "1234", "1234", "", 0},
-        {"2/5 NE", c25ne, "1234", true, 1, 0, "ç<12348>ç", "12348", "12348", "8", 0},
-        {"2/5 NE", c25ne, "12A4", false, 1, 2, "", "", "", "", 3},
-        {"2/5 NE", c25ne, "12 4", false, 1, 2, "", "", "", "", 3},
-        {"2/5 NE", c25ne, "", false, 0, 0, "<>", "", "", "", 0},
-        {"2/5 NE", c25ne, "", false, 1, 0, "<0>", "0", "0", "0", 0},
-        {"2/5 NE", c25ne, "1234", false, -1, 0, "<12348>", "12348", "12348", "8", 0},
-        {"2/5 I", c25e, "1234", false, 0, 0, "<-E>", "1234", "1234", "", 0},
-        {"2/5 I", c25e, "123", false, 0, 0, "<à8>", "0123", "0123", "", 0},
-        {"2/5 I", c25e, "1234", false, 1, 0, "<à8S>", "012348", "012348", "8", 0},
-        {"2/5 I", c25e, "123", true, 1, 0, "ç<-G>ç", "1236", "1236", "6", 0},
-        {"2/5 I", c25e, "", false, 0, 0, "<>", "", "", "", 0},
-        {"2/5 I", c25e, "", false, 1, 0, "<!>", "00", "00", "0", 0},
-        {"2/5 I", c25e, "1234", false, 2, 0, "<à8S>", "012348", "012348", "8", 0},
-        {"2/5 I", c25e, "1A", false, 1, 2, "", "", "", "", 2},
-        {"ITF-14", itf14, "1234567890123", false, 0, 0, "<-E[q}-B>", "12345678901231", "1 234567 890123 1",
-         "1", 0},
-        {"ITF-14", itf14, "12345678901231", false, 0, 0, "<-E[q}-B>", "12345678901231", "1 234567 890123 1",
-         "1", 0},
+    const cas_transcription cas[] = {
+        {exemple, 6, "1234", false, 0, "", 0, 0, "<1234>", "1234", "1234"},
+        {exemple, 6, "1234", true, 1, "", 0, 0, "ç<12348>ç", "12348", "12348", "8"},
+        {exemple, 6, "12A4", false, 1, "", 2, 3},
+        {exemple, 6, "12 4", false, 1, "", 2, 3},
+        {exemple, 6, "", false, 0, "", 0, 0, "<>"},
+        {exemple, 6, "", false, 1, "", 0, 0, "<0>", "0", "0", "0"},
+        {exemple, 6, "1234", false, -1, "", 0, 0, "<12348>", "12348", "12348", "8"},
+        {exemple, 7, "1234", false, 0, "", 0, 0, "<-E>", "1234", "1234"},
+        {exemple, 7, "123", false, 0, "", 0, 0, "<à8>", "0123", "0123"},
+        {exemple, 7, "1234", false, 1, "", 0, 0, "<à8S>", "012348", "012348", "8"},
+        {exemple, 7, "123", true, 1, "", 0, 0, "ç<-G>ç", "1236", "1236", "6"},
+        {exemple, 7, "", false, 0, "", 0, 0, "<>"},
+        {exemple, 7, "", false, 1, "", 0, 0, "<!>", "00", "00", "0"},
+        {exemple, 7, "1234", false, 2, "", 0, 0, "<à8S>", "012348", "012348", "8"},
+        {exemple, 7, "1A", false, 1, "", 2, 2},
+        {exemple, 13, "1234567890123", false, 0, "", 0, 0, "<-E[q}-B>", "12345678901231", "1 234567 890123 1",
+         "1"},
+        {exemple, 13, "12345678901231", false, 0, "", 0, 0, "<-E[q}-B>", "12345678901231",
+         "1 234567 890123 1", "1"},
         // ITF-14 receives no quiet-zone flag and no count.
-        {"ITF-14", itf14, "1234567890123", true, 0, 0, "<-E[q}-B>", "12345678901231", "1 234567 890123 1",
-         "1", 0},
-        {"ITF-14", itf14, "12345678901234", false, 0, 4, "", "", "", "", 14},
-        {"ITF-14", itf14, "1234567890123X", false, 0, 2, "", "", "", "", 14},
-        {"ITF-14", itf14, "12345678901A", false, 0, 1, "", "", "", "", 0},
-        {"ITF-14", itf14, "123456789012345", false, 0, 1, "", "", "", "", 0},
-        {"ITF-14", itf14, "", false, 0, 1, "", "", "", "", 0},
-        {"Code S", code_s, "1234", false, 0, 0, "<-E>", "1234", "1234", "", 0},
-        {"Code S", code_s, "12345", false, 0, 0, "<-Eì>", "12345", "12345", "", 0},
-        {"Code S", code_s, "1234", false, 1, 0, "<-Eñ>", "12348", "12348", "8", 0},
-        {"Code S", code_s, "1234", true, 1, 0, "ç<-Eñ>ç", "12348", "12348", "8", 0},
-        {"Code S", code_s, "123", false, 1, 0, "<-G>", "1236", "1236", "6", 0},
-        {"Code S", code_s, "", false, 0, 0, "<>", "", "", "", 0},
-        {"Code S", code_s, "", false, 1, 0, "<é>", "0", "0", "0", 0},
-        {"Code S", code_s, "7", false, 0, 0, "<ï>", "7", "7", "", 0},
-        {"Code S", code_s, "12a", false, 1, 2, "", "", "", "", 3},
-        {"CIP HR", cip_hr, "123456", false, 0, 0, "<-E[ê>", "1234562", "1234562", "2", 0},
-        {"CIP HR", cip_hr, "1234562", true, 0, 0, "ç<-E[ê>ç", "1234562", "1234562", "2", 0},
-        {"CIP HR", cip_hr, "1234567", false, 0, 4, "", "", "", "", 7},
-        {"CIP HR", cip_hr, "500000", false, 0, 5, "", "", "", "", 0},
-        {"CIP HR", cip_hr, "12345", false, 0, 1, "", "", "", "", 0},
-        {"CIP HR", cip_hr, "12345678", false, 0, 1, "", "", "", "", 0},
-        {"CIP HR", cip_hr, "12A456", false, 0, 2, "", "", "", "", 3},
+        {exemple, 13, "1234567890123", true, 0, "", 0, 0, "<-E[q}-B>", "12345678901231", "1 234567 890123 1",
+         "1"},
+        {exemple, 13, "12345678901234", false, 0, "", 4, 14},
+        {exemple, 13, "1234567890123X", false, 0, "", 2, 14},
+        {exemple, 13, "12345678901A", false, 0, "", 1},
+        {exemple, 13, "123456789012345", false, 0, "", 1},
+        {exemple, 13, "", false, 0, "", 1},
+        {exemple, 16, "1234", false, 0, "", 0, 0, "<-E>", "1234", "1234"},
+        {exemple, 16, "12345", false, 0, "", 0, 0, "<-Eì>", "12345", "12345"},
+        {exemple, 16, "1234", false, 1, "", 0, 0, "<-Eñ>", "12348", "12348", "8"},
+        {exemple, 16, "1234", true, 1, "", 0, 0, "ç<-Eñ>ç", "12348", "12348", "8"},
+        {exemple, 16, "123", false, 1, "", 0, 0, "<-G>", "1236", "1236", "6"},
+        {exemple, 16, "", false, 0, "", 0, 0, "<>"},
+        {exemple, 16, "", false, 1, "", 0, 0, "<é>", "0", "0", "0"},
+        {exemple, 16, "7", false, 0, "", 0, 0, "<ï>", "7", "7"},
+        {exemple, 16, "12a", false, 1, "", 2, 3},
+        {exemple, 18, "123456", false, 0, "", 0, 0, "<-E[ê>", "1234562", "1234562", "2"},
+        {exemple, 18, "1234562", true, 0, "", 0, 0, "ç<-E[ê>ç", "1234562", "1234562", "2"},
+        {exemple, 18, "1234567", false, 0, "", 4, 7},
+        {exemple, 18, "500000", false, 0, "", 5},
+        {exemple, 18, "12345", false, 0, "", 1},
+        {exemple, 18, "12345678", false, 0, "", 1},
+        {exemple, 18, "12A456", false, 0, "", 2, 3},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_transcription(c);
     }
 }
 
 TEST(C25, MacRomanDigitsEncodeAsUnicodeDigits) {
-    verifie({"2/5 I", c25e, "1234", false, 1, 0, "<à8S>", "012348", "012348", "8", 0},
-            veldarix::encodage_texte::mac_roman);
-    verifie({"CIP HR", cip_hr, "123456", true, 0, 0, "ç<-E[ê>ç", "1234562", "1234562", "2", 0},
-            veldarix::encodage_texte::mac_roman);
+    verifie_transcription(cas_transcription{exemple, 7, "1234", false, 1, "", 0, 0, "<à8S>", "012348",
+                                            "012348", "8", "", veldarix::encodage_texte::mac_roman});
+    verifie_transcription(cas_transcription{exemple, 18, "123456", true, 0, "", 0, 0, "ç<-E[ê>ç", "1234562",
+                                            "1234562", "2", "", veldarix::encodage_texte::mac_roman});
 }
 
 TEST(C25, CheckDigitsAgreeWithAnIndependentMod10) {
@@ -152,15 +154,19 @@ TEST(C25, CheckDigitsAgreeWithAnIndependentMod10) {
             chiffres.push_back(static_cast<char>('0' + alea() % 10));
         }
         const std::string attendu = std::to_string(mod10_attendu(chiffres));
-        std::vector<encodeur> encodeurs = {c25ne, c25e, code_s};
+        // 2 of 5 non-interleaved, interleaved, Code S, and ITF-14 for thirteen digits.
+        std::vector<std::int64_t> numeros = {6, 7, 16};
         if (longueur == 13) {
-            encodeurs.push_back(itf14);
+            numeros.push_back(13);
         }
-        for (const encodeur e : encodeurs) {
+        for (const std::int64_t numero : numeros) {
             auto donnee = t(chiffres);
-            chaine f, r, l, c;
+            chaine s, f, r, l, c;
             std::int64_t p = 0;
-            ASSERT_EQ(e(donnee, false, 1, f, r, l, c, p), 0) << chiffres;
+            ASSERT_EQ(transcription_bibliotheque::cherche_codage(numero)->encode(donnee, false, 1, s, f, r, l,
+                                                                                 c, p),
+                      0)
+                << chiffres;
             EXPECT_EQ(veldarix::vers_utf8(c), attendu) << chiffres;
         }
     }

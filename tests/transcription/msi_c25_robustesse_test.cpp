@@ -1,4 +1,6 @@
-#include "cas_msi_c25.hpp"
+#include "transcription/table_codages.hpp"
+#include "transcription/texte.hpp"
+#include "transcription/transcription_bibliotheque.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +8,13 @@
 #include <string>
 #include <vector>
 
-using namespace veldarix::essais;
+using veldarix::texte;
+using veldarix::transcription_bibliotheque::chaine;
 
 namespace {
 
-struct encodeur_nomme {
-    const char* nom;
-    encodeur fonction;
-};
-
-const encodeur_nomme tous[] = {{"MSI", msi},      {"APB", apb},       {"2/5 NE", c25ne}, {"2/5 I", c25e},
-                               {"ITF-14", itf14}, {"Code S", code_s}, {"CIP HR", cip_hr}};
+// MSI, APB, 2 of 5 non-interleaved and interleaved, ITF-14, Code S and CIP HR.
+const std::int64_t tous[] = {15, 22, 6, 7, 13, 16, 18};
 
 std::vector<std::u32string> donnees_hostiles() {
     std::vector<std::u32string> donnees = {U"",
@@ -50,21 +48,23 @@ TEST(MsiC25Robustesse, HostileDataGiveACodeAndCleanOutputs) {
     for (const auto& donnee_hostile : donnees_hostiles()) {
         for (const auto encodage : {veldarix::encodage_texte::unicode, veldarix::encodage_texte::mac_roman,
                                     veldarix::encodage_texte::windows_latin_1}) {
-            for (const auto& e : tous) {
+            for (const std::int64_t numero : tous) {
+                const auto& e = *veldarix::transcription_bibliotheque::cherche_codage(numero);
+                const std::string nom = veldarix::vers_utf8(e.nom);
                 for (const bool q : {false, true}) {
                     texte donnee{donnee_hostile, encodage};
-                    chaine f = U"?", r = U"?", l = U"?", c = U"?";
+                    chaine s, f = U"?", r = U"?", l = U"?", c = U"?";
                     std::int64_t p = -7;
                     std::int64_t code = -1;
-                    ASSERT_NO_THROW(code = e.fonction(donnee, q, 1, f, r, l, c, p)) << e.nom;
-                    SCOPED_TRACE(std::string(e.nom) + ", datum of " + std::to_string(donnee_hostile.size()));
+                    ASSERT_NO_THROW(code = e.encode(donnee, q, 1, s, f, r, l, c, p)) << nom;
+                    SCOPED_TRACE(nom + ", datum of " + std::to_string(donnee_hostile.size()));
                     EXPECT_EQ(donnee.car, donnee_hostile);
                     ASSERT_TRUE(code >= 0 && code <= 5 && code != 3) << code;
                     if (code == 0) {
                         EXPECT_EQ(p, 0);
                         ASSERT_GE(f.size(), 2u);
                         EXPECT_NE(f.find(U'<'), chaine::npos);
-                        EXPECT_EQ(f.find(U'>'), f.size() - (q && e.fonction != itf14 ? 2 : 1));
+                        EXPECT_EQ(f.find(U'>'), f.size() - (q && numero != 13 ? 2 : 1));
                     } else {
                         EXPECT_TRUE(f.empty() && r.empty() && l.empty() && c.empty());
                         EXPECT_GE(p, 0);

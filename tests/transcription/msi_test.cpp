@@ -1,4 +1,4 @@
-#include "cas_msi_c25.hpp"
+#include "cas_transcription.hpp"
 #include "transcription/msi.hpp"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,10 @@
 
 using namespace veldarix;
 
-using namespace veldarix::essais;
+using transcription_bibliotheque::chaine;
 using transcription_bibliotheque::msi_calcule_checksum;
+using namespace veldarix::transcription_test;
+using enum source_cas;
 
 namespace {
 
@@ -68,64 +70,67 @@ TEST(MsiChecksum, AgreesWithTheLuhnTest) {
 }
 
 TEST(Msi, WorkedExamples) {
-    const cas_encodeur cas[] = {
-        {"MSI", msi, "1234567", false, 1, 0, "<12345674>", "12345674", "12345674", "4", 0},
-        {"MSI", msi, "1234567", true, 1, 0, "ç<12345674>ç", "12345674", "12345674", "4", 0},
-        {"MSI", msi, "1234567", false, 0, 0, "<1234567>", "1234567", "1234567", "", 0},
-        {"MSI", msi, "1234567", false, 2, 0, "<12345674>", "12345674", "12345674", "4", 0},
-        {"MSI", msi, "1234567", false, -1, 0, "<12345674>", "12345674", "12345674", "4", 0},
-        {"MSI", msi, "80523", false, 1, 0, "<805234>", "805234", "805234", "4", 0},
-        {"MSI", msi, "", false, 1, 0, "<0>", "0", "0", "0", 0},
-        {"MSI", msi, "", false, 0, 0, "<>", "", "", "", 0},
-        {"MSI", msi, "", true, 0, 0, "ç<>ç", "", "", "", 0},
-        {"MSI", msi, "12 3", false, 1, 2, "", "", "", "", 3},
-        {"MSI", msi, "x", false, 0, 2, "", "", "", "", 1},
-        {"MSI", msi, "123\u0663", false, 0, 2, "", "", "", "", 4}, // Arabic-Indic three is no digit here
+    const cas_transcription cas[] = {
+        {exemple, 15, "1234567", false, 1, "", 0, 0, "<12345674>", "12345674", "12345674", "4"},
+        {exemple, 15, "1234567", true, 1, "", 0, 0, "ç<12345674>ç", "12345674", "12345674", "4"},
+        {exemple, 15, "1234567", false, 0, "", 0, 0, "<1234567>", "1234567", "1234567"},
+        {exemple, 15, "1234567", false, 2, "", 0, 0, "<12345674>", "12345674", "12345674", "4"},
+        {exemple, 15, "1234567", false, -1, "", 0, 0, "<12345674>", "12345674", "12345674", "4"},
+        {exemple, 15, "80523", false, 1, "", 0, 0, "<805234>", "805234", "805234", "4"},
+        {exemple, 15, "", false, 1, "", 0, 0, "<0>", "0", "0", "0"},
+        {exemple, 15, "", false, 0, "", 0, 0, "<>"},
+        {exemple, 15, "", true, 0, "", 0, 0, "ç<>ç"},
+        {exemple, 15, "12 3", false, 1, "", 2, 3},
+        {exemple, 15, "x", false, 0, "", 2, 1},
+        {exemple, 15, "123\u0663", false, 0, "", 2, 4}, // Arabic-Indic three is no digit here
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_transcription(c);
     }
 }
 
 TEST(Apb, WorkedExamples) {
-    const cas_encodeur cas[] = {
-        {"APB", apb, "123456", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123456", true, 0, 0, "ç<1234566>ç", "1234566", "123-456", "6", 0},
-        {"APB", apb, "1234566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123-4566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "1234-566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123-456", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123\u20134566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123\u22124566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "123\u00AD4566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0},
+    const cas_transcription cas[] = {
+        {exemple, 22, "123456", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123456", true, 0, "", 0, 0, "ç<1234566>ç", "1234566", "123-456", "6"},
+        {exemple, 22, "1234566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123-4566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "1234-566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123-456", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123\u20134566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123\u22124566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "123\u00AD4566", false, 0, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
         // The count is no option of APB: its check digit is always there.
-        {"APB", apb, "123456", false, 1, 0, "<1234566>", "1234566", "123-456", "6", 0},
-        {"APB", apb, "12-34567", false, 0, 2, "", "", "", "", 3},
-        {"APB", apb, "123--4567", false, 0, 2, "", "", "", "", 5},
-        {"APB", apb, "123456-", false, 0, 2, "", "", "", "", 7},
-        {"APB", apb, "-123456", false, 0, 2, "", "", "", "", 1},
-        {"APB", apb, "123_456", false, 0, 2, "", "", "", "", 4},
-        {"APB", apb, "12A", false, 0, 2, "", "", "", "", 3},
-        {"APB", apb, "12345", false, 0, 1, "", "", "", "", 0},
-        {"APB", apb, "12345678", false, 0, 1, "", "", "", "", 0},
-        {"APB", apb, "", false, 0, 1, "", "", "", "", 0},
-        {"APB", apb, "123-4567", false, 0, 4, "", "", "", "", 8},
-        {"APB", apb, "1234567", false, 0, 4, "", "", "", "", 7},
+        {exemple, 22, "123456", false, 1, "", 0, 0, "<1234566>", "1234566", "123-456", "6"},
+        {exemple, 22, "12-34567", false, 0, "", 2, 3},
+        {exemple, 22, "123--4567", false, 0, "", 2, 5},
+        {exemple, 22, "123456-", false, 0, "", 2, 7},
+        {exemple, 22, "-123456", false, 0, "", 2, 1},
+        {exemple, 22, "123_456", false, 0, "", 2, 4},
+        {exemple, 22, "12A", false, 0, "", 2, 3},
+        {exemple, 22, "12345", false, 0, "", 1},
+        {exemple, 22, "12345678", false, 0, "", 1},
+        {exemple, 22, "", false, 0, "", 1},
+        {exemple, 22, "123-4567", false, 0, "", 4, 8},
+        {exemple, 22, "1234567", false, 0, "", 4, 7},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_transcription(c);
     }
 }
 
 TEST(Apb, DashLikeSeparatorsFollowTheEncodingOfTheDatum) {
     using veldarix::encodage_texte;
-    const cas_encodeur accepte = {"APB",       apb,       "123\u20134566", false, 0, 0,
-                                  "<1234566>", "1234566", "123-456",       "6",   0};
-    verifie(accepte, encodage_texte::mac_roman); // the en dash is Mac Roman 208
-    verifie({"APB", apb, "123\u00964566", false, 0, 0, "<1234566>", "1234566", "123-456", "6", 0});
+    // The en dash is Mac Roman 208.
+    verifie_transcription(cas_transcription{exemple, 22, "123\u20134566", false, 0, "", 0, 0, "<1234566>",
+                                            "1234566", "123-456", "6", "", encodage_texte::mac_roman});
+    verifie_transcription(cas_transcription{exemple, 22, "123\u00964566", false, 0, "", 0, 0, "<1234566>",
+                                            "1234566", "123-456", "6"});
     // U+0096 and the soft hyphen are dash-like as Windows and Unicode codes only; Mac Roman has neither.
-    verifie({"APB", apb, "123\u00964566", false, 0, 2, "", "", "", "", 4}, encodage_texte::mac_roman);
-    verifie({"APB", apb, "123\u00AD4566", false, 0, 2, "", "", "", "", 4}, encodage_texte::mac_roman);
+    verifie_transcription(cas_transcription{exemple, 22, "123\u00964566", false, 0, "", 2, 4, "", "", "", "",
+                                            "", veldarix::encodage_texte::mac_roman});
+    verifie_transcription(cas_transcription{exemple, 22, "123\u00AD4566", false, 0, "", 2, 4, "", "", "", "",
+                                            "", veldarix::encodage_texte::mac_roman});
 }
 
 TEST(Apb, CheckDigitAgreesWithTheLuhnTest) {

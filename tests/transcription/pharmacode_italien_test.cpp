@@ -2,6 +2,7 @@
 #include "nom_de_cas.hpp"
 
 using namespace veldarix;
+using namespace veldarix::transcription_test;
 
 namespace {
 
@@ -11,7 +12,8 @@ TEST_P(PharmacodeItalien, Transcribes) {
 }
 
 cas_transcription reussi(std::string donnee, std::string base_32, std::string legende, bool q = false) {
-    return {.numero = 21,
+    return {.source = source_cas::exemple,
+            .numero = 21,
             .donnee = std::move(donnee),
             .q = q,
             .f = (q ? "<*" : "*") + base_32 + (q ? "*>" : "*"),
@@ -20,7 +22,7 @@ cas_transcription reussi(std::string donnee, std::string base_32, std::string le
 }
 
 cas_transcription echec(std::string donnee, std::int64_t code, std::int64_t p) {
-    return {.numero = 21, .donnee = std::move(donnee), .code = code, .p = p};
+    return {.source = source_cas::exemple, .numero = 21, .donnee = std::move(donnee), .code = code, .p = p};
 }
 
 // 12,345,676 is 0CSSBD in base 32.

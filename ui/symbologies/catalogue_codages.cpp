@@ -2,6 +2,8 @@
 // spaces before ":", ";" and "!" and inside « », stored CR and LF line ends).
 #include "ui/symbologies/catalogue_codages.hpp"
 
+#include "transcription/table_codages.hpp"
+
 #include <algorithm>
 
 namespace veldarix::objectif {
@@ -28,8 +30,14 @@ const char* const usage_nombres_compacts =
     "du nombre de caractères après lecture.";
 const char* const contenu_nombre_quelconque = "Nombre de taille quelconque.";
 
+using enum transcription_bibliotheque::enum_codage;
+
+constexpr std::int64_t de(transcription_bibliotheque::enum_codage codage) {
+    return static_cast<std::int64_t>(codage);
+}
+
+// A row names its symbology by number: its name is the symbology table's. "Ean 14" is no symbology.
 struct rangee {
-    const char* nom;
     std::int64_t numero;
     const char* image;
     const char* page;
@@ -39,14 +47,14 @@ struct rangee {
 };
 
 const rangee rangees[] = {
-    {"Ean 13", 1, "ean_13", "utiliser/codages/codage_ean.html", 1,
+    {de(ean_13), "ean_13", "utiliser/codages/codage_ean.html", 1,
      "Marquage du numéro d'identification mondiale sur les produits de grande distribution, ainsi que sur "
      "les médicaments sauf en France, Allemagne, Italie et Belgique.\rMarquage du numéro ISSN sur les "
      "périodiques.\rPour le marquage du numéro ISBN sur les livres, utilisez plutôt le codage ISBN.",
      "13 chiffres incluant un caractère de contrôle en 13ème position.\rUne extension de 2 ou 5 chiffres "
      "peut être ajoutée pour coder 15 ou 18 chiffres.\rLe chiffre de contrôle sera contrôlé ou inséré avant "
      "génération du code-barres, aussi vous pouvez saisir 12, 13, 14, 15, 17 ou 18 chiffres."},
-    {"ISBN", 20, "ean_isbn", "utiliser/codages/codage_isbn.html", 2,
+    {de(isbn), "ean_isbn", "utiliser/codages/codage_isbn.html", 2,
      "Marquage du numéro ISBN sur couvertures de livre.\rISBN = International Standard Book Number.",
      "13 chiffres se décomposant comme suit :\n- un entête composé de 3 chiffres 978 ou 979\u00A0;\n- 9 "
      "chiffres composant le numéro du livre, identiques aux 9 premiers chiffres d'un ancien numéro ISBN de "
@@ -61,13 +69,13 @@ const rangee rangees[] = {
      "numéro ISBN commençant par 978 ou 979, avec ou sans 13ème caractère de contrôle.\n\nDe plus, ces "
      "chiffres peuvent être précédés des lettres «\u00A0ISBN\u00A0», suivies ou non d'un espace, et être "
      "séparés par des signes «\u00A0moins » ou «\u00A0tiret\u00A0»."},
-    {"Ean 8", 2, "ean_8", "utiliser/codages/codage_ean.html#8", 1,
+    {de(ean_8), "ean_8", "utiliser/codages/codage_ean.html#8", 1,
      "Marquage du numéro d'identification mondiale sur les produits de grande distribution, lorsque la place "
      "manque pour un symbole Ean 13.",
      "8 chiffres incluant un caractère de contrôle en 8ème position.\rUne extension de 2 ou 5 chiffres peut "
      "être ajoutée pour coder 10 ou 13 chiffres.\rLe chiffre de contrôle sera contrôlé ou inséré avant "
      "génération du code-barres, aussi vous pouvez saisir 7, 8, 9, 10, 12 ou 13 chiffres."},
-    {"Ean 14", numero_ean_14, "ean_14", "choisir/choisir_ean14.html", 3,
+    {numero_ean_14, "ean_14", "choisir/choisir_ean14.html", 3,
      "Ean 14 n'est pas un code-barres. C'est un nombre de 14 chiffres qui peut être exprimé par deux types "
      "de code-barres\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / GS1 128.\rCe nombre est significatif "
      "d'un produit de grande consommation ou d'un sur-emballage d'un tel produit, tel que carton "
@@ -76,18 +84,18 @@ const rangee rangees[] = {
      "numéro de produit\u00A0;\r- 12 chiffres constitutifs d'un numéro de produit\u00A0;\r- 1 "
      "chiffre-caractère de contrôle.\rAttention, en Ean/GS1 128, ce nombre doit être précédé d'un "
      "identifiant de données 01 ou 02 !"},
-    {"Code 39", 3, "c39", "utiliser/codages/codage_c39.html", 4,
+    {de(code_39), "c39", "utiliser/codages/codage_c39.html", 4,
      "Codage le plus simple d'emploi assurant une très bonne sécurité.\rConseillé en gestion interne et en "
      "l'absence de minuscules, de signes spécifiques ou de cahier des charges contraignant.",
      "Information de taille quelconque composée de chiffres, de majuscules et de signes espace, dollar, "
      "pourcentage, plus, moins, point et division."},
-    {"CIP 39", 17, "c39_cip", "utiliser/codages/codage_cip39.html", 5,
+    {de(cip_39), "c39_cip", "utiliser/codages/codage_cip39.html", 5,
      "Marquage du numéro d'autorisation de mise sur le marché «\u00A0AMM\u00A0» sur les emballages de "
      "médicaments français.",
      "7 chiffres ou 13 chiffres incluant un caractère de contrôle spécifique en dernière position.\nCe "
      "caractère de contrôle sera contrôlé ou ajouté avant génération du code-barres.\nVous pouvez donc "
      "saisir 6 ou 7 ou 12 ou 13 chiffres."},
-    {"PZN", 19, "c39_pzn", "utiliser/codages/codage_pzn.html", 5,
+    {de(pzn), "c39_pzn", "utiliser/codages/codage_pzn.html", 5,
      "Codage du «\u00A0Pharma Zentral Nummer\u00A0» sur les emballages de médicaments allemands.",
      "PZN8 : 8 chiffres dont un caractère de contrôle spécifique en 8ème position, précédés par un signe "
      "moins, évolution du codage à utiliser à compter du 1er janvier 2013.\r\rPZN7 : 7 chiffres dont un "
@@ -97,68 +105,68 @@ const rangee rangees[] = {
      "ainsi que le signe moins.\r\rDes lettres «\u00A0PZN\u00A0», présentes dans la légende, ne sont pas "
      "intégrées aux barres.\r\rVous pouvez saisir dans Veldarix :\r- PZN8 : 7 ou 8 chiffres ;\r- PZN7 : 6 ou "
      "7 chiffres ;\rprécédés ou non des lettres «\u00A0PZN\u00A0» et du signe moins.\r\r"},
-    {"Italian Pharmacode", 21, "c39_ital", "utiliser/codages/codage_italian_pharmacode.html", 2,
+    {de(pharmacode_italien), "c39_ital", "utiliser/codages/codage_italian_pharmacode.html", 2,
      "Marquage de la référence sur les emballages de médicaments italiens.",
      "6 chiffres ou lettres majuscules sauf A, E, I et O.\rAprès décompression par un lecteur code-barres, "
      "cette information fournit 9 chiffres.\rDans la légende, ces 9 chiffres doivent être précédés de la "
      "lettre «\u00A0A\u00A0».\rDans Veldarix, vous pouvez saisir l'information comprimée (6 caractères) ou "
      "non (9 chiffres, avec ou sans la lettre «\u00A0A\u00A0» devant)."},
-    {"Upc-A", 4, "upc_a", "utiliser/codages/codage_upc.html", 2,
+    {de(upc_a), "upc_a", "utiliser/codages/codage_upc.html", 2,
      "Marquage du numéro d'identification américain sur les produits grand public et les médicaments, pour "
      "distribution aux USA et au Canada.",
      "12 chiffres incluant un caractère de contrôle en 12ème position.\rUne extension de 2 ou 5 chiffres "
      "peut être ajoutée pour coder 14 ou 17 chiffres.\rLe chiffre de contrôle sera contrôlé ou inséré avant "
      "génération du code-barres, aussi vous pouvez saisir 11, 12, 13, 14, 16 ou 17 chiffres."},
-    {"Upc-E", 5, "upc_e", "utiliser/codages/codage_upc.html#E", 2,
+    {de(upc_e), "upc_e", "utiliser/codages/codage_upc.html#E", 2,
      "Marquage du numéro d'identification américain sur les produits grand public et les médicaments, pour "
      "distribution aux USA et au Canada, lorsque la place manque pour un symbole Upc-A.",
      "7 chiffres incluant un caractère de contrôle en 7ème position.\rUne extension de 2 ou 5 chiffres peut "
      "être ajoutée pour coder 9 ou 12 chiffres.\rLe chiffre de contrôle sera contrôlé ou inséré avant "
      "génération du code-barres, aussi vous pouvez saisir 6, 7, 8, 9, 11 ou 12 chiffres."},
-    {"Code 2/5 non entrelacé", 6, "c25ne", "utiliser/codages/codage_ne25.html", 4,
+    {de(c25_non_entrelace), "c25ne", "utiliser/codages/codage_ne25.html", 4,
      "Codage aisé de nombre avec sécurité réduite. La sécurité peut-être augmentée par l'ajout d'un "
      "caractère de contrôle ou par le contrôle du nombre de caractères après lecture.",
      contenu_nombre_quelconque},
-    {"Code 2/5 entrelacé", 7, "c25e", "utiliser/codages/codage_e25.html", 4, usage_nombres_compacts,
+    {de(c25_entrelace), "c25e", "utiliser/codages/codage_e25.html", 4, usage_nombres_compacts,
      "Information composée finalement de chiffres en nombre pair quelconque. Lorsque le nombre de "
      "chiffres\u00A0:\n- est impair sans demande d'ajout d'un caractère de contrôle\u00A0;\n- est pair avec "
      "demande d'ajout d'un caractère de contrôle\u00A0;\nun zéro est automatiquement ajouté à gauche et un "
      "message de signalement est généré."},
-    {"ITF 14", 13, "c25e_itf", "utiliser/codages/codage_itf.html", 6,
+    {de(itf_14), "c25e_itf", "utiliser/codages/codage_itf.html", 6,
      "Marquage d'un numéro «\u00A0Ean 14\u00A0» sur un sur-emballage de produits de grande consommation "
      "(carton d'expédition, palette, container, etc)",
      "Nombre de 14 chiffres composé de\u00A0:\r- 1 chiffre d'extension du numéro de produit\u00A0;\r- 12 "
      "chiffres constitutifs du numéro de produit\u00A0;\r- 1 chiffre-caractère de contrôle. Ce chiffre sera "
      "soit ajouté, soit vérifié avant génération du symbole.\rVous pouvez donc saisir 13 ou 14 chiffres."},
-    {"Code S", 16, "cs", "utiliser/codages/codage_code_s.html", 4, usage_nombres_compacts,
+    {de(code_s), "cs", "utiliser/codages/codage_code_s.html", 4, usage_nombres_compacts,
      contenu_nombre_quelconque},
-    {"CIP HR", 18, "cs_ciphr", "utiliser/codages/codage_ciphr.html", 2,
+    {de(cip_hr), "cs_ciphr", "utiliser/codages/codage_ciphr.html", 2,
      "Marquage du numéro d'autorisation de mise sur le marché «\u00A0AMM\u00A0» sur les emballages de "
      "médicaments français, lorsque la place manque pour utiliser un symbole CIP 39.",
      "7 chiffres incluant un caractère de contrôle spécifique en dernière position.\nCe caractère de "
      "contrôle sera contrôlé ou ajouté avant génération du code-barres.\nVous pouvez donc saisir 6 ou 7 "
      "chiffres."},
-    {"Code 128 jeux A, B et C optimisés", 8, "c128_o", "utiliser/codages/codage_c128.html", 7,
+    {de(c128_optimise), "c128_o", "utiliser/codages/codage_c128.html", 7,
      "Codage d'informations très diverses, avec optimisation de la largeur du symbole par mixage des jeux A, "
      "B et C.\rCe codage n'est pas compatible avec les polices légendées. Lorsqu'une légende est souhaitée, "
      "elle devra être obtenue par une deuxième ligne de texte.\rTrès bonne sécurité. Choix recommandé.",
      "Information composée d'un nombre quelconque de chiffres, majuscules et minuscules, signes et "
      "caractères de contrôle d'ordre ASCII compris entre 0 et 127, dont tabulation et changement_de_ligne, "
      "ainsi que caractères de fonction FNC1 à FNC4."},
-    {"Code 128 jeu A seulement", 9, "c128_a", "utiliser/codages/codage_c128.html#ABC", 1,
+    {de(c128_a), "c128_a", "utiliser/codages/codage_c128.html#ABC", 1,
      "Codage d'informations alphanumériques diverses, avec caractères de contrôle d'ordre inférieur à Ascii "
      "32 mais sans optimisation de longueur ou respect d'un cahier des charges imposant le jeu A.\rTrès "
      "bonne sécurité.",
      "Information de taille quelconque composée de chiffres, majuscules, signes d'ordre ASCII compris entre "
      "32 et 95, caractères de contrôle d'ordre ASCII compris entre 0 et 31, caractères de fonction FNC1 à "
      "FNC4."},
-    {"Code 128 jeu B seulement", 10, "c128_b", "utiliser/codages/codage_c128.html#ABC", 1,
+    {de(c128_b), "c128_b", "utiliser/codages/codage_c128.html#ABC", 1,
      "Codage d'informations alphanumériques diverses sans optimisation de longueur, ou respect d'un cahier "
      "des charges imposant le jeu B.\rTrès bonne sécurité.",
      "Information composée d'un nombre quelconque de chiffres, de majuscules et de minuscules, de signes et "
      "caractères de contrôle d'ordre ASCII compris entre 32 et 127 et de caractères de fonction FNC1 à "
      "FNC4."},
-    {"Code 128 jeu C seulement", 11, "c128_c", "utiliser/codages/codage_c128.html#ABC", 1,
+    {de(c128_c), "c128_c", "utiliser/codages/codage_c128.html#ABC", 1,
      "Obtention de symboles numériques compressés, légendés ou non, ou respect d'un cahier des charges "
      "imposant le jeu C.\rNuméros RPPS, FINESS ou AM sur ordonnances françaises, sécurisées ou non (police "
      "recommandée C128T24C).\rTrès bonne sécurité.",
@@ -167,7 +175,7 @@ const rangee rangees[] = {
      "ces nombres est impair, le dernier chiffre de ce nombre sera exprimé en jeu B.\n\nLes caractères FNC1 "
      "devront être saisis sous l'une des deux formes «\u00A0§§1\u00A0» ou «\u00A0Ü\u00A0» (U majuscule trema "
      "de code ANSI 220)."},
-    {"Ean 128 - GS1 128", 12, "c128_ean_GS1", "utiliser/codages/codage_gs1_128.html", 2,
+    {de(gs1_128), "c128_ean_GS1", "utiliser/codages/codage_gs1_128.html", 2,
      "Marquage de différentes informations sur des sur-emballages de produits de grande consommation, par "
      "exemple :\r- numéros d'expédition\u00A0;\r- numéro de lot\u00A0;\r- date de production\u00A0;\r- date "
      "limite de vente, etc\u00A0;\rsur carton d'expédition, palettes ou containers.",
@@ -176,23 +184,23 @@ const rangee rangees[] = {
      "prédéterminé ou non de chiffres et/ou de caractères d'ordre Ascii compris entre 32 et 126 (majuscules, "
      "minuscules, signes).\n\nLes caractères de fonction «\u00A0FNC1\u00A0» nécessaires à la structuration "
      "du message sont automatiquement ajoutés par ce logiciel."},
-    {"CIP 128", 23, "c128_cip", "utiliser/codages/codage_cip128.html", 5,
+    {de(cip_128), "c128_cip", "utiliser/codages/codage_cip128.html", 5,
      "Marquage du numéro d'autorisation de mise sur le marché «\u00A0AMM\u00A0» sur les emballages de "
      "médicaments français.  ",
      "13 chiffres incluant un caractère de contrôle spécifique en dernière position.\nCe caractère de "
      "contrôle sera contrôlé ou ajouté avant génération du code-barres.\nVous pouvez donc saisir 12 ou 13 "
      "chiffres."},
-    {"Codabar", 14, "codabar", "utiliser/codages/codage_codabar.html", 1,
+    {de(codabar), "codabar", "utiliser/codages/codage_codabar.html", 1,
      "Anciennement utilisé dans les industries du sang, du transport et de la photographie, ainsi qu'en "
      "gestion interne.",
      "Information composée d'un nombre quelconque de chiffres et de signes dollar, plus, moins, point, "
      "double-point et division.\rPermet également le choix des caractères start et stop parmi les 4 lettres "
      "A, B, C et D."},
-    {"MSI", 15, "msi", "utiliser/codages/codage_msi.html", 1,
+    {de(msi), "msi", "utiliser/codages/codage_msi.html", 1,
      "Codage aisé de nombre avec sécurité très réduite. La sécurité peut-être augmentée par l'ajout d'un ou "
      "deux caractères de contrôle ou par le contrôle du nombre de caractères après lecture.",
      "Information composée d'un nombre quelconque de chiffres."},
-    {"APB", 22, "msi_apb", "utiliser/codages/codage_msi_apb.html", 2,
+    {de(apb), "msi_apb", "utiliser/codages/codage_msi_apb.html", 2,
      "Marquage de la référence APB, également connu sous le nom CNK, sur les emballages de médicaments "
      "belges.\rAPB = Association Pharmaceutique Belge.\rCNK = Code National Kode.",
      "7 chiffres dont 1 caractère de contrôle «\u00A0modulo\u00A010\u00A0» en dernière position.\rCe "
@@ -201,6 +209,14 @@ const rangee rangees[] = {
      "un signe moins puis les 3 chiffres suivants ;\r- les 4 premiers chiffres, un signe moins puis les 3 "
      "derniers chiffres."},
 };
+
+QString nom_de(std::int64_t numero) {
+    if (numero == numero_ean_14) {
+        return QStringLiteral("Ean 14");
+    }
+    const std::u32string_view nom = transcription_bibliotheque::cherche_codage(numero)->nom;
+    return QString::fromUcs4(nom.data(), static_cast<qsizetype>(nom.size()));
+}
 
 // One keyword and the names of its rows, in row order.
 struct mot_recherche {
@@ -303,9 +319,9 @@ const std::vector<ligne_catalogue>& catalogue() {
     static const std::vector<ligne_catalogue> lignes = [] {
         std::vector<ligne_catalogue> l;
         for (const rangee& r : rangees) {
-            l.push_back({QString::fromUtf8(r.nom), r.numero, QString::fromUtf8(r.usage),
-                         QString::fromUtf8(r.contenu), QString::fromUtf8(r.image),
-                         QString::fromUtf8(legendes[r.legende - 1]), QString::fromUtf8(r.page)});
+            l.push_back({nom_de(r.numero), r.numero, QString::fromUtf8(r.usage), QString::fromUtf8(r.contenu),
+                         QString::fromUtf8(r.image), QString::fromUtf8(legendes[r.legende - 1]),
+                         QString::fromUtf8(r.page)});
         }
         return l;
     }();

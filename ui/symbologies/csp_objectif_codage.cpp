@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/controles_ecran.hpp"
 #include "foundation/widgets/page_web.hpp"
+#include "transcription/table_codages.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
@@ -163,7 +164,7 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
         refus = QStringLiteral(
             "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
             "GS1 128.");
-    } else if (numero < 1 || numero > 23) {
+    } else if (transcription_bibliotheque::cherche_codage(numero) == nullptr) {
         // No row of this catalogue gets here: it keeps anything but a symbology number of this version
         // out of the current symbology.
         refus = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "ui/symbologies/catalogue_codages.hpp"
 
 #include "impression_qstring.hpp"
+#include "transcription/table_codages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,16 @@ TEST(Catalogue, ChaqueNumeroUneFoisEtEan14Seul) {
     }
     EXPECT_FALSE(position_du_numero(24));
     EXPECT_FALSE(position_du_numero(0));
+}
+
+// A symbology added to the symbology table shows in the chooser under the table's name.
+TEST(Catalogue, ChaqueCodageDeLaTableASaLigne) {
+    for (const auto& codage : veldarix::transcription_bibliotheque::codages()) {
+        const auto position = position_du_numero(codage.valeur());
+        ASSERT_TRUE(position) << codage.valeur();
+        EXPECT_EQ(catalogue()[static_cast<std::size_t>(*position)].nom,
+                  QString::fromUcs4(codage.nom.data(), static_cast<qsizetype>(codage.nom.size())));
+    }
 }
 
 TEST(Catalogue, NomsComparesExactement) {

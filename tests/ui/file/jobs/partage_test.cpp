@@ -145,13 +145,12 @@ TEST(RapportFichier, QuestionQuitter) {
         csp_partage_un::question_quitter(csp_partage_un::situation_transcription),
         QStringLiteral(u"Veldarix\n\nUn fichier de données variables est en cours de transcription. \n\n"
                        u"Souhaitez-vous le fermer en l'état et quitter Veldarix\u00A0?"));
-    test::fil_factice fil;
-    test::messages_factices messages;
+    essais::messages_factices messages;
     messages.reponses = {"Fermer et quitter", "", "Annuler"};
     EXPECT_TRUE(csp_partage_un::quitter_thread(messages, csp_partage_un::situation_creation));
     EXPECT_TRUE(csp_partage_un::quitter_thread(messages, csp_partage_un::situation_creation)); // Escape
     EXPECT_FALSE(csp_partage_un::quitter_thread(messages, csp_partage_un::situation_creation));
-    EXPECT_TRUE(messages.dialogues[0].texte.contains(u"en cours de création. \n\n"));
+    EXPECT_TRUE(messages.montres[0].contains(u"en cours de création. \n\n"));
 }
 
 TEST(OptionsSortie, FinDeLigneSelonLeCodage) {

@@ -224,7 +224,7 @@ TEST_F(LecturePrevisu, EcourterPuisAnnuler) {
         SCOPED_TRACE(puis_annuler);
         lignes.vide();
         conduite.fin_vue = false;
-        conduite.messages.sur_question = [&](const test::messages_factices::dialogue&) -> QString {
+        conduite.messages.sur_question = [&](const QString&) -> QString {
             lecture.ecourter();
             if (puis_annuler)
                 lecture.annuler();

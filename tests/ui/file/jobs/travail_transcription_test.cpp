@@ -18,8 +18,6 @@
 using namespace veldarix;
 using namespace Qt::StringLiterals;
 using comptes = csp_partage_un::comptes_fichier;
-using dialogue = test::messages_factices::dialogue;
-using sorte = test::messages_factices::sorte;
 
 namespace {
 
@@ -58,9 +56,10 @@ class TravailTranscription : public ::testing::Test {
     QString sortie() const { return dossier.filePath("resultat.csv"); }
     // The report shown at the end, or empty.
     QString rapport_montre() const {
-        for (const dialogue& d : conduite.messages.dialogues)
-            if (d.genre == sorte::bouton_lien)
-                return d.texte;
+        const auto& m = conduite.messages;
+        for (qsizetype i = 0; i < m.journal.size(); ++i)
+            if (m.journal[i].startsWith(u"lien:"))
+                return m.montres[i];
         return {};
     }
     QTemporaryDir dossier;
@@ -137,7 +136,7 @@ TEST_F(TravailTranscription, FichiersDeReferenceDansChaqueCodage) {
     };
     for (const cas& c : table) {
         SCOPED_TRACE(c.entree);
-        conduite.messages.dialogues.clear();
+        conduite.messages.oublie();
         const QString entree = test::fixture(QStringLiteral("entree/") + c.entree);
         ASSERT_EQ(travail.ouvre(parametres(entree, c.codage_choisi, c.delimiteur, sortie(), c.sortie)),
                   QString());
@@ -185,9 +184,10 @@ TEST_F(TravailTranscription, ArretSurErreurPoursuiviPartout) {
     ASSERT_TRUE(conduite.execute(travail));
     const QString tete = travail_transcription::rapport_initie();
     std::vector<QString> questions;
-    for (const dialogue& d : conduite.messages.dialogues)
-        if (d.genre == sorte::multi_boutons)
-            questions.push_back(d.texte);
+    const auto& m = conduite.messages;
+    for (qsizetype i = 0; i < m.journal.size(); ++i)
+        if (m.journal[i].startsWith(u"boutons:"))
+            questions.push_back(m.montres[i]);
     const std::vector<QString> attendues = {
         tete + erreur_caractere + u"\ndans le 2ème enregistrement de la 1ère ligne du fichier !"_s,
         tete + u"Erreur : guillemets nécessaires dans le 6ème enregistrement de la 2ème ligne du fichier !"_s,
@@ -221,8 +221,8 @@ TEST_F(TravailTranscription, AnnulationGardeLesEnregistrementsFaits) {
     auto p = parametres(test::fixture("entree/utf8_bom_pointvirgule_crlf.csv"), "Unicode UTF-8", 59, sortie(),
                         virgule_utf8_lf);
     p.arret_sur_erreur = true;
-    conduite.messages.sur_question = [this](const dialogue& d) -> QString {
-        if (d.genre != sorte::multi_boutons)
+    conduite.messages.sur_question = [this](const QString& ligne) -> QString {
+        if (!ligne.startsWith(u"boutons:"))
             return "OK";
         conduite.jauge.arret_premature_demande = true; // pressed while the question was up
         return "Poursuivre";
@@ -244,7 +244,7 @@ TEST_F(TravailTranscription, QuitterPendantUneQuestion) {
                         virgule_utf8_lf);
     p.arret_sur_erreur = true;
     bool quitte = false;
-    conduite.messages.sur_question = [&](const dialogue&) -> QString {
+    conduite.messages.sur_question = [&](const QString&) -> QString {
         travail.arreter_pour_quitter();
         quitte = true;
         return "Poursuivre";
@@ -254,7 +254,7 @@ TEST_F(TravailTranscription, QuitterPendantUneQuestion) {
     ASSERT_TRUE(conduite.fil.pompe_jusqua([&] { return quitte; }));
     EXPECT_TRUE(travail.fini());
     EXPECT_FALSE(conduite.jauge.run_en_cours());
-    EXPECT_EQ(conduite.messages.dialogues.size(), 1u); // the question only: no report during the quit
+    EXPECT_EQ(conduite.messages.montres.size(), 1u); // the question only: no report during the quit
     EXPECT_EQ(test::octets(sortie()),
               QStringLiteral(u"réf,code,%1,,,libellé").arg(erreur_caractere).toUtf8());
     EXPECT_EQ(test::noms_dans(dossier.path()), QStringList({"resultat.csv"}));
@@ -311,7 +311,7 @@ TEST_F(TravailTranscription, EnregistrementTropLongArreteParLUtilisateur) {
     conduite.messages.reponses = {"Annuler"};
     ASSERT_EQ(travail.ouvre(parametres(entree, "Unicode UTF-8", 59, sortie(), virgule_utf8_lf)), QString());
     ASSERT_TRUE(conduite.execute(travail));
-    EXPECT_TRUE(conduite.messages.dialogues[0].texte.startsWith("10000 caractères"));
+    EXPECT_TRUE(conduite.messages.montres[0].startsWith("10000 caractères"));
     EXPECT_EQ(test::octets(sortie()), "A,ABC,*ABCX*,X,*ABCX*");
     EXPECT_EQ(travail.bilan().comptes, (comptes{1, 1, true, 0, 0, 0, 0}));
     EXPECT_TRUE(rapport_montre().endsWith(
@@ -323,7 +323,7 @@ TEST_F(TravailTranscription, EnregistrementTropLongArreteParLUtilisateur) {
 TEST_F(TravailTranscription, ErreurDeLecture) {
     for (const QString& entree : {QStringLiteral("/proc/self/mem"), dossier.filePath("absent.csv")}) {
         SCOPED_TRACE(entree.toStdString());
-        conduite.messages.dialogues.clear();
+        conduite.messages.oublie();
         test::ecrit_octets(sortie(), "ancien");
         ASSERT_EQ(travail.ouvre(parametres(entree, "Unicode UTF-8", 59, sortie(), virgule_utf8_lf)),
                   QString());
@@ -372,8 +372,8 @@ TEST_F(TravailTranscription, ExceptionDansLeTravail) {
     ASSERT_TRUE(conduite.execute(travail));
     EXPECT_TRUE(travail.exception());
     EXPECT_TRUE(conduite.fin_vue);
-    ASSERT_FALSE(conduite.messages.dialogues.empty());
-    EXPECT_EQ(conduite.messages.dialogues.back().texte, messages_travaux::erreur_inattendue);
+    ASSERT_FALSE(conduite.messages.montres.empty());
+    EXPECT_EQ(conduite.messages.montres.back(), messages_travaux::erreur_inattendue);
     EXPECT_EQ(test::octets(sortie()), "ancien");
     EXPECT_EQ(test::noms_dans(dossier.path()), QStringList({"resultat.csv"}));
 }

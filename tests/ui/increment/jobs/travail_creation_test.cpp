@@ -16,8 +16,6 @@
 using namespace veldarix;
 using namespace Qt::StringLiterals;
 using comptes = csp_partage_un::comptes_fichier;
-using dialogue = test::messages_factices::dialogue;
-using sorte = test::messages_factices::sorte;
 
 namespace {
 
@@ -49,7 +47,7 @@ class TravailCreation : public ::testing::Test {
         return p;
     }
     QString dernier_dialogue() const {
-        return conduite.messages.dialogues.empty() ? QString() : conduite.messages.dialogues.back().texte;
+        return conduite.messages.montres.empty() ? QString() : conduite.messages.montres.back();
     }
 
     QTemporaryDir dossier;
@@ -79,7 +77,7 @@ TEST_F(TravailCreation, FichierUtf16ToujoursAvecLegende) {
     EXPECT_EQ(travail.bilan().valeur_variable_finale, "0101");
     EXPECT_EQ(travail.bilan().comptes, (comptes{3, 3, false, 0, 0, 0, 0}));
     EXPECT_TRUE(dernier_dialogue().endsWith(u"\n\n3 lignes ont été créées correctement"_s));
-    EXPECT_EQ(conduite.messages.dialogues.back().genre, sorte::bouton_lien);
+    EXPECT_TRUE(conduite.messages.journal.back().startsWith(u"lien:"));
 }
 
 // The data column is quoted when it holds the delimiter, whatever the delimiter: a tab typed into a
@@ -130,14 +128,14 @@ TEST_F(TravailCreation, QuestionsDeLaBoucle) {
     p.arret_sur_erreur = true;
     travail.ouvre(std::move(p));
     ASSERT_TRUE(conduite.execute(travail));
-    EXPECT_EQ(conduite.messages.dialogues.at(0).texte,
+    EXPECT_EQ(conduite.messages.montres.at(0),
               tete + u"Erreur : présence d'un caractère invalide\ndans la 2ème ligne générée\u00A0!"_s);
     EXPECT_EQ(travail.bilan().comptes, (comptes{3, 2, false, 0, 0, 1, 0}));
     EXPECT_EQ(test::octets(sortie()),
               u"1\t*1*\n2\tErreur : présence d'un caractère invalide\n3\t*3*"_s.toUtf8());
 
     // A data column that needs the quotes that "jamais" refuses: asked about after it is written.
-    conduite.messages.dialogues.clear();
+    conduite.messages.oublie();
     auto code_128_b = std::make_unique<classe_objet_transcripteur>();
     code_128_b->init_numero_codage = 10;
     p = parametres({"X;", "1", "", "1", "2"}, {59, "Unicode UTF-8", "\n", ArrayPartageStream::jamais},
@@ -145,9 +143,9 @@ TEST_F(TravailCreation, QuestionsDeLaBoucle) {
     p.arret_sur_erreur = true;
     travail.ouvre(std::move(p));
     ASSERT_TRUE(conduite.execute(travail));
-    EXPECT_EQ(conduite.messages.dialogues.at(0).texte,
+    EXPECT_EQ(conduite.messages.montres.at(0),
               tete + u"Erreur: guillemets nécessaires dans la 1ère ligne générée\u00A0!"_s);
-    EXPECT_EQ(conduite.messages.dialogues.at(1).texte,
+    EXPECT_EQ(conduite.messages.montres.at(1),
               tete + u"Erreur: guillemets nécessaires dans la 2ème ligne générée\u00A0!"_s);
     EXPECT_EQ(travail.bilan().comptes, (comptes{2, 0, false, 0, 0, 0, 2}));
     EXPECT_TRUE(test::octets(sortie()).startsWith(u"Erreur : guillemets nécessaires;"_s.toUtf8()));
@@ -169,7 +167,7 @@ TEST_F(TravailCreation, AnnulationPuisMemorisation) {
         u"- 2 ont été transcrites correctement\n- une a été détectée en erreur de transcription\n\n"
         u"Voulez-vous mémoriser la dernière valeur calculée, soit 4, malgré l'annulation ?"_s))
         << dernier_dialogue().toStdString();
-    EXPECT_EQ(conduite.messages.dialogues.back().genre, sorte::ok_annuler);
+    EXPECT_TRUE(conduite.messages.journal.back().startsWith(u"question:"));
     EXPECT_EQ(travail.bilan().valeur_variable_finale, "4");
 }
 
@@ -186,7 +184,7 @@ TEST_F(TravailCreation, QuestionDeMemorisation) {
         {{U"02"}, "Annuler", u", malgré l'erreur rencontrée ?"_s, ""},
     };
     for (const cas& c : table) {
-        conduite.messages.dialogues.clear();
+        conduite.messages.oublie();
         conduite.messages.reponses = {c.reponse};
         auto p = parametres({"", "01", "", "1", "5", true}, tab_utf8_lf, test::code_39(false));
         p.transcripteur = refuse(c.refusees);
@@ -197,11 +195,11 @@ TEST_F(TravailCreation, QuestionDeMemorisation) {
         EXPECT_EQ(travail.bilan().valeur_variable_finale, c.valeur);
     }
     // Memorisation off: the report alone, with its link to the folder.
-    conduite.messages.dialogues.clear();
+    conduite.messages.oublie();
     travail.ouvre(parametres({"", "1", "", "1", "2", false}, tab_utf8_lf, test::code_39(false)));
     ASSERT_TRUE(conduite.execute(travail));
-    EXPECT_EQ(conduite.messages.dialogues.size(), 1u);
-    EXPECT_EQ(conduite.messages.dialogues[0].genre, sorte::bouton_lien);
+    EXPECT_EQ(conduite.messages.montres.size(), 1u);
+    EXPECT_TRUE(conduite.messages.journal[0].startsWith(u"lien:"));
     EXPECT_EQ(travail.bilan().valeur_variable_finale, "");
 }
 
@@ -212,7 +210,7 @@ TEST_F(TravailCreation, QuitterPendantLeTravail) {
     p.transcripteur = refuse({U"2"});
     p.arret_sur_erreur = true;
     bool quitte = false;
-    conduite.messages.sur_question = [&](const dialogue&) -> QString {
+    conduite.messages.sur_question = [&](const QString&) -> QString {
         travail.arreter_pour_quitter();
         quitte = true;
         return "Poursuivre";
@@ -221,11 +219,12 @@ TEST_F(TravailCreation, QuitterPendantLeTravail) {
     conduite.commence(travail);
     ASSERT_TRUE(conduite.fil.pompe_jusqua([&] { return quitte; }));
     EXPECT_TRUE(travail.fini());
-    EXPECT_EQ(conduite.messages.dialogues.size(), 1u);
+    EXPECT_EQ(conduite.messages.montres.size(), 1u);
     EXPECT_EQ(test::octets(sortie()), u"1\t*1*\n2\tErreur : présence d'un caractère invalide"_s.toUtf8());
     ASSERT_TRUE(travail.offre_en_suspens());
     EXPECT_TRUE(travail.offre_en_suspens()->question.endsWith(u"soit 3, malgré l'annulation ?"_s));
-    test::messages_factices messages;
+    essais::messages_factices messages;
+    messages.sur_question = test::poursuit;
     EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "3");
     messages.reponses = {"Annuler"};
     EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "");
@@ -235,7 +234,7 @@ TEST_F(TravailCreation, QuitterPendantLeTravail) {
 // a question.
 TEST_F(TravailCreation, QuitterPendantLeRapport) {
     bool quitte = false;
-    conduite.messages.sur_question = [&](const dialogue&) -> QString {
+    conduite.messages.sur_question = [&](const QString&) -> QString {
         travail.arreter_pour_quitter();
         quitte = true;
         return "OK";
@@ -243,9 +242,10 @@ TEST_F(TravailCreation, QuitterPendantLeRapport) {
     travail.ouvre(parametres({"", "7", "", "1", "2", true}, tab_utf8_lf, test::code_39(false)));
     conduite.commence(travail);
     ASSERT_TRUE(conduite.fil.pompe_jusqua([&] { return quitte; }));
-    test::messages_factices messages;
+    essais::messages_factices messages;
+    messages.sur_question = test::poursuit;
     EXPECT_EQ(travail.valeur_a_memoriser_en_quittant(messages), "9");
-    EXPECT_TRUE(messages.dialogues.empty());
+    EXPECT_TRUE(messages.montres.empty());
     EXPECT_EQ(test::octets(sortie()), "7\t*7*\n8\t*8*");
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     const QString sorte = QString::fromLocal8Bit(argv[1]);
     test::conduite_travail conduite;
-    conduite.messages.sur_question = [](const test::messages_factices::dialogue&) -> QString {
+    conduite.messages.sur_question = [](const QString&) -> QString {
         std::puts("question");
         std::fflush(stdout);
         for (;;)
