@@ -1,7 +1,7 @@
 // The pane's option menus and their rules, its settings in the preferences and state files, its refresh
 // on update words, its walkthrough and context help, and its look at rest.
 #include "foundation/preferences_dictionnaire.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "outils_fichier.hpp"
 #include "ui/file/jobs/formation_trans_fichier.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
