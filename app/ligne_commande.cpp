@@ -1,5 +1,7 @@
 #include "app/ligne_commande.hpp"
 
+#include <algorithm>
+
 namespace veldarix::app {
 namespace {
 
@@ -19,7 +21,34 @@ QString rogne(const QString& texte) {
     return texte.mid(debut, fin - debut);
 }
 
+// The arguments joined by single spaces, as QStringList::join has them, each copied once into a text
+// sized beforehand (a command line can hold many thousands of data).
+QString joint(const QStringList& arguments) {
+    qsizetype taille = arguments.isEmpty() ? 0 : arguments.size() - 1;
+    for (const QString& argument : arguments) {
+        taille += argument.size();
+    }
+    QString jointes(taille, Qt::Uninitialized);
+    QChar* suite = jointes.data();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0) {
+            *suite++ = u' ';
+        }
+        suite = std::copy(arguments[i].cbegin(), arguments[i].cend(), suite);
+    }
+    return jointes;
+}
+
 } // namespace
+
+QString texte_argument(const char* argument) {
+    unsigned char octets = 0;
+    qsizetype taille = 0;
+    for (; argument[taille] != '\0'; ++taille) {
+        octets |= static_cast<unsigned char>(argument[taille]);
+    }
+    return octets < 0x80 ? QString::fromLatin1(argument, taille) : QString::fromUtf8(argument, taille);
+}
 
 bool est_option(const QString& item, const char* option) {
     return item.compare(QLatin1StringView(option), Qt::CaseInsensitive) == 0;
@@ -27,8 +56,11 @@ bool est_option(const QString& item, const char* option) {
 
 ligne_commande decoupe_ligne_commande(const QStringList& arguments) {
     ligne_commande ligne;
-    QString reste = rogne(arguments.join(u' '));
-    reste.replace(QStringLiteral("\\ "), QStringLiteral(" "));
+    const QString jointes = joint(arguments);
+    QString reste = rogne(jointes);
+    if (reste.contains(u'\\')) {
+        reste.replace(QStringLiteral("\\ "), QStringLiteral(" "));
+    }
     if (reste.startsWith(QStringLiteral("-psn"))) {
         reste.clear();
     }
@@ -38,7 +70,13 @@ ligne_commande decoupe_ligne_commande(const QStringList& arguments) {
     }
     if (reste.startsWith(u'-')) {
         ligne.forme = forme_ligne_commande::options;
-        ligne.items = reste.split(u' ');
+        // Arguments without a space, joined and split again with nothing trimmed or replaced between,
+        // are the items themselves: they are kept, without a copy of each (many thousands of data).
+        const QStringView unites = jointes;
+        const bool intactes =
+            reste.size() == jointes.size() &&
+            std::count(unites.utf16(), unites.utf16() + unites.size(), u' ') == arguments.size() - 1;
+        ligne.items = intactes ? arguments : reste.split(u' ');
         if (est_option(ligne.items[0], "-p") && ligne.items.size() >= 2) {
             ligne.items = QStringList{ligne.items[0], reste.mid(3)};
             ligne.position_chemin = 1;

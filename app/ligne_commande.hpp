@@ -19,6 +19,10 @@ struct ligne_commande {
     forme_ligne_commande forme = forme_ligne_commande::aucune;
 };
 
+// One argument of the process as QCoreApplication::arguments() reads it (UTF-8 on Linux), at a fraction
+// of its cost: plain ASCII, the common case of data, is widened without a decoder.
+QString texte_argument(const char* argument);
+
 // Cuts the arguments (without the executable) into items: they are joined by single spaces, spaces,
 // double quotes and no-break spaces are trimmed from both ends, "\ " becomes a space, and the text
 // is split at every single space. "-p" keeps everything after it, spaces included, as one path.

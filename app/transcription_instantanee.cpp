@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -107,50 +108,79 @@ QString rapport_non_cree(const QStringList& items, qsizetype limite) {
 }
 
 // The code points of a text, in place in sortie; a lone surrogate reads as U+FFFD, as toStdU32String
-// has it.
-void lit_points_de_code(QStringView texte, std::u32string& sortie) {
-    sortie.clear();
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
-            sortie.push_back(QChar::surrogateToUcs4(c, texte[i + 1]));
-            ++i;
+// has it. True when the text holds a "§", which may start an escape of the command line.
+bool lit_points_de_code(QStringView texte, std::u32string& sortie) {
+    // Most data hold neither surrogate nor "§": each unit is its code point, in a loop without a branch.
+    const char16_t* unites = texte.utf16();
+    const auto n = static_cast<std::size_t>(texte.size());
+    sortie.resize(n);
+    char32_t* point = sortie.data();
+    int rares = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = unites[i];
+        point[i] = c;
+        rares |= static_cast<int>((c & 0xF800) == 0xD800) | static_cast<int>(c == u'§');
+    }
+    if (rares == 0) {
+        return false;
+    }
+    bool paragraphe = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = unites[i];
+        paragraphe |= c == u'§';
+        if (!QChar::isSurrogate(c)) {
+            *point++ = c;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(unites[i + 1])) {
+            *point++ = QChar::surrogateToUcs4(c, unites[++i]);
         } else {
-            sortie.push_back(c.isSurrogate() ? char32_t{0xFFFD} : char32_t{c.unicode()});
+            *point++ = 0xFFFD;
         }
     }
+    sortie.resize(static_cast<std::size_t>(point - sortie.data()));
+    return paragraphe;
 }
 
-// Appends code points to a text through a buffer that serves every call; one that is not a character
-// reads as U+FFFD, as fromStdU32String has it.
-void ajoute_points_de_code(QString& texte, std::u32string_view points, std::u16string& tampon) {
-    tampon.clear();
+// Appends code points to UTF-16 units; one that is not a character reads as U+FFFD, as
+// fromStdU32String has it.
+void ajoute_points_de_code(std::u16string& unites, std::u32string_view points) {
+    const std::size_t debut = unites.size();
+    // A font string is made of characters below the surrogates, one unit each: loops without a branch.
+    int au_dela = 0;
+    for (const char32_t point : points) {
+        au_dela |= static_cast<int>(point >= 0xD800);
+    }
+    if (au_dela == 0) {
+        unites.resize(debut + points.size());
+        std::copy(points.begin(), points.end(), unites.begin() + static_cast<std::ptrdiff_t>(debut));
+        return;
+    }
+    unites.resize(debut + 2 * points.size());
+    char16_t* unite = unites.data() + debut;
     for (const char32_t point : points) {
         if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            tampon.push_back(u'\uFFFD');
+            *unite++ = u'\uFFFD';
         } else if (QChar::requiresSurrogates(point)) {
-            tampon.push_back(QChar::highSurrogate(point));
-            tampon.push_back(QChar::lowSurrogate(point));
+            *unite++ = QChar::highSurrogate(point);
+            *unite++ = QChar::lowSurrogate(point);
         } else {
-            tampon.push_back(static_cast<char16_t>(point));
+            *unite++ = static_cast<char16_t>(point);
         }
     }
-    texte.append(QStringView(tampon));
+    unites.resize(static_cast<std::size_t>(unite - unites.data()));
 }
 
-// The results of the items, one per item, separated by the line end. One transcriber and one datum
-// buffer serve every item and each result goes straight into the text: an item costs little more than
-// its transcription.
+// The results of the items, one per item, separated by the line end. One transcriber, one datum
+// buffer and one growing buffer of the results serve every item, made a text once at the end: an item
+// costs little more than its transcription.
 QString transcrit_donnees(const QStringList& donnees, const serveur::parametre_transcription& parametre,
                           const QString& fin_ligne) {
     veldarix::classe_objet_transcripteur transcripteur;
     serveur::applique_parametre(parametre, transcripteur);
     veldarix::texte lue;
-    std::u16string tampon;
-    QString resultats;
+    std::u16string resultats;
     for (qsizetype i = 0; i < donnees.size(); ++i) {
         if (i > 0) {
-            resultats += fin_ligne;
+            resultats.append(QStringView(fin_ligne).utf16(), static_cast<std::size_t>(fin_ligne.size()));
         }
         const QString& donnee = donnees[i];
         if (donnee.isEmpty() || donnee == QStringLiteral("§")) {
@@ -158,12 +188,14 @@ QString transcrit_donnees(const QStringList& donnees, const serveur::parametre_t
         }
         // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
         transcripteur.chaine_speciale = parametre.chaine_speciale;
-        lit_points_de_code(donnee.contains(u'§') ? remplace_echappements_ligne_commande(donnee) : donnee,
-                           lue.car);
+        if (lit_points_de_code(donnee, lue.car)) {
+            lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
+        }
         transcripteur.transcrit(lue);
-        ajoute_points_de_code(resultats, transcripteur.retour_chaine_resultat, tampon);
+        ajoute_points_de_code(resultats, transcripteur.retour_chaine_resultat);
     }
-    return resultats;
+    return QString(reinterpret_cast<const QChar*>(resultats.data()),
+                   static_cast<qsizetype>(resultats.size()));
 }
 
 bool ecrit_fichier_resultat(std::int64_t numero, std::int64_t code_bom, const std::string& octets) {

@@ -28,6 +28,14 @@ TEST(decoupe_ligne_commande, formes) {
          {"-s", "U8", "10", "P0110", "", "x"},
          forme_ligne_commande::options,
          -1},
+        // Items that are not the arguments themselves: a space inside one, a backslash before the joining
+        // space, ends trimmed.
+        {{"-s", "U8", "a b", "c\\", "d"},
+         {"-s", "U8", "a", "b", "c", "d"},
+         forme_ligne_commande::options,
+         -1},
+        {{"-s", "U8", "x\"", ""}, {"-s", "U8", "x"}, forme_ligne_commande::options, -1},
+        {{"-s", "U8", "", "x\u00A0"}, {"-s", "U8", "", "x"}, forme_ligne_commande::options, -1},
         {{"-p", "/tmp/a b/c.txt"}, {"-p", "/tmp/a b/c.txt"}, forme_ligne_commande::options, 1},
         {{"-P", "/tmp/a\\", "b/c.txt"}, {"-P", "/tmp/a b/c.txt"}, forme_ligne_commande::options, 1},
         {{"-p"}, {"-p"}, forme_ligne_commande::options, -1},
@@ -39,6 +47,14 @@ TEST(decoupe_ligne_commande, formes) {
         EXPECT_EQ(ligne.items, c.items) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(ligne.forme, c.forme) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(ligne.position_chemin.value_or(-1), c.chemin) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+// An argument reads as Qt reads the process's arguments, malformed UTF-8 included.
+TEST(texte_argument, comme_qt_lit_les_arguments) {
+    for (const char* argument :
+         {"", "4006381333931", "-s", "é€😀", "a\xC3", "\xE2\x82z", "\xFF\xFE", "\xC0\xAF§"}) {
+        EXPECT_EQ(app::texte_argument(argument), QString::fromLocal8Bit(argument)) << argument;
     }
 }
 

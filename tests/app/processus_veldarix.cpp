@@ -17,6 +17,7 @@ QProcessEnvironment processus_veldarix::environnement() const {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), partage());
     env.insert(QStringLiteral("VELDARIX_SITE_ROOT"), racine_site);
+    env.insert(variables_en_plus);
     return env;
 }
 

@@ -25,6 +25,8 @@ class processus_veldarix : public ::testing::Test {
     QString affichage;
     // Where the start-up's version check asks: a closed local port, never the product's site.
     QString racine_site = QStringLiteral("http://127.0.0.1:9/");
+    // Variables added to the process's environment (a debugging switch of the loader, say).
+    QProcessEnvironment variables_en_plus;
 
     QString configuration() const { return racine.filePath(QStringLiteral("config")); }
     QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }

@@ -16,7 +16,7 @@ echec() { echo "FAILED: $*" >&2; exit 1; }
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
 id=org.veldarix.Veldarix
-for fichier in bin/veldarix bin/veldarix-presse-papier share/veldarix/library_A.bin \
+for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-fenetres.so share/veldarix/library_A.bin \
                share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
                share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright \
                share/man/man1/veldarix.1.gz; do
@@ -27,6 +27,9 @@ for cote in 16 22 24 32 48 64 128 256; do
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
 done
 xmllint --noout "$prefixe/share/icons/hicolor/scalable/apps/$id.svg"
+# The windows' module finds every library it links.
+introuvables=$(ldd "$prefixe/lib/veldarix/libveldarix-fenetres.so" | grep "not found" || true)
+[[ -z $introuvables ]] || echec "the windows' module lacks $introuvables"
 
 desktop-file-validate "$prefixe/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefixe/share/metainfo/$id.metainfo.xml"
@@ -49,9 +52,10 @@ attendu=$(cd "$tmp/travail" && "$construction/app/veldarix" "${donnees[@]}")
 [[ -n $attendu ]] || echec "the build tree's program wrote nothing"
 lance_installe() {
   cd "$tmp/travail" && env -i HOME="$HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_DATA_HOME="$XDG_DATA_HOME" \
-    XDG_RUNTIME_DIR="$tmp" VELDARIX_SHARED_DIR="$tmp/partage" PATH=/usr/bin:/bin \
+    XDG_RUNTIME_DIR="$tmp" VELDARIX_SHARED_DIR="$tmp/partage" PATH=/usr/bin:/bin "${en_plus[@]}" \
     "$prefixe/bin/veldarix" "$@"
 }
+en_plus=()
 if unshare --mount --propagation private true 2>/dev/null; then
   export -f lance_installe
   export tmp prefixe construction source
@@ -67,4 +71,12 @@ else
   obtenu=$(lance_installe "${donnees[@]}")
 fi
 [[ $obtenu == "$attendu" ]] || echec "the installed program wrote \"$obtenu\" instead of \"$attendu\""
+
+# A launch with windows loads the module installed beside the program ("-@" with no report to show opens
+# nothing and ends at once); the loader names the files it opens.
+module=$(realpath "$prefixe/lib/veldarix/libveldarix-fenetres.so")
+en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen LD_DEBUG=files)
+ouverts=$(lance_installe -@ 2>&1 >/dev/null) ||
+  echec "the installed program with windows failed: $(tail -n 5 <<<"$ouverts")"
+grep -qF "file=$module " <<<"$ouverts" || echec "the installed program did not load $module"
 echo "Installation checked in $prefixe"

@@ -216,6 +216,7 @@ const char* const textes_utilisateur[] = {
     "la fenêtre de choix du mode de lancement",
     "la fenêtre du rapport d'erreur",
     "la fenêtre du serveur seul",
+    "les fenêtres n'ont pas pu être chargées⍽: %1",
     "mais n'ont pas pu être interprétés⍽!",
     "n'est pas le chemin d'un fichier.",
     "serveur arrêté.",

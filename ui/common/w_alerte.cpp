@@ -114,6 +114,8 @@ w_alerte::w_alerte() : bip_(bibliotheque::bip) {
     connect(lien_un_, &label_lien::Action, this, [this] { validation(lien_un_); });
     connect(lien_deux_, &label_lien::Action, this, [this] { validation(lien_deux_); });
     connect(cb_ne_plus_, &QCheckBox::toggled, this, &w_alerte::cb_ne_plus_Action);
+    // The menu button is an answer as the buttons are: it comes with them, before the links.
+    setTabOrder(bt_trois_, bt_menu_);
 
     initialise();
     dimensionne_positionne();

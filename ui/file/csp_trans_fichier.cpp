@@ -242,7 +242,10 @@ void csp_trans_fichier::cree_controles() {
 }
 
 void csp_trans_fichier::ordre_tabulation() {
-    const QWidget* ordre[] = {popup_delimiteur_origine_,
+    const QWidget* ordre[] = {lien_objectif_codage_,
+                              lien_objectif_options_,
+                              lien_caracteres_acceptables_,
+                              popup_delimiteur_origine_,
                               tf_numero_colonne_,
                               popup_codage_origine_,
                               cb_previsualiser_,

@@ -57,9 +57,13 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
     montre_active(*lien_polices_manu_, false);
     label_titre_ = titre({96, 22, 523, 61}, QColor(0x8C, 0x07, 0x36), this);
 
+    // The links of the message first, then the buttons from the default one, across the bottom row.
+    setTabOrder(lien_polices_manu_, lien_polices_auto_);
+    setTabOrder(lien_polices_auto_, bt_ok_);
     setTabOrder(bt_ok_, bt_expert_);
     setTabOrder(bt_expert_, bt_formation_);
-    setTabOrder(bt_formation_, cb_ne_pas_afficher_au_demarrage_);
+    setTabOrder(bt_formation_, lien_version_5_);
+    setTabOrder(lien_version_5_, cb_ne_pas_afficher_au_demarrage_);
 
     connect(bt_formation_, &QPushButton::clicked, this, [this] {
         shell::w_formation().montrer();

@@ -178,14 +178,8 @@ void w_serveur_seul::closeEvent(QCloseEvent* event) {
 }
 
 void w_serveur_seul::keyPressEvent(QKeyEvent* event) {
-    const bool validation = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (validation || event->key() == Qt::Key_Space) {
-        if (auto* l = qobject_cast<label_lien*>(focusWidget())) {
-            emit l->Action();
-            return;
-        }
-    }
-    if (validation) {
+    // A focused link takes its own keys.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QPushButton* focalise = qobject_cast<QPushButton*>(focusWidget());
         (focalise != nullptr ? focalise : bt_poursuivre_)->click();
         return;

@@ -1,0 +1,18 @@
+#pragma once
+// The windowed program is a module of its own, loaded only when a window may open, so that the
+// instant command lines and the windowless server load Qt Core alone (no Qt Gui, Qt Widgets or display
+// library: under a third of the libraries, and a sixth of the start-up's work).
+
+namespace veldarix::app {
+
+// The module's entry point, named symbole_programme_fenetre: it runs the windowed program and returns
+// the process's exit status. argc lives as long as the program.
+using programme_fenetre_module = int (*)(int* argc, char** argv);
+inline constexpr const char* symbole_programme_fenetre = "veldarix_programme_fenetre";
+
+// Loads the module from its place beside the executable (lib/veldarix/ beside bin/, in the build tree
+// as installed) and runs the windowed program; a module that cannot be loaded is reported on standard
+// error, with exit status 1.
+int lance_programme_fenetre(int& argc, char** argv);
+
+} // namespace veldarix::app

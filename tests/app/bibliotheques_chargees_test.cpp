@@ -1,0 +1,85 @@
+// The instant command line and the windowless server load Qt Core and no window library (Qt Gui, Qt
+// Widgets and what they bring): only a launch that may open a window loads the windowed program's
+// module. Told by the dynamic loader itself, which names on standard error every file it opens, linked
+// or loaded later (LD_DEBUG=files).
+
+#include "processus_veldarix.hpp"
+
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+class bibliotheques_chargees : public processus_veldarix {
+  protected:
+    void SetUp() override { variables_en_plus.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files")); }
+
+    // The names of the shared objects the loader opened, from its account on standard error.
+    static std::vector<std::string> ouverts(const QByteArray& erreurs) {
+        static const QRegularExpression fichier(QStringLiteral(R"(\bfile=(\S+) \[)"));
+        std::vector<std::string> noms;
+        for (auto m = fichier.globalMatch(QString::fromUtf8(erreurs)); m.hasNext();) {
+            noms.push_back(m.next().captured(1).section(u'/', -1).toStdString());
+        }
+        return noms;
+    }
+
+    // The window libraries among them.
+    static std::vector<std::string> de_fenetres(const std::vector<std::string>& noms) {
+        std::vector<std::string> fenetres;
+        for (const std::string& nom : noms) {
+            for (const char* fenetre : {"libQt6Gui", "libQt6Widgets", "libveldarix-fenetres", "libX11",
+                                        "libxcb", "libGL", "libEGL"}) {
+                if (nom.starts_with(fenetre)) {
+                    fenetres.push_back(nom);
+                }
+            }
+        }
+        return fenetres;
+    }
+};
+
+// With a display or without, the instant command line transcribes with Qt Core alone.
+TEST_F(bibliotheques_chargees, la_ligne_de_commande_instantanee_ne_charge_aucune_bibliotheque_de_fenetres) {
+    for (const QString& affiche : {QString(), QStringLiteral(":0")}) {
+        affichage = affiche;
+        const issue_processus issue = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
+                                             QStringLiteral("P0300*"), QStringLiteral("AB")});
+        EXPECT_EQ(issue.code, 0) << issue.erreurs.right(2000).toStdString();
+        EXPECT_EQ(issue.sortie, QByteArray("*AB*"));
+        const auto noms = ouverts(issue.erreurs);
+        // The loader's account is there to be read: it names Qt Core.
+        EXPECT_THAT(noms, Contains("libQt6Core.so.6")) << "display \"" << affiche.toStdString() << '"';
+        EXPECT_THAT(de_fenetres(noms), IsEmpty()) << "display \"" << affiche.toStdString() << '"';
+    }
+}
+
+// The server without a display, from its start to its stop on SIGTERM.
+TEST_F(bibliotheques_chargees, le_serveur_sans_affichage_ne_charge_aucune_bibliotheque_de_fenetres) {
+    QProcess serveur;
+    demarre(serveur, {QStringLiteral("-o")});
+    ASSERT_TRUE(serveur.waitForStarted(5000));
+    serveur.setReadChannel(QProcess::StandardError);
+    QByteArray erreurs;
+    while (!erreurs.contains("serveur démarré") && serveur.waitForReadyRead(10000)) {
+        erreurs += serveur.readAllStandardError();
+    }
+    ASSERT_TRUE(erreurs.contains("serveur démarré")) << erreurs.right(2000).toStdString();
+    ::kill(static_cast<pid_t>(serveur.processId()), SIGTERM);
+    ASSERT_TRUE(serveur.waitForFinished(10000));
+    erreurs += serveur.readAllStandardError();
+    EXPECT_TRUE(erreurs.contains("serveur arrêté")) << erreurs.right(2000).toStdString();
+    const auto noms = ouverts(erreurs);
+    EXPECT_THAT(noms, Contains("libQt6Core.so.6"));
+    EXPECT_THAT(de_fenetres(noms), IsEmpty());
+}
+
+} // namespace
