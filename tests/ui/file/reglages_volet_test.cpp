@@ -207,11 +207,6 @@ TEST_F(ReglagesVolet, Liens) {
 
 // The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
 TEST_F(ReglagesVolet, ResumeDeQuatreLignes) {
-    auto* resume = controle<QLabel>("label_objectif");
-    resume->setText(essais::resume_quatre_lignes);
-    volet->maj_formation(QString());
-    volet->maj_formation("+");
-    ASSERT_EQ(volet->stade_formation(), 1);
+    essais::verifie_resume_objectif(*volet, "gb_donnees");
     test::enregistre(principale->w, "autoformation_objectif");
-    essais::verifie_resume_objectif(*volet, *resume, *controle("gb_donnees"));
 }

@@ -259,11 +259,6 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
 
 // The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
 TEST_F(SaisieVolet, ResumeDeQuatreLignes) {
-    auto* resume = controle<QLabel>("label_objectif");
-    resume->setText(essais::resume_quatre_lignes);
-    volet->maj_formation(QString());
-    volet->maj_formation("+");
-    ASSERT_EQ(volet->stade_formation(), 1);
+    essais::verifie_resume_objectif(*volet, "gb_premiere_ligne");
     test::enregistre(principale->w, "autoformation_objectif");
-    essais::verifie_resume_objectif(*volet, *resume, *controle("gb_premiere_ligne"));
 }
