@@ -1,5 +1,5 @@
 #include "server/parametre_transcription.hpp"
-#include "tests/transcription/options_factices.hpp"
+#include "tests/support/options_factices.hpp"
 #include "transcription/transcription_partage.hpp"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(ParametreTranscription, FieldsAreTakenAsTheyStand) {
 }
 
 TEST(ParametreTranscription, ComposedFromTheOptionsPane) {
-    options_factices volet;
+    essais::options_factices volet;
     transcription_partage::enregistre_options_1D(&volet);
     struct Cas {
         std::int64_t numero;

@@ -1,6 +1,6 @@
 #include "transcription/classe_objet_transcripteur.hpp"
 
-#include "options_factices.hpp"
+#include "tests/support/options_factices.hpp"
 
 using namespace veldarix;
 
@@ -24,7 +24,7 @@ TEST(Transcripteur, NewObjectIsBlank) {
                 t.retour_chaine_checksum.empty());
 }
 
-using InitieSelonSaisies = AvecVoletOptions;
+using InitieSelonSaisies = essais::AvecVoletOptions;
 
 TEST_F(InitieSelonSaisies, ReadsTheCurrentSymbologyAndThePane) {
     struct cas {

@@ -1,4 +1,4 @@
-#include "options_factices.hpp"
+#include "tests/support/options_factices.hpp"
 
 #include <tuple>
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int64_t virgule = U',', point_virgule = U';', barre = U'|', tabulation = 9;
 
-using QuotingRule = AvecVoletOptions;
+using QuotingRule = veldarix::essais::AvecVoletOptions;
 
 TEST_F(QuotingRule, FollowsTheCurrentSymbologyAndTheDelimiter) {
     // current symbology, delimiter, quiet zones asked, expected column type

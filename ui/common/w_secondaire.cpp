@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace veldarix {
 
@@ -50,6 +51,13 @@ void w_secondaire::positionner(std::int64_t type) {
 
 void w_secondaire::montrer_modale(std::int64_t type) {
     positionner(type);
+    // positionner has brought the displayed window forward; without a window manager a window shown
+    // again keeps its old place in the stack, under it, and the program would look frozen. Once the
+    // loop below has shown this window, it goes above.
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+    });
     exec();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/common/w_post_it.hpp"
+#include "ui/create/affichage_taille.hpp"
 #include "ui/create/echelles_hauteurs.hpp"
 #include "ui/create/etat_taille.hpp"
 #include "ui/create/formation_creer_un.hpp"
@@ -71,6 +72,8 @@ const QString note_logiciel = QStringLiteral(
 
 // The group box's children are placed in the pane's coordinates by the layout.
 const QPoint origine_groupe{12, 220};
+// The least room between a text and its neighbour.
+constexpr int ecart_texte = 4;
 
 template <class C> C* place(C* controle, const char* nom, const QRect& rect, bool dans_groupe = false) {
     controle->setObjectName(QString::fromLatin1(nom));
@@ -273,11 +276,51 @@ void csp_creer_un::cree_controles() {
         popup_ean128->setCurrentIndex(0);
     }
     popup_resolution_->ouvrir();
+    ajuste_ligne_impression();
+    ajuste_lien_apropos_police();
     for (QLineEdit* c : {tf_police_, tf_facteur, tf_corps, tf_largeur_x})
         c->setFocusPolicy(Qt::StrongFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{bt_hauteur, bt_grandeur, pw_police_w_main})
         w->setFocusPolicy(Qt::NoFocus);
     bt_coder->setDefault(true);
+}
+
+// The printing row holds more text than the interface font leaves room for at the layout's places,
+// where the software pop-up would cut "traitement de texte": its two pop-ups show their rows in the
+// regular weight of the input fields, which lets the software pop-up show its longest row whole; the
+// resolution pop-up keeps only the width its rows need, and its caption moves right by what it gives back,
+// clear of the software pop-up.
+void csp_creer_un::ajuste_ligne_impression() {
+    for (QComboBox* popup :
+         {static_cast<QComboBox*>(popup_logiciel), static_cast<QComboBox*>(popup_resolution_)})
+        popup->setFont(police_interface(13));
+    popup_logiciel->resize(std::max(popup_logiciel->width(), popup_logiciel->sizeHint().width()),
+                           popup_logiciel->height());
+    const int rendu = popup_resolution_->width() - popup_resolution_->sizeHint().width();
+    if (rendu > 0)
+        popup_resolution_->setGeometry(popup_resolution_->geometry().adjusted(rendu, 0, 0, 0));
+    const int debut_libelle = popup_logiciel->geometry().right() + 1 + ecart_texte;
+    const int texte = label_resolution->fontMetrics().horizontalAdvance(label_resolution->text()) + 2;
+    label_resolution->setGeometry(debut_libelle, label_resolution->y(),
+                                  std::max(popup_resolution_->x() - ecart_texte - debut_libelle, texte),
+                                  label_resolution->height());
+}
+
+// The size factor's caption, widened leftwards by the interface font, reaches into the room of the
+// " ? " note link beside the font field: the field gives up what the link lacks, and the link stands
+// between the two, touching neither.
+void csp_creer_un::ajuste_lien_apropos_police() {
+    const QPoint origine = gb_police_corps->pos();
+    const int debut_facteur = label_facteur->geometry().right() + 1 + origine.x() -
+                              label_facteur->fontMetrics().horizontalAdvance(label_facteur->text());
+    // The link's caption beside the size factor, as the size-factor families show it.
+    const QString lien = creer_un::vue_du_codage(13, false, QString()).lien_police;
+    const int largeur_lien = lien_apropos_police->fontMetrics().horizontalAdvance(lien) + 2;
+    const int fin_police = debut_facteur - 2 * ecart_texte - largeur_lien;
+    const int largeur = std::min(tf_police_->width(), fin_police - origine.x() - tf_police_->x());
+    tf_police_->resize(largeur, tf_police_->height());
+    lien_apropos_police->move(tf_police_->geometry().right() + 1 + origine.x() + ecart_texte,
+                              lien_apropos_police->y());
 }
 
 void csp_creer_un::connecte_controles() {
@@ -287,15 +330,6 @@ void csp_creer_un::connecte_controles() {
             [this] { maj_dimensionnement(creer_un::mot_taille::plus); });
     connect(bt_grandeur, &fleches_haut_bas::Down, this,
             [this] { maj_dimensionnement(creer_un::mot_taille::moins); });
-    // The automatic font pane shows the current font: every change of its name, the program's own
-    // included, is copied there.
-    connect(tf_police_, &QLineEdit::textChanged, this, [](const QString& nom) {
-        // Not while the main window still builds its tab host.
-        const shell::w_main* w = shell::w_main::courante();
-        if (w != nullptr && w->p_onglets != nullptr)
-            if (auto* automatique = w->page_de<volet_polices_auto>(shell::contenu::polices_auto))
-                automatique->definit_police_courante(nom);
-    });
     connect(popup_legende, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_legende_Change);
     connect(popup_logiciel, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_logiciel_Change);
     connect(popup_resolution_, &popup_resolution::Change, this, &csp_creer_un::popup_resolution_Change);
@@ -303,7 +337,7 @@ void csp_creer_un::connecte_controles() {
     connect(popup_ean128, &QComboBox::currentIndexChanged, this, &csp_creer_un::popup_ean128_Change);
     connect(popup_unite_largeur_x, &QComboBox::currentIndexChanged, this, [this] {
         if (globales_generiques::Changement_interne == 0)
-            affiche_largeur_x_et_facteur();
+            affiche_largeur_x_et_facteur(affichage_courant());
     });
     connect(cb_details, &QCheckBox::toggled, this, [](bool coche) {
         if (coche)
@@ -343,6 +377,12 @@ void csp_creer_un::connecte_controles() {
             [] { shell::csp_partage_un::montre_caracteres_acceptables(); });
     connect(lien_apropos_police, &label_lien::MouseDown, this,
             [] { shell::csp_partage_un::post_it_police(); });
+    // The automatic font pane shows the current font: every change of its name, the program's own
+    // included, is copied there.
+    connect(tf_police_, &QLineEdit::textChanged, this, [this](const QString& nom) {
+        if (volet_polices_auto* volet = volet_polices())
+            volet->definit_police_courante(nom);
+    });
     connect(lien_apropos_logiciel, &label_lien::MouseDown, this,
             [] { note_a_la_souris().montre(note_logiciel, 0); });
 
@@ -435,6 +475,14 @@ void csp_creer_un::keyPressEvent(QKeyEvent* event) {
     classe_page::keyPressEvent(event);
 }
 
+volet_polices_auto* csp_creer_un::volet_polices() const {
+    // None while the main window still builds its tab host.
+    const shell::w_main* w = fenetre_principale();
+    return w != nullptr && w->p_onglets != nullptr
+               ? w->page_de<volet_polices_auto>(shell::contenu::polices_auto)
+               : nullptr;
+}
+
 // ---- The update words ----
 
 bool csp_creer_un::gs1_en_c128() const {
@@ -477,7 +525,7 @@ void csp_creer_un::maj_depuis_mot(const QString& mot) {
     if (etapes.dimensionnement)
         maj_dimensionnement(*etapes.dimensionnement);
     if (etapes.prescription)
-        affiche_prescription();
+        affiche_prescription(affichage_courant());
 }
 
 void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {

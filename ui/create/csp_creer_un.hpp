@@ -27,6 +27,7 @@ namespace veldarix {
 
 // Kept out of this header: the sizing's length type is more than the meta-object compiler reads.
 namespace creer_un {
+struct affichage_taille;
 struct contexte_taille;
 struct etat_taille;
 struct issue_taille;
@@ -42,6 +43,7 @@ class popup_resolution;
 class roue_progression;
 class textarea_saisie;
 class textfield_saisie;
+class volet_polices_auto;
 
 class csp_creer_un : public shell::classe_page, public interface_creer_un, public shell::volet_creer_un {
     Q_OBJECT
@@ -106,6 +108,8 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
 
   private:
     void cree_controles();
+    void ajuste_ligne_impression();
+    void ajuste_lien_apropos_police();
     void connecte_controles();
     void ordonne_tabulation();
 
@@ -123,11 +127,16 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     bool applique(const std::function<creer_un::issue_taille(const creer_un::reponses_taille&)>& taille);
     bool maj_dimensionnement(creer_un::mot_taille mot);
     void change_hauteur(int mot);
-    void affiche_largeur_x_et_facteur();
-    void affiche_corps();
-    void affiche_prescription();
+    // The texts of every size field for the sizing state as it stands, which the displays below share.
+    creer_un::affichage_taille affichage_courant() const;
+    void affiche_largeur_x_et_facteur(const creer_un::affichage_taille& a);
+    void affiche_corps(const creer_un::affichage_taille& a);
+    void affiche_prescription(const creer_un::affichage_taille& a);
     // Names the current font and installs or removes fonts as the automatic policies ask.
-    void affiche_charge_police_courante();
+    void affiche_charge_police_courante(const creer_un::affichage_taille& a);
+    // The automatic font pane (content 8), which holds those policies and mirrors the current font's
+    // name; null while the main window has none.
+    volet_polices_auto* volet_polices() const;
     void alerte_resolution_prefere_pao();
     void redessine_sortie();
 

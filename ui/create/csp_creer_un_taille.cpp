@@ -4,9 +4,6 @@
 // installing or removing fonts as the automatic font policies say, and redraw the output window.
 #include "ui/create/csp_creer_un.hpp"
 
-#include "fonts/desinstallation_polices.hpp"
-#include "fonts/installation_polices.hpp"
-#include "fonts/polices_actives.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
@@ -18,6 +15,7 @@
 #include "ui/create/dimensionnement_lineaire.hpp"
 #include "ui/create/echelles_hauteurs.hpp"
 #include "ui/create/tables_codage.hpp"
+#include "ui/fonts/regles/police_courante.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
@@ -47,12 +45,6 @@ bool demande_operateur(const question_taille& question) {
     return false;
 }
 
-// The automatic font pane's policies; without that pane, no installation and no removal.
-const interface_polices_auto* polices_auto() {
-    const shell::w_main* w = shell::w_main::courante();
-    return w ? w->page_de<interface_polices_auto>(8) : nullptr;
-}
-
 } // namespace
 
 contexte_taille csp_creer_un::contexte() const {
@@ -78,11 +70,15 @@ bool csp_creer_un::applique(const std::function<issue_taille(const reponses_tail
         w_alerte::instance().message(issue.message->texte, issue.message->clef, issue.message->nb_bips);
     for (std::int64_t i = 0; i < issue.nb_bips; ++i)
         QApplication::beep();
+    if (!issue.largeur_x_a_afficher && !issue.a_reafficher)
+        return issue.resultat;
+    // Every field shows the same sizing: its texts are composed once.
+    const affichage_taille a = affichage_courant();
     if (issue.largeur_x_a_afficher)
-        affiche_largeur_x_et_facteur();
+        affiche_largeur_x_et_facteur(a);
     if (issue.a_reafficher) {
-        affiche_corps();
-        affiche_charge_police_courante();
+        affiche_corps(a);
+        affiche_charge_police_courante(a);
         redessine_sortie();
     }
     return issue.resultat;
@@ -102,8 +98,11 @@ void csp_creer_un::change_hauteur(int mot) {
     });
 }
 
-void csp_creer_un::affiche_largeur_x_et_facteur() {
-    const affichage_taille a = affichage(*etat_, contexte());
+affichage_taille csp_creer_un::affichage_courant() const {
+    return affichage(*etat_, contexte());
+}
+
+void csp_creer_un::affiche_largeur_x_et_facteur(const affichage_taille& a) {
     tf_largeur_x->setText(a.largeur_x);
     if (a.classe)
         label_sc->setText(*a.classe);
@@ -113,46 +112,28 @@ void csp_creer_un::affiche_largeur_x_et_facteur() {
         tf_facteur->setText(*a.facteur);
 }
 
-void csp_creer_un::affiche_corps() {
-    tf_corps->setText(affichage(*etat_, contexte()).corps);
-    affiche_prescription();
+void csp_creer_un::affiche_corps(const affichage_taille& a) {
+    tf_corps->setText(a.corps);
+    affiche_prescription(a);
 }
 
-void csp_creer_un::affiche_prescription() {
-    label_prescriptions->setText(affichage(*etat_, contexte()).prescription);
+void csp_creer_un::affiche_prescription(const affichage_taille& a) {
+    label_prescriptions->setText(a.prescription);
 }
 
-void csp_creer_un::affiche_charge_police_courante() {
-    const QString nom = affichage(*etat_, contexte()).police;
-    const QString precedente = tf_police_->text();
-    if (nom.compare(precedente, Qt::CaseInsensitive) == 0)
+void csp_creer_un::affiche_charge_police_courante(const affichage_taille& a) {
+    const QString& nom = a.police;
+    const volet_polices_auto* volet = volet_polices();
+    const polices_auto::plan_police_courante plan = polices_auto::planifie_police_courante(
+        {nom, tf_police_->text(), police_courante_installee_,
+         w_sortie_locale().cc_sortie()->cb_police_cb()->isChecked()},
+        volet ? volet->politiques() : polices_auto::politiques_polices{});
+    if (plan.inchangee)
         return;
-    const interface_polices_auto* politique = polices_auto();
-    QString a_installer;
-    QString a_desinstaller;
-    auto statut = polices_fonctions::statut_aucune_installation;
-    bool trouvee = false;
-    if (precedente.isEmpty()) {
-        polices_fonctions::maj_t_polices_actives();
-        trouvee = polices_fonctions::t_noms_polices_actives().contains(nom, Qt::CaseInsensitive);
-        statut = static_cast<polices_fonctions::enum_polices_statut>(politique ? politique->statut_lancement()
-                                                                               : 8);
-        if (statut != polices_fonctions::statut_aucune_installation && !trouvee)
-            a_installer = nom;
-    } else {
-        if (politique && politique->statut_fonctionnement_desinstaller() && police_courante_installee_)
-            a_desinstaller = precedente;
-        trouvee = polices_fonctions::t_noms_polices_actives().contains(nom, Qt::CaseInsensitive);
-        statut = static_cast<polices_fonctions::enum_polices_statut>(
-            politique ? politique->statut_fonctionnement_installer() : 8);
-        if (statut != polices_fonctions::statut_aucune_installation &&
-            w_sortie_locale().cc_sortie()->cb_police_cb()->isChecked() && !trouvee)
-            a_installer = nom;
-    }
     tf_police_->setText(nom);
-    affiche_prescription();
-    if (a_installer.isEmpty() && a_desinstaller.isEmpty()) {
-        police_courante_installee_ = trouvee;
+    affiche_prescription(a);
+    if (!plan.travail()) {
+        police_courante_installee_ = plan.trouvee;
         sf::w_sortie_maj_depuis(mot_maj::police);
         return;
     }
@@ -167,12 +148,7 @@ void csp_creer_un::affiche_charge_police_courante() {
     definir_interface_active(false);
     sf::w_sortie_interface_active(false, false);
     // The engine ends every order with the update word "police", which gives the pane back.
-    if (!a_desinstaller.isEmpty())
-        polices_fonctions::desinstalle_police(
-            a_desinstaller, a_installer.isEmpty() ? polices_fonctions::rapport_silencieux()
-                                                  : polices_fonctions::rapport_avant_installation());
-    if (!a_installer.isEmpty())
-        polices_fonctions::installe_police(a_installer, statut, polices_fonctions::rapport_silencieux());
+    polices_auto::execute_plan_police_courante(plan);
 }
 
 void csp_creer_un::alerte_resolution_prefere_pao() {
@@ -200,7 +176,7 @@ void csp_creer_un::popup_legende_Change() {
         change_hauteur(3);
         break;
     case suite_legende::recharge_police:
-        affiche_charge_police_courante();
+        affiche_charge_police_courante(affichage_courant());
         redessine_sortie();
         break;
     }
@@ -209,7 +185,7 @@ void csp_creer_un::popup_legende_Change() {
 void csp_creer_un::popup_logiciel_Change() {
     if (globales_generiques::Changement_interne == 0) {
         if (contexte().logiciel == logiciel_impression::graphique_ou_pao) {
-            affiche_corps();
+            affiche_corps(affichage_courant());
         } else if (!maj_dimensionnement(mot_taille::entier)) {
             const globales_generiques::changement_interne_en_cours interne;
             popup_logiciel->setCurrentIndex(static_cast<int>(memo_indice_logiciel_));

@@ -113,7 +113,7 @@ void csp_trans_fichier::cree_controles() {
     label_objectif_ = new QLabel(this);
     label_objectif_->setObjectName(QStringLiteral("label_objectif"));
     label_objectif_->setTextFormat(Qt::PlainText);
-    label_objectif_->setGeometry(12, 38, 452, 72);
+    label_objectif_->setGeometry(12, 38, 452, 64);
     label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_objectif_->setWordWrap(true);
     label_objectif_->setFont(police_interface(13, true));

@@ -87,7 +87,7 @@ csp_creer_fichier::~csp_creer_fichier() {
 
 void csp_creer_fichier::cree_controles() {
     cree_premiere_ligne();
-    sortie_ = std::make_unique<groupe_sortie>(*this, 242, options_sortie::guillemets_creation());
+    sortie_ = std::make_unique<groupe_sortie>(*this, 250, options_sortie::guillemets_creation());
     cree_lignes_suivantes();
 
     bt_creer_ = bouton(this, "bt_creer", QStringLiteral(u"Créer un fichier"), {467, 360, 163, 20});
@@ -104,7 +104,7 @@ void csp_creer_fichier::cree_controles() {
     label_objectif_ = new QLabel(this);
     label_objectif_->setObjectName(QStringLiteral("label_objectif"));
     label_objectif_->setTextFormat(Qt::PlainText);
-    label_objectif_->setGeometry(12, 36, 452, 62);
+    label_objectif_->setGeometry(12, 36, 452, 64);
     label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_objectif_->setWordWrap(true);
     label_objectif_->setFont(police_interface(13, true));
@@ -125,45 +125,45 @@ void csp_creer_fichier::cree_controles() {
 // the fourth field shows it.
 void csp_creer_fichier::cree_premiere_ligne() {
     gb_premiere_ligne_ =
-        groupe(this, "gb_premiere_ligne", QStringLiteral(u"Première ligne"), {13, 98, 614, 64});
+        groupe(this, "gb_premiere_ligne", QStringLiteral(u"Première ligne"), {13, 106, 614, 64});
     QGroupBox* g = gb_premiere_ligne_;
     tf_gauche_ = champ<textfield_saisie>(g, "tf_gauche", QStringLiteral("Constante gauche"),
-                                         {22, 134, 140, 22}, Qt::AlignRight | Qt::AlignVCenter);
-    tf_variable_ = champ_chiffres(g, "tf_variable", QStringLiteral("Variable"), {166, 134, 90, 22}, 9);
+                                         {22, 142, 140, 22}, Qt::AlignRight | Qt::AlignVCenter);
+    tf_variable_ = champ_chiffres(g, "tf_variable", QStringLiteral("Variable"), {166, 142, 90, 22}, 9);
     tf_droite_ = champ<textfield_saisie>(g, "tf_droite", QStringLiteral("Constante droite"),
-                                         {260, 134, 140, 22}, Qt::AlignLeft | Qt::AlignVCenter);
+                                         {260, 142, 140, 22}, Qt::AlignLeft | Qt::AlignVCenter);
     tf_tout_premier_ = donnee_a_coder(g, "tf_tout_premier",
                                       QStringLiteral(u"Information à coder de la "
                                                      u"première ligne"),
-                                      {404, 134, 216, 22});
-    titre_colonne(g, "label_gauche", QStringLiteral("Constante gauche"), {22, 115, 140, 18});
-    titre_colonne(g, "label_droite", QStringLiteral("Constante droite"), {260, 115, 140, 18});
-    titre_colonne(g, "label_variable", QStringLiteral("Variable"), {166, 115, 90, 18});
-    titre_colonne(g, "label_tout_premier", QStringLiteral(u"Information à coder"), {404, 115, 216, 18});
+                                      {404, 142, 216, 22});
+    titre_colonne(g, "label_gauche", QStringLiteral("Constante gauche"), {22, 123, 140, 18});
+    titre_colonne(g, "label_droite", QStringLiteral("Constante droite"), {260, 123, 140, 18});
+    titre_colonne(g, "label_variable", QStringLiteral("Variable"), {166, 123, 90, 18});
+    titre_colonne(g, "label_tout_premier", QStringLiteral(u"Information à coder"), {404, 123, 216, 18});
 }
 
 void csp_creer_fichier::cree_lignes_suivantes() {
     gb_lignes_suivantes_ =
-        groupe(this, "gb_lignes_suivantes", QStringLiteral("Lignes suivantes"), {13, 166, 160, 72});
+        groupe(this, "gb_lignes_suivantes", QStringLiteral("Lignes suivantes"), {13, 174, 160, 72});
     QGroupBox* g = gb_lignes_suivantes_;
-    tf_increment_ = champ_chiffres(g, "tf_increment", QStringLiteral(u"Incrément"), {104, 186, 44, 22}, 3);
+    tf_increment_ = champ_chiffres(g, "tf_increment", QStringLiteral(u"Incrément"), {104, 194, 44, 22}, 3);
     cb_arret_sur_erreur_ =
-        case_a_cocher(g, "cb_arret_sur_erreur", QStringLiteral(u"Arrêt sur erreur"), {20, 212, 148, 20});
-    label(g, "label_increment", QStringLiteral(u"Incrément"), {20, 187, 80, 20});
+        case_a_cocher(g, "cb_arret_sur_erreur", QStringLiteral(u"Arrêt sur erreur"), {20, 220, 148, 20});
+    label(g, "label_increment", QStringLiteral(u"Incrément"), {20, 195, 80, 20});
 
     gb_derniere_ligne_ =
-        groupe(this, "gb_derniere_ligne", QStringLiteral(u"Dernière ligne"), {179, 166, 448, 72});
+        groupe(this, "gb_derniere_ligne", QStringLiteral(u"Dernière ligne"), {179, 174, 448, 72});
     g = gb_derniere_ligne_;
     tf_nb_lignes_ =
-        champ_chiffres(g, "tf_nb_lignes", QStringLiteral("Nombre de lignes"), {318, 186, 66, 22}, 7);
+        champ_chiffres(g, "tf_nb_lignes", QStringLiteral("Nombre de lignes"), {318, 194, 66, 22}, 7);
     cb_memoriser_derniere_valeur_ =
         case_a_cocher(g, "cb_memoriser_derniere_valeur", QStringLiteral(u"Mémoriser la dernière valeur"),
-                      {390, 187, 234, 20});
+                      {390, 195, 234, 20});
     tf_tout_dernier_ =
         donnee_a_coder(g, "tf_tout_dernier", QStringLiteral(u"Information à coder de la dernière ligne"),
-                       {404, 212, 216, 22});
-    label(g, "label_nb_lignes", QStringLiteral("Nombre de lignes"), {186, 187, 128, 20});
-    label(g, "label_tout_dernier", QStringLiteral(u"Information à coder"), {186, 213, 214, 20});
+                       {404, 220, 216, 22});
+    label(g, "label_nb_lignes", QStringLiteral("Nombre de lignes"), {186, 195, 128, 20});
+    label(g, "label_tout_dernier", QStringLiteral(u"Information à coder"), {186, 221, 214, 20});
 }
 
 void csp_creer_fichier::ordre_tabulation() {

@@ -47,8 +47,6 @@ class interface_creer_un {
 class interface_polices_auto {
   public:
     virtual ~interface_polices_auto() = default;
-    // The install status (3 to 6, or 8 for none) of the current font when it is first named, at launch.
-    virtual std::int64_t statut_lancement() const { return 8; }
     // The install status (3 to 6, or 8 for none) of a missing current font, and whether a font no
     // longer used is uninstalled.
     virtual std::int64_t statut_fonctionnement_installer() const = 0;

@@ -3,7 +3,7 @@
 
 #include "ui/create/regles_saisie.hpp"
 
-#include "options_factices.hpp"
+#include "tests/support/options_factices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ const std::vector<regle_coder> regles{
 } // namespace
 
 TEST(RegleCoder, LongueursAccepteesEtRefuseesDesVingtTroisCodages) {
-    options_factices options;
+    veldarix::essais::options_factices options;
     for (const regle_coder& r : regles) {
         options.pzn = r.options == std::string("pzn8") ? U"8" : U"7";
         options.isbn = r.options == std::string("isbn saisie") ? U"" : U"978";
@@ -69,7 +69,7 @@ TEST(RegleCoder, LongueursAccepteesEtRefuseesDesVingtTroisCodages) {
 }
 
 TEST(RegleCoder, CasParticuliers) {
-    options_factices options;
+    veldarix::essais::options_factices options;
     // ITF-14 in groups, spaces and no-break spaces left out.
     EXPECT_TRUE(coder_actif(13, "1 2345 67890123\u00A04", options));
     EXPECT_FALSE(coder_actif(13, "1 2345 67890123\u00A04X", options));

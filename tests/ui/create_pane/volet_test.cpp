@@ -43,7 +43,7 @@ const place_controle places[] = {
     {"gb_police_corps", {12, 220, 530, 112}},
     {"popup_legende", {92, 246, 396, 20}},
     {"bt_hauteur", {92, 273, 15, 22}},
-    {"tf_police", {160, 273, 116, 22}},
+    {"tf_police", {160, 273, 110, 22}},
     {"tf_facteur", {422, 273, 52, 22}},
     {"bt_grandeur", {93, 300, 14, 22}},
     {"tf_corps", {160, 300, 77, 22}},
@@ -53,7 +53,7 @@ const place_controle places[] = {
     {"label_corps", {111, 300, 45, 20}},
     {"label_sc", {494, 273, 37, 20}},
     {"popup_logiciel", {173, 192, 157, 20}},
-    {"popup_resolution", {509, 192, 87, 20}},
+    {"popup_resolution", {520, 192, 76, 20}},
     {"cb_details", {550, 253, 71, 22}},
     {"lien_couleur", {553, 286, 59, 20}},
     {"bt_coder", {544, 360, 86, 20}},
@@ -66,7 +66,7 @@ const place_controle places[] = {
 
     {"lien_objectif_codage", {499, 40, 126, 20}},
     {"lien_objectif_options", {490, 65, 135, 20}},
-    {"lien_apropos_police", {285, 273, 15, 20}},
+    {"lien_apropos_police", {274, 273, 15, 20}},
     {"label_largeur_x_hors_standard", {296, 295, 122, 36}},
 };
 
@@ -139,6 +139,38 @@ TEST_F(VoletCreerUn, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(v.popup_logiciel->count(), 3);
     EXPECT_EQ(v.popup_ean128->itemData(1).toString(), "C128");
     EXPECT_TRUE(v.bt_coder->isDefault());
+}
+
+// Where the interface font runs wider than the layout's: the software pop-up shows its longest row
+// whole, and no caption touches its neighbour on the printing row or beside the font field.
+TEST_F(VoletCreerUn, WiderTextsStillClearTheirNeighbours) {
+    choisit_codage(1);
+    const csp_creer_un& v = volet();
+    const auto texte = [&v](const QWidget* c, const QString& caption) {
+        const QRect rect(c->mapTo(&v, QPoint(0, 0)), c->size());
+        const int largeur = c->fontMetrics().horizontalAdvance(caption);
+        const auto* label = qobject_cast<const QLabel*>(c);
+        const int debut =
+            label && label->alignment().testFlag(Qt::AlignRight) ? rect.right() + 1 - largeur : rect.left();
+        return std::pair{debut, debut + largeur};
+    };
+    const auto boite = [&v](const QWidget* c) {
+        return std::pair{c->mapTo(&v, QPoint(0, 0)).x(), c->mapTo(&v, QPoint(c->width(), 0)).x()};
+    };
+    EXPECT_GE(v.popup_logiciel->width(), v.popup_logiciel->sizeHint().width()) << "traitement de texte";
+    const std::pair<int, int> rangee[] = {texte(v.label_logiciel, v.label_logiciel->text()),
+                                          texte(v.lien_apropos_logiciel, v.lien_apropos_logiciel->text()),
+                                          boite(v.popup_logiciel),
+                                          texte(v.label_resolution, v.label_resolution->text()),
+                                          boite(v.popup_resolution_),
+                                          texte(v.label_ppp, v.label_ppp->text()),
+                                          {v.width(), v.width()}};
+    for (std::size_t i = 0; i + 1 < std::size(rangee); ++i)
+        EXPECT_LT(rangee[i].second, rangee[i + 1].first) << "printing row, after control " << i;
+    ASSERT_TRUE(v.lien_apropos_police->isVisible());
+    const auto lien = texte(v.lien_apropos_police, v.lien_apropos_police->text());
+    EXPECT_GE(lien.first - boite(v.tf_police_).second, 4);
+    EXPECT_GE(texte(v.label_facteur, v.label_facteur->text()).first - lien.second, 4) << "Facteur de taille";
 }
 
 TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
@@ -297,6 +329,33 @@ TEST_F(VoletCreerUn, EachSymbologyShowsItsControlsAndAFontThatExists) {
     choisit_codage(1);
     EXPECT_NE(v.tf_police(), "EanT30N");
     EXPECT_TRUE(v.tf_police().startsWith("EanT"));
+}
+
+// A start-up on ITF-14 or GS1-128: the first update word, "init", sizes the barcode on its ladder and
+// the pane shows it at once, before any other word.
+TEST_F(VoletCreerUn, StartingOnALadderSymbologyShowsItsSizes) {
+    struct cas {
+        std::int64_t codage;
+        const char* police;
+        const char* corps;
+        const char* facteur;
+    };
+    for (const cas& c : {cas{13, "ItfT120N", "120", "100"}, cas{12, "Ean128T90N", "90", "100"}}) {
+        SCOPED_TRACE(c.police);
+        f.reset();
+        transcription_partage::numero_codage_appli = c.codage;
+        f = std::make_unique<test::fenetre_principale>();
+        f->w.montrer(shell::contenu::creer_un, 0);
+        const csp_creer_un& v = volet();
+        EXPECT_EQ(v.tf_police(), c.police);
+        EXPECT_EQ(v.tf_corps->text(), c.corps);
+        EXPECT_EQ(v.tf_facteur->text(), c.facteur);
+        EXPECT_FALSE(v.tf_largeur_x->text().isEmpty());
+        EXPECT_EQ(v.label_prescriptions->text(),
+                  QStringLiteral(
+                      u"Pour obtenir un facteur de taille de %1 %, utilisez la police %2 en corps %3\u00A0!")
+                      .arg(QLatin1String(c.facteur), QLatin1String(c.police), QLatin1String(c.corps)));
+    }
 }
 
 TEST_F(VoletCreerUn, LegendChoicesMoveBetweenTheBodyLists) {

@@ -5,7 +5,7 @@
 // answer the files the test names, an answerer of every alert, the controls driven from the keyboard and
 // the mouse, and the pictures' folder.
 #include "fichiers_essai.hpp"
-#include "options_factices.hpp"
+#include "tests/support/options_factices.hpp"
 #include "tests/support/repondeur_alertes.hpp"
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_centre.hpp"
@@ -157,7 +157,7 @@ class VoletFichier : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
-    options_factices options;
+    essais::options_factices options;
     std::vector<bool> verrous_codage;
     std::vector<bool> verrous_options;
     QStringList journal_creation;

@@ -1,7 +1,7 @@
 // The table preview window as the user sees it: reading, complete and partial states, the grid's header,
 // band of columns, row following and highlighted column, the note on a cell, "Transcrire N lignes", more
 // than 64 columns, and the ways out (close box, "Annuler", no output file).
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "outils_fichier.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
 #include "ui/file/table_w_previsu.hpp"

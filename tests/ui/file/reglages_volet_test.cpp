@@ -1,7 +1,8 @@
 // The pane's option menus and their rules, its settings in the preferences and state files, its refresh
 // on update words, its walkthrough and context help, and its look at rest.
 #include "foundation/preferences_dictionnaire.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
+#include "tests/support/resume_objectif.hpp"
 #include "outils_fichier.hpp"
 #include "ui/file/jobs/formation_trans_fichier.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
@@ -202,4 +203,10 @@ TEST_F(ReglagesVolet, Liens) {
     principale->w.montrer(shell::contenu::trans_fichier, 0);
     QTest::mouseClick(controle("lien_objectif_codage"), Qt::LeftButton);
     EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
+}
+
+// The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
+TEST_F(ReglagesVolet, ResumeDeQuatreLignes) {
+    essais::verifie_resume_objectif(*volet, "gb_donnees");
+    test::enregistre(principale->w, "autoformation_objectif");
 }

@@ -2,7 +2,7 @@
 // chosen or dropped, previewed or not, the questions on failing records answered, the report read; the
 // result compared byte for byte with the expected files and read back by Python's csv module; cancel,
 // quit, a result file that would replace the data file, and the lock of the other panes.
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "outils_fichier.hpp"
 #include "ui/file/table_w_previsu.hpp"
 

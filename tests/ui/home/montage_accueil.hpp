@@ -6,7 +6,7 @@
 #include "foundation/site_web.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_lien.hpp"
-#include "ui/file/jobs/soutien/impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/home/volets_accueil.hpp"
 #include "ui/home/w_formation.hpp"
 #include "ui/shell/contenus.hpp"

@@ -4,7 +4,7 @@
 // next value memorised, kept across a restart and where the next job starts; cancel and quit that keep
 // the lines done closed whole and still offer the next value.
 #include "foundation/preferences_dictionnaire.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/increment/outils_creation.hpp"
 
 #include <QRegularExpression>

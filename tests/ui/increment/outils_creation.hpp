@@ -147,7 +147,7 @@ class VoletCreation : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
-    options_factices options;
+    essais::options_factices options;
     std::vector<bool> verrous_codage;
     std::vector<bool> verrous_options;
     QString a_enregistrer;

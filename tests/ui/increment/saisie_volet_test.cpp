@@ -3,6 +3,7 @@
 // shares with the other panes, its walkthrough and links.
 #include "foundation/preferences_dictionnaire.hpp"
 #include "ui/increment/jobs/formation_creer_fichier.hpp"
+#include "tests/support/resume_objectif.hpp"
 #include "ui/increment/outils_creation.hpp"
 
 #include <QApplication>
@@ -254,4 +255,10 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
     principale->w.montrer(shell::contenu::creer_fichier, 0);
     QTest::mouseClick(controle("lien_objectif_codage"), Qt::LeftButton);
     EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
+}
+
+// The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
+TEST_F(SaisieVolet, ResumeDeQuatreLignes) {
+    essais::verifie_resume_objectif(*volet, "gb_premiere_ligne");
+    test::enregistre(principale->w, "autoformation_objectif");
 }

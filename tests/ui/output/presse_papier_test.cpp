@@ -4,6 +4,8 @@
 
 #include "outils_sortie.hpp"
 
+#include "lecteur/lecture_autre_processus.hpp"
+
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
@@ -14,12 +16,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QProcess>
-#include <QSignalSpy>
 
 #include <gmock/gmock.h>
-
-#include <map>
 
 namespace essais_sortie {
 
@@ -99,22 +97,6 @@ TEST_F(CopieSortie, CopyFillsTheClipboardAndBlinksTheCanvasInUse) {
     EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "left selected after the blink";
 }
 
-// The reader's lines, by type.
-std::map<QString, QByteArray> lit_depuis_un_autre_processus() {
-    QProcess lecteur;
-    lecteur.start(qEnvironmentVariable("VELDARIX_LECTEUR_PRESSE_PAPIER"), {});
-    // This process owns the clipboard: its event loop must run to answer the reader.
-    QSignalSpy fini(&lecteur, &QProcess::finished);
-    EXPECT_TRUE(fini.wait(20000));
-    std::map<QString, QByteArray> lu;
-    for (const QByteArray& ligne : lecteur.readAllStandardOutput().split('\n')) {
-        const auto espace = ligne.indexOf(' ');
-        if (espace > 0)
-            lu[QString::fromUtf8(ligne.left(espace))] = QByteArray::fromBase64(ligne.mid(espace + 1));
-    }
-    return lu;
-}
-
 class PressePapierX11 : public Sortie {
   protected:
     void SetUp() override {
@@ -140,7 +122,7 @@ TEST_F(PressePapierX11, AnotherProgramReadsTheFlavoursOfEachTargetAndDrawingType
             hote.pane.comment = mot;
             hote.pane.alimente_clipboard_w_sortie();
             const auto attendu = pp::donnees({chaine, mot, sf::w_sortie_type_dessin_sortie, "C128T36N", 36});
-            const auto lu = lit_depuis_un_autre_processus();
+            const auto lu = test::lit_depuis_un_autre_processus();
             for (const QString& type : attendu->formats()) {
                 ASSERT_TRUE(lu.count(type)) << type.toStdString();
                 EXPECT_EQ(lu.at(type), attendu->data(type)) << type.toStdString();

@@ -2,7 +2,7 @@
 // the arrows, the shared texts and the keyword runs the keyword menu is built from.
 #include "ui/symbologies/catalogue_codages.hpp"
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcription/table_codages.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // messages made of two texts.
 #include "ui/symbologies/formation_codages.hpp"
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "decodage.hpp"
 #include "motifs.hpp"
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 #include "ui/artwork/dessins/exemples_codages.hpp"
 #include "ui/artwork/images.hpp"

@@ -3,7 +3,7 @@
 #include "ui/symbologies/catalogue_codages.hpp"
 #include "ui/symbologies/menus_codage.hpp"
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the detail switches, as tables over every symbology number.
 #include "ui/symbologies/objectif_options.hpp"
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // are the real panes, a picture of each menu of a chain of pop-up menus, the answer to an alert that
 // keeps its text, and the pictures written to build/captures/symbologies/.
 
-#include "impression_qstring.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "outils_shell.hpp"
 #include "tests/support/chemin_menu.hpp"
 #include "transcription/transcription_partage.hpp"

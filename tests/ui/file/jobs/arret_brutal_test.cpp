@@ -1,7 +1,7 @@
 // A file transcription killed in the middle of its job (SIGKILL, no clean-up at all) leaves nothing
 // half-written under the name chosen for its result: an earlier file of that name stays whole.
 #include "fichiers_essai.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 
 #include <QTemporaryDir>
 

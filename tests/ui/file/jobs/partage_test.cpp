@@ -1,7 +1,7 @@
 // What both file panes share: the extra result columns, the final report, the quit question and the output
 // options.
 #include "conduite_travail.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/file/jobs/options_sortie.hpp"
 #include "ui/file/jobs/rapport_fichier.hpp"

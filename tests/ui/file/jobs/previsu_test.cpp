@@ -2,7 +2,7 @@
 // newest row, the column arrows), the window's texts, and the reading on the gauge worker.
 #include "conduite_travail.hpp"
 #include "fichiers_essai.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/file/jobs/grille_previsu.hpp"
 #include "ui/file/jobs/lecture_previsu.hpp"
 

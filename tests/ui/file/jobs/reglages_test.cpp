@@ -1,5 +1,5 @@
 // The settings check of the file transcription pane and the choice of its result file.
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/file/jobs/fichier_resultat.hpp"
 #include "ui/file/jobs/messages_travaux.hpp"
 #include "ui/file/jobs/reglages_transcription.hpp"

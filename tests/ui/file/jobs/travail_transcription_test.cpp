@@ -3,7 +3,7 @@
 // questions, cancel and quit, and the failures.
 #include "conduite_travail.hpp"
 #include "fichiers_essai.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcripteurs_essai.hpp"
 #include "ui/file/jobs/messages_travaux.hpp"
 #include "ui/file/jobs/travail_transcription.hpp"

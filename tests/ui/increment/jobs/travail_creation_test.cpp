@@ -3,7 +3,7 @@
 // failures, and a job killed in the middle.
 #include "conduite_travail.hpp"
 #include "fichiers_essai.hpp"
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcripteurs_essai.hpp"
 #include "ui/file/jobs/messages_travaux.hpp"
 #include "ui/increment/jobs/travail_creation.hpp"

@@ -1,5 +1,5 @@
 // The line template, the data to code shown as the user types, and the checks of a creation request.
-#include "impression_qt.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcripteurs_essai.hpp"
 #include "ui/increment/jobs/verification_creation.hpp"
 

@@ -1,12 +1,15 @@
 #pragma once
 // A stand-in for the options pane of linear symbologies, registered for the time of one test
-// together with a current symbology number, both restored afterwards.
+// together with a current symbology number, both restored afterwards; shared by the transcription,
+// server and pane tests.
 
 #include "transcription/transcription_partage.hpp"
 
 #include <gtest/gtest.h>
 
-class options_factices : public veldarix::transcription_partage::saisies_options_1D {
+namespace veldarix::essais {
+
+class options_factices : public transcription_partage::saisies_options_1D {
   public:
     bool reserves = false;
     bool controle = false;
@@ -26,11 +29,13 @@ class options_factices : public veldarix::transcription_partage::saisies_options
 class AvecVoletOptions : public ::testing::Test {
   protected:
     options_factices volet;
-    std::int64_t numero_avant = veldarix::transcription_partage::numero_codage_appli;
+    std::int64_t numero_avant = transcription_partage::numero_codage_appli;
 
-    void SetUp() override { veldarix::transcription_partage::enregistre_options_1D(&volet); }
+    void SetUp() override { transcription_partage::enregistre_options_1D(&volet); }
     void TearDown() override {
-        veldarix::transcription_partage::enregistre_options_1D(nullptr);
-        veldarix::transcription_partage::numero_codage_appli = numero_avant;
+        transcription_partage::enregistre_options_1D(nullptr);
+        transcription_partage::numero_codage_appli = numero_avant;
     }
 };
+
+} // namespace veldarix::essais
