@@ -235,6 +235,8 @@ void csp_creer_un::cree_controles() {
     ta_entree_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ta_entree_multi->hide();
     popup_ean128 = place(new popup_enregistrable(this), "popup_ean128", {230, 165, 400, 20});
+    // Its first row is as long as the pop-up is wide: the regular weight of the input fields shows it whole.
+    popup_ean128->setFont(police_interface(13));
     popup_ean128->hide();
     label_ean128 = label(this, "label_ean128", QStringLiteral("Taille des codes-barres Ean128"),
                          {9, 166, 216, 20}, Qt::AlignRight);
@@ -244,6 +246,8 @@ void csp_creer_un::cree_controles() {
         label_ean128->move(label_ean128->x() + debord, label_ean128->y());
         popup_ean128->setGeometry(popup_ean128->geometry().adjusted(debord, 0, 0, 0));
     }
+    popup_ean128->resize(std::max(popup_ean128->width(), popup_ean128->sizeHint().width()),
+                         popup_ean128->height());
     label_largeur_x_hors_standard =
         label(this, "label_largeur_x_hors_standard",
               QStringLiteral(u"Largeur «\u00A0X\u00A0»\nhors standard"), {296, 456, 122, 36}, Qt::AlignRight);

@@ -141,8 +141,9 @@ TEST_F(VoletCreerUn, ControlsStandAtTheirPlaces) {
     EXPECT_TRUE(v.bt_coder->isDefault());
 }
 
-// Where the interface font runs wider than the layout's: the software pop-up shows its longest row
-// whole, and no caption touches its neighbour on the printing row or beside the font field.
+// Where the interface font runs wider than the layout's: the software and GS1-128 size pop-ups show
+// their longest rows whole, and no caption touches its neighbour on the printing row or beside the font
+// field.
 TEST_F(VoletCreerUn, WiderTextsStillClearTheirNeighbours) {
     choisit_codage(1);
     const csp_creer_un& v = volet();
@@ -158,6 +159,7 @@ TEST_F(VoletCreerUn, WiderTextsStillClearTheirNeighbours) {
         return std::pair{c->mapTo(&v, QPoint(0, 0)).x(), c->mapTo(&v, QPoint(c->width(), 0)).x()};
     };
     EXPECT_GE(v.popup_logiciel->width(), v.popup_logiciel->sizeHint().width()) << "traitement de texte";
+    EXPECT_GE(v.popup_ean128->width(), v.popup_ean128->sizeHint().width()) << "conteneurs, palettes, cartons";
     const std::pair<int, int> rangee[] = {texte(v.label_logiciel, v.label_logiciel->text()),
                                           texte(v.lien_apropos_logiciel, v.lien_apropos_logiciel->text()),
                                           boite(v.popup_logiciel),
