@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace veldarix::serveur {
 
@@ -43,6 +44,9 @@ class scrutateur {
 
   private:
     void examine(const QByteArray& dossier, const QByteArray& nom);
+    // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
+    // client's file not claimed yet, begun and not locked (a locked file blocks the server).
+    bool a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
     void obeit_aux_instructions_internes();
     void reessaie_apres_blocage();
