@@ -248,6 +248,21 @@ QString serveur_alias_sur_le_chemin_des_instructions() {
                : QString();
 }
 
+QString serveur_dossier_principal_disparu() {
+    const QString parent = dossier_documents_partages();
+    if (parent.isEmpty()) {
+        return {};
+    }
+    const QString principal = QDir(parent).filePath(textes_principal().nom);
+    if (existe(QFileInfo(principal))) {
+        return {};
+    }
+    return texte("Le dossier principal du serveur a été supprimé\u00A0:\n«\u00A0") +
+           QDir::toNativeSeparators(principal) +
+           texte("\u00A0»\nLe serveur en scrutation ne le recrée pas\u00A0: il attend qu'il soit recréé, au "
+                 "prochain lancement de Veldarix ou par «\u00A0Ouvrir les dossiers du serveur\u00A0».");
+}
+
 QString serveur_fi_dossier_resultats(mode_localisation mode) {
     return dossier_ecriture(mode, textes_resultats());
 }

@@ -103,15 +103,19 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
         veille_.surveille({});
-        // A missing folder is only waited for; a link in its place is said once.
+        // A missing folder is only waited for; a link in its place is said once, and so is a server
+        // folder deleted while the server runs.
         if (const QString alias = serveur_alias_sur_le_chemin_des_instructions();
             !alias.isEmpty() && !std::exchange(alias_signale_, true)) {
             serveur_journalise(alias);
         }
+        signale_disparition();
         return std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
                                                                                                      : 100);
     }
     alias_signale_ = false;
+    principal_vu_ = true;
+    disparition_signalee_ = false;
     const QByteArray dossier = QFile::encodeName(instructions);
     veille_.surveille(dossier);
     veille_.lit_evenements();
@@ -192,6 +196,16 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
     }
     rapporte(issue.rapport);
+}
+
+void scrutateur::signale_disparition() {
+    const QString disparu = serveur_dossier_principal_disparu();
+    if (disparu.isEmpty()) {
+        principal_vu_ = true;
+        disparition_signalee_ = false;
+    } else if (principal_vu_ && !std::exchange(disparition_signalee_, true)) {
+        serveur_journalise(disparu);
+    }
 }
 
 void scrutateur::rapporte(const QString& texte) {

@@ -303,6 +303,26 @@ TEST_F(serveur_sans_fenetre, dossier_des_instructions_en_lien_dit_pourquoi) {
     EXPECT_THAT(journal.toStdString(), HasSubstr(pourquoi));
 }
 
+// The server folder deleted while the server runs: scanning does not create it again, but the
+// operator is told, once, what happened and how it comes back.
+TEST_F(serveur_sans_fenetre, dossier_du_serveur_supprime_dit_une_fois) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("avant.txt"), requete(88, "A"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_88.txt")), QByteArray("*A*"));
+    ASSERT_TRUE(QDir(this->serveur()).removeRecursively());
+    const char* pourquoi = "Le dossier principal du serveur a été supprimé";
+    EXPECT_THAT(attend_erreurs(serveur, pourquoi).toStdString(), HasSubstr(pourquoi));
+    EXPECT_THAT(erreurs_recues.toStdString(), HasSubstr(QFile::encodeName(this->serveur()).toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(this->serveur())) << "scanning never creates it";
+    serveur.terminate();
+    attend_fin(serveur);
+    EXPECT_EQ(erreurs_recues.count(pourquoi), 1);
+    EXPECT_THAT(lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")).toStdString() +
+                    lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt")).toStdString(),
+                HasSubstr(pourquoi));
+}
+
 // Everything a hostile or clumsy neighbour can leave in the server folder at once: the server
 // answers every valid request, in flat memory, and still stops on "-q".
 TEST_F(serveur_sans_fenetre, obstacles_reunis) {

@@ -180,6 +180,9 @@ const char* const textes_utilisateur[] = {
     "Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
     "Le dossier principal du serveur est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
     "Le serveur en scrutation s'est débloqué de lui-même⍽: l'obstacle qui le bloquait a disparu.",
+    "Le dossier principal du serveur a été supprimé⍽:\n«⍽",
+    "⍽»\nLe serveur en scrutation ne le recrée pas⍽: il attend qu'il soit recréé, au prochain lancement de "
+    "Veldarix ou par «⍽Ouvrir les dossiers du serveur⍽».",
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
