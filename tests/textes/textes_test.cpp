@@ -247,6 +247,11 @@ const char* const textes_utilisateur[] = {
     "La police ",
     "La session en cours d'exécution ne dispose pas du droit %1 dans le dossier d'installation de la ou des "
     "polices à traiter.\n\nCette opération est abandonnée⍽!",
+    "Le sous-dossier des polices Veldarix ne peut pas être créé dans le dossier des polices de la "
+    "bibliothèque utilisateur⍽:\n«⍽%1⍽»\n\nCe dossier est le vôtre, et non celui de l'ordinateur⍽: aucune "
+    "session d'administration n'est nécessaire, mais il doit être accessible en écriture.\n\nVous pouvez "
+    "aussi enregistrer les polices code-barres en tant que fichiers et les installer à votre convenance et "
+    "par vos propres moyens.",
     "Le sous-dossier des polices Veldarix ne peut pas être créé par défaut de droit "
     "d'administration.\n\nPour le créer et permettre à Veldarix d’y installer ses polices code-barres, ",
     "Opération en cours sur polices code-barres⍽!\n\n",
