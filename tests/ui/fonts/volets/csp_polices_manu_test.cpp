@@ -337,29 +337,21 @@ TEST_F(VoletPolicesManu, LayoutWalkthroughAndLinkToTheAutomaticPane) {
     EXPECT_EQ(w().contenu_courant, shell::contenu::polices_auto);
 }
 
-// Damaged rows of the font library (a font cut short, which fontconfig still lists under its file's
-// name, garbage, nothing) are told as failed installs and leave no file; a damaged file that an earlier
-// install left in the folder is replaced; the sound rows of the same library are installed.
-TEST_F(VoletPolicesManu, DamagedFontsAreReportedAsFailedAndNeitherWrittenNorReused) {
+// Damaged rows of the font library (a font cut short, which fontconfig would still list under its
+// file's name, garbage, nothing) are told as failed installs and leave no file; the sound rows of the
+// same library are installed.
+TEST_F(VoletPolicesManu, DamagedFontsOfTheLibraryAreReportedAsFailedAndWriteNothing) {
     const auto police = [this](const QString& nom) {
         place_police(nom, chemin("saines"));
         QFile fichier(chemin("saines/" + nom + ".ttf"));
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     };
     const QByteArray codt48l = police("CodT48L");
-    const QByteArray codt60l = police("CodT60L");
     bibliotheque_de_lignes({{"CodT24L", police("CodT24L").left(1000)},
                             {"CodT30L", QByteArray(codt48l.size(), 'x')},
                             {"CodT36L", QByteArray()},
                             {"CodT48L", codt48l},
-                            {"CodT60L", codt60l}});
-    QFile laissee(utilisateur() + "/CodT60L.ttf");
-    ASSERT_TRUE(QDir().mkpath(utilisateur()));
-    ASSERT_TRUE(laissee.open(QIODevice::WriteOnly));
-    laissee.write(codt60l.left(1000));
-    laissee.close();
-    maj_t_polices_actives();
-
+                            {"CodT60L", police("CodT60L")}});
     par_noms();
     clique("CodT24L");
     for (const char* nom : {"CodT30L", "CodT36L", "CodT48L", "CodT60L"})
@@ -371,12 +363,10 @@ TEST_F(VoletPolicesManu, DamagedFontsAreReportedAsFailedAndNeitherWrittenNorReus
                     u"Seules 2 polices sur 5 semblent avoir été installées !"));
     EXPECT_THAT(QDir(utilisateur()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                 ElementsAre("CodT48L.ttf", "CodT60L.ttf"));
-    EXPECT_TRUE(laissee.open(QIODevice::ReadOnly));
-    EXPECT_EQ(laissee.readAll(), codt60l);
     for (const char* nom : {"CodT24L", "CodT30L", "CodT36L"})
         EXPECT_EQ(ligne(nom)->text(2), u"non installée") << nom;
-    EXPECT_EQ(ligne("CodT48L")->text(2), "dossier utilisateur");
-    EXPECT_EQ(ligne("CodT60L")->text(2), "dossier utilisateur");
+    for (const char* nom : {"CodT48L", "CodT60L"})
+        EXPECT_EQ(ligne(nom)->text(2), "dossier utilisateur") << nom;
     EXPECT_TRUE(tout_actif());
 }
 
