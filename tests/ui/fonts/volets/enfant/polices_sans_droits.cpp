@@ -146,7 +146,7 @@ TEST_F(SansDroits, ComputerProductFolderCannotBeMadeToBeShown) {
 TEST_F(SansDroits, AReadOnlyUserFolderIsToldAsTheUsersOwn) {
     ASSERT_TRUE(QDir().mkpath(utilisateur()));
     ASSERT_EQ(::chmod(QFile::encodeName(utilisateur()).constData(), 0555), 0);
-    installe("UpcT24L", "Veldarix utilisateur");
+    installe("UpcT48L", "Veldarix utilisateur");
     ::chmod(QFile::encodeName(utilisateur()).constData(), 0755);
     EXPECT_THAT(messages.journal,
                 ElementsAre(QStringLiteral(
@@ -159,7 +159,7 @@ TEST_F(SansDroits, AReadOnlyUserFolderIsToldAsTheUsersOwn) {
                                            u"pouvez aussi enregistrer les polices code-barres en tant que "
                                            u"fichiers et les installer à votre convenance et par vos propres "
                                            u"moyens.")));
-    EXPECT_EQ(ligne("UpcT24L")->text(2), u"non installée");
+    EXPECT_EQ(ligne("UpcT48L")->text(2), u"non installée");
     EXPECT_TRUE(tout_actif());
 }
 
