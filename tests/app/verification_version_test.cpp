@@ -170,12 +170,22 @@ TEST_F(verification_au_demarrage, une_reponse_sans_fin_est_coupee) {
     }
 }
 
-// A version number too large to be real is no version: nothing of it is kept for the next starts.
+// A version number too large to be real is no version: nothing of it is kept for the next starts. The
+// program runs to its idle main window and quits by itself (its start-up measuring switch), which
+// writes its preferences as a quit by the operator does.
 TEST_F(verification_au_demarrage, une_version_demesuree_n_est_pas_gardee) {
     QTcpServer site;
     ASSERT_TRUE(site.listen(QHostAddress::LocalHost, 0));
     QProcess programme;
-    demarre_avec_site(programme, QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()));
+    QProcessEnvironment env = environnement_affichage();
+    env.insert(QStringLiteral("VELDARIX_SITE_ROOT"),
+               QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()));
+    env.insert(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"), racine.filePath(QStringLiteral("mesure.txt")));
+    prepare_dossiers();
+    programme.setProcessEnvironment(env);
+    programme.setWorkingDirectory(racine.path());
+    programme.start(QStringLiteral(VELDARIX_EXECUTABLE), {});
+    ASSERT_TRUE(programme.waitForStarted(5000));
     ASSERT_TRUE(site.waitForNewConnection(20000)) << programme.readAllStandardError().toStdString();
     QTcpSocket* client = site.nextPendingConnection();
     QByteArray requete;
@@ -186,7 +196,8 @@ TEST_F(verification_au_demarrage, une_version_demesuree_n_est_pas_gardee) {
                   "\r\nConnection: close\r\n\r\n" + corps);
     client->waitForBytesWritten(5000);
     client->disconnectFromHost();
-    quitte(programme);
+    ASSERT_TRUE(programme.waitForFinished(30000));
+    EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
     const QByteArray reglages = lit(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"));
     EXPECT_TRUE(reglages.contains("<version_derniere_version_disponible_observee>0<"))
         << reglages.toStdString();
