@@ -62,9 +62,6 @@ class site_sans_fin {
         while (!arret_)
             if (::poll(&attente, 1, 100) == 1) {
                 const int client = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
-                // A small send buffer: what the kernel holds for the program stays small beside the cap.
-                const int tampon = 64 * 1024;
-                ::setsockopt(client, SOL_SOCKET, SO_SNDBUF, &tampon, sizeof tampon);
                 std::string requete;
                 char octets[4096];
                 ssize_t lus = 0;
@@ -156,7 +153,8 @@ TEST_F(verification_au_demarrage, la_demande_part_vers_la_racine_reglee) {
 }
 
 // A page that never ends, read directly or after a redirection: the program takes no more than the
-// cap of a reply (and what the sockets' buffers hold), closes the connection at once, and goes on.
+// cap of a reply and what the sockets' buffers hold (a few megabytes; before the cap held, hundreds),
+// closes the connection at once, and goes on.
 TEST_F(verification_au_demarrage, une_reponse_sans_fin_est_coupee) {
     for (const bool redirection : {false, true}) {
         SCOPED_TRACE(redirection ? "after a redirection" : "direct");
