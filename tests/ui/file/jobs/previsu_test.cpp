@@ -101,7 +101,7 @@ TEST(LignesPrevisu, PagesLacheesPuisRelues) {
     // The newest rows are held as they arrive, the oldest were let go.
     EXPECT_EQ(lignes.champ(total - 1, 0), QString::number(total - 1));
     EXPECT_EQ(lignes.champ(0, 0), QString());
-    const std::size_t octets_page = 256 * 40;
+    const std::size_t octets_page = 256 * (40 + 3 * 4); // a row: its text and three offsets
     EXPECT_LE(lignes.octets_tenus(), (lignes_previsu::pages_tenues_maxi + 1) * octets_page);
     for (const std::int64_t r :
          {std::int64_t{0}, std::int64_t{255}, std::int64_t{256}, std::int64_t{123456}, total - 2}) {
