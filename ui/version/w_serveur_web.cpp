@@ -4,18 +4,16 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
 #include "ui/common/w_secondaire.hpp"
+#include "ui/version/requete_http.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
-#include <memory>
 #include <optional>
 
 namespace veldarix {
@@ -64,40 +62,6 @@ class retenue_saisie : public QObject {
 
 bool adresse_web(const QUrl& adresse) {
     return adresse.isValid() && (adresse.scheme() == u"http" || adresse.scheme() == u"https");
-}
-
-// The site's pages need one or two at most.
-constexpr int redirections_maximum = 10;
-
-// A GET of the address that follows no redirection, its end reported to the loop. The site's pages
-// are a few bytes: anything larger is not one of them, and a reply without a length may never end.
-// The transfer, which runs in Qt's own network thread, stops reading once one byte more than the cap
-// waits here, and the reply is then cut at once, whatever its transfer encoding.
-QNetworkReply* demande(QNetworkAccessManager& client, const QUrl& adresse, QEventLoop& boucle) {
-    QNetworkRequest requete(adresse);
-    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reponse = client.get(requete);
-    reponse->setReadBufferSize(w_serveur_web::taille_maximale + 1);
-    QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-    QObject::connect(reponse, &QNetworkReply::readyRead, reponse, [reponse] {
-        if (reponse->bytesAvailable() > w_serveur_web::taille_maximale)
-            reponse->abort();
-    });
-    return reponse;
-}
-
-// Where a finished reply redirects the request: a web address, never from https down to http (the
-// rule Qt follows by default); none for any other reply.
-std::optional<QUrl> redirection(const QNetworkReply& reponse) {
-    const int statut = reponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reponse.isFinished() || reponse.error() != QNetworkReply::NoError ||
-        (statut != 301 && statut != 302 && statut != 303 && statut != 307 && statut != 308))
-        return std::nullopt;
-    const QUrl cible =
-        reponse.url().resolved(reponse.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-    if (!adresse_web(cible) || (reponse.url().scheme() == u"https" && cible.scheme() == u"http"))
-        return std::nullopt;
-    return cible;
 }
 
 void trace_echec(const QString& url, const QString& raison) {
@@ -172,6 +136,14 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     const retenue_saisie retenue;
 
     QEventLoop boucle;
+    QString raison;
+    const std::unique_ptr<requete_http> reponse = demarre_requete_http(
+        adresse, taille_maximale, [&boucle] { boucle.quit(); }, raison);
+    if (!reponse) {
+        en_cours_ = false;
+        trace_echec(url, raison);
+        return {};
+    }
     QTimer echeance;
     echeance.setSingleShot(true);
     echeance.setTimerType(Qt::PreciseTimer);
@@ -203,19 +175,8 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
         apparition.start(delai_affichage_ms);
     }
 
-    // The redirections are followed here, each new address by a request of its own, all within the one
-    // time-out: Qt's own following leaves out the reading cap.
-    QNetworkAccessManager client;
-    std::unique_ptr<QNetworkReply> reponse(demande(client, adresse, boucle));
-    for (int redirections = 0;; ++redirections) {
-        if (!reponse->isFinished() && echeance.isActive())
-            boucle.exec();
-        const std::optional<QUrl> suivante =
-            redirections < redirections_maximum ? redirection(*reponse) : std::nullopt;
-        if (!suivante)
-            break;
-        reponse.reset(demande(client, *suivante, boucle));
-    }
+    if (!reponse->finie())
+        boucle.exec();
 
     apparition.stop();
     barre.stop();
@@ -224,23 +185,21 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
         QGuiApplication::restoreOverrideCursor();
 
     QByteArray corps;
-    QString raison;
-    const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reponse->isFinished()) {
+    const int statut = reponse->statut();
+    if (!reponse->finie()) {
         raison = QStringLiteral("délai dépassé");
-        reponse->abort();
-    } else if (reponse->error() != QNetworkReply::NoError) {
-        raison = reponse->errorString();
+        reponse->abandonne();
+    } else if (!reponse->erreur().isEmpty()) {
+        raison = reponse->erreur();
     } else if (statut < 200 || statut > 299) {
         raison = QStringLiteral("statut HTTP ") + QString::number(statut);
     } else {
-        corps = reponse->readAll();
+        corps = reponse->corps();
         if (corps.size() > taille_maximale)
             corps.clear();
         if (corps.isEmpty())
             raison = QStringLiteral("réponse vide");
     }
-    reponse.reset();
     en_cours_ = false;
     if (corps.isEmpty())
         trace_echec(url, raison);
