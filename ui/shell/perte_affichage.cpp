@@ -1,0 +1,43 @@
+#include "ui/shell/perte_affichage.hpp"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+namespace veldarix::shell {
+namespace {
+
+QtMessageHandler handler_precedent = nullptr;
+std::function<void()> quitte_programme;
+bool quit_lance = false;
+
+bool connexion_x11_rompue() {
+    const auto* x11 =
+        qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+void sur_message(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (handler_precedent != nullptr) {
+        handler_precedent(type, contexte, texte);
+    }
+    // Messages of the quit itself come back here: they only pass.
+    if (quit_lance || type == QtDebugMsg || type == QtInfoMsg || QCoreApplication::instance() == nullptr ||
+        QThread::currentThread() != QCoreApplication::instance()->thread() || !connexion_x11_rompue()) {
+        return;
+    }
+    quit_lance = true;
+    quitte_programme();
+}
+
+} // namespace
+
+void quitte_sur_perte_affichage(std::function<void()> quitte) {
+    quitte_programme = std::move(quitte);
+    quit_lance = false;
+    handler_precedent = qInstallMessageHandler(sur_message);
+}
+
+} // namespace veldarix::shell
