@@ -23,9 +23,9 @@ void definit_emplacements(const emplacements& dossiers);
 
 inline constexpr char nom_fichier_preferences[] = "Veldarix_6.1_0.prefs";
 // The settings files carry the name of the version that writes them (this one, the server's settings and
-// the session file): a new version takes new names only once it reads these as an earlier version's.
-static_assert(std::string_view(version_programme) == "6.1.0",
-              "a new version: read the 6.1.0 settings files as an earlier version's, then rename them");
+// the session file): a new version takes new names only once it reads these as an earlier version's. Until
+// then a change of the project's version stops here.
+static_assert(std::string_view(version_programme) == "6.1.0");
 
 // What a preferences folder or file is asked for: reading, writing, deleting, or the folder of the
 // versions numbered 4.

@@ -73,11 +73,12 @@ TEST_F(presse_papier, le_gardien_est_un_demon) {
     const pid_t pid = gardien();
     ASSERT_GT(pid, 0);
     const QString processus = QStringLiteral("/proc/%1").arg(pid);
-    EXPECT_EQ(QFileInfo(processus + QStringLiteral("/cwd")).symLinkTarget(), QStringLiteral("/"));
+    EXPECT_EQ(QFileInfo(processus + QStringLiteral("/cwd")).symLinkTarget().toStdString(), "/");
     const QString fichier_temoin = QFileInfo(temoin).canonicalFilePath();
     for (const QFileInfo& tenu : QDir(processus + QStringLiteral("/fd"))
                                      .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        EXPECT_NE(tenu.symLinkTarget(), fichier_temoin) << "descriptor " << tenu.fileName().toStdString();
+        EXPECT_NE(tenu.symLinkTarget().toStdString(), fichier_temoin.toStdString())
+            << "descriptor " << tenu.fileName().toStdString();
     }
     const pid_t session = ::getsid(pid);
     EXPECT_NE(session, pid) << "a session leader";

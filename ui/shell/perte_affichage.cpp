@@ -13,10 +13,14 @@ QtMessageHandler handler_precedent = nullptr;
 std::function<void()> quitte_programme;
 bool quit_lance = false;
 
+// The X11 platform only: the offscreen one may answer for X11 without a connection.
 bool connexion_x11_rompue() {
-    const auto* x11 =
-        qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return false;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connexion = x11 != nullptr ? x11->connection() : nullptr;
+    return connexion != nullptr && xcb_connection_has_error(connexion) != 0;
 }
 
 void sur_message(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
