@@ -7,8 +7,10 @@ Usage: foyer_reel.py releve FILE     (before the tests: what the home holds, wri
 Only the places that the program, its tests and the tools they start write are looked at, not the
 whole home: other work on the machine (a compiler cache, another engineer's shell) changes the rest
 while the tests run. An entry is its kind and its contents, not its dates: a file written again with
-the same bytes by something else on the machine is not a change. Fontconfig's cache is left out: any
-program that draws text may add to it. Both the HOME variable's folder and the user's own folder of
+the same bytes by something else on the machine is not a change. The files that every program of the
+user rewrites (Qt's dialog state, dconf's flags, the desktop's lists) are compared by kind only: one
+that appears or goes is a change, new contents are not, since another program running meanwhile may
+have written them. Fontconfig's cache is left out: any program that draws text may add to it. Both the HOME variable's folder and the user's own folder of
 the password database are looked at, for a program that asks the system where the home is.
 """
 
@@ -21,12 +23,16 @@ from pathlib import Path
 
 # Relative to the home folder, looked at whole.
 LIEUX = [
-    ".config/Veldarix", ".local/share/Veldarix", ".cache/Veldarix", ".Veldarix", ".local/share/fonts", ".fonts", ".fonts.conf", ".config/fontconfig",
-    ".config/QtProject.conf", ".config/QtProject", ".cache/qtshadercache",
-    ".config/dconf", ".cache/dconf", ".config/libreoffice",
-    ".config/mimeapps.list", ".local/share/mime", ".local/share/applications", ".local/share/icons",
-    ".local/share/desktop-directories", ".config/menus", ".local/share/recently-used.xbel",
-    ".local/share/Trash", ".local/state", ".config/user-dirs.dirs", ".Xauthority",
+    ".config/Veldarix", ".local/share/Veldarix", ".cache/Veldarix", ".Veldarix",
+    ".local/share/fonts", ".fonts", ".fonts.conf", ".config/fontconfig",
+    ".config/libreoffice", ".local/share/applications", ".local/share/icons",
+    ".local/share/desktop-directories", ".config/menus", ".config/user-dirs.dirs", ".Xauthority",
+]
+# Written by every program of the user that uses them: their entries are compared by kind only.
+COMMUNS = [
+    ".config/QtProject.conf", ".config/QtProject", ".cache/qtshadercache", ".config/dconf", ".cache/dconf",
+    ".config/mimeapps.list", ".local/share/mime", ".local/share/recently-used.xbel", ".local/share/Trash",
+    ".local/state",
 ]
 # The user's own folders, where the program writes its documents and the server its folders: their
 # entries, and whole only those whose name says Veldarix.
@@ -41,11 +47,13 @@ def foyers():
     return vus
 
 
-def entree(chemin):
+def entree(chemin, contenu=True):
     if chemin.is_symlink():
         return "lien " + os.readlink(chemin)
     if chemin.is_dir():
         return "dossier"
+    if chemin.is_file() and not contenu:
+        return "fichier"
     if chemin.is_file():
         try:
             return "fichier " + hashlib.sha256(chemin.read_bytes()).hexdigest()
@@ -54,16 +62,16 @@ def entree(chemin):
     return "autre"
 
 
-def parcourt(racine, contenu):
+def parcourt(racine, contenu, avec_contenus=True):
     """The entry and, for a folder, everything under it."""
     if not racine.is_symlink() and not racine.exists():
         return
-    contenu[str(racine)] = entree(racine)
+    contenu[str(racine)] = entree(racine, avec_contenus)
     if racine.is_dir() and not racine.is_symlink():
         for dossier, sous_dossiers, fichiers in os.walk(racine):
             for nom in sous_dossiers + fichiers:
                 chemin = Path(dossier, nom)
-                contenu[str(chemin)] = entree(chemin)
+                contenu[str(chemin)] = entree(chemin, avec_contenus)
 
 
 def releve():
@@ -71,6 +79,8 @@ def releve():
     for foyer in foyers():
         for lieu in LIEUX:
             parcourt(Path(foyer, lieu), contenu)
+        for lieu in COMMUNS:
+            parcourt(Path(foyer, lieu), contenu, avec_contenus=False)
         for lieu in LIEUX_PARTAGES:
             racine = Path(foyer, lieu)
             if not racine.is_dir() or racine.is_symlink():
