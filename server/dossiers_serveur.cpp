@@ -270,7 +270,7 @@ QString serveur_dossier_principal_disparu() {
         return {};
     }
     const QString principal = QDir(parent).filePath(textes_principal().nom);
-    if (existe(QFileInfo(principal))) {
+    if (regarde(principal).existe) {
         return {};
     }
     return texte("Le dossier principal du serveur a été supprimé\u00A0:\n«\u00A0") +
