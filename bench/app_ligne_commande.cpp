@@ -3,7 +3,7 @@
 // shared folders are temporary. Then what one more item costs: 10,000 EAN-13 items against one,
 // beside the transcriber's own cost for the same items, measured in the same run.
 
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <QCoreApplication>

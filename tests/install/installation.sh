@@ -16,7 +16,8 @@ echec() { echo "FAILED: $*" >&2; exit 1; }
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
 id=org.veldarix.Veldarix
-for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-fenetres.so share/veldarix/library_A.bin \
+for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-programme.so \
+               lib/veldarix/libveldarix-fenetres.so share/veldarix/library_A.bin \
                share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
                share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright \
                share/man/man1/veldarix.1.gz; do
@@ -27,9 +28,11 @@ for cote in 16 22 24 32 48 64 128 256; do
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
 done
 xmllint --noout "$prefixe/share/icons/hicolor/scalable/apps/$id.svg"
-# The windows' module finds every library it links.
-introuvables=$(ldd "$prefixe/lib/veldarix/libveldarix-fenetres.so" | grep "not found" || true)
-[[ -z $introuvables ]] || echec "the windows' module lacks $introuvables"
+# The program's modules find every library they link.
+for module in libveldarix-programme.so libveldarix-fenetres.so; do
+  introuvables=$(ldd "$prefixe/lib/veldarix/$module" | grep "not found" || true)
+  [[ -z $introuvables ]] || echec "the module $module lacks $introuvables"
+done
 
 desktop-file-validate "$prefixe/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefixe/share/metainfo/$id.metainfo.xml"
