@@ -42,20 +42,6 @@ std::optional<reglages_serveur_lus> reglages_acceptes() {
     return lu ? lit_reglages_serveur(std::string_view(octets, sizeof octets)) : std::nullopt;
 }
 
-bool ecrit_tout(int descripteur, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t ecrits = ::write(descripteur, octets.data(), octets.size());
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(ecrits));
-    }
-    return true;
-}
-
 // Standard output becomes a pipe whose reader is gone: every write to it fails (SIGPIPE is ignored).
 void sortie_standard_sans_lecteur() {
     int tube[2];
@@ -69,6 +55,20 @@ void sortie_standard_sans_lecteur() {
 }
 
 } // namespace
+
+bool ecrit_tout(int descripteur, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = ::write(descripteur, octets.data(), octets.size());
+        if (ecrits < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ecrits <= 0) {
+            return false;
+        }
+        octets.remove_prefix(static_cast<std::size_t>(ecrits));
+    }
+    return true;
+}
 
 std::optional<int> execute_sans_qt(int argc, char** argv) {
     // The arguments decoded straight into the text that the items are cut from.

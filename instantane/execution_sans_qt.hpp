@@ -3,6 +3,7 @@
 // program that transcribes through "veldarix -s" pays for the transcription, not for Qt's start-up.
 
 #include <optional>
+#include <string_view>
 
 namespace veldarix::instantane {
 
@@ -13,5 +14,9 @@ namespace veldarix::instantane {
 // written is left to it too, with a standard output on which its own write fails the same way, so that
 // the report and the exit status are its own.
 std::optional<int> execute_sans_qt(int argc, char** argv);
+
+// Writes all the bytes to the file descriptor, a write cut short by a signal resumed; false when they could
+// not all be written.
+bool ecrit_tout(int descripteur, std::string_view octets);
 
 } // namespace veldarix::instantane
