@@ -69,6 +69,7 @@ void symbole_en_cours::termine() {
     if (reserves_) {
         ajoute(glyphe_reserve);
     }
+    glyphes_.resize(static_cast<std::size_t>(suite_ - glyphes_.data()));
 }
 
 } // namespace c128

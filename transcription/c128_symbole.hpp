@@ -17,14 +17,14 @@ namespace c128 {
 
 // The symbol is written in place in the caller's font string, whose storage a transcriber reuses from
 // one datum to the next: the string is sized beforehand for the values expected and the glyphs stored one
-// after the other (it grows if more come), then cut to what was written when the symbol goes, ended or not.
+// after the other (it grows if more come), then cut to what was written by termine(). Until then the
+// string holds that room: a caller that gives the symbol up empties it.
 class symbole_en_cours {
   public:
     // Empties the font string, then opens it with the quiet-zone glyph when asked and the start glyph.
     symbole_en_cours(std::u32string& glyphes, int depart, bool reserves, std::size_t valeurs_prevues);
     symbole_en_cours(const symbole_en_cours&) = delete;
     symbole_en_cours& operator=(const symbole_en_cours&) = delete;
-    ~symbole_en_cours() { glyphes_.resize(static_cast<std::size_t>(suite_ - glyphes_.data())); }
 
     int depart() const noexcept { return depart_; }
 
@@ -38,7 +38,8 @@ class symbole_en_cours {
     // Writes a value as its three check glyphs.
     void ecris_en_paires(int valeur);
 
-    // Appends the check glyphs, the stop glyph and the closing quiet zone; the symbol is then spent.
+    // Appends the check glyphs, the stop glyph and the closing quiet zone, and cuts the string to the
+    // glyphs written; the symbol is then spent.
     void termine();
 
   private:
