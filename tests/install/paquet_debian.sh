@@ -58,7 +58,9 @@ if ! unshare --mount --propagation private true 2>/dev/null; then
   echo "No private mount namespace here: the package was not installed into a throw-away root."
   exit 0
 fi
-attendu=$("$construction/app/veldarix" -s U8 10 P0100 400638133393)
+# The reference run writes its settings in a home of its own, as the run in the throw-away root does.
+attendu=$(cd "$tmp" && env -i PATH="$PATH" HOME="$tmp/maison" VELDARIX_SHARED_DIR="$tmp/partage" \
+  "$construction/app/veldarix" -s U8 10 P0100 400638133393)
 export tmp source construction paquet attendu
 unshare --mount --propagation private bash -euo pipefail -c '
   echec() { echo "FAILED: $*" >&2; exit 1; }
