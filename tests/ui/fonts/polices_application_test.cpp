@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
@@ -95,6 +96,13 @@ TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
                   desinstallation_quitter::message_quitter());
     EXPECT_EQ(fenetre.size(), QSize(480, 155));
     EXPECT_TRUE(QDir(utilisateur() + "/Veldarix").entryList(QDir::Files).isEmpty());
+    // "Merci de patienter !" stays above the bar: the message ends before it, wrapped whole.
+    const veldarix::label_centre& message = *fenetre.label_message();
+    EXPECT_LT(message.geometry().bottom(), fenetre.pb_polices()->y());
+    EXPECT_LE(message.hauteur_bloc() - QFontMetrics(message.police()).ascent(), message.height());
+    EXPECT_GE(message.FontSize, 9);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELDARIX_DOSSIER_CAPTURES)));
+    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/polices_quitter.png")));
 }
 
 } // namespace veldarix::essais_polices
