@@ -33,11 +33,12 @@ std::vector<QPointer<QWidget>>& pile_modale() {
     return pile;
 }
 
-// What a secondary window belongs to: the modal window open under it, else the window the user works
-// in, when it is on screen; null otherwise.
+// What a secondary window belongs to: for a modal one, the modal window open under it; else the
+// window the user works in, when it is on screen; null otherwise.
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
     QWidget* modale = QApplication::activeModalWidget();
-    if (modale != nullptr && modale != &fenetre)
+    const bool est_modale = fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
+    if (est_modale && modale != nullptr && modale != &fenetre)
         return modale;
     const interface_application* application = application_en_place();
     QWidget* affichee = application ? application->w_affichee() : nullptr;

@@ -4,6 +4,7 @@
 // Asked of the server through xcb; skipped on other platforms.
 #include "app/lancement.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/fenetres_x11.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/w_resolution.hpp"
@@ -11,58 +12,13 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 using namespace veldarix;
 using namespace veldarix::shell;
+using veldarix::test::au_dessus;
+using veldarix::test::transitoire_pour;
 
 namespace {
-
-xcb_connection_t* connexion() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-// The top-level windows of the screen, from the bottom of the stack to its top.
-std::vector<xcb_window_t> pile_des_fenetres() {
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
-    xcb_query_tree_reply_t* arbre =
-        xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), racine), nullptr);
-    std::vector<xcb_window_t> pile;
-    if (arbre != nullptr) {
-        const xcb_window_t* enfants = xcb_query_tree_children(arbre);
-        pile.assign(enfants, enfants + xcb_query_tree_children_length(arbre));
-        std::free(arbre);
-    }
-    return pile;
-}
-
-bool au_dessus(const QWidget& haute, const QWidget& basse) {
-    const std::vector<xcb_window_t> pile = pile_des_fenetres();
-    const auto place = [&pile](const QWidget& w) {
-        return std::find(pile.begin(), pile.end(), static_cast<xcb_window_t>(w.winId())) - pile.begin();
-    };
-    return place(haute) > place(basse);
-}
-
-// The window named by WM_TRANSIENT_FOR, 0 when there is none.
-xcb_window_t transitoire_pour(const QWidget& fenetre) {
-    const xcb_get_property_cookie_t demande =
-        xcb_get_property(connexion(), 0, static_cast<xcb_window_t>(fenetre.winId()),
-                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t* reponse = xcb_get_property_reply(connexion(), demande, nullptr);
-    xcb_window_t parent = 0;
-    if (reponse != nullptr) {
-        if (xcb_get_property_value_length(reponse) >= int(sizeof(xcb_window_t)))
-            parent = *static_cast<const xcb_window_t*>(xcb_get_property_value(reponse));
-        std::free(reponse);
-    }
-    return parent;
-}
 
 xcb_window_t fenetre_x(const QWidget& w) {
     return static_cast<xcb_window_t>(w.winId());
