@@ -8,6 +8,7 @@
 #include "ui/fonts/w_polices.hpp"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -85,6 +86,13 @@ TEST_F(PolicesApplication, InstalledFontDrawsUnderItsExactFamily) {
 
 TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     auto& fenetre = veldarix::w_polices::instance();
+    // The private font setup holds barcode fonts only: the window gets an interface font to measure its
+    // message with (Debian's fonts-dejavu-core, a dependency of the build).
+    for (const char* fichier : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
+                                                    QLatin1String(fichier)),
+                  0);
+    fenetre.setFont(QFont(QStringLiteral("DejaVu Sans")));
     fenetre.quitter().definit_durees(std::chrono::milliseconds(0), std::chrono::milliseconds(5));
     installe_polices({"MsiT24N", "MsiT48N", "MsiT36N"}, statut_utilisateur_veldarix, rapport_silencieux());
     fenetre.desinstalle_tout(false);
