@@ -731,6 +731,10 @@ QString csp_creer_un::police() const {
     return tf_police_->text();
 }
 
+QString csp_creer_un::texte_corps() const {
+    return tf_corps->text();
+}
+
 QString csp_creer_un::alimente_comment() const {
     return creer_un::mot_cible(transcription_partage::numero_codage_appli, contexte().logiciel);
 }

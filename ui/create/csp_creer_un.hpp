@@ -8,6 +8,7 @@
 // settings under "unique", answers Edit > Copy, and offers the output windows the result's sizing
 // and its clipboard and drag data. Main thread only.
 
+#include "ui/column/volet_creer_un_colonne.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/services_volets.hpp"
@@ -45,7 +46,10 @@ class textarea_saisie;
 class textfield_saisie;
 class volet_polices_auto;
 
-class csp_creer_un : public shell::classe_page, public interface_creer_un, public shell::volet_creer_un {
+class csp_creer_un : public shell::classe_page,
+                     public interface_creer_un,
+                     public shell::volet_creer_un,
+                     public volet_creer_un_colonne {
     Q_OBJECT
   public:
     explicit csp_creer_un(QWidget* parent = nullptr);
@@ -81,6 +85,9 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     std::int64_t popup_legende_index() const override;
     QString popup_legende_texte() const override;
 
+    // ---- What the column pane asks (with the font name and the real body above) ----
+    QString texte_corps() const override;
+
     // ---- The pane's own operations ----
     // The Coder button: transcribes the datum and shows the result, or the error with its character
     // selected. interactif asks before a blank barcode and shows the notices.
@@ -92,7 +99,7 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     bool EditCopy_Action();
     // The datum of the input field in use (line ends as CR), and its selection.
     QString tf_entree_text() const;
-    void definir_tf_entree_text(const QString& texte);
+    void definir_tf_entree_text(const QString& texte) override;
     std::int64_t tf_entree_selstart() const;
     std::int64_t tf_entree_sellength() const;
     void definir_tf_entree_selstart(std::int64_t debut);
