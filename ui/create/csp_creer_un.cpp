@@ -529,7 +529,7 @@ void csp_creer_un::maj_depuis_mot(const QString& mot) {
     if (etapes.dimensionnement)
         maj_dimensionnement(*etapes.dimensionnement);
     if (etapes.prescription)
-        affiche_prescription(affichage_courant());
+        affiche_prescription();
 }
 
 void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {

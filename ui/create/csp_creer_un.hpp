@@ -138,7 +138,8 @@ class csp_creer_un : public shell::classe_page,
     creer_un::affichage_taille affichage_courant() const;
     void affiche_largeur_x_et_facteur(const creer_un::affichage_taille& a);
     void affiche_corps(const creer_un::affichage_taille& a);
-    void affiche_prescription(const creer_un::affichage_taille& a);
+    // The advice line, from the factor, font and body fields as they show.
+    void affiche_prescription();
     // Names the current font and installs or removes fonts as the automatic policies ask.
     void affiche_charge_police_courante(const creer_un::affichage_taille& a);
     // The automatic font pane (content 8), which holds those policies and mirrors the current font's
