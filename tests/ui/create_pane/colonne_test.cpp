@@ -119,6 +119,7 @@ TEST_F(ColonneEtCreerUn, ExportsCarryTheFontAndBodyTheCreateOnePaneShows) {
             exporte(QString::fromLatin1(c.donnee), QStringLiteral("HTML paragraphes"), "text/html");
         EXPECT_TRUE(html.contains(QByteArray("font-size: ") + c.corps + "pt")) << html.toStdString();
         EXPECT_TRUE(html.contains(c.police)) << html.toStdString();
+        EXPECT_TRUE(enregistre_capture(f->w.grab().toImage(), QStringLiteral("colonne_%1").arg(c.police)));
     }
 }
 
