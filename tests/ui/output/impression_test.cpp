@@ -50,7 +50,7 @@ const cas_impression impressions[] = {
     {"gs1_128", 12, "(01)0345312000001(17)251231", "Ean128T90N", 127, 127.0 * 100 / 90, true},
     {"msi", 15, "1234567", "MsiT36N", 50, 100, true},
     {"itf14", 13, "1234567890123", "ItfT120N", 120, 100, false},
-    {"itf14_largeur", 13, "1234567890123", "ItfT75N", 75, 62.5, true},
+    {"itf14_75", 13, "1234567890123", "ItfT75N", 75, 62.5, true},
 };
 
 // Prints the drawn result on a page of its size plus margins; answers the page width in mm.
