@@ -9,8 +9,8 @@
 
 namespace veldarix::serveur {
 
-// Removes the name, creates the file exclusively without following links and sets 0666 on the
-// descriptor: the descriptor, open for writing, or -1.
+// Creates the file exclusively without following links, removing first whatever bore the name, and
+// sets 0666 on the descriptor: the descriptor, open for writing, or -1.
 int cree_fichier_partage(const QByteArray& chemin);
 
 // Writes every byte; false on a failure.
