@@ -15,6 +15,7 @@
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
+#include "server/surete_dossiers.hpp"
 #include "server/traitement_instructions.hpp"
 
 #include <QCoreApplication>
@@ -282,6 +283,10 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     session_prise_ = true;
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
+    if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {
+        ecrit_erreur_standard(surete);
+        serveur::serveur_consigne(surete);
+    }
     // The server answers from now on, before any window opens.
     if (lancement_reel != enum_lancement::aucun) {
         serveur::serveur_run_en_thread();

@@ -15,8 +15,8 @@ int cree_fichier_partage(const QByteArray& chemin) {
         return -1;
     }
     const int descripteur =
-        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descripteur >= 0 && ::fchmod(descripteur, 0666) != 0) {
+        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descripteur >= 0 && ::fchmod(descripteur, 0644) != 0) {
         ::close(descripteur);
         return -1;
     }
@@ -47,26 +47,17 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     return ::close(descripteur) == 0 && reussi;
 }
 
-bool cree_dossier_partage(const QString& chemin) {
+bool cree_dossier_partage(const QString& chemin, mode_t mode) {
     const QByteArray nom = QFile::encodeName(chemin);
-    if (::mkdir(nom.constData(), 0777) != 0) {
+    if (::mkdir(nom.constData(), 0700) != 0) {
         return false;
     }
-    return ouvre_permissions(chemin);
-}
-
-bool ouvre_permissions(const QString& chemin) {
-    const QByteArray nom = QFile::encodeName(chemin);
-    // Never blocks, should a pipe have taken the name meanwhile.
-    const int descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // The folder just made, never what may have taken its name meanwhile.
+    const int descripteur = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descripteur < 0) {
         return false;
     }
-    struct stat etat {};
-    bool reussi = ::fstat(descripteur, &etat) == 0;
-    if (reussi) {
-        reussi = ::fchmod(descripteur, S_ISDIR(etat.st_mode) ? 0777 : 0666) == 0;
-    }
+    const bool reussi = ::fchmod(descripteur, mode) == 0;
     ::close(descripteur);
     return reussi;
 }

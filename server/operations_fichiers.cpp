@@ -104,13 +104,8 @@ bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
 
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms) {
     const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
-    const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
-        return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
-    });
-    if (reussi) {
-        ouvre_permissions(destination);
-    }
-    return reussi;
+    return reessaie(budget_ms, std::chrono::milliseconds(10),
+                    [&] { return renomme(QFile::encodeName(fichier), QFile::encodeName(destination)); });
 }
 
 bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms) {

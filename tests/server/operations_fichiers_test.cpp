@@ -1,6 +1,7 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace veldarix::serveur;
+using veldarix::essais::mode_de;
 
 namespace {
 
@@ -46,7 +48,7 @@ TEST_F(OperationsFichiers, MissingFilesCountAsDone) {
     EXPECT_FALSE(serveur_multi_rename(chemin("absent"), "autre", 0));
 }
 
-TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextWithOpenPermissions) {
+TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextReadableByAllWritableByNone) {
     const struct {
         std::int64_t code;
         QByteArray marque;
@@ -54,7 +56,7 @@ TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextWithOpenPermissions) {
     for (const auto& c : cas) {
         ASSERT_TRUE(serveur_multi_write(chemin(".Pre_1.txt"), c.code, "abc", 0));
         EXPECT_EQ(contenu(chemin(".Pre_1.txt")), c.marque + "abc");
-        EXPECT_EQ(QFileInfo(chemin(".Pre_1.txt")).permissions() & 0x6666, QFileDevice::Permissions(0x6666));
+        EXPECT_EQ(mode_de(chemin(".Pre_1.txt")), 0644u);
     }
 }
 

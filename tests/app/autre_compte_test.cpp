@@ -1,0 +1,165 @@
+// What another account of the machine can do to a server and to its clients through the shared
+// folders: change what a client runs or reads. Another account is simulated with setpriv
+// (util-linux), which only root may use; run as another user, the tests that need it say so and
+// skip.
+
+#include "serveur_sans_fenetre.hpp"
+
+#include "tests/support/droits_fichiers.hpp"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using veldarix::essais::mode_de;
+using veldarix::essais::proprietaire_de;
+
+constexpr uid_t compte_du_serveur = 4242; // the account that runs the server, root's privileges aside
+constexpr uid_t autre_compte = 65534;     // nobody
+
+QStringList sous_le_compte(uid_t compte) {
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(compte),
+            QStringLiteral("--regid=%1").arg(compte), QStringLiteral("--clear-groups")};
+}
+
+// Why another account cannot be simulated here; empty when it can.
+std::string sans_autre_compte() {
+    if (::geteuid() != 0) {
+        return "another account is simulated with setpriv, which only root may run";
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        return "setpriv (util-linux) is missing";
+    }
+    return {};
+}
+
+#define EXIGE_UN_AUTRE_COMPTE()                                                                              \
+    if (const std::string raison = sans_autre_compte(); !raison.empty()) {                                   \
+        GTEST_SKIP() << raison;                                                                              \
+    }
+
+class autre_compte_test : public serveur_sans_fenetre {
+  protected:
+    void SetUp() override {
+        // Every account reaches the temporary tree, as it reaches a machine's shared folder.
+        prepare_dossiers();
+        ::chmod(QFile::encodeName(racine.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(partage()).constData(), 0755);
+    }
+
+    // The other account runs the shell commands, with the arguments as $1, $2...
+    static issue_processus comme_autre_compte(const QString& commandes, const QStringList& arguments) {
+        QProcess processus;
+        const QStringList setpriv = sous_le_compte(autre_compte);
+        processus.start(setpriv.first(), setpriv.mid(1) +
+                                             QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                         commandes, QStringLiteral("sh")} +
+                                             arguments);
+        EXPECT_TRUE(processus.waitForFinished(20000)) << commandes.toStdString();
+        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+                processus.readAllStandardOutput(), processus.readAllStandardError()};
+    }
+
+    // Every veldarix process of the test runs under the server's account, which owns its home,
+    // preferences and runtime folder; the shared folder is open to every account with the sticky
+    // bit, as a machine-wide one is.
+    void sert_sous_le_compte_du_serveur() {
+        for (const char* dossier : {"maison", "config", "runtime"}) {
+            ASSERT_EQ(::chown(QFile::encodeName(racine.filePath(QString::fromLatin1(dossier))).constData(),
+                              compte_du_serveur, compte_du_serveur),
+                      0);
+        }
+        ::chmod(QFile::encodeName(partage()).constData(), 01777);
+        lanceur = sous_le_compte(compte_du_serveur);
+    }
+};
+
+// The server runs under an account of its own and a client under another one. The other account can
+// no longer change the program that the path files name, nor a result, and still does all that a
+// client does: drop a request, read its answer and remove it, remove its refused file.
+TEST_F(autre_compte_test, ne_change_ni_le_programme_ni_les_reponses_des_clients) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const QString d = serveur();
+    EXPECT_EQ(mode_de(d), 01777u);
+    EXPECT_EQ(mode_de(instructions()), 01777u);
+    EXPECT_EQ(mode_de(resultats()), 0777u);
+    EXPECT_EQ(mode_de(erreurs()), 0777u);
+    for (const char* nom :
+         {"Veldarix.version", "Veldarix.path_mac", "Veldarix.path_u8", "Veldarix.path_u16"}) {
+        EXPECT_EQ(mode_de(d + u'/' + QString::fromLatin1(nom)), 0644u) << nom;
+    }
+    depose(QStringLiteral("client.txt"), requete(7, "A"));
+    ASSERT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*A*"));
+    EXPECT_EQ(mode_de(resultats() + QStringLiteral("/Result_7.txt")), 0644u);
+    const QByteArray programme = lit(d + QStringLiteral("/Veldarix.path_u8"));
+
+    for (const char* attaque : {
+             R"(printf /tmp/autre > "$1/Veldarix.path_u8")",
+             R"(printf /tmp/autre > "$1/faux" && mv -f "$1/faux" "$1/Veldarix.path_u8")",
+             R"(rm -f "$1/Veldarix.path_u8")",
+             R"(printf faux > "$1/Results/Result_7.txt")",
+         }) {
+        EXPECT_NE(comme_autre_compte(QString::fromUtf8(attaque), {d}).code, 0) << attaque;
+    }
+    EXPECT_EQ(lit(d + QStringLiteral("/Veldarix.path_u8")), programme);
+    EXPECT_EQ(proprietaire_de(d + QStringLiteral("/Veldarix.path_u8")), compte_du_serveur);
+    EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*A*"));
+
+    const issue_processus depot = comme_autre_compte(
+        QStringLiteral(
+            R"(printf '\302\247Veldarix\n9\nP0300*\nB' > "$1/_b.txt" && mv "$1/_b.txt" "$1/b.txt" && )"
+            R"(printf Bonjour > "$1/_lettre.txt" && mv "$1/_lettre.txt" "$1/lettre.txt")"),
+        {instructions()});
+    EXPECT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_9.txt")), QByteArray("*B*"));
+    EXPECT_TRUE(attend([&] { return QFileInfo::exists(erreurs() + QStringLiteral("/lettre.txt")); }));
+    const issue_processus client = comme_autre_compte(
+        QStringLiteral(
+            R"(cat "$1/Results/Result_9.txt" && rm "$1/Results/Result_9.txt" "$1/Errors/lettre.txt")"),
+        {d});
+    EXPECT_EQ(client.code, 0) << client.erreurs.toStdString();
+    EXPECT_EQ(client.sortie, QByteArray("*B*"));
+    arrete_par_ordre(processus);
+}
+
+// A server folder of an earlier version (open to all, no sticky bit) gets the sticky bit; what the
+// server cannot mend itself (a shared folder open to all, a folder of another account) it says on
+// its standard error and in its error history.
+TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
+    ASSERT_TRUE(QDir().mkpath(instructions()));
+    for (const QString& dossier : {partage(), serveur(), instructions()}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0777), 0);
+    }
+    QStringList attendus{partage() +
+                         QStringLiteral("\u00A0» est ouvert en écriture aux autres comptes sans le bit")};
+    if (sans_autre_compte().empty()) {
+        ASSERT_TRUE(QDir().mkpath(resultats()));
+        ASSERT_EQ(::chown(QFile::encodeName(resultats()).constData(), autre_compte, autre_compte), 0);
+        attendus << resultats() + QStringLiteral("\u00A0» appartient à un autre compte (uid 65534)");
+    }
+    QProcess processus;
+    demarre_serveur(processus);
+    for (const QString& attendu : attendus) {
+        const QByteArray texte = attendu.toUtf8();
+        EXPECT_THAT(attend_erreurs(processus, texte.constData()).toStdString(),
+                    HasSubstr(texte.toStdString()));
+    }
+    EXPECT_EQ(mode_de(serveur()), 01777u);
+    EXPECT_EQ(mode_de(instructions()), 01777u);
+    EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
+    arrete_par_ordre(processus);
+    const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
+                               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    for (const QString& attendu : attendus) {
+        EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
+    }
+}
+
+} // namespace
