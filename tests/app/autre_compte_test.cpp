@@ -1,7 +1,7 @@
 // What another account of the machine can do to a server and to its clients through the shared
-// folders: change what a client runs or reads. Another account is simulated with setpriv
-// (util-linux), which only root may use; run as another user, the tests that need it say so and
-// skip.
+// folders: change what a client runs or reads, stall the server. Another account is simulated with
+// setpriv (util-linux), which only root may use; run as another user, the tests that need it say
+// so and skip.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -160,6 +160,54 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
     for (const QString& attendu : attendus) {
         EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
     }
+}
+
+// Without a session's runtime folder (a service, cron), the locks between the user's processes live
+// in a private folder of the temporary folder. When that name is not the user's alone, they move to
+// the user's cache folder: a server error still reaches the history at once, and the scanning goes
+// on.
+class dossier_des_verrous : public autre_compte_test {
+  protected:
+    void SetUp() override {
+        autre_compte_test::SetUp();
+        variables_en_plus.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        variables_en_plus.insert(QStringLiteral("TMPDIR"), racine.filePath(QStringLiteral("tmp")));
+        variables_en_plus.insert(QStringLiteral("XDG_CACHE_HOME"), racine.filePath(QStringLiteral("cache")));
+        ASSERT_TRUE(QDir().mkpath(pris()));
+    }
+    QString pris() const {
+        return racine.filePath(QStringLiteral("tmp/veldarix-runtime-%1").arg(::geteuid()));
+    }
+
+    void erreur_consignee_et_scrutation_poursuivie() {
+        QProcess processus;
+        demarre_serveur(processus);
+        depose(QStringLiteral("lettre.txt"), "Bonjour");
+        const QString journal = preferences() + QStringLiteral("/Veldarix_Server_Errors.txt");
+        EXPECT_TRUE(attend([&] { return lit(journal).contains("lettre.txt"); }))
+            << "the error reached the history";
+        depose(QStringLiteral("apres.txt"), requete(31, "C"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_31.txt")), QByteArray("*C*"));
+        arrete_par_ordre(processus);
+        const QString prive = racine.filePath(QStringLiteral("cache/veldarix-runtime"));
+        EXPECT_EQ(mode_de(prive), 0700u);
+        EXPECT_EQ(proprietaire_de(prive), ::geteuid());
+        EXPECT_FALSE(QDir(prive).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << "the lock files are there";
+        EXPECT_TRUE(QDir(pris()).isEmpty());
+    }
+};
+
+TEST_F(dossier_des_verrous, cree_d_avance_par_un_autre_compte) {
+    EXIGE_UN_AUTRE_COMPTE();
+    ASSERT_EQ(::chown(QFile::encodeName(pris()).constData(), autre_compte, autre_compte), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(pris()).constData(), 0700), 0);
+    erreur_consignee_et_scrutation_poursuivie();
+}
+
+TEST_F(dossier_des_verrous, ouvert_a_tous) {
+    ASSERT_EQ(::chmod(QFile::encodeName(pris()).constData(), 0777), 0);
+    erreur_consignee_et_scrutation_poursuivie();
 }
 
 } // namespace
