@@ -1,7 +1,7 @@
 // What another account of the machine can do to a server and to its clients through the shared
-// folders: change what a client runs or reads, stall the server. Another account is simulated with
-// setpriv (util-linux), which only root may use; run as another user, the tests that need it say
-// so and skip.
+// folders: change what a client runs or reads, stall the server, keep "-q" from being obeyed, keep
+// every server from starting. Another account is simulated with setpriv (util-linux), which only
+// root may use; run as another user, the tests that need it say so and skip.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using veldarix::essais::mode_de;
 using veldarix::essais::proprietaire_de;
 
@@ -75,6 +77,25 @@ class autre_compte_test : public serveur_sans_fenetre {
         }
         ::chmod(QFile::encodeName(partage()).constData(), 01777);
         lanceur = sous_le_compte(compte_du_serveur);
+    }
+
+    QString verrou_session() const {
+        return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+    }
+
+    // The lock file cannot be used: every start says why, none hands an order to a server that is
+    // not there, and none claims that another server holds the session.
+    void chaque_lancement_dit(const QString& cause) {
+        const std::string attendu = (verrou_session() + QStringLiteral("\u00A0» ") + cause).toStdString();
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("-o")}, QStringList{QStringLiteral("-q")}, QStringList{}}) {
+            const issue_processus issue = lance(arguments);
+            const std::string quoi = "veldarix " + arguments.join(u' ').toStdString();
+            EXPECT_EQ(issue.code, 1) << quoi;
+            EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr(attendu)) << quoi;
+            EXPECT_THAT(issue.erreurs.toStdString(), Not(HasSubstr("tient déjà la session"))) << quoi;
+        }
+        EXPECT_FALSE(QFileInfo::exists(instructions() + QStringLiteral("/Veldarix_instruction_interne.txt")));
     }
 };
 
@@ -208,6 +229,62 @@ TEST_F(dossier_des_verrous, cree_d_avance_par_un_autre_compte) {
 TEST_F(dossier_des_verrous, ouvert_a_tous) {
     ASSERT_EQ(::chmod(QFile::encodeName(pris()).constData(), 0777), 0);
     erreur_consignee_et_scrutation_poursuivie();
+}
+
+// Anyone can create a folder under the order's final or temporary name in Instructions: "-q" then
+// says that its order could not be left, with a failure status, and the server goes on.
+TEST_F(autre_compte_test, q_dit_quand_son_ordre_ne_peut_pas_etre_remis) {
+    QProcess processus;
+    demarre_serveur(processus);
+    for (const char* nom : {"Veldarix_instruction_interne.txt", "_Veldarix_instruction_interne.txt"}) {
+        const QString obstacle = instructions() + u'/' + QString::fromLatin1(nom);
+        ASSERT_TRUE(QDir().mkpath(obstacle + QStringLiteral("/dedans")));
+        const issue_processus arret = lance({QStringLiteral("-q")});
+        EXPECT_EQ(arret.code, 1) << nom;
+        EXPECT_THAT(arret.erreurs.toStdString(), HasSubstr("L'ordre d'arrêt n'a pas pu être remis")) << nom;
+        EXPECT_THAT(arret.erreurs.toStdString(),
+                    HasSubstr((obstacle + QStringLiteral("\u00A0» est pris par un dossier")).toStdString()));
+        EXPECT_EQ(processus.state(), QProcess::Running) << nom;
+        ASSERT_TRUE(QDir(obstacle).removeRecursively());
+    }
+    arrete_par_ordre(processus);
+}
+
+// The order that "-q" leaves for a server that has not read it yet: readable by the server, written
+// by no other account.
+TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
+    // A server that holds the session and has not read its Instructions yet.
+    const int session =
+        ::open(QFile::encodeName(verrou_session()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(session, 0);
+    ASSERT_EQ(::flock(session, LOCK_EX | LOCK_NB), 0);
+    const issue_processus arret = lance({QStringLiteral("-q")});
+    EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
+    const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
+    EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+    EXPECT_EQ(mode_de(ordre), 0644u);
+    if (sans_autre_compte().empty()) {
+        EXPECT_NE(comme_autre_compte(QStringLiteral(R"(printf VeldarixMont > "$1")"), {ordre}).code, 0);
+        EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+    }
+    ::close(session);
+}
+
+// The session's lock file beside the server folder is taken by something no server can lock.
+TEST_F(autre_compte_test, verrou_de_session_pris_par_un_dossier) {
+    ASSERT_TRUE(QDir().mkpath(verrou_session()));
+    chaque_lancement_dit(QStringLiteral("n'est pas un fichier ordinaire"));
+}
+
+TEST_F(autre_compte_test, verrou_de_session_d_un_autre_compte) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    const int squat =
+        ::open(QFile::encodeName(verrou_session()).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(squat, 0);
+    ASSERT_EQ(::fchown(squat, autre_compte, autre_compte), 0);
+    ::close(squat);
+    chaque_lancement_dit(QStringLiteral("appartient à un autre compte (uid 65534), qui seul peut l'ouvrir"));
 }
 
 } // namespace
