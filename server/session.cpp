@@ -80,7 +80,7 @@ QString serveur_obstacle_session() {
         }
     }
     return QStringLiteral(
-               "le fichier verrou de la session serveur «\u00A0%1\u00A0» %2\u00A0; aucun serveur Veldarix "
+               "Le fichier verrou de la session serveur «\u00A0%1\u00A0» %2\u00A0; aucun serveur Veldarix "
                "ne peut démarrer sur ce dossier serveur tant que ce fichier n'est pas supprimé.")
         .arg(QDir::toNativeSeparators(chemin), quoi);
 }
