@@ -3,6 +3,9 @@
 // painted (target under 300 ms), to the main window idle once the splash's minimum 1.5 s are over,
 // the processor time the program used until each (which a busy machine does not inflate), and the
 // resident memory at the end (target under 80 MB).
+// BM_premiere_fenetre_contre_fenetre_nue: the same first painted window beside a bare Qt Widgets window
+// (bench/pairs/fenetre_nue.cpp) started and painted the same way, the two run in turn on the same display;
+// the medians of each and their ratio (target: at most 1.3 times the bare window).
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -12,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -41,7 +46,8 @@ struct affichage_prive {
 };
 
 // One start: the stages' moments (ns since the launch) and the memory.
-std::map<QByteArray, double> un_demarrage(const affichage_prive& affichage) {
+std::map<QByteArray, double> un_demarrage(const affichage_prive& affichage,
+                                          const QString& executable = QStringLiteral(VELDARIX_EXECUTABLE)) {
     QTemporaryDir racine;
     for (const char* dossier : {"maison", "config", "runtime", "partage"}) {
         QDir().mkpath(racine.filePath(QString::fromLatin1(dossier)));
@@ -66,7 +72,7 @@ std::map<QByteArray, double> un_demarrage(const affichage_prive& affichage) {
     QProcess programme;
     programme.setProcessEnvironment(env);
     const auto debut = std::chrono::steady_clock::now().time_since_epoch();
-    programme.start(QStringLiteral(VELDARIX_EXECUTABLE), {});
+    programme.start(executable, {});
     programme.waitForFinished(30000);
 
     std::map<QByteArray, double> valeurs;
@@ -82,7 +88,9 @@ std::map<QByteArray, double> un_demarrage(const affichage_prive& affichage) {
     const double origine =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(debut).count());
     for (const char* etape : {"splash", "inactive"}) {
-        valeurs[etape] = (valeurs[etape] - origine) / 1e6;
+        if (valeurs.count(etape) != 0) {
+            valeurs[etape] = (valeurs[etape] - origine) / 1e6;
+        }
     }
     return valeurs;
 }
@@ -112,6 +120,32 @@ void demarrage_jusqu_au_splash_et_a_l_inactivite(benchmark::State& state) {
 }
 BENCHMARK(demarrage_jusqu_au_splash_et_a_l_inactivite)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    const std::size_t n = valeurs.size();
+    return n % 2 == 1 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
+}
+
+// In turn, so that a change of the machine's load weighs on both alike.
+void BM_premiere_fenetre_contre_fenetre_nue(benchmark::State& state) {
+    const affichage_prive affichage;
+    std::vector<double> veldarix;
+    std::vector<double> nue;
+    for (auto _ : state) {
+        veldarix.push_back(un_demarrage(affichage)["splash"]);
+        nue.push_back(un_demarrage(affichage, QStringLiteral(FENETRE_NUE_EXECUTABLE))["splash"]);
+        state.SetIterationTime(veldarix.back() / 1000);
+    }
+    state.counters["premiere_fenetre_ms"] = mediane(veldarix);
+    state.counters["fenetre_nue_ms"] = mediane(nue);
+    state.counters["rapport"] = mediane(veldarix) / mediane(nue);
+    state.SetLabel(affichage.numero.isEmpty() ? "offscreen" : "Xvfb");
+}
+BENCHMARK(BM_premiere_fenetre_contre_fenetre_nue)
+    ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

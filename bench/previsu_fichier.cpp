@@ -11,7 +11,11 @@
 // - lecture_Mo_s: the reading speed.
 // BM_previsualisation_1_Go reads a few seconds, then the user stops it, three times (the times are the
 // worst of the runs; a busy machine only ever adds to them); BM_previsualisation_1_Go_entier reads the
-// whole file to the complete preview, every row kept (lecture_s, memoire_Mo).
+// whole file to the complete preview, then the user scrolls it from the first row to the last: the time
+// of the reading (lecture_s), the memory the preview added (memoire_Mo), the whole process's resident
+// memory at its highest while reading and scrolling (residente_max_Mo; target: at most 256 MB whatever
+// the file's size), and the longest time one step of the scrolling took, rows read again from the file
+// included (defilement_max_ms).
 
 #include "bench/memoire_residente.hpp"
 #include "ui/file/csp_trans_fichier.hpp"
@@ -22,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -141,13 +146,21 @@ struct seance_previsu {
         blocage_max_ns = 0; // from here on, the reading
         dernier_ns = ouverture_ns;
     }
-    // Turns the event loop until fini() or the time limit; the milliseconds it took.
+    // Turns the event loop until fini() or the time limit; the milliseconds it took. The process's
+    // resident memory is looked at every 50 ms.
     template <class Fini> double tourne_jusqua(Fini fini, qint64 limite_ms) {
         const qint64 debut = chrono.nsecsElapsed();
-        while (!fini() && chrono.elapsed() < limite_ms)
+        qint64 prochaine_mesure = 0;
+        while (!fini() && chrono.elapsed() < limite_ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (chrono.elapsed() >= prochaine_mesure) {
+                residente_max_mo = std::max(residente_max_mo, rss_mo());
+                prochaine_mesure = chrono.elapsed() + 50;
+            }
+        }
         return static_cast<double>(chrono.nsecsElapsed() - debut) / 1e6;
     }
+    double residente_max_mo = 0;
     std::int64_t lignes() const { return fenetre.table()->etat().nb_lignes(); }
     double premieres_lignes_ms() const { return static_cast<double>(guetteur.premiere_peinture_ns) / 1e6; }
     double blocage_max_ms() const { return static_cast<double>(blocage_max_ns) / 1e6; }
@@ -221,6 +234,17 @@ void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
         const double rss_lecture = rss_mo();
         s.tourne_pendant(500); // the complete preview shown, the user looks at it
         s.pouls.stop();
+        // The user drags the scroll bar from the first row to the last, in 200 steps, each one painted.
+        QScrollBar* barre = s.fenetre.table()->sb_vertical();
+        double defilement_max_ms = 0;
+        for (int pas = 0; pas <= 200; ++pas) {
+            QElapsedTimer etape;
+            etape.start();
+            barre->setValue(static_cast<int>(static_cast<qint64>(barre->maximum()) * pas / 200));
+            s.fenetre.table()->lb_table()->repaint();
+            defilement_max_ms = std::max(defilement_max_ms, static_cast<double>(etape.nsecsElapsed()) / 1e6);
+            s.residente_max_mo = std::max(s.residente_max_mo, rss_mo());
+        }
         s.fenetre.bt_annuler()->click();
         const std::int64_t lignes = s.lignes();
         etat.SetIterationTime(lecture_ms / 1000.0);
@@ -231,6 +255,8 @@ void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
         etat.counters["lecture_Mo_s"] =
             static_cast<double>(lignes) * donnees.octets_par_ligne / 1e3 / lecture_ms;
         etat.counters["memoire_Mo"] = rss_lecture - rss_avant;
+        etat.counters["residente_max_Mo"] = s.residente_max_mo;
+        etat.counters["defilement_max_ms"] = defilement_max_ms;
         etat.counters["octets_par_ligne"] =
             lignes > 0 ? (rss_lecture - rss_avant) * 1024.0 * 1024.0 / static_cast<double>(lignes) : 0.0;
     }

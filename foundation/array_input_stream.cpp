@@ -156,6 +156,19 @@ void ArrayInputStream::Close() {
     }
 }
 
+bool ArrayInputStream::reprend(const reprise& point) {
+    if (!ouvert_ || erreur_ || !fichier_.seek(static_cast<qint64>(point.position))) {
+        return false;
+    }
+    debut_ = 0;
+    fin_ = 0;
+    position_ = point.position;
+    valeur_precedente_ = point.valeur_precedente;
+    eof_ = false;
+    arret_operateur_ = false;
+    return true;
+}
+
 std::int64_t ArrayInputStream::Percent() const {
     if (eof_) {
         return 100;

@@ -54,6 +54,17 @@ class ArrayInputStream {
 
     void maj_Nb_colonnes_maxi(std::int64_t n);
 
+    // Where the next record begins and what its reading depends on (a CR read last makes an LF that
+    // follows part of the same line end): from there a reader of the same file reads the same records.
+    struct reprise {
+        std::uint64_t position = 0;
+        std::uint32_t valeur_precedente = 0;
+    };
+    reprise point_de_reprise() const { return {position_, valeur_precedente_}; }
+    // Goes back (or forward) to a point met by a reader of the same file; false when the file cannot be
+    // read there.
+    bool reprend(const reprise& point);
+
     bool eof() const { return eof_; }
     bool erreur() const { return erreur_; }
     // The user answered the long-record question with a stop: the last record came cut short, with

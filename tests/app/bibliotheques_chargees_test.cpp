@@ -82,4 +82,25 @@ TEST_F(bibliotheques_chargees, le_serveur_sans_affichage_ne_charge_aucune_biblio
     EXPECT_THAT(de_fenetres(noms), IsEmpty());
 }
 
+// The windowed program loads the network stack (Qt Network and the TLS, Kerberos and proxy libraries it
+// brings) through a module of its own when the start-up's version check asks, not with the windows: the
+// splash comes on screen without waiting for them.
+TEST_F(bibliotheques_chargees, le_programme_fenetre_charge_le_reseau_a_part_pour_la_verification_de_version) {
+    affichage = QStringLiteral(":0");
+    // The start-up measure ends the program once its main window is idle.
+    variables_en_plus.insert(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"),
+                             racine.filePath(QStringLiteral("mesures")));
+    const issue_processus issue = lance({});
+    EXPECT_EQ(issue.code, 0) << issue.erreurs.right(2000).toStdString();
+    // The loader says which object needs each library: "file=libQt6Network.so.6 [0];  needed by ...".
+    static const QRegularExpression besoin(QStringLiteral(R"(\bfile=(\S+) \[\d+\];\s+needed by (\S+))"));
+    std::vector<std::string> demandeurs_reseau;
+    for (auto m = besoin.globalMatch(QString::fromUtf8(issue.erreurs)); m.hasNext();) {
+        const auto trouve = m.next();
+        if (trouve.captured(1).startsWith(QStringLiteral("libQt6Network")))
+            demandeurs_reseau.push_back(trouve.captured(2).section(u'/', -1).toStdString());
+    }
+    EXPECT_THAT(demandeurs_reseau, ::testing::ElementsAre("libveldarix-reseau.so"));
+}
+
 } // namespace

@@ -3,7 +3,8 @@
 # program and the desktop need is there, the desktop entry and the software centre's description are
 # valid, a ".veldarix" file is of Veldarix's type and that type opens in Veldarix, and the installed
 # executable transcribes from a folder far from the tree with the source and build trees out of its
-# reach (hidden in a private mount namespace where the machine allows one).
+# reach (hidden in a private mount namespace where the machine allows one), and loads its windows' module,
+# and its network module for a version check, from beside itself.
 # Usage: installation.sh BUILD_TREE SOURCE_TREE
 set -euo pipefail
 construction=$(realpath "$1")
@@ -16,7 +17,8 @@ echec() { echo "FAILED: $*" >&2; exit 1; }
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
 id=org.veldarix.Veldarix
-for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-fenetres.so share/veldarix/library_A.bin \
+for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-fenetres.so \
+               lib/veldarix/libveldarix-reseau.so share/veldarix/library_A.bin \
                share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
                share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright \
                share/man/man1/veldarix.1.gz; do
@@ -27,9 +29,11 @@ for cote in 16 22 24 32 48 64 128 256; do
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
 done
 xmllint --noout "$prefixe/share/icons/hicolor/scalable/apps/$id.svg"
-# The windows' module finds every library it links.
-introuvables=$(ldd "$prefixe/lib/veldarix/libveldarix-fenetres.so" | grep "not found" || true)
-[[ -z $introuvables ]] || echec "the windows' module lacks $introuvables"
+# The windows' module and the network module find every library they link.
+for module in libveldarix-fenetres.so libveldarix-reseau.so; do
+  introuvables=$(ldd "$prefixe/lib/veldarix/$module" | grep "not found" || true)
+  [[ -z $introuvables ]] || echec "the module $module lacks $introuvables"
+done
 
 desktop-file-validate "$prefixe/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefixe/share/metainfo/$id.metainfo.xml"
@@ -79,4 +83,20 @@ en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen LD_DEBUG=files)
 ouverts=$(lance_installe -@ 2>&1 >/dev/null) ||
   echec "the installed program with windows failed: $(tail -n 5 <<<"$ouverts")"
 grep -qF "file=$module " <<<"$ouverts" || echec "the installed program did not load $module"
+
+# Its version check at start-up loads the network module installed beside it (the site's address answers
+# nothing: the request fails at once), then an order to quit ends it.
+reseau=$(realpath "$prefixe/lib/veldarix/libveldarix-reseau.so")
+en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen LD_DEBUG=files VELDARIX_SITE_ROOT=http://127.0.0.1:9/)
+lance_installe >"$tmp/demarrage" 2>&1 &
+programme=$!
+for _ in $(seq 300); do
+  grep -qF "file=$reseau " "$tmp/demarrage" && break
+  kill -0 $programme 2>/dev/null || break
+  sleep 0.1
+done
+en_plus=()
+lance_installe -q >/dev/null 2>&1 || true
+wait $programme || echec "the installed program's start-up failed: $(tail -n 5 "$tmp/demarrage")"
+grep -qF "file=$reseau " "$tmp/demarrage" || echec "the installed program's version check did not load $reseau"
 echo "Installation checked in $prefixe"

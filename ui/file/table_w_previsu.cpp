@@ -75,6 +75,7 @@ class table_w_previsu::liste : public QWidget {
             QWidget::mousePressEvent(evenement);
             return;
         }
+        grille_.grille_.charge_vue();
         if (const auto& montre = note::w_post_it().montre) {
             montre(g.lignes().champ(ligne, colonne), 0);
             grille_.note_ouverte_ = true;
@@ -159,6 +160,7 @@ class table_w_previsu::liste : public QWidget {
 
     void peint_table(QPainter& peintre) {
         peintre.fillRect(rect(), palette().color(QPalette::Base));
+        grille_.grille_.charge_vue();
         const grille_previsu& g = grille_.grille_;
         QFont ordinaire = police_interface(13);
         QFont marquee = police_interface(13, true);

@@ -109,12 +109,14 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     w_main* fenetre = w_main::courante();
     if (fenetre == nullptr) {
-        fenetre = new w_main;
+        // The splash first: the other panes are built while it shows.
+        fenetre = new w_main(w_main::volets::apropos_seul);
     }
     fenetre->show();
     attend_affichage(*fenetre);
     mesure_demarrage::note("splash");
     mesure_demarrage::note_processeur("splash");
+    fenetre->construit_volets();
     definit_w_affichee(fenetre);
     fenetre->minimisee = false;
     QElapsedTimer t0;

@@ -74,7 +74,7 @@ w_main* w_main::courante() {
     return fenetre_courante;
 }
 
-w_main::w_main() {
+w_main::w_main(volets construits) {
     fenetre_courante = this;
     setWindowTitle(QStringLiteral("Veldarix"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,34 +84,45 @@ w_main::w_main() {
     setPalette(fond);
     setAutoFillBackground(true);
     menu_w_main::instance().installe_dans(*menuBar());
-    auto* zone = new QWidget(this);
-    zone->setFixedSize(largeur, hauteur);
-    setCentralWidget(zone);
+    zone_ = new QWidget(this);
+    zone_->setFixedSize(largeur, hauteur);
+    setCentralWidget(zone_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
 
     place();
-    p_onglets = new cp_onglets(zone);
-    p_onglets->Event_Open();
-    auto pleine = [zone](std::int64_t contenu) {
-        classe_page* volet = cree_page(contenu, zone);
-        volet->move(0, 0);
-        volet->Event_Open();
-        return volet;
-    };
-    p_serveur_programmer = pleine(contenu::serveur_programmer);
-    p_accueil = pleine(contenu::accueil);
-    p_formation_memo = pleine(contenu::formation_memo);
-    p_apropos = pleine(contenu::apropos);
-    p_onglets->hide();
-    p_serveur_programmer->hide();
-    p_accueil->hide();
-    p_formation_memo->hide();
+    if (construits == volets::tous)
+        construit_volets();
+    p_apropos = cree_volet(contenu::apropos);
     p_apropos->setCursor(Qt::PointingHandCursor);
     contenu_courant = contenu::apropos;
 
     AddMenuHandlers();
     menu_w_main::instance().AddEnableMenuItems(*this, [this] { Event_EnableMenuItems(); });
+}
+
+classe_page* w_main::cree_volet(std::int64_t contenu) {
+    classe_page* volet = cree_page(contenu, zone_);
+    volet->move(0, 0);
+    volet->Event_Open();
+    return volet;
+}
+
+void w_main::construit_volets() {
+    if (p_onglets != nullptr)
+        return;
+    p_onglets = new cp_onglets(zone_);
+    p_onglets->Event_Open();
+    p_serveur_programmer = cree_volet(contenu::serveur_programmer);
+    p_accueil = cree_volet(contenu::accueil);
+    p_formation_memo = cree_volet(contenu::formation_memo);
+    p_onglets->hide();
+    p_serveur_programmer->hide();
+    p_accueil->hide();
+    p_formation_memo->hide();
+    // Built after the about pane at the start-up, they go below it, as when all are built at once.
+    if (p_apropos != nullptr)
+        p_apropos->raise();
 }
 
 w_main::~w_main() {
@@ -135,6 +146,10 @@ void w_main::place() {
 }
 
 classe_page* w_main::page(std::int64_t contenu) const {
+    if (contenu != contenu::apropos && p_onglets == nullptr) {
+        // Asked for before the start-up built it: built now (the window's state is not the pane's).
+        const_cast<w_main*>(this)->construit_volets();
+    }
     switch (contenu) {
     case contenu::serveur_programmer:
         return p_serveur_programmer;
@@ -229,6 +244,7 @@ void w_main::montrer(std::int64_t n, std::int64_t mode) {
 }
 
 void w_main::maj_depuis(mot_maj mot) {
+    construit_volets();
     switch (mot) {
     case mot_maj::init:
     case mot_maj::pref:
@@ -250,6 +266,7 @@ void w_main::maj_depuis(mot_maj mot) {
 }
 
 void w_main::import_export_parametres(contexte_parametres contexte, direction_parametres direction) {
+    construit_volets();
     const QString section = QStringLiteral("main");
     try {
         const bool importe = direction == direction_parametres::importe;

@@ -34,9 +34,11 @@ placement position_w_main(int wf, int wm, int ws, const QRect& zone_disponible);
 class w_main : public QMainWindow {
     Q_OBJECT
   public:
-    // Creates the window hidden, places it and builds its five panes; the about pane (content 14)
-    // shows.
-    w_main();
+    // Which panes the window is built with: all five, or the about pane alone, for the start-up's
+    // splash to come on screen sooner (construit_volets builds the others).
+    enum class volets { tous, apropos_seul };
+    // Creates the window hidden, places it and builds its panes; the about pane (content 14) shows.
+    explicit w_main(volets construits = volets::tous);
     ~w_main() override;
 
     // The window in place, or null.
@@ -45,6 +47,9 @@ class w_main : public QMainWindow {
     // Shows a content unless leaving the current one is refused; mode tells the self-training window
     // what to do afterwards (0 nothing, 1 select the topic of the content shown, 2 refresh only).
     void montrer(std::int64_t contenu, std::int64_t mode);
+    // Builds, hidden, the panes not built yet: the tab host's and the three others. Asking for a pane
+    // builds them too.
+    void construit_volets();
     // The pane of a content number, or null (with a developer trace) for another number.
     classe_page* page(std::int64_t contenu) const;
     classe_page* page_courante() const { return page(contenu_courant); }
@@ -92,11 +97,14 @@ class w_main : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // A pane of the window, opened, at its place in the window's area.
+    classe_page* cree_volet(std::int64_t contenu);
     void place();
     void AddMenuHandlers();
     void Event_EnableMenuItems();
     void Event_Minimize();
     bool quitte_ = false;
+    QWidget* zone_ = nullptr; // the area below the menu bar, where the panes are
 };
 
 } // namespace veldarix::shell

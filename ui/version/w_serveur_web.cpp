@@ -4,14 +4,13 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
 #include "ui/common/w_secondaire.hpp"
+#include "ui/version/requete_http.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -136,15 +135,15 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     en_cours_ = true;
     const retenue_saisie retenue;
 
-    QNetworkAccessManager client;
-    QNetworkReply* reponse = client.get(QNetworkRequest(adresse));
     QEventLoop boucle;
-    connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-    // The site's pages are a few bytes: anything much larger is not one of them.
-    connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse](qint64 recus, qint64) {
-        if (recus > taille_maximale)
-            reponse->abort();
-    });
+    QString raison;
+    const std::unique_ptr<requete_http> reponse = demarre_requete_http(
+        adresse, taille_maximale, [&boucle] { boucle.quit(); }, raison);
+    if (!reponse) {
+        en_cours_ = false;
+        trace_echec(url, raison);
+        return {};
+    }
     QTimer echeance;
     echeance.setSingleShot(true);
     echeance.setTimerType(Qt::PreciseTimer);
@@ -176,7 +175,7 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
         apparition.start(delai_affichage_ms);
     }
 
-    if (!reponse->isFinished())
+    if (!reponse->finie())
         boucle.exec();
 
     apparition.stop();
@@ -186,23 +185,21 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
         QGuiApplication::restoreOverrideCursor();
 
     QByteArray corps;
-    QString raison;
-    const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reponse->isFinished()) {
+    const int statut = reponse->statut();
+    if (!reponse->finie()) {
         raison = QStringLiteral("délai dépassé");
-        reponse->abort();
-    } else if (reponse->error() != QNetworkReply::NoError) {
-        raison = reponse->errorString();
+        reponse->abandonne();
+    } else if (!reponse->erreur().isEmpty()) {
+        raison = reponse->erreur();
     } else if (statut < 200 || statut > 299) {
         raison = QStringLiteral("statut HTTP ") + QString::number(statut);
     } else {
-        corps = reponse->readAll();
+        corps = reponse->corps();
         if (corps.size() > taille_maximale)
             corps.clear();
         if (corps.isEmpty())
             raison = QStringLiteral("réponse vide");
     }
-    delete reponse;
     en_cours_ = false;
     if (corps.isEmpty())
         trace_echec(url, raison);

@@ -70,6 +70,39 @@ TEST(WMain, TailleTitreEtPageDeChaqueContenu) {
     EXPECT_TRUE(f.w.p_apropos->isVisible());
 }
 
+// At the start-up the window comes on screen with its about pane alone (the splash); the other panes are
+// built afterwards, hidden behind it, or at once when anything asks for one of them.
+TEST(WMain, SplashAvantLesAutresVolets) {
+    for (const bool demande_un_volet : {false, true}) {
+        SCOPED_TRACE(demande_un_volet);
+        w_main w(w_main::volets::apropos_seul);
+        EXPECT_EQ(w.p_onglets, nullptr);
+        EXPECT_EQ(w.p_accueil, nullptr);
+        ASSERT_NE(w.p_apropos, nullptr);
+        EXPECT_EQ(w.page(contenu::apropos), w.p_apropos);
+        EXPECT_EQ(w.p_onglets, nullptr);
+        w.show();
+        EXPECT_TRUE(w.p_apropos->isVisible());
+        if (demande_un_volet)
+            EXPECT_NE(w.page(contenu::creer_un), nullptr);
+        else
+            w.construit_volets();
+        ASSERT_NE(w.p_onglets, nullptr);
+        for (QWidget* volet :
+             {static_cast<QWidget*>(w.p_onglets), static_cast<QWidget*>(w.p_accueil),
+              static_cast<QWidget*>(w.p_serveur_programmer), static_cast<QWidget*>(w.p_formation_memo)})
+            EXPECT_FALSE(volet->isVisible());
+        EXPECT_TRUE(w.p_apropos->isVisible());
+        // Stacked as when all are built at once: the about pane over the others.
+        EXPECT_EQ(w.centralWidget()->children().constLast(), w.p_apropos);
+        const QObject* onglets = w.p_onglets;
+        w.construit_volets();
+        EXPECT_EQ(w.p_onglets, onglets);
+        for (const description_contenu& d : contenus())
+            EXPECT_NE(w.page(d.numero), nullptr) << d.numero;
+    }
+}
+
 TEST(WMain, EtapesDeSortieEtDeMontre) {
     test::fenetre_principale f;
     w_main& w = f.w;

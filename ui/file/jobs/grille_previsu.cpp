@@ -74,6 +74,10 @@ void grille_previsu::vide_lignes() {
     maximum_vertical_ = 0;
 }
 
+void grille_previsu::charge_vue() {
+    lignes_.charge(premiere_ligne_, lignes_par_page_ + 1);
+}
+
 std::vector<double> grille_previsu::largeurs() const {
     const int v = premiere_colonne_;
     const int n = colonnes_affichees_;

@@ -38,6 +38,8 @@ class grille_previsu {
     void definir_premiere_ligne(std::int64_t valeur);
     // The rows go (the window hides); the rest stays until the next montrer.
     void vide_lignes();
+    // The rows in view are held (read again from the file if need be), before they are drawn.
+    void charge_vue();
 
     const lignes_previsu& lignes() const { return lignes_; }
     std::int64_t nb_lignes() const { return lignes_.nb_lignes(); }

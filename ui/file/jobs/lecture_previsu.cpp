@@ -12,6 +12,36 @@ namespace {
 // The rows read reach the window at this pace at most: often enough to look continuous, seldom enough
 // that the main thread spends its time on the user.
 constexpr auto intervalle_reveil = std::chrono::milliseconds(15);
+
+// The records of a page read again on the main thread, by a reader of its own opened with the preview:
+// it reads the same file even if its name goes to another file meanwhile.
+lignes_previsu::relecture relecture_de(const parametres_previsu& parametres) {
+    struct relecteur {
+        std::uint64_t fin = 0;
+        std::unique_ptr<ArrayInputStream> lecteur;
+    };
+    auto r = std::make_shared<relecteur>();
+    r->lecteur = std::make_unique<ArrayInputStream>(
+        parametres.fichier, parametres.codage, parametres.delimiteur, 0, [r = r.get()](const QString&) {
+            // A long record the user let through is read whole again; past the page, the file changed.
+            return r->lecteur->point_de_reprise().position <= r->fin ? QStringLiteral("Poursuivre")
+                                                                     : QStringLiteral("Annuler");
+        });
+    return [r](const lignes_previsu::reprise& debut, std::int64_t nb_lignes, std::uint64_t fin,
+               const std::function<void(const QStringList&)>& ligne) {
+        ArrayInputStream& lecteur = *r->lecteur;
+        r->fin = fin;
+        if (!lecteur.reprend(debut))
+            return;
+        // The reading thread's loop, for as many records.
+        for (std::int64_t i = 0; i < nb_lignes && !lecteur.eof(); ++i) {
+            const QStringList champs = lecteur.ReadArray_ListBox();
+            if (lecteur.erreur() || lecteur.arret_operateur())
+                return;
+            ligne(champs);
+        }
+    };
+}
 } // namespace
 
 bool lecture_previsu::ouvre(const parametres_previsu& parametres) {
@@ -24,6 +54,7 @@ bool lecture_previsu::ouvre(const parametres_previsu& parametres) {
     nb_colonnes_ = 1;
     quantite_restreinte_ = false;
     lues_.vide();
+    lues_.relit_par(relecture_de(parametres));
     lecteur_ = std::make_unique<ArrayInputStream>(parametres.fichier, parametres.codage,
                                                   parametres.delimiteur, 0, [this](const QString& question) {
                                                       // The rows read so far show under the question.
@@ -68,13 +99,14 @@ void lecture_previsu::deroule() {
     auto prochain_reveil = horloge::now(); // the first row shows at once
     std::int64_t colonnes = 1;
     while (!jauge_.arret_premature_demande && !lecteur.eof() && !lecteur.erreur()) {
+        const ArrayInputStream::reprise debut = lecteur.point_de_reprise();
         const QStringList champs = lecteur.ReadArray_ListBox();
         // A failed read gives no row; a record cut short by the user at the long-record question is not
         // shown either: the rows offered are those a transcription of as many records writes whole.
         if (lecteur.erreur() || lecteur.arret_operateur())
             break;
         colonnes = std::max<std::int64_t>(colonnes, champs.size());
-        lues_.ajoute(champs);
+        lues_.ajoute(champs, debut);
         nb_colonnes_ = colonnes;
         jauge_.valeur = lecteur.Percent();
         if (const auto maintenant = horloge::now(); maintenant >= prochain_reveil) {

@@ -3,79 +3,240 @@
 #include "foundation/codage_texte.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace veldarix {
 
 namespace {
-// A block grows to this many bytes of text before the next one opens: big enough that a long preview
-// has few blocks, small enough that a block's growth copies little at a time.
-constexpr std::size_t capacite_bloc = std::size_t{4} << 20;
+// Past this many pages they are regrouped two by two: a few megabytes of page marks at most.
+constexpr std::size_t pages_maxi = std::size_t{1} << 16;
 } // namespace
 
-lignes_previsu::bloc& lignes_previsu::bloc_ouvert() {
-    if (blocs_.empty() || blocs_.back().octets.size() >= capacite_bloc) {
-        blocs_.emplace_back();
-        premieres_.push_back(nb_lignes_);
+void lignes_previsu::texte::ajoute(const QStringList& champs) {
+    const int n = static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi));
+    rangs.push_back(static_cast<std::uint32_t>(fins.size()));
+    for (int i = 0; i < n; ++i) {
+        codage::ajoute_encode(octets, champs[i], codage::encodage::utf8);
+        fins.push_back(static_cast<std::uint32_t>(octets.size()));
     }
-    return blocs_.back();
+}
+
+void lignes_previsu::texte::ajoute(const texte& autre) {
+    const auto decalage_octets = static_cast<std::uint32_t>(octets.size());
+    const auto decalage_fins = static_cast<std::uint32_t>(fins.size());
+    octets += autre.octets;
+    for (const std::uint32_t f : autre.fins)
+        fins.push_back(f + decalage_octets);
+    for (const std::uint32_t r : autre.rangs)
+        rangs.push_back(r + decalage_fins);
+}
+
+lignes_previsu::page& lignes_previsu::page_ouverte(const std::optional<reprise>& debut) {
+    if (!pages_.empty()) {
+        page& derniere = pages_.back();
+        if (derniere.lignes && derniere.debut.has_value() == debut.has_value() &&
+            derniere.nb_lignes < lignes_par_page_ && derniere.lignes->octets.size() < octets_par_page_)
+            return derniere;
+    }
+    page p;
+    p.debut = debut;
+    p.lignes = std::make_unique<texte>();
+    nouvelle_page(std::move(p));
+    return pages_.back();
+}
+
+void lignes_previsu::nouvelle_page(page&& p) {
+    p.usage = ++horloge_;
+    premieres_.push_back(nb_lignes_);
+    nb_lignes_ += p.nb_lignes;
+    if (p.lignes && p.debut)
+        tenues_.push_back(pages_.size());
+    pages_.push_back(std::move(p));
+    if (pages_.size() > pages_maxi)
+        regroupe_pages();
 }
 
 void lignes_previsu::ajoute(const QStringList& champs) {
-    bloc& b = bloc_ouvert();
-    const int n = static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi));
-    b.rangs.push_back(static_cast<std::uint32_t>(b.fins.size()));
-    for (int i = 0; i < n; ++i) {
-        codage::ajoute_encode(b.octets, champs[i], codage::encodage::utf8);
-        b.fins.push_back(static_cast<std::uint32_t>(b.octets.size()));
-    }
+    page& p = page_ouverte(std::nullopt);
+    p.lignes->ajoute(champs);
+    ++p.nb_lignes;
     ++nb_lignes_;
-    nb_champs_maxi_ = std::max(nb_champs_maxi_, n);
+    nb_champs_maxi_ =
+        std::max(nb_champs_maxi_, static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi)));
 }
 
-// The blocks change hands whole: the text is never copied, and the memory it took was touched where the
-// rows were made (the reading thread), not on the main thread.
+void lignes_previsu::ajoute(const QStringList& champs, const reprise& debut) {
+    const std::size_t avant = pages_.size();
+    page& p = page_ouverte(debut);
+    p.lignes->ajoute(champs);
+    ++p.nb_lignes;
+    ++nb_lignes_;
+    nb_champs_maxi_ =
+        std::max(nb_champs_maxi_, static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi)));
+    if (pages_.size() != avant)
+        lache_pages_en_trop();
+}
+
+// A page that arrives joins the last one while that one has room, so that pages keep their size however
+// the rows were handed over.
 void lignes_previsu::ajoute(lignes_previsu&& autres) {
-    for (bloc& b : autres.blocs_) {
-        if (b.rangs.empty())
+    if (!relecture_)
+        relecture_ = std::move(autres.relecture_);
+    for (page& p : autres.pages_) {
+        if (p.nb_lignes == 0)
             continue;
-        premieres_.push_back(nb_lignes_);
-        nb_lignes_ += b.nb_lignes();
-        blocs_.push_back(std::move(b));
+        if (!pages_.empty() && p.lignes) {
+            page& derniere = pages_.back();
+            if (derniere.lignes && derniere.debut.has_value() == p.debut.has_value() &&
+                derniere.nb_lignes + p.nb_lignes <= lignes_par_page_ &&
+                derniere.lignes->octets.size() + p.lignes->octets.size() <= octets_par_page_) {
+                derniere.lignes->ajoute(*p.lignes);
+                derniere.nb_lignes += p.nb_lignes;
+                nb_lignes_ += p.nb_lignes;
+                continue;
+            }
+        }
+        nouvelle_page(std::move(p));
     }
     nb_champs_maxi_ = std::max(nb_champs_maxi_, autres.nb_champs_maxi_);
     autres.vide();
+    lache_pages_en_trop();
 }
 
 void lignes_previsu::vide() {
-    blocs_.clear();
+    pages_.clear();
     premieres_.clear();
+    tenues_.clear();
+    relecture_ = nullptr;
     nb_lignes_ = 0;
     nb_champs_maxi_ = 0;
+    lignes_par_page_ = 256;
+    octets_par_page_ = std::size_t{64} << 10;
 }
 
-std::pair<const lignes_previsu::bloc*, std::size_t> lignes_previsu::trouve(std::int64_t ligne) const {
-    if (ligne < 0 || ligne >= nb_lignes_)
-        return {nullptr, 0};
+// The pages used longest ago are let go, never the newest one (rows still arrive there).
+void lignes_previsu::lache_pages_en_trop() {
+    const std::size_t derniere = pages_.size() - 1;
+    const auto en_trop = [&] {
+        const bool derniere_tenue = std::find(tenues_.begin(), tenues_.end(), derniere) != tenues_.end();
+        return tenues_.size() - (derniere_tenue ? 1 : 0) > pages_tenues_maxi;
+    };
+    while (!tenues_.empty() && en_trop()) {
+        auto plus_ancienne = tenues_.end();
+        for (auto t = tenues_.begin(); t != tenues_.end(); ++t)
+            if (*t != derniere &&
+                (plus_ancienne == tenues_.end() || pages_[*t].usage < pages_[*plus_ancienne].usage))
+                plus_ancienne = t;
+        pages_[*plus_ancienne].lignes.reset();
+        tenues_.erase(plus_ancienne);
+    }
+}
+
+void lignes_previsu::charge(std::int64_t premiere, std::int64_t nombre) {
+    const std::int64_t fin = std::min(nb_lignes_, premiere + nombre);
+    for (std::int64_t ligne = std::max<std::int64_t>(premiere, 0); ligne < fin;) {
+        const std::size_t i = trouve(ligne).first;
+        page& p = pages_[i];
+        p.usage = ++horloge_;
+        if (!p.lignes && relecture_)
+            relit(i);
+        ligne = premieres_[i] + p.nb_lignes;
+    }
+    lache_pages_en_trop();
+}
+
+void lignes_previsu::relit(std::size_t numero) {
+    page& p = pages_[numero];
+    auto lignes = std::make_unique<texte>();
+    std::uint64_t fin = std::numeric_limits<std::uint64_t>::max();
+    if (numero + 1 < pages_.size() && pages_[numero + 1].debut)
+        fin = pages_[numero + 1].debut->position;
+    relecture_(*p.debut, p.nb_lignes, fin, [&](const QStringList& champs) { lignes->ajoute(champs); });
+    p.lignes = std::move(lignes);
+    tenues_.push_back(numero);
+}
+
+void lignes_previsu::regroupe_pages() {
+    std::vector<page> regroupees;
+    std::vector<std::int64_t> premieres;
+    regroupees.reserve(pages_.size() / 2 + 2);
+    const std::size_t derniere = pages_.size() - 1;
+    std::size_t i = 0;
+    while (i < derniere) {
+        page& a = pages_[i];
+        page& b = pages_[i + 1];
+        premieres.push_back(premieres_[i]);
+        if (i + 1 == derniere || a.debut.has_value() != b.debut.has_value()) {
+            regroupees.push_back(std::move(a));
+            ++i;
+            continue;
+        }
+        if (a.lignes && b.lignes)
+            a.lignes->ajoute(*b.lignes);
+        else
+            a.lignes.reset(); // read again when it comes into view
+        a.nb_lignes += b.nb_lignes;
+        a.usage = std::max(a.usage, b.usage);
+        regroupees.push_back(std::move(a));
+        i += 2;
+    }
+    for (; i < pages_.size(); ++i) {
+        premieres.push_back(premieres_[i]);
+        regroupees.push_back(std::move(pages_[i]));
+    }
+    pages_ = std::move(regroupees);
+    premieres_ = std::move(premieres);
+    tenues_.clear();
+    for (std::size_t j = 0; j < pages_.size(); ++j)
+        if (pages_[j].lignes && pages_[j].debut)
+            tenues_.push_back(j);
+    lignes_par_page_ *= 2;
+    octets_par_page_ *= 2;
+}
+
+std::pair<std::size_t, std::size_t> lignes_previsu::trouve(std::int64_t ligne) const {
     const auto suivant = std::upper_bound(premieres_.begin(), premieres_.end(), ligne);
     const auto i = static_cast<std::size_t>(suivant - premieres_.begin() - 1);
-    return {&blocs_[i], static_cast<std::size_t>(ligne - premieres_[i])};
+    return {i, static_cast<std::size_t>(ligne - premieres_[i])};
+}
+
+const lignes_previsu::texte* lignes_previsu::texte_de(std::int64_t ligne, std::size_t& rang) const {
+    if (ligne < 0 || ligne >= nb_lignes_)
+        return nullptr;
+    const auto [i, r] = trouve(ligne);
+    const texte* t = pages_[i].lignes.get();
+    // A page read again from a file that changed meanwhile may hold fewer rows.
+    if (t == nullptr || r >= t->rangs.size())
+        return nullptr;
+    rang = r;
+    return t;
 }
 
 int lignes_previsu::nb_champs(std::int64_t ligne) const {
-    const auto [b, r] = trouve(ligne);
-    return b != nullptr ? static_cast<int>(b->fin_ligne(r) - b->rangs[r]) : 0;
+    std::size_t r = 0;
+    const texte* t = texte_de(ligne, r);
+    return t != nullptr ? static_cast<int>(t->fin_ligne(r) - t->rangs[r]) : 0;
 }
 
 QString lignes_previsu::champ(std::int64_t ligne, int colonne) const {
-    const auto [b, r] = trouve(ligne);
-    if (b == nullptr || colonne < 0)
+    std::size_t r = 0;
+    const texte* t = texte_de(ligne, r);
+    if (t == nullptr || colonne < 0)
         return {};
-    const std::size_t f = b->rangs[r] + static_cast<std::size_t>(colonne);
-    if (f >= b->fin_ligne(r))
+    const std::size_t f = t->rangs[r] + static_cast<std::size_t>(colonne);
+    if (f >= t->fin_ligne(r))
         return {};
-    const std::uint32_t debut = f == 0 ? 0 : b->fins[f - 1];
-    return codage::decode(std::string_view(b->octets).substr(debut, b->fins[f] - debut),
+    const std::uint32_t debut = f == 0 ? 0 : t->fins[f - 1];
+    return codage::decode(std::string_view(t->octets).substr(debut, t->fins[f] - debut),
                           codage::encodage::utf8);
+}
+
+std::size_t lignes_previsu::octets_tenus() const {
+    std::size_t total = 0;
+    for (const page& p : pages_)
+        if (p.lignes)
+            total += p.lignes->octets.size() + (p.lignes->fins.size() + p.lignes->rangs.size()) * 4;
+    return total;
 }
 
 } // namespace veldarix

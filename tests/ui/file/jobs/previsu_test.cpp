@@ -74,6 +74,54 @@ TEST(LignesPrevisu, LivraisonsSuccessives) {
     EXPECT_EQ(tout.champ(300000, 0), QString());
 }
 
+// Rows read from a file at known points: the pages beyond the limit are let go and read again when they
+// come back into view, so the rows held stay few however many were read.
+TEST(LignesPrevisu, PagesLacheesPuisRelues) {
+    const auto texte_ligne = [](std::int64_t numero) {
+        return QStringList{QString::number(numero), QStringLiteral("une ligne de données assez longue")};
+    };
+    lignes_previsu lignes;
+    std::vector<std::int64_t> relues; // the first record of each page read again
+    lignes.relit_par([&](const lignes_previsu::reprise& debut, std::int64_t nb, std::uint64_t,
+                         const std::function<void(const QStringList&)>& ligne) {
+        relues.push_back(static_cast<std::int64_t>(debut.position));
+        for (std::int64_t i = 0; i < nb; ++i)
+            ligne(texte_ligne(static_cast<std::int64_t>(debut.position) + i));
+    });
+    constexpr std::int64_t total = 300000;
+    for (std::int64_t livraison = 0; livraison < 30; ++livraison) {
+        lignes_previsu lot;
+        for (std::int64_t i = 0; i < total / 30; ++i) {
+            const std::int64_t numero = livraison * (total / 30) + i;
+            lot.ajoute(texte_ligne(numero), {static_cast<std::uint64_t>(numero), 0});
+        }
+        lignes.ajoute(std::move(lot));
+    }
+    ASSERT_EQ(lignes.nb_lignes(), total);
+    // The newest rows are held as they arrive, the oldest were let go.
+    EXPECT_EQ(lignes.champ(total - 1, 0), QString::number(total - 1));
+    EXPECT_EQ(lignes.champ(0, 0), QString());
+    const std::size_t octets_page = 256 * (40 + 3 * 4); // a row: its text and three offsets
+    EXPECT_LE(lignes.octets_tenus(), (lignes_previsu::pages_tenues_maxi + 1) * octets_page);
+    for (const std::int64_t r :
+         {std::int64_t{0}, std::int64_t{255}, std::int64_t{256}, std::int64_t{123456}, total - 2}) {
+        lignes.charge(r, 2);
+        EXPECT_EQ(lignes.champ(r, 0), QString::number(r));
+        EXPECT_EQ(lignes.champ(r + 1, 0), QString::number(r + 1));
+        EXPECT_EQ(lignes.nb_champs(r), 2);
+    }
+    EXPECT_EQ(relues.front(), 0);
+    // Held again, row 0 costs no second reading; the whole file looked through stays within the limit.
+    const std::size_t lectures = relues.size();
+    lignes.charge(0, 1);
+    EXPECT_EQ(relues.size(), lectures);
+    for (std::int64_t r = 0; r < total; r += 20) {
+        lignes.charge(r, 20);
+        ASSERT_EQ(lignes.champ(r + 19, 0), QString::number(r + 19));
+    }
+    EXPECT_LE(lignes.octets_tenus(), (lignes_previsu::pages_tenues_maxi + 1) * octets_page);
+}
+
 TEST(GrillePrevisu, LargeursDeLaBande) {
     grille_previsu g;
     g.montrer(1, 590, 252);
@@ -193,6 +241,52 @@ TEST_F(LecturePrevisu, ToutLeFichierDansLOrdre) {
     ASSERT_GE(rangs.size(), 3u);
     EXPECT_EQ(rangs[0], QStringList({u"réf"_s, "code", u"libellé"_s}));
     EXPECT_EQ(rangs[1][2], u"Vis, tête \"ronde\""_s);
+}
+
+// A file of many pages, with every kind of line end and quoted fields that hold line ends: the rows let
+// go and read again from where their page begins are the rows the reading gave, and the rows held stay
+// within a few pages.
+TEST_F(LecturePrevisu, RelitLesPagesLacheesALIdentique) {
+    const QString fichier = dossier.filePath("grand.csv");
+    QByteArray octets;
+    const char* fins[] = {"\n", "\r\n", "\r", "\r\n"};
+    for (int i = 0; i < 100000; ++i) {
+        octets += "REF" + QByteArray::number(i) + ";";
+        if (i % 7 == 0)
+            octets += "\"ligne\r\nsur deux; \"\"guillemets\"\"\";";
+        octets += "\tvaleur " + QByteArray::number(i * 13) + fins[i % 4];
+    }
+    for (const char* codage : {"UTF-8", "UTF-16"}) {
+        SCOPED_TRACE(codage);
+        QByteArray contenu_fichier = octets;
+        QString nom_codage = "Unicode UTF-8";
+        if (QByteArray(codage) == "UTF-16") {
+            const QString texte = QString::fromUtf8(octets);
+            contenu_fichier = QByteArray("\xFF\xFE") +
+                              QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+            nom_codage = "Windows Latin 1"; // the byte-order mark wins
+        }
+        test::ecrit_octets(fichier, contenu_fichier);
+        std::vector<QStringList> attendus;
+        ArrayInputStream temoin(fichier, nom_codage, 59, 0);
+        while (!temoin.eof() && !temoin.erreur())
+            attendus.push_back(temoin.ReadArray_ListBox());
+        lignes.vide();
+        conduite.fin_vue = false;
+        ASSERT_TRUE(lit(fichier, nom_codage, 59));
+        ASSERT_EQ(lignes.nb_lignes(), static_cast<std::int64_t>(attendus.size()));
+        EXPECT_LE(lignes.octets_tenus(), std::size_t{3} << 20);
+        EXPECT_LT(lignes.octets_tenus(), static_cast<std::size_t>(contenu_fichier.size()) / 2);
+        for (std::int64_t r = 0; r < lignes.nb_lignes(); r += 17) {
+            lignes.charge(r, 17);
+            for (std::int64_t k = r; k < std::min<std::int64_t>(r + 17, lignes.nb_lignes()); ++k) {
+                QStringList champs;
+                for (int c = 0; c < lignes.nb_champs(k); ++c)
+                    champs << lignes.champ(k, c);
+                ASSERT_EQ(champs, attendus[static_cast<std::size_t>(k)]) << "row " << k;
+            }
+        }
+    }
 }
 
 TEST_F(LecturePrevisu, FichierIlisible) {
