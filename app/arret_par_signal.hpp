@@ -1,10 +1,15 @@
 #pragma once
-// SIGTERM and SIGINT end the event loop of a server without window cleanly: the handler only
-// writes to a pipe, which the main thread watches.
+// SIGTERM (a service's stop, a session's logout), SIGINT (Ctrl+C) and SIGHUP (the terminal closing) end
+// the program cleanly: the handler only writes to a pipe, which the main thread watches, and the quit
+// runs there from the event loop, a nested one included.
+
+#include <functional>
 
 namespace veldarix::app {
 
-// Arms the handlers; the application's event loop quits at the first signal.
-void quitte_sur_signal_arret();
+// Arms the handlers of the three signals, except one the process was started with ignored (nohup, a
+// background job): at the first signal `quitte` runs once on the main thread. By default the
+// application's event loop quits.
+void quitte_sur_signal_arret(std::function<void()> quitte = {});
 
 } // namespace veldarix::app

@@ -16,8 +16,8 @@ QString place_dans_presse_papier(const QString& texte, const QString& executable
     if (!affichage_disponible()) {
         return rapport + QStringLiteral("\u00A0: aucun affichage n'est disponible.");
     }
-    // The keeper reads the text, then leaves a grandchild holding the clipboard and exits with 0
-    // once that grandchild owns it.
+    // The keeper reads the text, then leaves a daemon holding the clipboard and exits with 0 once
+    // that daemon owns it.
     QProcess gardien;
     gardien.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gardien.start(QFileInfo(executable).dir().filePath(QString::fromLatin1(nom_garde_presse_papier)), {});

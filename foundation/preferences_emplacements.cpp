@@ -3,6 +3,7 @@
 #include "foundation/interface_messages.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/preferences_textes.hpp"
+#include "foundation/version_programme.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,6 @@ emplacements emplacements_en_usage() {
 // preferences folder, those of major 4 in the previous-version folder.
 constexpr char versions_anterieures[] =
     "5_11,5_1,5_02,5_01,5_0,4_52,4_51,4_5,4_41,4_4,4_31,4_3,4_21,4_2,4_1,4_04,4_03,4_02,4_01,4_0";
-constexpr char version_actuelle[] = "6.1";
 
 bool est_fichier(const QString& chemin) {
     const QFileInfo info(chemin);
@@ -51,7 +51,7 @@ std::optional<QString> si(bool accepte, const QString& chemin) {
 }
 
 std::optional<QString> cherche_version_anterieure(const QString& dossier_actuel) {
-    QString majeure_en_main = QString::fromLatin1(version_actuelle);
+    QString majeure_en_main = QString::fromLatin1(version_majeure_mineure);
     QString dossier_en_main = dossier_actuel;
     for (const QString& tag : QString::fromLatin1(versions_anterieures).split(u',')) {
         const QString majeure = tag.section(u'_', 0, 0);

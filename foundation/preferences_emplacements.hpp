@@ -1,9 +1,12 @@
 #pragma once
 // Where the preferences file lives, what it is called, and the takeover of an earlier version's file.
 
+#include "foundation/version_programme.hpp"
+
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace veldarix::preferences {
 
@@ -19,6 +22,10 @@ struct emplacements {
 void definit_emplacements(const emplacements& dossiers);
 
 inline constexpr char nom_fichier_preferences[] = "Veldarix_6.1_0.prefs";
+// The settings files carry the name of the version that writes them (this one, the server's settings and
+// the session file): a new version takes new names only once it reads these as an earlier version's. Until
+// then a change of the project's version stops here.
+static_assert(std::string_view(version_programme) == "6.1.0");
 
 // What a preferences folder or file is asked for: reading, writing, deleting, or the folder of the
 // versions numbered 4.

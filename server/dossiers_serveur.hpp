@@ -4,6 +4,8 @@
 // A locator returns the folder's path, or an empty string for none; its error text is left in
 // serveur_erreur_dossier() / serveur_erreur_sous_dossier().
 
+#include "foundation/version_programme.hpp"
+
 #include <QString>
 
 namespace veldarix::serveur {
@@ -12,7 +14,7 @@ namespace veldarix::serveur {
 // creates and wants the main folder writable; "open" creates silently and wants every folder usable.
 enum class mode_localisation { scan, traite, operateur, open };
 
-inline constexpr const char* version_serveur = "6.1.0";
+inline constexpr const char* version_serveur = version_programme;
 
 // The shared documents folder: $VELDARIX_SHARED_DIR when set, else the user's documents folder.
 QString dossier_documents_partages();

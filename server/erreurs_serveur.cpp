@@ -3,6 +3,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/mutex_multi_try.hpp"
 #include "foundation/preferences_emplacements.hpp"
+#include "foundation/version_programme.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/serveur_etat.hpp"
 
@@ -87,8 +88,9 @@ QString ligne_horodatage(const QDateTime& instant, bool ligne_commande) {
     const QTime heure = instant.time();
     return QStringLiteral("@") + bibliotheque::middle_date(instant.date()) +
            QStringLiteral(" - %1h %2mn %3s - ").arg(heure.hour()).arg(heure.minute()).arg(heure.second()) +
-           (ligne_commande ? QStringLiteral("Serveur 6.1 en ligne de commande")
-                           : QStringLiteral("Serveur 6.1 par scrutation de dossier"));
+           QStringLiteral("Serveur ") + QString::fromLatin1(version_majeure_mineure) +
+           (ligne_commande ? QStringLiteral(" en ligne de commande")
+                           : QStringLiteral(" par scrutation de dossier"));
 }
 
 QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message) {

@@ -3,8 +3,8 @@
 
 namespace veldarix::app {
 
-// Reads the text on standard input, then forks a session leader that takes the clipboard and keeps
-// it until another program takes it. Exits with 0 once the clipboard is held, 1 otherwise.
+// Reads the text on standard input, then leaves a daemon that takes the clipboard and keeps it until
+// another program takes it. Exits with 0 once the clipboard is held, 1 otherwise.
 int garde_presse_papier(int argc, char** argv);
 
 } // namespace veldarix::app

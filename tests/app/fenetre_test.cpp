@@ -1,11 +1,13 @@
 // The windowed program on a real X display: it starts with its main window and holds the server
 // session; a second start hands over to it and quits; the order to quit ends it cleanly and releases
 // the session. (What the quit writes depends on whether the splash has ended: the shell's own tests
-// cover it.)
+// cover it.) A desktop session that ends, by SIGTERM or by the display going away, loses nothing of
+// the run: a setting changed at the keyboard is in the preferences the next start reads.
 
 #include "processus_sur_affichage.hpp"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
 
@@ -84,6 +86,80 @@ TEST_F(fenetre, ordre_de_quitter_pendant_la_verification_de_version) {
     ASSERT_TRUE(premier.waitForFinished(20000)) << "the program stayed in its main loop";
     EXPECT_EQ(premier.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(premier.exitCode(), 0) << premier.readAllStandardError().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class fin_de_session : public fenetre {
+  protected:
+    QString fichier_preferences() const { return preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"); }
+
+    // xdotool on the test's display; its standard output, or nothing when it fails.
+    QByteArray xdotool(const QStringList& arguments) const {
+        QProcess outil;
+        outil.setProcessEnvironment(environnement_affichage());
+        outil.start(QStringLiteral("xdotool"), arguments);
+        if (!outil.waitForFinished(10000) || outil.exitStatus() != QProcess::NormalExit ||
+            outil.exitCode() != 0) {
+            return {};
+        }
+        return outil.readAllStandardOutput().trimmed();
+    }
+    bool fenetre_visible(const QString& titre) const {
+        return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         titre})
+                    .isEmpty();
+    }
+
+    // The settings of a previous run: the create-one pane shown first, whose output window beside the
+    // main window tells that the start-up is over. Then the user goes to the tab before it with
+    // Ctrl+PgUp, as a change of the run to keep: the output window goes away.
+    void demarre_et_change_d_onglet(QProcess& programme) {
+        ecrit(fichier_preferences(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
+              "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
+              "<main_contenu>2</main_contenu>\n<onglets_contenu>0,1,2</onglets_contenu>\n</veldarix>\n");
+        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
+        ASSERT_TRUE(programme.waitForStarted(5000));
+        ASSERT_TRUE(attend([&] { return fenetre_visible(QStringLiteral("Information à imprimer")); }))
+            << programme.readAllStandardError().toStdString();
+        const QByteArray principale = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), QStringLiteral("^Veldarix$")});
+        ASSERT_FALSE(principale.isEmpty());
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(principale)});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Prior")});
+        ASSERT_TRUE(attend([&] { return !fenetre_visible(QStringLiteral("Information à imprimer")); }));
+    }
+
+    // The tab the preferences file says was shown last.
+    QString contenu_enregistre() const {
+        const QRegularExpression contenu(QStringLiteral("<main_contenu>(\\d+)</main_contenu>"));
+        return contenu.match(QString::fromUtf8(lit(fichier_preferences()))).captured(1);
+    }
+};
+
+TEST_F(fin_de_session, sigterm_quitte_en_gardant_les_reglages) {
+    QProcess programme;
+    demarre_et_change_d_onglet(programme);
+    programme.terminate();
+    ASSERT_TRUE(programme.waitForFinished(10000));
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    EXPECT_EQ(contenu_enregistre(), QStringLiteral("1"));
+    EXPECT_TRUE(instructions_vides());
+}
+
+TEST_F(fin_de_session, la_fin_de_l_affichage_quitte_en_gardant_les_reglages) {
+    QProcess programme;
+    demarre_et_change_d_onglet(programme);
+    xvfb.kill();
+    ASSERT_TRUE(xvfb.waitForFinished(5000));
+    ASSERT_TRUE(programme.waitForFinished(10000));
+    const QByteArray erreurs = programme.readAllStandardError();
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
+    EXPECT_EQ(contenu_enregistre(), QStringLiteral("1")) << erreurs.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // "-c" on a real X display (a private Xvfb): the results stay in the clipboard after the command
-// has returned, until another program takes it.
+// has returned, until another program takes it; the process that keeps them is a daemon.
 
 #include "processus_sur_affichage.hpp"
 
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +18,20 @@ class presse_papier : public processus_sur_affichage {
   protected:
     QByteArray lit_presse_papier() const {
         return lance_sur_affichage(QStringLiteral(OUTIL_PRESSE_PAPIER), {}).sortie;
+    }
+    // The clipboard keeper of this test's display, or 0.
+    pid_t gardien() const {
+        const QByteArray variable = "DISPLAY=" + affichage.toLatin1();
+        for (const QString& nom : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QString processus = QStringLiteral("/proc/") + nom;
+            if (QFileInfo(processus + QStringLiteral("/exe"))
+                    .symLinkTarget()
+                    .endsWith(u"/veldarix-presse-papier") &&
+                lit(processus + QStringLiteral("/environ")).split('\0').contains(variable)) {
+                return nom.toInt();
+            }
+        }
+        return 0;
     }
 };
 
@@ -33,6 +52,38 @@ TEST_F(presse_papier, resultats_gardes_apres_la_commande_jusqu_a_un_autre_progra
     EXPECT_EQ(lit_presse_papier(), QByteArray("autre"));
     autre.kill();
     autre.waitForFinished(5000);
+}
+
+// The keeper holds nothing of the command that started it: not its working folder (a mount it would keep
+// busy), not a descriptor it inherited (a pipe its caller reads to the end), and no session of its own
+// to lead (it could take a terminal).
+TEST_F(presse_papier, le_gardien_est_un_demon) {
+    const QString temoin = racine.filePath(QStringLiteral("temoin"));
+    ecrit(temoin, "descripteur hérité");
+    const int descripteur = ::open(QFile::encodeName(temoin).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descripteur, 0);
+    QProcess commande;
+    commande.setChildProcessModifier([descripteur] { ::dup2(descripteur, 9); });
+    demarre_sur_affichage(commande, QStringLiteral(VELDARIX_EXECUTABLE),
+                          {QStringLiteral("-c"), QStringLiteral("P0300*"), QStringLiteral("A")});
+    ASSERT_TRUE(commande.waitForFinished(20000));
+    ::close(descripteur);
+    ASSERT_EQ(commande.exitCode(), 0) << commande.readAllStandardError().toStdString();
+
+    const pid_t pid = gardien();
+    ASSERT_GT(pid, 0);
+    const QString processus = QStringLiteral("/proc/%1").arg(pid);
+    EXPECT_EQ(QFileInfo(processus + QStringLiteral("/cwd")).symLinkTarget().toStdString(), "/");
+    const QString fichier_temoin = QFileInfo(temoin).canonicalFilePath();
+    for (const QFileInfo& tenu : QDir(processus + QStringLiteral("/fd"))
+                                     .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        EXPECT_NE(tenu.symLinkTarget().toStdString(), fichier_temoin.toStdString())
+            << "descriptor " << tenu.fileName().toStdString();
+    }
+    const pid_t session = ::getsid(pid);
+    EXPECT_NE(session, pid) << "a session leader";
+    EXPECT_NE(session, ::getsid(0));
+    EXPECT_EQ(lit_presse_papier(), QByteArray("*A*"));
 }
 
 TEST_F(presse_papier, echec_d_une_ligne_de_commande_vide_le_presse_papier) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack and checks it as Debian would: its contents (everything under
-# /usr, owned by root), its fields and dependencies, lintian without error; then, where the machine
+# /usr, owned by root), its fields (the program's own version) and dependencies, no maintainer script
+# (nothing needs ldconfig), lintian without warning; then, where the machine
 # allows a private mount namespace, installs it with apt into a throw-away copy of this system (an
 # overlay over /, the source and build trees hidden), runs it, and removes it, leaving none of its files.
 # Usage: paquet_debian.sh BUILD_TREE SOURCE_TREE VERSION
@@ -34,17 +35,24 @@ hors_usr=$(awk '{print $6}' "$tmp/contenu" | grep -v -e '^\./$' -e '^\./usr/' ||
 proprietaires=$(awk '{print $2}' "$tmp/contenu" | sort -u)
 [[ $proprietaires == root/root ]] || echec "owners: $proprietaires"
 
-# Fields: the shared libraries the executables link are dependencies, with Qt's display plugins.
+# Fields: the shared libraries the executables link are dependencies, with Qt's display plugins and its
+# French translations.
 [[ $(dpkg-deb --field "$paquet" Package) == veldarix ]] || echec "package name"
 [[ $(dpkg-deb --field "$paquet" Version) == "$version" ]] || echec "version"
+# The changelog and the software centre's description give the same version.
+dpkg-deb --fsys-tarfile "$paquet" | tar -x -C "$tmp" ./usr/share/doc/veldarix/changelog.gz ./usr/share/metainfo/$id.metainfo.xml
+[[ $(gunzip -c "$tmp/usr/share/doc/veldarix/changelog.gz" | head -1) == "veldarix ($version) "* ]] || echec "changelog version"
+grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/$id.metainfo.xml" || echec "metainfo version"
 dependances=$(dpkg-deb --field "$paquet" Depends)
 noms=$(tr ',' '\n' <<<"$dependances" | sed -e 's/^ *//' -e 's/ *(.*//')
 for dependance in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libsqlcipher0 \
-                  libfontconfig1 qt6-qpa-plugins; do
+                  libfontconfig1 qt6-qpa-plugins qt6-translations-l10n; do
   grep -qxF "$dependance" <<<"$noms" || echec "$dependance is not a dependency: $dependances"
 done
 
-lintian --fail-on error "$paquet" || echec "lintian"
+scripts=$(dpkg-deb --ctrl-tarfile "$paquet" | tar -t | grep -E 'preinst|postinst|prerm|postrm' || true)
+[[ -z $scripts ]] || echec "maintainer scripts: $scripts"
+lintian --fail-on warning "$paquet" || echec "lintian"
 
 if ! unshare --mount --propagation private true 2>/dev/null; then
   echo "No private mount namespace here: the package was not installed into a throw-away root."

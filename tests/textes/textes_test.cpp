@@ -146,8 +146,9 @@ const char* const textes_utilisateur[] = {
     "Le dossier principal du serveur n'a pas pu être créé sous le chemin⍽:\n«⍽",
     "Le fichier «⍽",
     "Raison(s) potentielle(s)⍽:",
-    "Serveur 6.1 en ligne de commande",
-    "Serveur 6.1 par scrutation de dossier",
+    "Serveur ",
+    " en ligne de commande",
+    " par scrutation de dossier",
     "Voulez-vous restaurer un de ses états préalablement enregistré⍽?",
     "Voulez-vous restaurer un état de Veldarix préalablement enregistré ?",
     "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit et a été mis à la "

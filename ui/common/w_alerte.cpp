@@ -269,9 +269,17 @@ void w_alerte::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void w_alerte::sans_operateur(bool absent) {
+    operateur_absent_ = absent;
+    if (absent && isVisible())
+        validation(nullptr);
+}
+
 std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_legende>& controles,
                                mise_en_page mise, const QString& texte, const QString& second_texte,
                                const QStringList* items) {
+    if (operateur_absent_)
+        return -1; // the controls on screen, if any, belong to an operation still ending
     garde_affichee garde(affichee_);
     initialise();
     for (const auto& [controle, legende] : controles)

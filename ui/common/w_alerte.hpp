@@ -77,6 +77,12 @@ class w_alerte : public w_secondaire {
     // Kept for completeness of the family: shows nothing and answers false.
     bool saisie_nombre(const QString& texte, double& nombre, QString& saisie);
 
+    // No one is there to answer any more (a quit by signal, the display gone): the operation on screen
+    // and every later one end at once with the answer of a dialog closed by Escape. False (tests) shows
+    // the operations again.
+    void sans_operateur(bool absent = true);
+    bool operateur_absent() const { return operateur_absent_; }
+
     std::int64_t affichee() const { return affichee_; }
     const QStringList& clefs_consigne() const { return clefs_consigne_; }
     std::int64_t retour_operateur() const { return retour_operateur_; }
@@ -144,6 +150,7 @@ class w_alerte : public w_secondaire {
     std::vector<QWidget*> controles_;
     std::int64_t retour_operateur_ = 0;
     std::int64_t affichee_ = 0;
+    bool operateur_absent_ = false;
     int index_menu_ = -1;
     std::function<void(std::int64_t)> bip_;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The application object of the windowed program. Its event dispatch is the boundary of unhandled
 // failures: an exception that leaves an event handler (a menu handler, a button's operation) is
-// swallowed there with a developer trace, and the program goes on running; nothing is shown.
+// swallowed there with a developer trace, and the program goes on running; nothing is shown. It speaks
+// French in Qt's own texts too (qtbase_fr, from Debian's qt6-translations-l10n).
 
 #include <QApplication>
 

@@ -212,14 +212,16 @@ bool application_fenetree::accepte_quitter() {
             choix->teste_valide_saisie(true);
         }
     }
-    const Qt::KeyboardModifiers touches = QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers touches =
+        quit_force_ ? Qt::KeyboardModifiers() : QGuiApplication::queryKeyboardModifiers();
     if (touches.testFlag(Qt::AltModifier) && touches.testFlag(Qt::ControlModifier)) {
         const QString choix = w_alerte::instance().proposition_multi_boutons(
             QStringLiteral("Enregistrement de l'état du logiciel"), QStringLiteral("Détruire"),
             QStringLiteral("Maintenir"), QStringLiteral("Enregistrer"));
         if (choix == u"Détruire") {
             liaisons_.detruit_preferences();
-        } else if (choix == u"Enregistrer") {
+        } else if (choix == u"Enregistrer" || quit_force_) {
+            // A question that a quit no one answers closed keeps the settings.
             liaisons_.exporte_preferences();
         }
     } else {
@@ -258,6 +260,18 @@ bool application_fenetree::quitte() {
 
 void application_fenetree::quitter_depuis_operateur() {
     quitte();
+}
+
+void application_fenetree::quitter_force() {
+    if (std::exchange(quit_force_, true)) {
+        return;
+    }
+    // Closing a question on screen ends its event loop once this handler has returned: a quit that
+    // was waiting on it then goes on by itself.
+    w_alerte::instance().sans_operateur();
+    if (!quit_en_cours_) {
+        quitte();
+    }
 }
 
 void application_fenetree::quitter_par_timer() {

@@ -4,7 +4,8 @@
 // read and applied and the first content is chosen; the end of the splash; the quit (the panes that
 // may hold a running job asked in turn, the preferences written once, the scanning thread stopped
 // with a bound and the session released, then the windows closed; a second quit asked meanwhile is
-// ignored); the deferred quit; bringing the program forward; activation. Main thread only.
+// ignored); the quit that no one answers (a signal, the display gone); the deferred quit; bringing the
+// program forward; activation. Main thread only.
 
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/mots_protocole.hpp"
@@ -65,6 +66,12 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     // the quit was refused or one is already running.
     bool quitte();
     void quitter_depuis_operateur();
+    // A quit that no one can refuse or answer (a signal, the display going away): every question on
+    // screen or to come gets the answer of a dialog closed by Escape (a pane whose job runs accepts, its
+    // file closed whole), the preferences are written without the Option+Control question, the server
+    // stopped and the session released, then the windows close and every event loop ends. A quit
+    // already running goes on with those answers.
+    void quitter_force();
     // A quit asked from a timer (an instant mode, the order of another instance): runs once the
     // current event has returned; a refused one is asked again a second later, never while a quit is
     // running.
@@ -97,6 +104,7 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     QTimer* timer_lancement_ = nullptr;
     QTimer* timer_quitter_ = nullptr;
     bool quit_en_cours_ = false;
+    bool quit_force_ = false;
     bool quitte_acceptee_ = false;
     bool premier_activate_realise_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/shell/programme_fenetre.hpp"
 
+#include "app/arret_par_signal.hpp"
 #include "app/composition.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
@@ -10,6 +11,7 @@
 #include "ui/shell/fenetres_lancement_shell.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/hote_polices_fenetre.hpp"
+#include "ui/shell/perte_affichage.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QTimer>
@@ -68,6 +70,15 @@ int programme_fenetre(int& argc, char** argv) {
     QTimer::singleShot(0, &qt, [] { QGuiApplication::setWindowIcon(images::icone_application()); });
 
     programme_en_fenetres programme;
+    // A logout or a service's stop (SIGTERM), Ctrl+C, a closed terminal and the end of the X session
+    // end the program as a quit that no one answers: nothing of the run is lost.
+    const auto quitte_sans_operateur = [] {
+        if (application_fenetree* application = application_fenetree::instance()) {
+            application->quitter_force();
+        }
+    };
+    app::quitte_sur_signal_arret(quitte_sans_operateur);
+    quitte_sur_perte_affichage(quitte_sans_operateur);
     const app::issue_demarrage issue = programme.demarre(QCoreApplication::arguments().mid(1));
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {

@@ -3,6 +3,8 @@
 // the reading of the site's reply, the rule that announces a newer version at start-up, and what the
 // version pane shows. The pane makes the request and shows the result; nothing here touches a widget
 // or the network.
+#include "foundation/version_programme.hpp"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -11,7 +13,7 @@
 namespace veldarix::verification_version {
 
 // The running version, as the pane shows it.
-inline const QString version_en_execution = QStringLiteral("6.1");
+inline const QString version_en_execution = QString::fromLatin1(version_majeure_mineure);
 
 // A version text as a number: the first ".beta" read as ".00", the leading number read with a point
 // whatever the locale, and 0.0099 added to a whole number ("7" and "7.beta" give 7.0099, "7.01" 7.01).

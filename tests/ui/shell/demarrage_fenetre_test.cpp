@@ -1,10 +1,11 @@
 // The full interface's start behind the splash and its quit: the splash's wait, the first content
 // chosen, a click ending the wait; the quit order (panes asked in turn, preferences written once, the
 // server stopped and its session released, the windows closed), a quit refused, a quit during the
-// splash, and no second quit.
+// splash, no second quit, and the quit that no one answers.
 #include "app/lancement.hpp"
 #include "outils_shell.hpp"
 #include "server/evenements_serveur.hpp"
+#include "ui/common/w_alerte.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/evenements_fenetre.hpp"
@@ -187,4 +188,28 @@ TEST(Demarrage, LOrdreDUnDeuxiemeLancementRameneLaFenetre) {
     QTRY_VERIFY(!a.fenetre().isMinimized());
     EXPECT_FALSE(a.fenetre().minimisee);
     EXPECT_EQ(a.objet->w_affichee(), &a.fenetre());
+}
+
+// A quit that no one answers (a signal, the display gone): the question on screen gets Escape's answer
+// and so does every later one, the preferences are written, the server stopped, the loop ended, once.
+TEST(Demarrage, QuitterSansOperateur) {
+    application_essai a;
+    a.objet->lancement_toutes_fonctions_en_tempo_apropos();
+    a.objet->lancement_termine_toutes_fonctions();
+    a.evenements.clear();
+    w_alerte& alerte = w_alerte::instance();
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(alerte.isVisible()) << "the question is on screen";
+        a.objet->quitter_force();
+    });
+    EXPECT_EQ(alerte.proposition_multi_boutons(QStringLiteral("Question"), QStringLiteral("Oui"),
+                                               QStringLiteral("Non"), {}),
+              QString());
+    EXPECT_EQ(a.evenements, (QStringList{"exporte", "arrete_serveur", "fin_boucle"}));
+    EXPECT_FALSE(a.fenetre().isVisible()) << "the windows closed";
+    EXPECT_FALSE(alerte.proposition_ok_annuler(QStringLiteral("Encore ?"), true)) << "not shown";
+    EXPECT_FALSE(alerte.isVisible());
+    a.objet->quitter_force();
+    EXPECT_EQ(a.evenements.size(), 3) << "once";
+    alerte.sans_operateur(false);
 }
