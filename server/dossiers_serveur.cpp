@@ -7,10 +7,12 @@
 #include "server/serveur_etat.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
@@ -82,17 +84,25 @@ bool accessible(const QString& chemin, int droit) {
     return ::access(QFile::encodeName(chemin).constData(), droit) == 0;
 }
 
-// A link is never taken for the folder it points to.
-bool est_dossier(const QFileInfo& info) {
-    return info.isDir() && !info.isSymLink();
+// What bears a name, seen without following a link: a link is never taken for the folder it points to,
+// and a link that leads nowhere still bears the name. One look serves every question about a folder.
+struct regard {
+    bool existe = false;
+    bool dossier = false;
+    bool lien = false;
+};
+
+regard regarde(const QString& chemin) {
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0) {
+        return {};
+    }
+    return {true, S_ISDIR(etat.st_mode), S_ISLNK(etat.st_mode)};
 }
 
 // What is there instead of the folder.
-const QString& texte_pas_un_dossier(const textes_dossier& t, const QFileInfo& info) {
-    return info.isSymLink() ? t.alias : t.fichier;
-}
-bool existe(const QFileInfo& info) {
-    return info.exists() || info.isSymLink();
+const QString& texte_pas_un_dossier(const textes_dossier& t, const regard& vu) {
+    return vu.lien ? t.alias : t.fichier;
 }
 
 std::mutex verrou_executable;
@@ -119,14 +129,19 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
     if (chemin.isEmpty()) {
         return {};
     }
-    if (!existe(QFileInfo(chemin)) && !cree_dossier_partage(chemin, mode_dossier_ouvert)) {
-        definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
+    regard vu = regarde(chemin);
+    if (!vu.existe) {
+        if (cree_dossier_partage(chemin, mode_dossier_ouvert)) {
+            vu = regarde(chemin);
+        } else {
+            definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
+        }
     }
     if (!serveur_erreur_sous_dossier().isEmpty()) {
         return {};
     }
-    if (const QFileInfo info(chemin); !est_dossier(info)) {
-        definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, info));
+    if (!vu.dossier) {
+        definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, vu));
         return {};
     }
     if (!accessible(chemin, W_OK)) {
@@ -165,8 +180,8 @@ QString serveur_fi_dossier(mode_localisation mode) {
     }
     const auto& t = textes_principal();
     const QString chemin = QDir(parent).filePath(t.nom);
-    const QFileInfo info(chemin);
-    if (!existe(info)) {
+    const regard vu = regarde(chemin);
+    if (!vu.existe) {
         if (mode == mode_localisation::scan) {
             return {};
         }
@@ -180,20 +195,19 @@ QString serveur_fi_dossier(mode_localisation mode) {
         serveur_fi_paths_cree(chemin);
         return chemin;
     }
-    if (!est_dossier(info)) {
+    if (!vu.dossier) {
         if (mode != mode_localisation::scan && mode != mode_localisation::open) {
-            definit_serveur_erreur_dossier(texte_pas_un_dossier(t, info));
+            definit_serveur_erreur_dossier(texte_pas_un_dossier(t, vu));
         }
         return {};
     }
-    if (!accessible(chemin, W_OK)) {
+    // Only these two modes refuse a folder closed to writing.
+    if ((mode == mode_localisation::operateur || mode == mode_localisation::open) &&
+        !accessible(chemin, W_OK)) {
         if (mode == mode_localisation::operateur) {
             definit_serveur_erreur_dossier(t.refus);
-            return {};
         }
-        if (mode == mode_localisation::open) {
-            return {};
-        }
+        return {};
     }
     return chemin;
 }
@@ -205,7 +219,8 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         return {};
     }
     const bool rapporte = mode != mode_localisation::scan && mode != mode_localisation::open;
-    if (!existe(QFileInfo(chemin))) {
+    regard vu = regarde(chemin);
+    if (!vu.existe) {
         if (mode == mode_localisation::scan) {
             return {};
         }
@@ -215,10 +230,11 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
             }
             return {};
         }
+        vu = regarde(chemin);
     }
-    if (const QFileInfo info(chemin); !est_dossier(info)) {
+    if (!vu.dossier) {
         if (rapporte) {
-            definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, info));
+            definit_serveur_erreur_sous_dossier(texte_pas_un_dossier(t, vu));
         }
         return {};
     }

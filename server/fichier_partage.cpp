@@ -10,12 +10,23 @@
 
 namespace veldarix::serveur {
 
+namespace {
+
+int cree_exclusivement(const QByteArray& chemin) {
+    return ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+} // namespace
+
 int cree_fichier_partage(const QByteArray& chemin) {
-    if (::unlink(chemin.constData()) != 0 && errno != ENOENT) {
-        return -1;
+    // Most often nothing bears the name yet: what does is removed only when the creation meets it.
+    int descripteur = cree_exclusivement(chemin);
+    if (descripteur < 0 && errno == EEXIST) {
+        if (::unlink(chemin.constData()) != 0 && errno != ENOENT) {
+            return -1;
+        }
+        descripteur = cree_exclusivement(chemin);
     }
-    const int descripteur =
-        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descripteur >= 0 && ::fchmod(descripteur, 0644) != 0) {
         ::close(descripteur);
         return -1;
@@ -58,6 +69,25 @@ bool cree_dossier_partage(const QString& chemin, mode_t mode) {
         return false;
     }
     const bool reussi = ::fchmod(descripteur, mode) == 0;
+    ::close(descripteur);
+    return reussi;
+}
+
+bool ferme_aux_autres(const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    // Most often it has it already (a file this program created): one look, without opening it.
+    struct stat vu {};
+    if (::lstat(nom.constData(), &vu) == 0 && S_ISREG(vu.st_mode) && (vu.st_mode & 07777) == 0644) {
+        return true;
+    }
+    // Never blocks, should a pipe have taken the name meanwhile.
+    const int descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0) {
+        return false;
+    }
+    struct stat etat {};
+    const bool reussi =
+        ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) && ::fchmod(descripteur, 0644) == 0;
     ::close(descripteur);
     return reussi;
 }

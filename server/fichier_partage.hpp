@@ -13,8 +13,8 @@
 
 namespace veldarix::serveur {
 
-// Removes the name, creates the file exclusively without following links and sets 0644 on the
-// descriptor: the descriptor, open for writing, or -1.
+// Creates the file exclusively without following links, removing first whatever bore the name, and
+// sets 0644 on the descriptor: the descriptor, open for writing, or -1.
 int cree_fichier_partage(const QByteArray& chemin);
 
 // Writes every byte; false on a failure.
@@ -33,6 +33,9 @@ inline constexpr mode_t mode_dossier_ouvert = 0777;
 // Creates the folder (its parent must exist) with that mode, set on the descriptor whatever the
 // umask; false when it cannot.
 bool cree_dossier_partage(const QString& chemin, mode_t mode);
+
+// Sets 0644 on a regular file, refusing a symbolic link.
+bool ferme_aux_autres(const QString& chemin);
 
 bool est_lien_symbolique(const QString& chemin);
 

@@ -39,7 +39,8 @@ const entete_instructions* entete_de(std::string_view premiers_octets) {
     return nullptr;
 }
 
-lecteur_instructions::lecteur_instructions(int descripteur) : descripteur_(descripteur) {
+lecteur_instructions::lecteur_instructions(int descripteur, std::uint64_t taille)
+    : descripteur_(descripteur), taille_(taille) {
     while (tampon_.size() < taille_premiers_octets && remplit()) {
     }
     premiers_ = tampon_.substr(0, taille_premiers_octets);
@@ -62,8 +63,13 @@ bool lecteur_instructions::remplit() {
         fin_fichier_ = true;
         lus = 0;
     }
+    const bool tampon_plein = avant + static_cast<std::size_t>(lus) == tampon_.size();
     tampon_.resize(avant + static_cast<std::size_t>(lus));
     octets_lus_ += static_cast<std::uint64_t>(lus);
+    // The size known at opening, all of it read and no more: a further read would only say the end.
+    if (lus > 0 && !tampon_plein && octets_lus_ == taille_) {
+        fin_fichier_ = true;
+    }
     return lus > 0;
 }
 

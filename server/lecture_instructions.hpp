@@ -32,8 +32,10 @@ inline constexpr std::size_t longueur_maximale_ligne = 64 * 1024;
 
 class lecteur_instructions {
   public:
-    // Reads the first bytes at once; the descriptor stays the caller's.
-    explicit lecteur_instructions(int descripteur);
+    // Reads the first bytes at once; the descriptor stays the caller's. taille: the file's size when it
+    // was opened; once that much has come by a read that did not fill the buffer, the end of the file is
+    // taken as reached without asking again (whoever reads then checks that the file did not change).
+    lecteur_instructions(int descripteur, std::uint64_t taille);
 
     // Up to the first 64 bytes of the file.
     const std::string& premiers_octets() const { return premiers_; }
@@ -66,6 +68,7 @@ class lecteur_instructions {
     int longueur_separateur(std::size_t position) const;
 
     int descripteur_;
+    std::uint64_t taille_;
     std::string tampon_;
     std::size_t position_ = 0;
     std::string premiers_;

@@ -1,5 +1,7 @@
 #include "server/operations_fichiers.hpp"
 
+#include "instantane/codage_octets.hpp"
+
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
@@ -81,16 +83,8 @@ QString ouverture(const QString& nom, std::int64_t origine) {
 } // namespace
 
 QByteArray marque_ordre_octets(std::int64_t code_bom) {
-    switch (code_bom) {
-    case 3:
-        return QByteArray("\xEF\xBB\xBF", 3);
-    case 2:
-        return QByteArray("\xFF\xFE", 2);
-    case -2:
-        return QByteArray("\xFE\xFF", 2);
-    default:
-        return {};
-    }
+    const std::string_view marque = codage::marque_ordre_octets(code_bom);
+    return QByteArray(marque.data(), static_cast<qsizetype>(marque.size()));
 }
 
 bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms) {
@@ -104,8 +98,13 @@ bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
 
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms) {
     const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
-    return reessaie(budget_ms, std::chrono::milliseconds(10),
-                    [&] { return renomme(QFile::encodeName(fichier), QFile::encodeName(destination)); });
+    const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
+        return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
+    });
+    if (reussi) {
+        ferme_aux_autres(destination);
+    }
+    return reussi;
 }
 
 bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms) {

@@ -17,7 +17,7 @@ QByteArray marque_ordre_octets(std::int64_t code_bom);
 // True once the file is gone (or was never there).
 bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms);
 bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms);
-// Renames within the file's folder; the file keeps its mode.
+// Renames within the file's folder; the renamed file gets 0644.
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms);
 // Moves into the folder; true once there, or when the file was gone.
 bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);

@@ -4,6 +4,8 @@
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
 
+#include "instantane/reglages_lus.hpp"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,27 +18,15 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 namespace veldarix::serveur {
 namespace {
 
 constexpr std::array noms_anciens = {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"};
 
-// The four settings that the file carries.
-struct valeurs_reglages {
-    std::int64_t lancement;
-    std::int64_t rapport;
-    std::int64_t gardees;
-    std::int64_t ligne_commande;
-};
-
-constexpr valeurs_reglages valeurs_par_defaut{0, 0, 5, 0};
-
-std::int64_t lit_entier(const QByteArray& octets, int position) {
-    std::int64_t valeur = 0;
-    std::memcpy(&valeur, octets.constData() + position, sizeof valeur);
-    return valeur;
-}
+// The four settings that the file carries; their initial values are the defaults.
+using valeurs_reglages = instantane::reglages_serveur_lus;
 
 void ecrit_entier(QByteArray& octets, int position, std::int64_t valeur) {
     std::memcpy(octets.data() + position, &valeur, sizeof valeur);
@@ -48,32 +38,22 @@ valeurs_reglages en_memoire(std::int64_t lancement_prefere) {
 }
 
 void met_en_memoire(const valeurs_reglages& v, std::int64_t& lancement_prefere) {
-    lancement_prefere = v.lancement;
+    lancement_prefere = v.lancement_prefere;
     serveur_rapport_type = static_cast<enum_rapport_serveur>(v.rapport);
-    serveur_nb_erreurs_gardees = v.gardees;
-    serveur_afficher_ligne_commande = v.ligne_commande;
+    serveur_nb_erreurs_gardees = v.nb_erreurs_gardees;
+    serveur_afficher_ligne_commande = v.afficher_ligne_commande;
 }
 
-// The settings of a file, or none when it is refused (its length, a launch mode other than 2, 3 or
-// 5, a report type outside 0 to 3). A kept count or a command-line flag out of range is replaced.
+// The settings of a file, or none when it is refused (its length, or what the settings reader
+// refuses).
 std::optional<valeurs_reglages> lit_reglages(const QString& chemin) {
     QFile fichier(chemin);
     if (fichier.size() != taille_fichier_reglages || !fichier.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray octets = fichier.read(40);
-    if (octets.size() != 40) {
-        return std::nullopt;
-    }
-    const std::int64_t lancement = lit_entier(octets, 0);
-    const std::int64_t rapport = lit_entier(octets, 8);
-    const std::int64_t gardees = lit_entier(octets, 16);
-    const std::int64_t ligne_commande = lit_entier(octets, 32);
-    if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
-        return std::nullopt;
-    }
-    return valeurs_reglages{lancement, rapport, gardees < 0 || gardees > 99 ? 5 : gardees,
-                            ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande};
+    const QByteArray octets = fichier.read(instantane::octets_reglages_lus);
+    return instantane::lit_reglages_serveur(
+        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
 }
 
 // What this process last read from, or wrote to, the settings of a preferences folder: a setting
@@ -81,7 +61,7 @@ std::optional<valeurs_reglages> lit_reglages(const QString& chemin) {
 // another instance may have written since.
 std::mutex verrou_connues;
 QString dossier_connu;
-valeurs_reglages valeurs_connues = valeurs_par_defaut;
+valeurs_reglages valeurs_connues;
 
 void retient(const QString& dossier, const valeurs_reglages& v) {
     const std::lock_guard garde(verrou_connues);
@@ -98,10 +78,11 @@ std::optional<valeurs_reglages> connues(const QString& dossier) {
 valeurs_reglages fusionne(const valeurs_reglages& fichier, const valeurs_reglages& memoire,
                           const valeurs_reglages& connu) {
     const auto choisit = [](std::int64_t f, std::int64_t m, std::int64_t c) { return m != c ? m : f; };
-    return {choisit(fichier.lancement, memoire.lancement, connu.lancement),
+    return {choisit(fichier.lancement_prefere, memoire.lancement_prefere, connu.lancement_prefere),
             choisit(fichier.rapport, memoire.rapport, connu.rapport),
-            choisit(fichier.gardees, memoire.gardees, connu.gardees),
-            choisit(fichier.ligne_commande, memoire.ligne_commande, connu.ligne_commande)};
+            choisit(fichier.nb_erreurs_gardees, memoire.nb_erreurs_gardees, connu.nb_erreurs_gardees),
+            choisit(fichier.afficher_ligne_commande, memoire.afficher_ligne_commande,
+                    connu.afficher_ligne_commande)};
 }
 
 } // namespace
@@ -131,8 +112,8 @@ bool importe_reglages_serveur(const QString& dossier_preferences, std::int64_t& 
         return false;
     }
     const auto valeurs = lit_reglages(chemin);
-    met_en_memoire(valeurs.value_or(valeurs_par_defaut), lancement_prefere);
-    retient(dossier_preferences, valeurs.value_or(valeurs_par_defaut));
+    met_en_memoire(valeurs.value_or(valeurs_reglages{}), lancement_prefere);
+    retient(dossier_preferences, valeurs.value_or(valeurs_reglages{}));
     return valeurs.has_value();
 }
 
@@ -152,10 +133,10 @@ bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t& 
         }
     }
     QByteArray octets(static_cast<int>(taille_fichier_reglages), '\0');
-    ecrit_entier(octets, 0, valeurs.lancement);
+    ecrit_entier(octets, 0, valeurs.lancement_prefere);
     ecrit_entier(octets, 8, valeurs.rapport);
-    ecrit_entier(octets, 16, valeurs.gardees);
-    ecrit_entier(octets, 32, valeurs.ligne_commande);
+    ecrit_entier(octets, 16, valeurs.nb_erreurs_gardees);
+    ecrit_entier(octets, 32, valeurs.afficher_ligne_commande);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
         return false;

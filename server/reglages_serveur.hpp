@@ -2,14 +2,16 @@
 // The server settings file "Veldarix_6.1_0_server.prefs": 288 bytes of 64-bit integers (host byte
 // order, little-endian here) and reserved zeros, kept apart from the preferences file.
 
+#include "instantane/reglages_lus.hpp"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace veldarix::serveur {
 
-inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
-inline constexpr qint64 taille_fichier_reglages = 288;
+inline constexpr const char* nom_fichier_reglages = instantane::nom_fichier_reglages.data();
+inline constexpr qint64 taille_fichier_reglages = instantane::taille_fichier_reglages;
 // The lock between the user's instances under which an export reads the file and writes it back.
 inline constexpr const char* nom_mutex_reglages = "Mutex_reglages_serveur";
 

@@ -7,7 +7,7 @@
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
 #include "server/numero_process.hpp"
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
@@ -183,7 +183,7 @@ issue traitement::tente() {
     if (::fstat(d, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         return issue::alias;
     }
-    lecteur_instructions lecteur(d);
+    lecteur_instructions lecteur(d, static_cast<std::uint64_t>(etat.st_size));
     if (lecteur.en_erreur()) {
         return issue::ouverture;
     }
@@ -385,7 +385,7 @@ QString traitement::acheve() {
     const descripteur d(::open(f_.chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat etat {};
     if (d && ::fstat(d, &etat) == 0 && S_ISREG(etat.st_mode)) {
-        lecteur_instructions lecteur(d);
+        lecteur_instructions lecteur(d, static_cast<std::uint64_t>(etat.st_size));
         const entete_instructions* entete = entete_de(lecteur.premiers_octets());
         lecteur_instructions::ligne ligne;
         if (entete != nullptr && lecteur.commence_lignes(*entete) && lecteur.ligne_suivante(ligne)) {
@@ -405,7 +405,8 @@ QString traitement::acheve() {
 }
 
 QString traitement::message(issue i) const {
-    const QString ouverture = serveur_message_un_fi_erreur(f_.nom_client, origine_);
+    // Worded only for the outcomes that say something: most files are answered without a word.
+    const auto ouverture = [this] { return serveur_message_un_fi_erreur(f_.nom_client, origine_); };
     QString texte;
     switch (i) {
     case issue::succes:
@@ -422,15 +423,15 @@ QString traitement::message(issue i) const {
         }
         [[fallthrough]];
     case issue::ouverture:
-        return scrute() ? QString() : ouverture + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
+        return scrute() ? QString() : ouverture() + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
     case issue::en_cours_ecriture:
-        return ouverture + u("était encore en cours d'écriture.\n") + il_n_a_pas_pu;
+        return ouverture() + u("était encore en cours d'écriture.\n") + il_n_a_pas_pu;
     case issue::entete_invalide:
         if (scrute()) {
             return serveur_transfere_fi_en_erreurs(f_.chemin, f_.nom_client, u(raison_refus(i)));
         }
         if (origine_ == origine_ligne_commande) {
-            return ouverture + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
+            return ouverture() + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
         }
         return u("Le fichier «\u00A0") + nom_affichable(f_.nom_client) +
                u("\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état\u00A0;\n"
@@ -441,26 +442,26 @@ QString traitement::message(issue i) const {
         if (scrute()) {
             return serveur_transfere_fi_en_erreurs(f_.chemin, f_.nom_client, u(raison_refus(i)));
         }
-        return ouverture + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
+        return ouverture() + u(raison_refus(i)) + '\n' + il_n_a_pas_pu;
     case issue::dossier_resultats:
-        texte = ouverture + u("n'a pas pu être traité\u00A0!");
+        texte = ouverture() + u("n'a pas pu être traité\u00A0!");
         break;
     case issue::resultat_genant:
-        texte = ouverture +
+        texte = ouverture() +
                 u("n'a pas pu être traité\u00A0parce que\nun fichier de résultats nommé «\u00A0") +
                 nom_resultat() + u("\u00A0» préexiste dans le dossier des résultats\u00A0!");
         break;
     case issue::ecriture:
         texte =
-            ouverture + u("n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier "
-                          "des résultats.");
+            ouverture() + u("n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier "
+                            "des résultats.");
         break;
     case issue::poubelle:
-        return ouverture +
+        return ouverture() +
                u("a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit et "
                  "a été mis à la poubelle.");
     case issue::indestructible:
-        texte = ouverture +
+        texte = ouverture() +
                 u("a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.");
         break;
     }

@@ -6,6 +6,7 @@
 #include "foundation/sortie_csv.hpp"
 #include "foundation/sortie_html.hpp"
 #include "foundation/sortie_rtf.hpp"
+#include "tests/support/libreoffice_isole.hpp"
 
 #include <QFile>
 #include <QJsonArray>
@@ -90,6 +91,7 @@ std::unique_ptr<QProcess> lance_conversion(const QString& soffice, const QTempor
                                            const QString& format, const QStringList& fichiers) {
     const QString sortie = dossier.filePath(format.section(u':', 0, 0));
     auto processus = std::make_unique<QProcess>();
+    processus->setProcessEnvironment(veldarix::essais::environnement_libreoffice(dossier));
     processus->start(
         soffice,
         QStringList{

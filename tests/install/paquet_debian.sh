@@ -21,8 +21,8 @@ paquet=$tmp/cpack/veldarix_${version}_$(dpkg --print-architecture).deb
 # Contents: the program, its resources and the desktop's files, all under /usr, owned by root.
 dpkg-deb --contents "$paquet" >"$tmp/contenu"
 id=org.veldarix.Veldarix
-for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/lib/veldarix/libveldarix-fenetres.so \
-              usr/lib/veldarix/libveldarix-reseau.so \
+for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/lib/veldarix/libveldarix-programme.so \
+              usr/lib/veldarix/libveldarix-fenetres.so usr/lib/veldarix/libveldarix-reseau.so \
               usr/share/veldarix/library_A.bin \
               usr/share/applications/$id.desktop usr/share/mime/packages/$id.xml \
               usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
@@ -58,7 +58,9 @@ if ! unshare --mount --propagation private true 2>/dev/null; then
   echo "No private mount namespace here: the package was not installed into a throw-away root."
   exit 0
 fi
-attendu=$("$construction/app/veldarix" -s U8 10 P0100 400638133393)
+# The reference run writes its settings in a home of its own, as the run in the throw-away root does.
+attendu=$(cd "$tmp" && env -i PATH="$PATH" HOME="$tmp/maison" VELDARIX_SHARED_DIR="$tmp/partage" \
+  "$construction/app/veldarix" -s U8 10 P0100 400638133393)
 export tmp source construction paquet attendu
 unshare --mount --propagation private bash -euo pipefail -c '
   echec() { echo "FAILED: $*" >&2; exit 1; }

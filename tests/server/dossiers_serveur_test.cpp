@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace veldarix::serveur;
 using veldarix::essais::mode_de;
 
@@ -97,6 +99,42 @@ TEST_F(DossiersServeur, ALinkIsNeverTakenForAFolder) {
     QTemporaryDir ailleurs;
     ASSERT_TRUE(QFile::link(ailleurs.path(), principal()));
     EXPECT_TRUE(serveur_fi_dossier(mode_localisation::traite).isEmpty());
+    EXPECT_TRUE(QDir(ailleurs.path()).isEmpty());
+}
+
+TEST_F(DossiersServeur, WhatStandsInPlaceOfResultsDecidesWhetherItIsUsed) {
+    QTemporaryDir ailleurs;
+    const QString resultats = QDir(principal()).filePath("Results");
+    const struct {
+        const char* ce_qui_est_la;
+        std::function<void()> prepare;
+        const char* texte; // empty: Results is used
+    } cas[] = {
+        {"nothing: created", [] {}, ""},
+        {"a folder", [&] { QDir().mkpath(resultats); }, ""},
+        {"a file", [&] { cree_fichier(resultats); },
+         "Le dossier des résultats est en réalité un fichier et non un répertoire\u00A0!"},
+        {"a link to a folder", [&] { QFile::link(ailleurs.path(), resultats); },
+         "Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit "
+         "pas\u00A0!"},
+        {"a link to nothing", [&] { QFile::link(QDir(ailleurs.path()).filePath("absent"), resultats); },
+         "Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit "
+         "pas\u00A0!"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ce_qui_est_la);
+        QDir(resultats).removeRecursively();
+        QFile::remove(resultats);
+        ASSERT_EQ(serveur_fi_dossier(mode_localisation::traite), principal());
+        c.prepare();
+        const QString texte = QString::fromUtf8(c.texte);
+        const QString trouve = serveur_fi_dossier_resultats(mode_localisation::traite);
+        EXPECT_EQ(serveur_erreur_sous_dossier(), texte);
+        if (texte.isEmpty()) {
+            EXPECT_EQ(trouve, resultats);
+            EXPECT_TRUE(QFileInfo(resultats).isDir() && !QFileInfo(resultats).isSymLink());
+        }
+    }
     EXPECT_TRUE(QDir(ailleurs.path()).isEmpty());
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace veldarix::serveur;
 using veldarix::essais::mode_de;
 
@@ -74,6 +76,28 @@ TEST_F(OperationsFichiers, RenameGivesTheFinalName) {
     ASSERT_TRUE(serveur_multi_rename(chemin(".Pre_3.txt"), "Result_3.txt", 100));
     EXPECT_EQ(contenu(chemin("Result_3.txt")), QByteArray("x"));
     EXPECT_FALSE(QFileInfo::exists(chemin(".Pre_3.txt")));
+}
+
+TEST_F(OperationsFichiers, RenameLeavesTheFileReadableByAllWritableByNoneWhateverItsModeWas) {
+    for (const mode_t mode : {0600, 0644, 0666, 0777, 04666}) {
+        ecrit(chemin(".Pre_4.txt"), "x");
+        ASSERT_EQ(::chmod(QFile::encodeName(chemin(".Pre_4.txt")).constData(), mode), 0);
+        ASSERT_TRUE(serveur_multi_rename(chemin(".Pre_4.txt"), "Result_4.txt", 100));
+        struct stat etat {};
+        ASSERT_EQ(::lstat(QFile::encodeName(chemin("Result_4.txt")).constData(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, 0644u) << std::oct << mode;
+    }
+}
+
+TEST_F(OperationsFichiers, WriteReplacesAFileAndFailsOnAFolderInTheWay) {
+    ecrit(chemin(".Pre_5.txt"), "un ancien résultat, plus long");
+    ASSERT_EQ(::chmod(QFile::encodeName(chemin(".Pre_5.txt")).constData(), 0400), 0);
+    ASSERT_TRUE(serveur_multi_write(chemin(".Pre_5.txt"), 0, "neuf", 0));
+    EXPECT_EQ(contenu(chemin(".Pre_5.txt")), QByteArray("neuf"));
+
+    ASSERT_TRUE(QDir(partage.path()).mkdir(".Pre_6.txt"));
+    EXPECT_FALSE(serveur_multi_write(chemin(".Pre_6.txt"), 0, "neuf", 0));
+    EXPECT_TRUE(QFileInfo(chemin(".Pre_6.txt")).isDir());
 }
 
 TEST_F(OperationsFichiers, OpeningsSayHowTheFileCame) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -209,8 +211,14 @@ class dialogues_plateforme : public testing::Test {
         interface_dialogues documents_seuls;
         documents_seuls.dossier_documents = [this] { return racine.path(); };
         definit_interface_dialogues(documents_seuls);
+        // Qt's dialog keeps its state in the user's settings ("QtProject.conf"): here, in the test's folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, racine.path());
     }
-    void TearDown() override { definit_interface_dialogues({}); }
+    void TearDown() override {
+        definit_interface_dialogues({});
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
 
     // Runs action on the file dialog once it is shown.
     static void sur_le_dialogue(std::function<void(QFileDialog&)> action) {

@@ -5,6 +5,7 @@
 // font and its size kept.
 #include "outils_colonne.hpp"
 
+#include "tests/support/libreoffice_isole.hpp"
 #include "ui/column/actions_colonne.hpp"
 
 #include <QFile>
@@ -53,6 +54,7 @@ QString protegee(const QString& ligne) {
 
 QJsonObject lu_par_libreoffice(const QTemporaryDir& dossier, const QStringList& fichiers) {
     QProcess soffice;
+    soffice.setProcessEnvironment(essais::environnement_libreoffice(dossier));
     soffice.start(
         QStandardPaths::findExecutable(QStringLiteral("soffice")),
         QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(dossier.filePath("profil")).toString(),

@@ -9,6 +9,7 @@
 #include "lecture_autre_processus.hpp"
 #include "tables_glyphes.hpp"
 
+#include "tests/support/libreoffice_isole.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -85,7 +86,7 @@ class writer {
 
   private:
     const QTemporaryDir& dossier_;
-    QProcessEnvironment environnement_ = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environnement_ = essais::environnement_libreoffice(dossier_);
 };
 
 QString lit(const QString& chemin) {
