@@ -131,7 +131,7 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
     }
     regard vu = regarde(chemin);
     if (!vu.existe) {
-        if (cree_dossier_partage(chemin)) {
+        if (cree_dossier_partage(chemin, mode_dossier_ouvert)) {
             vu = regarde(chemin);
         } else {
             definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
@@ -186,7 +186,7 @@ QString serveur_fi_dossier(mode_localisation mode) {
             return {};
         }
         // The parent is shared with other programs: it is never changed here.
-        if (!QDir().mkpath(parent) || !cree_dossier_partage(chemin)) {
+        if (!QDir().mkpath(parent) || !cree_dossier_partage(chemin, mode_dossier_depot)) {
             if (mode == mode_localisation::traite) {
                 definit_serveur_erreur_dossier(texte_creation(t, parent));
             }
@@ -224,7 +224,7 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         if (mode == mode_localisation::scan) {
             return {};
         }
-        if (!cree_dossier_partage(chemin)) {
+        if (!cree_dossier_partage(chemin, mode_dossier_depot)) {
             if (mode != mode_localisation::open) {
                 definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
             }
