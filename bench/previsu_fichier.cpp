@@ -22,6 +22,7 @@
 #include "ui/file/table_w_previsu.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
