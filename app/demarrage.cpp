@@ -8,6 +8,7 @@
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
 #include "foundation/preferences_emplacements.hpp"
+#include "instantane/execution_sans_qt.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/journal_erreurs.hpp"
@@ -43,17 +44,7 @@ void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation m
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t ecrits = ::write(STDOUT_FILENO, octets.data(), octets.size());
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(ecrits));
-    }
-    return true;
+    return instantane::ecrit_tout(STDOUT_FILENO, octets);
 }
 
 // A caller that reads our standard output must see its end, and nothing stale.

@@ -1,91 +1,51 @@
 #include "app/ligne_commande.hpp"
 
-#include <algorithm>
+#include "instantane/arguments_utf8.hpp"
 
 namespace veldarix::app {
 namespace {
 
-bool a_rogner(QChar c) {
-    return c == u' ' || c == u'"' || c == QChar(0x00A0);
-}
-
-QString rogne(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && a_rogner(texte[debut])) {
-        ++debut;
-    }
-    while (fin > debut && a_rogner(texte[fin - 1])) {
-        --fin;
-    }
-    return texte.mid(debut, fin - debut);
-}
-
-// The arguments joined by single spaces, as QStringList::join has them, each copied once into a text
-// sized beforehand (a command line can hold many thousands of data).
-QString joint(const QStringList& arguments) {
-    qsizetype taille = arguments.isEmpty() ? 0 : arguments.size() - 1;
-    for (const QString& argument : arguments) {
-        taille += argument.size();
-    }
-    QString jointes(taille, Qt::Uninitialized);
-    QChar* suite = jointes.data();
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i > 0) {
-            *suite++ = u' ';
-        }
-        suite = std::copy(arguments[i].cbegin(), arguments[i].cend(), suite);
-    }
-    return jointes;
+QString en_texte(std::u16string_view texte) {
+    return QString::fromUtf16(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
 } // namespace
 
 QString texte_argument(const char* argument) {
-    unsigned char octets = 0;
-    qsizetype taille = 0;
-    for (; argument[taille] != '\0'; ++taille) {
-        octets |= static_cast<unsigned char>(argument[taille]);
+    // Well-formed UTF-8, the common case, is read as the executable reads it without Qt; the rest as
+    // Qt reads it (each malformed sequence gives U+FFFD).
+    std::u16string texte;
+    if (instantane::lit_utf8(argument, texte)) {
+        return en_texte(texte);
     }
-    return octets < 0x80 ? QString::fromLatin1(argument, taille) : QString::fromUtf8(argument, taille);
+    return QString::fromUtf8(argument);
+}
+
+std::vector<std::u16string_view> vues(const QStringList& textes) {
+    std::vector<std::u16string_view> resultat;
+    resultat.reserve(static_cast<std::size_t>(textes.size()));
+    for (const QString& texte : textes) {
+        resultat.push_back(vue(texte));
+    }
+    return resultat;
 }
 
 bool est_option(const QString& item, const char* option) {
-    return item.compare(QLatin1StringView(option), Qt::CaseInsensitive) == 0;
+    return instantane::est_option(vue(item), option);
 }
 
 ligne_commande decoupe_ligne_commande(const QStringList& arguments) {
+    const std::vector<std::u16string_view> textes = vues(arguments);
+    instantane::arguments_decoupes decoupes;
+    instantane::decoupe_arguments(textes, decoupes);
     ligne_commande ligne;
-    const QString jointes = joint(arguments);
-    QString reste = rogne(jointes);
-    if (reste.contains(u'\\')) {
-        reste.replace(QStringLiteral("\\ "), QStringLiteral(" "));
+    ligne.reste = en_texte(decoupes.reste);
+    ligne.items.reserve(static_cast<qsizetype>(decoupes.items.size()));
+    for (const std::u16string_view item : decoupes.items) {
+        ligne.items.append(en_texte(item));
     }
-    if (reste.startsWith(QStringLiteral("-psn"))) {
-        reste.clear();
-    }
-    ligne.reste = reste;
-    if (reste.isEmpty()) {
-        return ligne;
-    }
-    if (reste.startsWith(u'-')) {
-        ligne.forme = forme_ligne_commande::options;
-        // Arguments without a space, joined and split again with nothing trimmed or replaced between,
-        // are the items themselves: they are kept, without a copy of each (many thousands of data).
-        const QStringView unites = jointes;
-        const bool intactes =
-            reste.size() == jointes.size() &&
-            std::count(unites.utf16(), unites.utf16() + unites.size(), u' ') == arguments.size() - 1;
-        ligne.items = intactes ? arguments : reste.split(u' ');
-        if (est_option(ligne.items[0], "-p") && ligne.items.size() >= 2) {
-            ligne.items = QStringList{ligne.items[0], reste.mid(3)};
-            ligne.position_chemin = 1;
-        }
-    } else {
-        ligne.forme = forme_ligne_commande::chemin;
-        ligne.items = QStringList{reste};
-        ligne.position_chemin = 0;
-    }
+    ligne.position_chemin = decoupes.position_chemin;
+    ligne.forme = decoupes.forme;
     return ligne;
 }
 
@@ -106,18 +66,7 @@ QString lc_compose_message_erreur(const QStringList& items) {
 }
 
 bool peut_ouvrir_fenetre(const ligne_commande& ligne) {
-    if (ligne.forme != forme_ligne_commande::options) {
-        return true;
-    }
-    if (ligne.items.size() != 1) {
-        return false;
-    }
-    for (const char* option : {"-o", "-w", "-a", "-r", "-@"}) {
-        if (est_option(ligne.items[0], option)) {
-            return true;
-        }
-    }
-    return false;
+    return instantane::peut_ouvrir_fenetre(ligne.forme, vues(ligne.items));
 }
 
 } // namespace veldarix::app

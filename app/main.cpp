@@ -1,56 +1,48 @@
-#include "app/chargement_fenetres.hpp"
-#include "app/choix_application.hpp"
-#include "app/composition_sans_fenetre.hpp"
-#include "app/demarrage.hpp"
-#include "app/evenements_sans_fenetre.hpp"
-#include "app/fenetres_lancement.hpp"
-#include "app/lancement.hpp"
-#include "app/ligne_commande.hpp"
-#include "app/presse_papier.hpp"
+// The executable links no Qt library: it answers "veldarix -s" itself, and loads the program on Qt, a
+// module beside it, for every other launch, which then runs as it always has.
 
-#include <QCoreApplication>
+#include "app/programme/programme_qt.hpp"
+#include "instantane/execution_sans_qt.hpp"
 
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
 
-// With a display, a launch that may open a window runs the windowed program, loaded then from its module
-// (so does any launch while the received command line is to be shown); the instant command lines, and
-// every launch without a display, run on a QCoreApplication and never load a window library.
+namespace {
+
+// The module's path, from the executable's folder as the kernel names it.
+std::string chemin_module() {
+    char executable[PATH_MAX];
+    const ssize_t taille = ::readlink("/proc/self/exe", executable, sizeof executable - 1);
+    if (taille <= 0) {
+        return VELDARIX_MODULE_QT;
+    }
+    const std::string chemin(executable, static_cast<std::size_t>(taille));
+    return chemin.substr(0, chemin.rfind('/') + 1) + VELDARIX_MODULE_QT;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    using namespace veldarix::app;
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    // The arguments without the executable, as QCoreApplication::arguments() reads them (after the
-    // application object took its own options out of argc and argv); read before the application object
-    // only when there is a display.
-    const auto arguments = [&argc, argv] {
-        QStringList liste;
-        liste.reserve(argc);
-        for (int i = 1; i < argc; ++i) {
-            liste.append(texte_argument(argv[i]));
-        }
-        return liste;
-    };
-    QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
-    if (affichage_disponible() &&
-        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
-        return lance_programme_fenetre(argc, argv);
+    if (const auto code = veldarix::instantane::execute_sans_qt(argc, argv)) {
+        return *code;
     }
-    QCoreApplication qt(argc, argv);
-
-    evenements_sans_fenetre evenements;
-    installe(composition_sans_fenetre(evenements));
-    interface_sans_fenetre fenetres;
-    application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
-
-    const issue_demarrage issue = programme.Event_Open(arguments());
-    int code = issue.code_sortie;
-    if (issue.boucle_evenements) {
-        code = QCoreApplication::exec();
-        programme.termine();
-        if (lancement_reel == enum_lancement::serveur_seul) {
-            ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
-        }
+    // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
+    void* module = ::dlopen(chemin_module().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto programme = module == nullptr ? nullptr
+                                             : reinterpret_cast<veldarix::app::programme_qt_module>(
+                                                   ::dlsym(module, veldarix::app::symbole_programme_qt));
+    if (programme == nullptr) {
+        const char* raison = ::dlerror();
+        std::fprintf(stderr, "Veldarix\u00A0: le programme n'a pas pu être chargé\u00A0: %s\n",
+                     raison != nullptr ? raison : "");
+        return 1;
     }
-    installe({});
-    return code;
+    return programme(&argc, argv);
 }

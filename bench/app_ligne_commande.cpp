@@ -1,113 +1,203 @@
-// Wall time of one instant command line, "veldarix -s" with ten data items, as a client program
-// pays it: the whole process from its start to its exit. No display is named; the preferences and
-// shared folders are temporary. Then what one more item costs: 10,000 EAN-13 items against one,
-// beside the transcriber's own cost for the same items, measured in the same run.
+// The instant command line "veldarix -s" as a client program pays for it, the whole process from its start
+// to its exit, each figure beside its peer run alternately in the same run (medians of the runs, the
+// machine's load beside them):
+// - one EAN-13 item against "zint --dump" encoding one (target: rapport at most 1.5);
+// - 10,000 EAN-13 items on one command line against "zint --batch --dump" encoding 10,000 lines (target:
+//   rapport at most 0.5);
+// - what one more item costs, (10,000 items - one item) / 9,999, against the transcriber's own cost for
+//   the same items in this process (target: rapport at most 2);
+// - ten items, EAN-13 or Code 128, alone (target: under 30 ms).
+// No display is named; the preferences and shared folders are temporary, the settings file made by a
+// first launch as a client's first call makes it. Standard outputs go to /dev/null.
 
-#include "server/parametre_transcription.hpp"
+#include "bench/soutien/cote_a_cote.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
-using horloge = std::chrono::steady_clock;
+using veldarix::bancs::alterne;
 
 // The executable beside the benchmarks in the build tree.
-QString executable() {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -3) +
-           QStringLiteral("/app/veldarix");
+std::string executable() {
+    return (QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -3) +
+            QStringLiteral("/app/veldarix"))
+        .toStdString();
 }
 
-// A process environment with no display and temporary preferences and shared folders under racine.
-QProcessEnvironment environnement(const QTemporaryDir& racine) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("HOME"), racine.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), racine.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), racine.path());
-    env.insert(QStringLiteral("VELDARIX_SHARED_DIR"), racine.filePath(QStringLiteral("partage")));
-    return env;
-}
-
-// "veldarix -s U8 10 <parametre> <donnees...>" run to its end; false when it failed.
-bool lance(const QProcessEnvironment& env, const char* parametre, const QStringList& donnees) {
-    QProcess processus;
-    processus.setProcessEnvironment(env);
-    processus.start(executable(), QStringList{QStringLiteral("-s"), QStringLiteral("U8"),
-                                              QStringLiteral("10"), QString::fromLatin1(parametre)} +
-                                      donnees);
-    if (!processus.waitForFinished(60000) || processus.exitCode() != 0) {
-        return false;
-    }
-    benchmark::DoNotOptimize(processus.readAllStandardOutput());
-    return true;
-}
-
-void ligne_commande_dix_donnees(benchmark::State& etat, const char* parametre) {
-    QTemporaryDir racine;
-    const QProcessEnvironment env = environnement(racine);
-    QStringList donnees;
-    for (int i = 0; i < 10; ++i) {
-        donnees.append(QStringLiteral("40063813339%1").arg(i));
-    }
-    for (auto _ : etat) {
-        if (!lance(env, parametre, donnees)) {
-            etat.SkipWithError("veldarix failed");
-            break;
+// The environment of the runs: this process's, without a display, with temporary folders under racine.
+class environnement {
+  public:
+    explicit environnement(const QTemporaryDir& racine) {
+        for (char** v = environ; *v != nullptr; ++v) {
+            const std::string variable = *v;
+            const std::string nom = variable.substr(0, variable.find('='));
+            if (nom != "DISPLAY" && nom != "WAYLAND_DISPLAY" && nom != "HOME" && nom != "XDG_CONFIG_HOME" &&
+                nom != "XDG_RUNTIME_DIR" && nom != "VELDARIX_SHARED_DIR") {
+                variables_.push_back(variable);
+            }
         }
+        const std::string chemin = racine.path().toStdString();
+        variables_.push_back("HOME=" + chemin);
+        variables_.push_back("XDG_CONFIG_HOME=" + chemin + "/config");
+        variables_.push_back("XDG_RUNTIME_DIR=" + chemin);
+        variables_.push_back("VELDARIX_SHARED_DIR=" + chemin + "/partage");
+        for (std::string& variable : variables_) {
+            pointeurs_.push_back(variable.data());
+        }
+        pointeurs_.push_back(nullptr);
     }
+
+    // Runs the program to its end, its standard output to /dev/null; true when it exited with 0.
+    bool lance(const std::string& programme, const std::vector<std::string>& arguments) const {
+        std::vector<char*> argv{const_cast<char*>(programme.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const bool lance = posix_spawnp(&pid, programme.c_str(), &actions, nullptr, argv.data(),
+                                        const_cast<char* const*>(pointeurs_.data())) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int statut = 0;
+        return lance && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    }
+
+  private:
+    std::vector<std::string> variables_;
+    std::vector<char*> pointeurs_;
+};
+
+// EAN-13 data without their check digit, as "-s ... P0110" and zint both take them.
+std::vector<std::string> donnees_ean13(int nombre) {
+    std::vector<std::string> donnees;
+    for (int i = 0; i < nombre; ++i) {
+        char donnee[16];
+        std::snprintf(donnee, sizeof donnee, "4006%08d", i);
+        donnees.emplace_back(donnee);
+    }
+    return donnees;
 }
 
-double secondes(horloge::duration d) {
-    return std::chrono::duration<double>(d).count();
+std::vector<std::string> ligne_s(const char* parametre, const std::vector<std::string>& donnees) {
+    std::vector<std::string> arguments{"-s", "U8", "10", parametre};
+    arguments.insert(arguments.end(), donnees.begin(), donnees.end());
+    return arguments;
 }
 
-// The cost of one more item on the command line, (time of 10,000 items - time of one) / 9,999,
-// against the cost of one transcription by a transcriber set up as the command line sets it, on the
-// same items. Counters in nanoseconds; rapport is the first over the second.
+void BM_veldarix_s_une_donnee_contre_zint(benchmark::State& etat) {
+    QTemporaryDir racine;
+    const environnement env(racine);
+    const std::string veldarix = executable();
+    const auto arguments = ligne_s("P0110", {"400638133393"});
+    env.lance(veldarix, arguments); // the settings file, as a client's first call makes it
+    alterne(
+        etat, 31, "veldarix", [&] { return env.lance(veldarix, arguments); }, "zint",
+        [&] {
+            return env.lance("zint", {"--dump", "-b", "13", "-d", "400638133393"});
+        },
+        1e3, "ms");
+}
+
+void BM_veldarix_s_dix_mille_donnees_contre_zint_batch(benchmark::State& etat) {
+    QTemporaryDir racine;
+    const environnement env(racine);
+    const std::string veldarix = executable();
+    const auto donnees = donnees_ean13(10'000);
+    const auto arguments = ligne_s("P0110", donnees);
+    const std::string lignes = racine.filePath(QStringLiteral("donnees.txt")).toStdString();
+    if (std::FILE* f = std::fopen(lignes.c_str(), "w")) {
+        for (const std::string& donnee : donnees) {
+            std::fprintf(f, "%s\n", donnee.c_str());
+        }
+        std::fclose(f);
+    }
+    env.lance(veldarix, ligne_s("P0110", {"1"}));
+    alterne(
+        etat, 15, "veldarix", [&] { return env.lance(veldarix, arguments); }, "zint_batch",
+        [&] {
+            return env.lance("zint", {"--dump", "-b", "13", "--batch", "-i", lignes});
+        },
+        1e3, "ms");
+}
+
+// The cost of one more item on the command line against the cost of one transcription by a transcriber
+// set up as the command line sets it, on the same items, both in nanoseconds (medians of the runs).
 void BM_veldarix_s_cout_par_donnee_ean13(benchmark::State& etat) {
     constexpr int nombre = 10'000;
     QTemporaryDir racine;
-    const QProcessEnvironment env = environnement(racine);
-    QStringList donnees;
+    const environnement env(racine);
+    const std::string veldarix = executable();
+    const auto donnees = donnees_ean13(nombre);
+    const auto une = ligne_s("P0110", {donnees.front()});
+    const auto toutes = ligne_s("P0110", donnees);
     std::vector<veldarix::texte> textes;
-    for (int i = 0; i < nombre; ++i) {
-        donnees.append(QStringLiteral("4006%1").arg(i, 8, 10, QLatin1Char('0')));
-        textes.push_back(veldarix::texte{donnees.back().toStdU32String()});
+    for (const std::string& donnee : donnees) {
+        textes.push_back(veldarix::texte::depuis_utf8(donnee));
     }
     const auto parametre =
         veldarix::serveur::accepte_parametre(U"P0110", veldarix::serveur::regle_parametre::ligne_commande);
     veldarix::classe_objet_transcripteur transcripteur;
     veldarix::serveur::applique_parametre(*parametre, transcripteur);
+    env.lance(veldarix, une);
+    std::vector<double> par_donnee;
+    std::vector<double> transcripteur_seul;
     for (auto _ : etat) {
-        const auto t0 = horloge::now();
-        const bool un = lance(env, "P0110", donnees.mid(0, 1));
-        const auto t1 = horloge::now();
-        const bool tous = lance(env, "P0110", donnees);
-        const auto t2 = horloge::now();
-        for (const veldarix::texte& texte : textes) {
-            benchmark::DoNotOptimize(transcripteur.transcrit(texte));
+        for (int i = 0; i < 15; ++i) {
+            bool reussi = true;
+            const double t_une = veldarix::bancs::duree([&] { reussi = env.lance(veldarix, une); });
+            const double t_toutes =
+                veldarix::bancs::duree([&] { reussi = env.lance(veldarix, toutes) && reussi; });
+            transcripteur_seul.push_back(veldarix::bancs::duree([&] {
+                                             for (const veldarix::texte& texte : textes) {
+                                                 benchmark::DoNotOptimize(transcripteur.transcrit(texte));
+                                             }
+                                         }) /
+                                         nombre * 1e9);
+            par_donnee.push_back((t_toutes - t_une) / (nombre - 1) * 1e9);
+            if (!reussi) {
+                etat.SkipWithError("veldarix failed");
+                return;
+            }
         }
-        const auto t3 = horloge::now();
-        if (!un || !tous) {
+    }
+    const double ligne_commande = veldarix::bancs::mediane(par_donnee);
+    const double transcription = veldarix::bancs::mediane(transcripteur_seul);
+    etat.counters["ligne_commande_ns"] = ligne_commande;
+    etat.counters["transcripteur_ns"] = transcription;
+    etat.counters["rapport"] = ligne_commande / transcription;
+    etat.counters["charge"] = veldarix::bancs::charge_machine();
+}
+
+void ligne_commande_dix_donnees(benchmark::State& etat, const char* parametre) {
+    QTemporaryDir racine;
+    const environnement env(racine);
+    const std::string veldarix = executable();
+    const auto arguments = ligne_s(parametre, donnees_ean13(10));
+    env.lance(veldarix, arguments);
+    for (auto _ : etat) {
+        if (!env.lance(veldarix, arguments)) {
             etat.SkipWithError("veldarix failed");
             break;
         }
-        const double ligne_commande = (secondes(t2 - t1) - secondes(t1 - t0)) / (nombre - 1) * 1e9;
-        const double transcripteur_seul = secondes(t3 - t2) / nombre * 1e9;
-        etat.counters["ligne_commande_ns"] = ligne_commande;
-        etat.counters["transcripteur_ns"] = transcripteur_seul;
-        etat.counters["rapport"] = ligne_commande / transcripteur_seul;
     }
 }
 
@@ -118,6 +208,14 @@ void BM_veldarix_s_dix_donnees_code128(benchmark::State& etat) {
     ligne_commande_dix_donnees(etat, "P0800");
 }
 
+} // namespace
+
+BENCHMARK(BM_veldarix_s_une_donnee_contre_zint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_veldarix_s_dix_mille_donnees_contre_zint_batch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_veldarix_s_cout_par_donnee_ean13)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_veldarix_s_dix_donnees_ean13)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -130,11 +228,3 @@ BENCHMARK(BM_veldarix_s_dix_donnees_code128)
     ->Iterations(1)
     ->Repetitions(31)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_veldarix_s_cout_par_donnee_ean13)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
-
-} // namespace

@@ -1,15 +1,18 @@
-// The two file jobs on a million lines, each measured side by side with a standard tool doing the simplest
+// The file jobs on a million lines, each measured side by side with a standard tool doing the simplest
 // form of the same work in the same run:
 // - the file transcription of a 1,000,000-row, 3-column file holding EAN-13 codes in its second column,
 //   against awk printing that column (target: rapport under 2.5; rapport_sur_disque counts the time awk's
 //   output takes to reach the disk, which the job waits for before it puts its result in place);
 // - the creation of 1,000,000 incremented EAN-13 lines, against seq writing its numbers to a file
 //   (target: rapport under 1).
+// - the file transcription of 1,000,000 rows "id,EAN-13" with its second column
+//   transcribed, against mawk, medians of alternate runs (target: rapport at most 2).
 // Both jobs run on their gauge worker as their panes run them; each iteration runs the tool, then the job.
 // The counters are the fastest run of each and their ratio (rapport); rss_croissance_Mo is the growth of
 // the resident memory over the run (target: flat, well under 64 MB).
 
 #include "bench/memoire_residente.hpp"
+#include "bench/soutien/cote_a_cote.hpp"
 #include "conduite_travail.hpp"
 #include "ui/file/jobs/travail_transcription.hpp"
 #include "ui/increment/jobs/travail_creation.hpp"
@@ -21,26 +24,33 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace veldarix;
 constexpr int nb_lignes = 1'000'000;
 
+// The i-th EAN-13 code of the data, "3760000000017" for 1, with its check digit.
+std::array<char, 14> code_ean13(long long i) {
+    std::array<char, 14> code{};
+    std::snprintf(code.data(), code.size(), "%012lld", 376000000000LL + i);
+    int somme = 0;
+    for (int k = 0; k < 12; ++k)
+        somme += (code[static_cast<std::size_t>(k)] - '0') * (k % 2 ? 3 : 1);
+    code[12] = static_cast<char>('0' + (10 - somme % 10) % 10);
+    return code;
+}
+
 // "REF0000001;3760000000017;Article 1": an EAN-13 code with its check digit in the second column.
 void ecrit_donnees(const QString& chemin) {
     std::FILE* f = std::fopen(QFile::encodeName(chemin).constData(), "w");
-    for (long long i = 0; i < nb_lignes; ++i) {
-        char code[14];
-        std::snprintf(code, sizeof code, "%012lld", 376000000000LL + i);
-        int somme = 0;
-        for (int k = 0; k < 12; ++k)
-            somme += (code[k] - '0') * (k % 2 ? 3 : 1);
-        std::fprintf(f, "REF%07lld;%s%d;Article %lld\n", i, code, (10 - somme % 10) % 10, i % 977);
-    }
+    for (long long i = 0; i < nb_lignes; ++i)
+        std::fprintf(f, "REF%07lld;%s;Article %lld\n", i, code_ean13(i).data(), i % 977);
     std::fclose(f);
 }
 
@@ -112,6 +122,22 @@ void cote_a_cote(benchmark::State& etat, const char* nom_outil, const std::funct
     etat.SetItemsProcessed(etat.iterations() * nb_lignes);
 }
 
+// The file job on a UTF-8 file whose second column is transcribed in EAN-13, the fields delimited alike in
+// and out (";" or ",": no quiet zones, no field needs quotes).
+parametres_transcription colonne_2_en_ean13(const QString& donnees, std::int64_t delimiteur,
+                                            const QString& sortie) {
+    parametres_transcription p;
+    p.fichier_entree = donnees;
+    p.codage_entree = "Unicode UTF-8";
+    p.delimiteur_entree = delimiteur;
+    p.fichier_sortie = sortie;
+    p.sortie = {delimiteur, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
+    p.colonnes = *verifie_prepare_saisies(delimiteur, "2", true, {}, {}).colonnes;
+    p.type_mots_symbologie = ArrayPartageStream::mot_simple;
+    p.transcripteur->init_numero_codage = 1;
+    return p;
+}
+
 void BM_transcription_contre_awk(benchmark::State& etat) {
     QTemporaryDir dossier;
     const QString donnees = dossier.filePath("donnees.csv");
@@ -128,19 +154,47 @@ void BM_transcription_contre_awk(benchmark::State& etat) {
             return awk;
         },
         [&](travail_transcription& travail) {
-            parametres_transcription p;
-            p.fichier_entree = donnees;
-            p.codage_entree = "Unicode UTF-8";
-            p.delimiteur_entree = 59;
-            p.fichier_sortie = dossier.filePath("resultat.csv");
-            p.sortie = {59, "Unicode UTF-8", "\n", ArrayPartageStream::si_necessaire};
-            p.colonnes = *verifie_prepare_saisies(59, "2", true, {}, {}).colonnes;
-            p.type_mots_symbologie = ArrayPartageStream::mot_simple; // EAN-13 with ";", no quiet zones
-            p.transcripteur->init_numero_codage = 1;
-            travail.ouvre(std::move(p));
+            travail.ouvre(colonne_2_en_ean13(donnees, 59, dossier.filePath("resultat.csv")));
         });
     etat.counters["awk_sur_disque_s"] = meilleur_awk_sur_disque;
     etat.counters["rapport_sur_disque"] = etat.counters["travail_s"] / meilleur_awk_sur_disque;
+}
+
+// "1,3760000000017": a number, then an EAN-13 code with its check digit.
+void ecrit_id_ean13(const QString& chemin) {
+    std::FILE* f = std::fopen(QFile::encodeName(chemin).constData(), "w");
+    for (long long i = 0; i < nb_lignes; ++i)
+        std::fprintf(f, "%lld,%s\n", i + 1, code_ean13(i).data());
+    std::fclose(f);
+}
+
+// The file job on 1,000,000 rows "id,EAN-13", column 2 transcribed, against mawk printing that column to a
+// file: the medians of 5 runs of each, alternately (target: rapport at most 2).
+void BM_transcription_id_ean13_contre_mawk(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    const QString donnees = dossier.filePath("id_ean13.csv");
+    ecrit_id_ean13(donnees);
+    test::conduite_travail conduite;
+    travail_transcription travail(conduite.jauge);
+    double rss_max = rss_mo();
+    std::vector<double> mawk;
+    std::vector<double> job;
+    for (auto _ : etat) {
+        for (int i = 0; i < 5; ++i) {
+            mawk.push_back(
+                duree_commande("mawk", {"-F,", "{print $2}", donnees}, dossier.filePath("mawk.txt")));
+            travail.ouvre(colonne_2_en_ean13(donnees, 44, dossier.filePath("resultat.csv")));
+            job.push_back(duree_travail(conduite, travail, rss_max));
+            if (travail.bilan().comptes.nb_correctes != nb_lignes) {
+                etat.SkipWithError("travail incomplet");
+                return;
+            }
+        }
+    }
+    etat.counters["mawk_s"] = bancs::mediane(mawk);
+    etat.counters["travail_s"] = bancs::mediane(job);
+    etat.counters["rapport"] = bancs::mediane(job) / bancs::mediane(mawk);
+    etat.counters["charge"] = bancs::charge_machine();
 }
 
 void BM_creation_contre_seq(benchmark::State& etat) {
@@ -167,4 +221,5 @@ void BM_creation_contre_seq(benchmark::State& etat) {
 } // namespace
 
 BENCHMARK(BM_transcription_contre_awk)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_transcription_id_ean13_contre_mawk)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_creation_contre_seq)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -3,100 +3,13 @@
 #include "transcription/mac_roman.hpp"
 #include "transcription/windows_1252.hpp"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace veldarix::codage {
 namespace {
-
-int octet_mac_roman(char32_t c) {
-    return c == 0x0394 ? 0xC6 : mac_roman::depuis_unicode(c);
-}
-
-template <typename Table> void ajoute_8_bits(std::string& sortie, QStringView texte, Table octet_de) {
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = texte[i].unicode();
-        if (u < 0x80) {
-            sortie.push_back(static_cast<char>(u));
-            continue;
-        }
-        if (QChar::isHighSurrogate(u) && i + 1 < n && texte[i + 1].isLowSurrogate()) {
-            ++i; // one character outside the basic plane: one "?"
-            sortie.push_back('?');
-            continue;
-        }
-        const int octet = octet_de(u);
-        sortie.push_back(octet < 0 ? '?' : static_cast<char>(octet));
-    }
-}
-
-void ajoute_utf8(std::string& sortie, QStringView texte) {
-    // At most three bytes per UTF-16 unit; the text is written in place, then the rest cut off.
-    const qsizetype n = texte.size();
-    const std::size_t debut = sortie.size();
-    sortie.resize(debut + static_cast<std::size_t>(n) * 3);
-    char* o = sortie.data() + debut;
-    const char16_t* u = texte.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        // Four ASCII units at a time, the common case of data files.
-        while (i + 4 <= n) {
-            std::uint64_t quatre;
-            std::memcpy(&quatre, u + i, sizeof quatre);
-            if ((quatre & 0xFF80FF80FF80FF80ULL) != 0) {
-                break;
-            }
-            o[0] = static_cast<char>(u[i]);
-            o[1] = static_cast<char>(u[i + 1]);
-            o[2] = static_cast<char>(u[i + 2]);
-            o[3] = static_cast<char>(u[i + 3]);
-            o += 4;
-            i += 4;
-        }
-        if (i == n) {
-            break;
-        }
-        char32_t c = u[i];
-        if (c < 0x80) {
-            *o++ = static_cast<char>(c);
-            continue;
-        }
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), u[++i]);
-            } else {
-                c = 0xFFFD;
-            }
-        } else if (QChar::isLowSurrogate(c)) {
-            c = 0xFFFD;
-        }
-        if (c < 0x800) {
-            *o++ = static_cast<char>(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *o++ = static_cast<char>(0xE0 | (c >> 12));
-            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        } else { // four bytes for a surrogate pair: two units
-            *o++ = static_cast<char>(0xF0 | (c >> 18));
-            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        *o++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    sortie.resize(static_cast<std::size_t>(o - sortie.data()));
-}
-
-void ajoute_utf16(std::string& sortie, QStringView texte, bool little_endian) {
-    const auto debut = sortie.size();
-    sortie.resize(debut + static_cast<std::size_t>(texte.size()) * 2);
-    if (little_endian) {
-        qToLittleEndian<char16_t>(texte.utf16(), texte.size(), sortie.data() + debut);
-    } else {
-        qToBigEndian<char16_t>(texte.utf16(), texte.size(), sortie.data() + debut);
-    }
-}
 
 template <typename Table> void decode_8_bits(std::string_view octets, Table vers_unicode, QString& cible) {
     cible.resize(static_cast<qsizetype>(octets.size()));
@@ -121,10 +34,13 @@ void decode_utf16(std::string_view octets, bool little_endian, QString& cible) {
 }
 
 void decode_utf8(std::string_view octets, QString& cible) {
-    // The common case of data files, plain ASCII, is widened in place; the rest goes through Qt.
+    // The common case of data files, plain ASCII, is widened in place; the rest goes through Qt's decoder,
+    // told to keep a leading U+FEFF: the bytes are a field or a line, and only a file's first bytes can be
+    // a mark (its reader takes it off before).
     for (const char o : octets) {
         if (static_cast<unsigned char>(o) >= 0x80) {
-            cible = QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+            QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            cible = decodeur(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
             return;
         }
     }
@@ -135,23 +51,7 @@ void decode_utf8(std::string_view octets, QString& cible) {
 } // namespace
 
 void ajoute_encode(std::string& sortie, QStringView texte, encodage e) {
-    switch (e) {
-    case encodage::mac_roman:
-        ajoute_8_bits(sortie, texte, octet_mac_roman);
-        break;
-    case encodage::windows_latin_1:
-        ajoute_8_bits(sortie, texte, windows_1252::depuis_unicode);
-        break;
-    case encodage::utf8:
-        ajoute_utf8(sortie, texte);
-        break;
-    case encodage::utf16_le:
-        ajoute_utf16(sortie, texte, true);
-        break;
-    case encodage::utf16_be:
-        ajoute_utf16(sortie, texte, false);
-        break;
-    }
+    ajoute_encode(sortie, std::u16string_view(texte.utf16(), static_cast<std::size_t>(texte.size())), e);
 }
 
 void decode(std::string_view octets, encodage e, QString& cible) {

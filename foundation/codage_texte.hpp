@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between texts and the bytes of the five text encodings of data files.
 
+#include "instantane/codage_octets.hpp"
 #include "transcription/texte.hpp"
 
 #include <QString>
@@ -11,12 +12,7 @@
 
 namespace veldarix::codage {
 
-enum class encodage { mac_roman, windows_latin_1, utf8, utf16_le, utf16_be };
-
-// Appends the text in the encoding. A character that Mac OS Roman or Windows-1252 cannot hold
-// becomes "?" (a character outside the basic plane counts once); in UTF-8 an unpaired surrogate
-// becomes U+FFFD, in UTF-16 it is kept as it is. Mac OS Roman also takes U+0394 for its byte C6, as
-// some converters map that byte to it.
+// Appends the text in the encoding, as the UTF-16 version of ajoute_encode does.
 void ajoute_encode(std::string& sortie, QStringView texte, encodage e);
 
 // The text of the bytes. Invalid UTF-8 gives U+FFFD; a lone last byte of UTF-16 gives U+FFFD.

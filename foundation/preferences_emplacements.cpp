@@ -4,8 +4,10 @@
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/preferences_textes.hpp"
 #include "foundation/version_programme.hpp"
+#include "instantane/reglages_lus.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -26,10 +28,11 @@ emplacements emplacements_en_usage() {
     }
     // ~/.config/Veldarix: the application's configuration folder, named here rather than taken from
     // the application and organisation names, which start-up sets late or not at all.
+    // The same folder as the instant command line reads without Qt.
     if (dossiers.preferences.isEmpty()) {
-        const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (!configuration.isEmpty())
-            dossiers.preferences = configuration + QStringLiteral("/Veldarix");
+        dossiers.preferences =
+            QFile::decodeName(QByteArray::fromStdString(instantane::dossier_configuration())) + u'/' +
+            QLatin1StringView(instantane::nom_dossier_preferences);
     }
     if (dossiers.documents.isEmpty())
         dossiers.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

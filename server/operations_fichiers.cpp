@@ -1,5 +1,7 @@
 #include "server/operations_fichiers.hpp"
 
+#include "instantane/codage_octets.hpp"
+
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
@@ -81,16 +83,8 @@ QString ouverture(const QString& nom, std::int64_t origine) {
 } // namespace
 
 QByteArray marque_ordre_octets(std::int64_t code_bom) {
-    switch (code_bom) {
-    case 3:
-        return QByteArray("\xEF\xBB\xBF", 3);
-    case 2:
-        return QByteArray("\xFF\xFE", 2);
-    case -2:
-        return QByteArray("\xFE\xFF", 2);
-    default:
-        return {};
-    }
+    const std::string_view marque = codage::marque_ordre_octets(code_bom);
+    return QByteArray(marque.data(), static_cast<qsizetype>(marque.size()));
 }
 
 bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms) {

@@ -3,6 +3,8 @@
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
 
+#include "instantane/reglages_lus.hpp"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,12 +20,6 @@ namespace veldarix::serveur {
 namespace {
 
 constexpr std::array noms_anciens = {"Veldarix_5_11_server.prefs", "Veldarix_5_1_server.prefs"};
-
-std::int64_t lit_entier(const QByteArray& octets, int position) {
-    std::int64_t valeur = 0;
-    std::memcpy(&valeur, octets.constData() + position, sizeof valeur);
-    return valeur;
-}
 
 void ecrit_entier(QByteArray& octets, int position, std::int64_t valeur) {
     std::memcpy(octets.data() + position, &valeur, sizeof valeur);
@@ -66,23 +62,17 @@ bool importe_reglages_serveur(const QString& dossier_preferences, std::int64_t& 
         retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
-    const QByteArray octets = fichier.read(40);
-    if (octets.size() != 40) {
+    const QByteArray octets = fichier.read(instantane::octets_reglages_lus);
+    const auto reglages = instantane::lit_reglages_serveur(
+        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    if (!reglages) {
         retablit_valeurs_par_defaut(lancement_prefere);
         return false;
     }
-    const std::int64_t lancement = lit_entier(octets, 0);
-    const std::int64_t rapport = lit_entier(octets, 8);
-    const std::int64_t gardees = lit_entier(octets, 16);
-    const std::int64_t ligne_commande = lit_entier(octets, 32);
-    if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
-        retablit_valeurs_par_defaut(lancement_prefere);
-        return false;
-    }
-    lancement_prefere = lancement;
-    serveur_rapport_type = static_cast<enum_rapport_serveur>(rapport);
-    serveur_nb_erreurs_gardees = gardees < 0 || gardees > 99 ? 5 : gardees;
-    serveur_afficher_ligne_commande = ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande;
+    lancement_prefere = reglages->lancement_prefere;
+    serveur_rapport_type = static_cast<enum_rapport_serveur>(reglages->rapport);
+    serveur_nb_erreurs_gardees = reglages->nb_erreurs_gardees;
+    serveur_afficher_ligne_commande = reglages->afficher_ligne_commande;
     return true;
 }
 

@@ -2,14 +2,16 @@
 // The server settings file "Veldarix_6.1_0_server.prefs": 288 bytes of 64-bit integers (host byte
 // order, little-endian here) and reserved zeros, kept apart from the preferences file.
 
+#include "instantane/reglages_lus.hpp"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace veldarix::serveur {
 
-inline constexpr const char* nom_fichier_reglages = "Veldarix_6.1_0_server.prefs";
-inline constexpr qint64 taille_fichier_reglages = 288;
+inline constexpr const char* nom_fichier_reglages = instantane::nom_fichier_reglages.data();
+inline constexpr qint64 taille_fichier_reglages = instantane::taille_fichier_reglages;
 
 // The file also carries the operator's preferred launch mode, which the application object keeps:
 // it travels here as its number (2, 3 or 5 in a file accepted).

@@ -7,7 +7,7 @@
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
 #include "server/numero_process.hpp"
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"

@@ -6,10 +6,13 @@
 #include "transcription/c128_caracteres.hpp"
 #include "transcription/c128_optimise.hpp"
 #include "transcription/codes.hpp"
-#include "transcription/controles.hpp"
 #include "transcription/gs1_identifiants.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace veldarix::transcription_bibliotheque {
@@ -33,33 +36,84 @@ struct item {
     bool est(char32_t c) const noexcept { return genre == simple && car == c; }
 };
 
-// The reader's working buffers, one set per thread: a transcriber reused for many data allocates
-// nothing once they have grown.
-struct tampons_gs1 {
-    std::u32string chiffres;
-    std::u32string valeur;
-    std::vector<caractere_c128> symboles;
-};
+using namespace std::string_view_literals;
 
-tampons_gs1& tampons() {
-    thread_local tampons_gs1 t;
+// The symbol characters, one buffer per thread that only grows: a transcriber reused for many data
+// allocates nothing, and fills nothing, once it has grown.
+std::vector<caractere_c128>& tampon_symboles(std::size_t maximum) {
+    thread_local std::vector<caractere_c128> t;
+    if (t.size() < maximum) {
+        t.resize(maximum);
+    }
     return t;
 }
+
+// Characters written one after the other into a text sized beforehand, growing when more come, then cut to
+// what was written: a character costs a store, not a push_back, in the loop that reads every character of
+// the datum.
+class ecriture {
+  public:
+    ecriture(std::u32string& texte, std::size_t prevus) : texte_(texte) {
+        texte_.clear();
+        texte_.resize(prevus);
+        suite_ = texte_.data();
+        fin_ = suite_ + prevus;
+    }
+    void ajoute(char32_t c) {
+        if (suite_ == fin_) {
+            agrandit(1);
+        }
+        *suite_++ = c;
+    }
+    void ajoute(std::u32string_view texte) {
+        if (static_cast<std::size_t>(fin_ - suite_) < texte.size()) {
+            agrandit(texte.size());
+        }
+        suite_ = std::copy(texte.begin(), texte.end(), suite_);
+    }
+    void termine() { texte_.resize(static_cast<std::size_t>(suite_ - texte_.data())); }
+
+  private:
+    void agrandit(std::size_t au_moins) {
+        const auto ecrits = static_cast<std::size_t>(suite_ - texte_.data());
+        texte_.resize(2 * texte_.size() + au_moins);
+        suite_ = texte_.data() + ecrits;
+        fin_ = texte_.data() + texte_.size();
+    }
+
+    std::u32string& texte_;
+    char32_t* suite_;
+    char32_t* fin_;
+};
+
+// A few characters, at most N, kept beside the reader: the identifier's digits, the value read.
+template <std::size_t N> struct lus {
+    std::array<char32_t, N> car{};
+    std::size_t taille = 0;
+
+    void ajoute(char32_t c) noexcept { car[taille++] = c; }
+    void ajoute(std::u32string_view texte) noexcept {
+        std::copy(texte.begin(), texte.end(), car.begin() + static_cast<std::ptrdiff_t>(taille));
+        taille += texte.size();
+    }
+    std::size_t size() const noexcept { return taille; }
+    bool empty() const noexcept { return taille == 0; }
+    std::u32string_view vue() const noexcept { return {car.data(), taille}; }
+};
 
 class lecteur_gs1 {
   public:
     // The data really encoded and the legend are written in place in reel and legende, emptied first.
+    // Each typed character gives at most one symbol character and one FNC1; each element string, of two
+    // characters at least, adds at most its check digit; one FNC1 opens the data.
     lecteur_gs1(const texte& d, std::u32string& reel, std::u32string& legende)
-        : d_(d), n_(d.size()), chiffres_(tampons().chiffres), valeur_(tampons().valeur),
-          symboles_(tampons().symboles), reel_(reel), legende_(legende) {
-        chiffres_.clear();
-        valeur_.clear();
-        symboles_.clear();
-        reel_.clear();
-        legende_.clear();
-        symboles_.reserve(n_ + 4);
-        reel_.reserve(n_ + 16);
-        legende_.reserve(n_ + 16);
+        : d_(d), n_(d.size()), symboles_(tampon_symboles(2 * n_ + 2).data()), reel_(reel, n_ + 24),
+          legende_(legende, n_ + 16) {}
+
+    // Cuts the texts to what was written.
+    void termine() {
+        reel_.termine();
+        legende_.termine();
     }
 
     std::int64_t lit() {
@@ -86,9 +140,9 @@ class lecteur_gs1 {
         if (code_ == code::caractere_invalide || chiffres_.empty()) {
             return r;
         }
-        r = chiffres_ + U'\t';
+        r.append(chiffres_.vue()) += U'\t';
         if (!valeur_.empty()) {
-            r += valeur_ + U'\t';
+            r.append(valeur_.vue()) += U'\t';
             if (i_ < n_) {
                 r += U"...";
             }
@@ -97,7 +151,7 @@ class lecteur_gs1 {
     }
 
     std::int64_t position() const noexcept { return position_; }
-    const std::vector<caractere_c128>& symboles() const noexcept { return symboles_; }
+    std::span<const caractere_c128> symboles() const noexcept { return {symboles_, nb_symboles_}; }
 
   private:
     item lit_item(std::size_t i) const {
@@ -121,14 +175,14 @@ class lecteur_gs1 {
     }
 
     void ajoute_fnc1() {
-        symboles_.push_back({c128::code_fnc1, false, false, false});
-        reel_.append(U"[FNC1]");
+        symboles_[nb_symboles_++] = {c128::code_fnc1, false, false, false};
+        reel_.ajoute(U"[FNC1]"sv);
     }
 
     void ajoute_caractere(char32_t c) {
-        symboles_.push_back({static_cast<std::int32_t>(c), false, false, est_chiffre(c)});
-        reel_.push_back(c);
-        legende_.push_back(c);
+        symboles_[nb_symboles_++] = {static_cast<std::int32_t>(c), false, false, est_chiffre(c)};
+        reel_.ajoute(c);
+        legende_.ajoute(c);
     }
 
     bool lit_identifiant() {
@@ -146,9 +200,9 @@ class lecteur_gs1 {
             }
         }
         position_identifiant_ = static_cast<std::int64_t>(i_) + 1;
-        chiffres_.clear();
-        valeur_.clear();
-        legende_.append(ouverts_ == 0 ? U"(" : U"  (");
+        chiffres_.taille = 0;
+        valeur_.taille = 0;
+        legende_.ajoute(ouverts_ == 0 ? U"("sv : U"  ("sv);
         int numero = 0;
         while (true) {
             if (i_ >= n_) {
@@ -163,7 +217,7 @@ class lecteur_gs1 {
                 return echec(code::gs1_identifiant, position_identifiant_);
             }
             i_ += it.longueur;
-            chiffres_.push_back(it.car);
+            chiffres_.ajoute(it.car);
             numero = numero * 10 + static_cast<int>(it.car - U'0');
             ajoute_caractere(it.car);
             const int lus = static_cast<int>(chiffres_.size());
@@ -173,12 +227,12 @@ class lecteur_gs1 {
                     break;
                 }
                 // An identifier that begins with 0 has two digits; none has more than four.
-                if (lus == 4 || chiffres_[0] == U'0') {
+                if (lus == 4 || chiffres_.car[0] == U'0') {
                     return echec(code::gs1_identifiant_incomplet, position_identifiant_);
                 }
             }
         }
-        legende_.append(U") ");
+        legende_.ajoute(U") "sv);
         ++ouverts_;
         return true;
     }
@@ -190,13 +244,27 @@ class lecteur_gs1 {
         while (i_ + 1 < n_ && (reconnu(d_, i_) == U')' || reconnu(d_, i_) == U' ')) {
             ++i_;
         }
-        debut_valeur_ = i_;
         while (true) {
             if (i_ >= n_) {
                 if (variable && valeur_.size() >= minimum) {
                     return true;
                 }
                 return echec(code::gs1_longueur, position_identifiant_);
+            }
+            // Most of a value is a run of plain characters, taken at once.
+            if (const std::size_t simples = suite_simple(maximum - valeur_.size()); simples > 0) {
+                const std::u32string_view suite(d_.car.data() + i_, simples);
+                i_ += simples;
+                valeur_.ajoute(suite);
+                for (const char32_t c : suite) {
+                    symboles_[nb_symboles_++] = {static_cast<std::int32_t>(c), false, false, est_chiffre(c)};
+                }
+                reel_.ajoute(suite);
+                legende_.ajoute(suite);
+                if (valeur_.size() == maximum) {
+                    return complete();
+                }
+                continue;
             }
             const bool en_prefixe = ai_->genre == nature::prefixe_numerique && valeur_.size() < minimum;
             const item it = lit_item(i_);
@@ -220,7 +288,7 @@ class lecteur_gs1 {
             const char32_t c = it.est(c128::espace_insecable) ? U' ' : it.car;
             const auto position_caractere = static_cast<std::int64_t>(i_) + 1;
             i_ += it.longueur;
-            valeur_.push_back(c);
+            valeur_.ajoute(c);
             ajoute_caractere(c);
             if (c < 32 || c > 126) {
                 return echec(code::caractere_invalide, position_caractere);
@@ -237,6 +305,26 @@ class lecteur_gs1 {
                 return complete();
             }
         }
+    }
+
+    // The characters from i_ on, at most place, that the character loop of lit_valeur would take one by one
+    // without a word: printable ASCII but the space and the parentheses, digits only in a numeric value.
+    // None in a value with a numeric prefix, which the loop reads alone.
+    std::size_t suite_simple(std::size_t place) const noexcept {
+        if (ai_->genre == nature::prefixe_numerique) {
+            return 0;
+        }
+        const bool alphanumerique = ai_->genre == nature::alphanumerique;
+        const std::size_t fin = std::min(n_, i_ + place);
+        std::size_t j = i_;
+        while (j < fin) {
+            const char32_t c = d_.car[j];
+            if (alphanumerique ? c <= U' ' || c > U'~' || c == U'(' || c == U')' : !est_chiffre(c)) {
+                break;
+            }
+            ++j;
+        }
+        return j - i_;
     }
 
     // A "(" before a digit, or spaces before a "(", end a variable-length value like FNC1. Returns
@@ -269,7 +357,8 @@ class lecteur_gs1 {
     }
 
     int nombre(std::size_t debut) const {
-        return static_cast<int>(valeur_[debut] - U'0') * 10 + static_cast<int>(valeur_[debut + 1] - U'0');
+        return static_cast<int>(valeur_.car[debut] - U'0') * 10 +
+               static_cast<int>(valeur_.car[debut + 1] - U'0');
     }
 
     bool verifie_date() {
@@ -291,22 +380,25 @@ class lecteur_gs1 {
     // The 13 digits of AI 01 and 02 are followed by their check digit: typed, or added when the data
     // ends or goes on with formatting or FNC1, which is then dropped.
     bool ajoute_chiffre_controle() {
-        // The 13 digits stand together in the data: a value of fixed length takes no formatting.
-        const auto premier = static_cast<std::int64_t>(debut_valeur_);
-        const char32_t controle = U'0' + static_cast<char32_t>(c25_checksum(d_, premier, premier + 12));
+        // The 13 digits read, weighted 3 and 1 from the last one, as every GTIN check digit is made.
+        int somme = 0;
+        for (std::size_t k = 0; k < 13; ++k) {
+            somme += static_cast<int>(valeur_.car[k] - U'0') * (k % 2 == 0 ? 3 : 1);
+        }
+        const auto controle = static_cast<char32_t>(U'0' + (10 - somme % 10) % 10);
         if (i_ < n_) {
             const item it = lit_item(i_);
             const auto position_caractere = static_cast<std::int64_t>(i_) + 1;
             i_ += it.longueur;
             if (!it.est(controle) && !it.est(U' ') && !it.est(U'(') && it.genre != item::fnc1) {
-                valeur_.push_back(it.car);
+                valeur_.ajoute(it.car);
                 if (it.genre == item::simple && est_chiffre(it.car)) {
                     return echec(code::controle, position_caractere);
                 }
                 return echec(code::gs1_non_numerique, position_identifiant_);
             }
         }
-        valeur_.push_back(controle);
+        valeur_.ajoute(controle);
         ajoute_caractere(controle);
         return true;
     }
@@ -318,13 +410,13 @@ class lecteur_gs1 {
     std::int64_t position_ = 0;
     int ouverts_ = 0; // element strings whose identifier was recognised
     std::int64_t position_identifiant_ = 0;
-    std::u32string& chiffres_; // identifier digits read
+    lus<4> chiffres_; // identifier digits read: an identifier has four at most
     const identifiant* ai_ = nullptr;
-    std::u32string& valeur_; // value characters read
-    std::size_t debut_valeur_ = 0;
-    std::vector<caractere_c128>& symboles_;
-    std::u32string& reel_;
-    std::u32string& legende_;
+    lus<32> valeur_;           // value characters read: 30 at most, and one past the check digit
+    caractere_c128* symboles_; // the thread's buffer, sized for the datum
+    std::size_t nb_symboles_ = 0;
+    ecriture reel_;
+    ecriture legende_;
 };
 
 } // namespace
@@ -341,6 +433,7 @@ std::int64_t c128_ean_GS1_code(const texte& d, bool q, chaine& s, chaine& f, cha
     }
     lecteur_gs1 lecteur(d, r, l);
     const std::int64_t resultat = lecteur.lit();
+    lecteur.termine();
     if (resultat != code::succes) {
         r.clear();
         l.clear();

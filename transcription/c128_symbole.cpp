@@ -36,27 +36,40 @@ namespace c128 {
 symbole_en_cours::symbole_en_cours(std::u32string& glyphes, int depart, bool reserves,
                                    std::size_t valeurs_prevues)
     : glyphes_(glyphes), somme_(depart % 103), depart_(depart), reserves_(reserves) {
+    // The quiet zones, the start, the check value in three glyphs and the stop come beside the values.
     glyphes_.clear();
-    glyphes_.reserve(valeurs_prevues + 8);
+    glyphes_.resize(valeurs_prevues + 8);
+    suite_ = glyphes_.data();
+    fin_ = suite_ + glyphes_.size();
     if (reserves_) {
-        glyphes_.push_back(glyphe_reserve);
+        ajoute(glyphe_reserve);
     }
-    glyphes_.push_back(symboles[static_cast<std::size_t>(depart)].glyphe);
+    ajoute(symboles[static_cast<std::size_t>(depart)].glyphe);
+}
+
+void symbole_en_cours::agrandit() {
+    const auto ecrits = static_cast<std::size_t>(suite_ - glyphes_.data());
+    glyphes_.resize(2 * glyphes_.size() + 8);
+    suite_ = glyphes_.data() + ecrits;
+    fin_ = glyphes_.data() + glyphes_.size();
 }
 
 void symbole_en_cours::ecris_en_paires(int valeur) {
-    const auto& p = tableau[static_cast<std::size_t>(valeur)];
-    glyphes_.append(p.begin(), p.end());
+    for (const char32_t glyphe : tableau[static_cast<std::size_t>(valeur)]) {
+        ajoute(glyphe);
+    }
     pese(valeur);
 }
 
 void symbole_en_cours::termine() {
-    const auto& p = tableau[static_cast<std::size_t>(somme_ % 103)];
-    glyphes_.append(p.begin(), p.end());
-    glyphes_.push_back(symboles[arret].glyphe);
-    if (reserves_) {
-        glyphes_.push_back(glyphe_reserve);
+    for (const char32_t glyphe : tableau[static_cast<std::size_t>(somme_ % 103)]) {
+        ajoute(glyphe);
     }
+    ajoute(symboles[arret].glyphe);
+    if (reserves_) {
+        ajoute(glyphe_reserve);
+    }
+    glyphes_.resize(static_cast<std::size_t>(suite_ - glyphes_.data()));
 }
 
 } // namespace c128

@@ -16,11 +16,15 @@ std::u32string c128_chaine_controle(std::int64_t valeur);
 namespace c128 {
 
 // The symbol is written in place in the caller's font string, whose storage a transcriber reuses from
-// one datum to the next.
+// one datum to the next: the string is sized beforehand for the values expected and the glyphs stored one
+// after the other (it grows if more come), then cut to what was written by termine(). Until then the
+// string holds that room: a caller that gives the symbol up empties it.
 class symbole_en_cours {
   public:
     // Empties the font string, then opens it with the quiet-zone glyph when asked and the start glyph.
     symbole_en_cours(std::u32string& glyphes, int depart, bool reserves, std::size_t valeurs_prevues);
+    symbole_en_cours(const symbole_en_cours&) = delete;
+    symbole_en_cours& operator=(const symbole_en_cours&) = delete;
 
     int depart() const noexcept { return depart_; }
 
@@ -28,16 +32,25 @@ class symbole_en_cours {
     void ecris(int valeur) { ecris_glyphe(valeur, symboles[static_cast<std::size_t>(valeur)].glyphe); }
     // Writes a value with another glyph that draws the same pattern.
     void ecris_glyphe(int valeur, char32_t glyphe) {
-        glyphes_.push_back(glyphe);
+        ajoute(glyphe);
         pese(valeur);
     }
     // Writes a value as its three check glyphs.
     void ecris_en_paires(int valeur);
 
-    // Appends the check glyphs, the stop glyph and the closing quiet zone; the symbol is then spent.
+    // Appends the check glyphs, the stop glyph and the closing quiet zone, and cuts the string to the
+    // glyphs written; the symbol is then spent.
     void termine();
 
   private:
+    void ajoute(char32_t glyphe) {
+        if (suite_ == fin_) {
+            agrandit();
+        }
+        *suite_++ = glyphe;
+    }
+    void agrandit();
+
     void pese(int valeur) noexcept {
         somme_ += position_ * valeur;
         ++position_;
@@ -48,6 +61,8 @@ class symbole_en_cours {
     }
 
     std::u32string& glyphes_;
+    char32_t* suite_; // where the next glyph goes
+    char32_t* fin_;   // the end of the room
     std::int64_t somme_;
     std::int64_t position_ = 1;
     int depart_;

@@ -1,5 +1,8 @@
 #include "transcription/gs1_identifiants.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace veldarix::transcription_bibliotheque::gs1 {
 namespace {
 
@@ -28,9 +31,26 @@ constexpr identifiant table[] = {
     {8101, 8101, 4, numerique, 10, 10},     {8102, 8102, 4, numerique, 2, 2},
 };
 
+// The rows of the two-digit identifiers by number, most of those that data hold, built at compile time;
+// the first row that covers a number is its row, as in the table.
+constexpr std::array<const identifiant*, 100> deux_chiffres = [] {
+    std::array<const identifiant*, 100> rangees{};
+    for (const auto& ligne : table) {
+        for (int n = ligne.premier; ligne.chiffres == 2 && n <= ligne.dernier; ++n) {
+            if (rangees[static_cast<std::size_t>(n)] == nullptr) {
+                rangees[static_cast<std::size_t>(n)] = &ligne;
+            }
+        }
+    }
+    return rangees;
+}();
+
 } // namespace
 
 const identifiant* cherche_identifiant(int numero, int chiffres) noexcept {
+    if (chiffres == 2) {
+        return numero >= 0 && numero < 100 ? deux_chiffres[static_cast<std::size_t>(numero)] : nullptr;
+    }
     for (const auto& ligne : table) {
         if (ligne.chiffres == chiffres && numero >= ligne.premier && numero <= ligne.dernier) {
             return &ligne;

@@ -1,7 +1,7 @@
-// The instant command line and the windowless server load Qt Core and no window library (Qt Gui, Qt
-// Widgets and what they bring): only a launch that may open a window loads the windowed program's
-// module. Told by the dynamic loader itself, which names on standard error every file it opens, linked
-// or loaded later (LD_DEBUG=files).
+// "veldarix -s" loads no Qt library at all; the other instant command lines and the windowless server load
+// Qt Core and no window library (Qt Gui, Qt Widgets and what they bring): only a launch that may open a
+// window loads the windowed program's module. Told by the dynamic loader itself, which names on standard
+// error every file it opens, linked or loaded later (LD_DEBUG=files).
 
 #include "processus_veldarix.hpp"
 
@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,20 +46,61 @@ class bibliotheques_chargees : public processus_veldarix {
         }
         return fenetres;
     }
+
+    // The Qt libraries among them.
+    static std::vector<std::string> de_qt(const std::vector<std::string>& noms) {
+        std::vector<std::string> qt;
+        for (const std::string& nom : noms) {
+            if (nom.starts_with("libQt6") || nom.starts_with("libveldarix-")) {
+                qt.push_back(nom);
+            }
+        }
+        return qt;
+    }
+
+    issue_processus lance_s() const {
+        return lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
+                      QStringLiteral("P0300*"), QStringLiteral("AB")});
+    }
 };
 
-// With a display or without, the instant command line transcribes with Qt Core alone.
-TEST_F(bibliotheques_chargees, la_ligne_de_commande_instantanee_ne_charge_aucune_bibliotheque_de_fenetres) {
+// With a display or without, "-s" transcribes without loading any Qt library once the settings file
+// exists; the first launch, which creates that file, runs on Qt Core alone and answers the same.
+TEST_F(bibliotheques_chargees, la_transcription_vers_la_sortie_standard_ne_charge_aucune_bibliotheque_qt) {
+    const issue_processus premiere = lance_s();
+    EXPECT_EQ(premiere.code, 0) << premiere.erreurs.right(2000).toStdString();
+    EXPECT_EQ(premiere.sortie, QByteArray("*AB*"));
+    EXPECT_THAT(ouverts(premiere.erreurs), Contains("libQt6Core.so.6"));
+    EXPECT_THAT(de_fenetres(ouverts(premiere.erreurs)), IsEmpty());
     for (const QString& affiche : {QString(), QStringLiteral(":0")}) {
         affichage = affiche;
-        const issue_processus issue = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
-                                             QStringLiteral("P0300*"), QStringLiteral("AB")});
+        const issue_processus issue = lance_s();
         EXPECT_EQ(issue.code, 0) << issue.erreurs.right(2000).toStdString();
         EXPECT_EQ(issue.sortie, QByteArray("*AB*"));
         const auto noms = ouverts(issue.erreurs);
-        // The loader's account is there to be read: it names Qt Core.
-        EXPECT_THAT(noms, Contains("libQt6Core.so.6")) << "display \"" << affiche.toStdString() << '"';
-        EXPECT_THAT(de_fenetres(noms), IsEmpty()) << "display \"" << affiche.toStdString() << '"';
+        // The loader's account is there to be read: it names the C++ library.
+        EXPECT_THAT(noms, Contains("libstdc++.so.6")) << "display \"" << affiche.toStdString() << '"';
+        EXPECT_THAT(de_qt(noms), IsEmpty()) << "display \"" << affiche.toStdString() << '"';
+    }
+}
+
+// The other instant command lines run on the program on Qt, which loads Qt Core and no window library: a
+// result file with a display or without, a report without one (with one, the report is shown in a window).
+TEST_F(bibliotheques_chargees, les_autres_lignes_de_commande_instantanees_ne_chargent_que_qt_core) {
+    lance_s();
+    const QStringList fichier{QStringLiteral("-f"), QStringLiteral("3"),      QStringLiteral("U8"),
+                              QStringLiteral("10"), QStringLiteral("P0300*"), QStringLiteral("AB")};
+    const std::pair<QString, QStringList> cas[] = {
+        {QString(), fichier}, {QStringLiteral(":0"), fichier}, {QString(), {QStringLiteral("-x")}}};
+    for (const auto& [affiche, ligne] : cas) {
+        affichage = affiche;
+        const issue_processus issue = lance(ligne);
+        const auto noms = ouverts(issue.erreurs);
+        const std::string trace =
+            ligne.join(u' ').toStdString() + ", display \"" + affiche.toStdString() + '"';
+        EXPECT_THAT(noms, Contains("libQt6Core.so.6")) << trace;
+        EXPECT_THAT(noms, Contains("libveldarix-programme.so")) << trace;
+        EXPECT_THAT(de_fenetres(noms), IsEmpty()) << trace;
     }
 }
 

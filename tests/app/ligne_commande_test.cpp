@@ -53,8 +53,26 @@ TEST(decoupe_ligne_commande, formes) {
 // An argument reads as Qt reads the process's arguments, malformed UTF-8 included.
 TEST(texte_argument, comme_qt_lit_les_arguments) {
     for (const char* argument :
-         {"", "4006381333931", "-s", "é€😀", "a\xC3", "\xE2\x82z", "\xFF\xFE", "\xC0\xAF§"}) {
+         {"", "4006381333931", "-s", "é€😀", "a\xC3", "\xE2\x82z", "\xFF\xFE", "\xC0\xAF§", "\xEF\xBB\xBFx",
+          "x\xEF\xBB\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x80\xAF", "\xF0\x9F\x98"}) {
         EXPECT_EQ(app::texte_argument(argument), QString::fromLocal8Bit(argument)) << argument;
+    }
+}
+
+// The options are compared as Qt compares texts with the letter case ignored: every unit of the basic
+// plane against every printable ASCII character, alone and after "-".
+TEST(est_option, comme_qt_sans_la_casse) {
+    for (char option = ' '; option <= '~'; ++option) {
+        const char seule[2] = {option, '\0'};
+        const char apres_tiret[3] = {'-', option, '\0'};
+        for (char32_t u = 0; u <= 0xFFFF; ++u) {
+            const QString unite(QChar(static_cast<char16_t>(u)));
+            ASSERT_EQ(app::est_option(unite, seule),
+                      unite.compare(QLatin1StringView(seule), Qt::CaseInsensitive) == 0)
+                << "U+" << std::hex << static_cast<int>(u) << " against " << option;
+            ASSERT_EQ(app::est_option(u'-' + unite, apres_tiret),
+                      (u'-' + unite).compare(QLatin1StringView(apres_tiret), Qt::CaseInsensitive) == 0);
+        }
     }
 }
 

@@ -154,11 +154,12 @@ const struct {
     const char* nom;
     const char* iconv;
     veldarix::encodage_texte etiquette;
-} encodages_iconv[] = {{"Mac Roman", "MACINTOSH", veldarix::encodage_texte::mac_roman},
-                       {"Windows Latin 1", "WINDOWS-1252", veldarix::encodage_texte::windows_latin_1},
-                       {"Unicode UTF-8", "UTF-8", veldarix::encodage_texte::unicode},
-                       {"Unicode UTF-16", "UTF-16LE", veldarix::encodage_texte::unicode},
-                       {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", veldarix::encodage_texte::unicode}};
+} encodages_iconv[] = {
+    {"Mac Roman", "MACINTOSH", veldarix::encodage_texte::mac_roman},
+    {"Windows Latin 1", "WINDOWS-1252", veldarix::encodage_texte::windows_latin_1},
+    {"Unicode UTF-8", "UTF-8", veldarix::encodage_texte::unicode},
+    {"Unicode UTF-16", "UTF-16LE", veldarix::encodage_texte::unicode},
+    {"Unicode UTF-16 inverse (Big Endian)", "UTF-16BE", veldarix::encodage_texte::unicode}};
 
 TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     const QString texte = QString::fromUtf16(u"é;€x\r\n\"ü\"\"q\";z");
@@ -263,6 +264,19 @@ TEST(lecteur, pas_de_marque_dans_les_cas_limites) {
     // A lone last byte of a UTF-16 file is a unit of its own.
     ArrayInputStream impair(ecrit_fichier(dossier, "c", std::string("a\0b", 3)), "Unicode UTF-16", 59, 44);
     EXPECT_EQ(impair.ReadArray_Transcription(), QStringList({QString::fromUtf16(u"a\uFFFD")}));
+}
+
+// Only the file's first bytes can be a mark: a U+FEFF that starts a later field or record of a UTF-8
+// file is a character of the datum, as in the other encodings.
+TEST(lecteur, un_u_feff_en_tete_de_champ_reste_dans_la_donnee) {
+    QTemporaryDir dossier;
+    const QString feff(QChar(0xFEFF));
+    ArrayInputStream lecteur(ecrit_fichier(dossier, "f",
+                                           "A\n\xEF\xBB\xBF"
+                                           "B;\xEF\xBB\xBF\n"),
+                             "Unicode UTF-8", 59, 44);
+    EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({"A"}));
+    EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList({feff + u'B', feff}));
 }
 
 TEST(lecteur, erreurs_a_l_ouverture) {

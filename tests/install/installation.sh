@@ -17,8 +17,8 @@ echec() { echo "FAILED: $*" >&2; exit 1; }
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
 id=org.veldarix.Veldarix
-for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-fenetres.so \
-               lib/veldarix/libveldarix-reseau.so share/veldarix/library_A.bin \
+for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-programme.so \
+               lib/veldarix/libveldarix-fenetres.so lib/veldarix/libveldarix-reseau.so share/veldarix/library_A.bin \
                share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
                share/icons/hicolor/scalable/apps/$id.svg share/doc/veldarix/copyright \
                share/man/man1/veldarix.1.gz; do
@@ -29,8 +29,8 @@ for cote in 16 22 24 32 48 64 128 256; do
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
 done
 xmllint --noout "$prefixe/share/icons/hicolor/scalable/apps/$id.svg"
-# The windows' module and the network module find every library they link.
-for module in libveldarix-fenetres.so libveldarix-reseau.so; do
+# The program's modules (the program on Qt, the windows, the network) find every library they link.
+for module in libveldarix-programme.so libveldarix-fenetres.so libveldarix-reseau.so; do
   introuvables=$(ldd "$prefixe/lib/veldarix/$module" | grep "not found" || true)
   [[ -z $introuvables ]] || echec "the module $module lacks $introuvables"
 done

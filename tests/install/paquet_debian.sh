@@ -21,8 +21,8 @@ paquet=$tmp/cpack/veldarix_${version}_$(dpkg --print-architecture).deb
 # Contents: the program, its resources and the desktop's files, all under /usr, owned by root.
 dpkg-deb --contents "$paquet" >"$tmp/contenu"
 id=org.veldarix.Veldarix
-for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/lib/veldarix/libveldarix-fenetres.so \
-              usr/lib/veldarix/libveldarix-reseau.so \
+for chemin in usr/bin/veldarix usr/bin/veldarix-presse-papier usr/lib/veldarix/libveldarix-programme.so \
+              usr/lib/veldarix/libveldarix-fenetres.so usr/lib/veldarix/libveldarix-reseau.so \
               usr/share/veldarix/library_A.bin \
               usr/share/applications/$id.desktop usr/share/mime/packages/$id.xml \
               usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \

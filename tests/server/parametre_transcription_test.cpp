@@ -1,4 +1,4 @@
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "tests/support/options_factices.hpp"
 #include "transcription/transcription_partage.hpp"
 

@@ -209,6 +209,7 @@ const char* const textes_utilisateur[] = {
     "Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.",
     "Veldarix n'a pas pu placer les résultats de la ligne de commande dans le presse-papier",
     "Veldarix⍽: %1\n",
+    "Veldarix⍽: le programme n'a pas pu être chargé⍽: %s\n",
     "aucune fenêtre à montrer, le serveur fonctionne sans affichage.",
     "est le chemin d'un alias, non d'un fichier.",
     "est le chemin d'un dossier et non d'un fichier.",
@@ -574,8 +575,9 @@ TEST(TextesDuCoeur, LiteralsAreReadAsTheCompilerJoinsAndDecodesThem) {
 }
 
 TEST(TextesDuCoeur, EveryTextIsInTheTableByteForByte) {
-    const auto trouves = textes_des_dossiers(
-        VELDARIX_SOURCES, {"transcription", "foundation", "server", "app", "fonts", "ui/common", "ui/fonts"});
+    const auto trouves =
+        textes_des_dossiers(VELDARIX_SOURCES, {"transcription", "instantane", "foundation", "server", "app",
+                                               "fonts", "ui/common", "ui/fonts"});
     std::set<std::string> dans_la_table;
     for (const char* t : textes_utilisateur)
         dans_la_table.insert(du_tableau(t));

@@ -9,7 +9,7 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/numero_process.hpp"
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/champs_numeriques.hpp"

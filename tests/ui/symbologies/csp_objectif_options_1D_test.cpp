@@ -7,7 +7,7 @@
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 #include "ui/common/case_enregistrable.hpp"
 #include "ui/common/popup_enregistrable.hpp"

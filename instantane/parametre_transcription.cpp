@@ -1,4 +1,4 @@
-#include "server/parametre_transcription.hpp"
+#include "instantane/parametre_transcription.hpp"
 
 #include "transcription/classe_objet_transcripteur.hpp"
 #include "transcription/table_codages.hpp"

@@ -1,0 +1,61 @@
+#include "app/chargement_fenetres.hpp"
+#include "app/choix_application.hpp"
+#include "app/composition_sans_fenetre.hpp"
+#include "app/demarrage.hpp"
+#include "app/evenements_sans_fenetre.hpp"
+#include "app/fenetres_lancement.hpp"
+#include "app/lancement.hpp"
+#include "app/ligne_commande.hpp"
+#include "app/presse_papier.hpp"
+
+#include "app/programme/programme_qt.hpp"
+
+#include <QCoreApplication>
+
+#include <type_traits>
+
+// The program on Qt, a module of its own (lib/veldarix/ beside bin/) that the executable loads for every
+// launch it does not answer itself. With a display, a launch that may open a window runs the windowed
+// program, loaded then from its module (so does any launch while the received command line is to be
+// shown); the instant command lines, and every launch without a display, run on a QCoreApplication and
+// never load a window library.
+extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc_programme, char** argv) {
+    using namespace veldarix::app;
+    int& argc = *argc_programme;
+    // The arguments without the executable, as QCoreApplication::arguments() reads them (after the
+    // application object took its own options out of argc and argv); read before the application object
+    // only when there is a display.
+    const auto arguments = [&argc, argv] {
+        QStringList liste;
+        liste.reserve(argc);
+        for (int i = 1; i < argc; ++i) {
+            liste.append(texte_argument(argv[i]));
+        }
+        return liste;
+    };
+    QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
+    if (affichage_disponible() &&
+        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
+        return lance_programme_fenetre(argc, argv);
+    }
+    QCoreApplication qt(argc, argv);
+
+    evenements_sans_fenetre evenements;
+    installe(composition_sans_fenetre(evenements));
+    interface_sans_fenetre fenetres;
+    application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
+
+    const issue_demarrage issue = programme.Event_Open(arguments());
+    int code = issue.code_sortie;
+    if (issue.boucle_evenements) {
+        code = QCoreApplication::exec();
+        programme.termine();
+        if (lancement_reel == enum_lancement::serveur_seul) {
+            ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
+        }
+    }
+    installe({});
+    return code;
+}
+
+static_assert(std::is_same_v<decltype(&veldarix_programme_qt), veldarix::app::programme_qt_module>);

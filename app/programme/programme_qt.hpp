@@ -1,0 +1,12 @@
+#pragma once
+// The program on Qt is a module of its own, which the executable loads for every launch that it does not
+// answer itself: so "veldarix -s" loads no Qt library at all.
+
+namespace veldarix::app {
+
+// The module's entry point, named symbole_programme_qt: it runs the program with the process's
+// arguments and returns the process's exit status. argc lives as long as the program.
+using programme_qt_module = int (*)(int* argc, char** argv);
+inline constexpr const char* symbole_programme_qt = "veldarix_programme_qt";
+
+} // namespace veldarix::app

@@ -1,0 +1,45 @@
+#pragma once
+// The command line as the start-up reads it, without Qt: the arguments joined into one text, trimmed,
+// cut into command-line items; the options compared as the start-up compares them.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldarix::instantane {
+
+// How the start-up launches for a command line: none, options (beginning with "-") or a bare path.
+enum class forme_ligne_commande { aucune, options, chemin };
+
+// The items are views into reste: the object is neither copied nor moved once cut.
+struct arguments_decoupes {
+    arguments_decoupes() = default;
+    arguments_decoupes(const arguments_decoupes&) = delete;
+    arguments_decoupes& operator=(const arguments_decoupes&) = delete;
+
+    std::u16string reste; // the arguments as one text, trimmed
+    std::vector<std::u16string_view> items;
+    std::optional<int> position_chemin; // the item holding a file path: 1 after "-p", 0 for a bare path
+    forme_ligne_commande forme = forme_ligne_commande::aucune;
+};
+
+// Cuts the arguments (without the executable) into items: they are joined by single spaces, spaces,
+// double quotes and no-break spaces are trimmed from both ends, "\ " becomes a space, and the text
+// is split at every single space. "-p" keeps everything after it, spaces included, as one path.
+void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments_decoupes& ligne);
+// The same when ligne.reste already holds the arguments joined by single spaces.
+void decoupe_jointes(arguments_decoupes& ligne);
+
+// True when the item is the option (ASCII), letter case ignored as Unicode case folding has it (so
+// "ſ", the long s, is an "s" and the Kelvin sign a "k").
+bool est_option(std::u16string_view item, std::string_view option);
+
+// Whether the command line may open a window: no argument, a bare path, or one of the single
+// options that choose how the program runs ("-o", "-w", "-a", "-r", "-@"). The instant forms (the
+// transcriptions, "-p", "-q", anything not understood) never do.
+bool peut_ouvrir_fenetre(forme_ligne_commande forme, std::span<const std::u16string_view> items);
+
+} // namespace veldarix::instantane

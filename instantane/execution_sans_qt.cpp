@@ -1,0 +1,108 @@
+#include "instantane/execution_sans_qt.hpp"
+
+#include "instantane/arguments_utf8.hpp"
+#include "instantane/decoupe_arguments.hpp"
+#include "instantane/reglages_lus.hpp"
+#include "instantane/transcription_ligne_commande.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veldarix::instantane {
+namespace {
+
+// The server settings as the start-up reads them, when they are accepted; nullopt whenever the Qt
+// program may read or do otherwise (a missing file is created, a refused one set aside, a legacy one read).
+std::optional<reglages_serveur_lus> reglages_acceptes() {
+    const std::string dossier = dossier_configuration() + '/' + std::string(nom_dossier_preferences);
+    std::u16string texte;
+    // Qt cleans a path by its text: "a/b/.." is "a" even where b is a link; the system follows the link.
+    if (!lit_utf8(dossier, texte) || ("/" + dossier + "/").find("/../") != std::string::npos) {
+        return std::nullopt;
+    }
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) ||
+        ::access(dossier.c_str(), R_OK) != 0) {
+        return std::nullopt;
+    }
+    const std::string chemin = dossier + '/' + std::string(nom_fichier_reglages);
+    const int fichier = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fichier < 0) {
+        return std::nullopt;
+    }
+    char octets[octets_reglages_lus];
+    const bool lu = ::fstat(fichier, &etat) == 0 && S_ISREG(etat.st_mode) &&
+                    etat.st_size == taille_fichier_reglages &&
+                    ::read(fichier, octets, sizeof octets) == static_cast<ssize_t>(sizeof octets);
+    ::close(fichier);
+    return lu ? lit_reglages_serveur(std::string_view(octets, sizeof octets)) : std::nullopt;
+}
+
+// Standard output becomes a pipe whose reader is gone: every write to it fails (SIGPIPE is ignored).
+void sortie_standard_sans_lecteur() {
+    int tube[2];
+    if (::pipe2(tube, 0) == 0) {
+        ::close(tube[0]);
+        if (tube[1] != STDOUT_FILENO) {
+            ::dup2(tube[1], STDOUT_FILENO);
+            ::close(tube[1]);
+        }
+    }
+}
+
+} // namespace
+
+bool ecrit_tout(int descripteur, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = ::write(descripteur, octets.data(), octets.size());
+        if (ecrits < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ecrits <= 0) {
+            return false;
+        }
+        octets.remove_prefix(static_cast<std::size_t>(ecrits));
+    }
+    return true;
+}
+
+std::optional<int> execute_sans_qt(int argc, char** argv) {
+    // The arguments decoded straight into the text that the items are cut from.
+    arguments_decoupes ligne;
+    std::size_t taille = 0;
+    for (int i = 1; i < argc; ++i) {
+        taille += std::char_traits<char>::length(argv[i]) + 1;
+    }
+    ligne.reste.reserve(taille);
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            ligne.reste += u' ';
+        }
+        if (!ajoute_utf8(argv[i], ligne.reste)) {
+            return std::nullopt;
+        }
+    }
+    decoupe_jointes(ligne);
+    if (ligne.forme != forme_ligne_commande::options || ligne.items.size() < 3) {
+        return std::nullopt;
+    }
+    const auto forme = forme_instantanee_de(ligne.items);
+    if (!forme || forme->sortie != sortie_instantanee::standard) {
+        return std::nullopt;
+    }
+    const auto reglages = reglages_acceptes();
+    if (!reglages || reglages->afficher_ligne_commande != 0) {
+        return std::nullopt;
+    }
+    if (!ecrit_tout(STDOUT_FILENO, octets_resultats(transcrit_ligne_commande(ligne.items, *forme), true))) {
+        sortie_standard_sans_lecteur();
+        return std::nullopt;
+    }
+    return 0;
+}
+
+} // namespace veldarix::instantane

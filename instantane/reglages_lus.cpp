@@ -1,0 +1,45 @@
+#include "instantane/reglages_lus.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace veldarix::instantane {
+namespace {
+
+std::int64_t lit_entier(std::string_view octets, std::size_t position) {
+    std::int64_t valeur = 0;
+    std::memcpy(&valeur, octets.data() + position, sizeof valeur);
+    return valeur;
+}
+
+std::string_view variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    return valeur != nullptr ? std::string_view(valeur) : std::string_view();
+}
+
+} // namespace
+
+std::string dossier_configuration() {
+    if (const std::string_view xdg = variable("XDG_CONFIG_HOME"); !xdg.empty()) {
+        return std::string(xdg);
+    }
+    const std::string_view maison = variable("HOME");
+    return std::string(maison.empty() ? std::string_view("/") : maison) + "/.config";
+}
+
+std::optional<reglages_serveur_lus> lit_reglages_serveur(std::string_view octets) {
+    if (octets.size() < octets_reglages_lus) {
+        return std::nullopt;
+    }
+    const std::int64_t lancement = lit_entier(octets, 0);
+    const std::int64_t rapport = lit_entier(octets, 8);
+    const std::int64_t gardees = lit_entier(octets, 16);
+    const std::int64_t ligne_commande = lit_entier(octets, 32);
+    if ((lancement != 2 && lancement != 3 && lancement != 5) || rapport < 0 || rapport > 3) {
+        return std::nullopt;
+    }
+    return reglages_serveur_lus{lancement, rapport, gardees < 0 || gardees > 99 ? 5 : gardees,
+                                ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande};
+}
+
+} // namespace veldarix::instantane

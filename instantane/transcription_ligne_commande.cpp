@@ -1,0 +1,279 @@
+#include "instantane/transcription_ligne_commande.hpp"
+
+#include "instantane/decoupe_arguments.hpp"
+#include "instantane/parametre_transcription.hpp"
+#include "transcription/classe_objet_transcripteur.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace veldarix::instantane {
+namespace {
+
+using codage::encodage;
+
+struct code_encodage {
+    const char* code;
+    encodage e;
+    std::int64_t code_bom;
+};
+
+constexpr std::array<code_encodage, 8> codes_encodage{{
+    {"MR", encodage::mac_roman, 0},
+    {"WL1", encodage::windows_latin_1, 0},
+    {"U8", encodage::utf8, 0},
+    {"U8B", encodage::utf8, 3},
+    {"U16", encodage::utf16_le, 0},
+    {"U16B", encodage::utf16_le, 2},
+    {"U61", encodage::utf16_be, 0},
+    {"U61B", encodage::utf16_be, -2},
+}};
+
+struct code_fin_ligne {
+    const char* code;
+    std::u16string_view fin;
+};
+
+constexpr std::array<code_fin_ligne, 5> codes_fin_ligne{{
+    {"10", u"\n"},
+    {"13", u"\r"},
+    {"1310", u"\r\n"},
+    {"2028", u"\u2028"},
+    {"2029", u"\u2029"},
+}};
+
+// The entry of a table of codes that the item names, letter case ignored; end() for none.
+template <typename table> auto cherche_code(const table& codes, std::u16string_view item) {
+    return std::find_if(codes.begin(), codes.end(),
+                        [item](const auto& code) { return est_option(item, code.code); });
+}
+
+// The first fault found; later option items are not examined.
+enum class erreur_ligne_commande { aucune, nombre, encodage, fin_ligne, parametre };
+
+std::u16string texte_erreur(erreur_ligne_commande erreur) {
+    switch (erreur) {
+    case erreur_ligne_commande::nombre:
+        return u"Erreur : nombre de paramètres de la ligne de commande invalide";
+    case erreur_ligne_commande::encodage:
+        return u"Erreur : paramètre d'encodage de la ligne de commande invalide";
+    case erreur_ligne_commande::fin_ligne:
+        return u"Erreur : paramètre fin de ligne de la ligne de commande invalide";
+    default: {
+        std::u16string texte;
+        for (const char32_t c : serveur::texte_parametre_invalide) {
+            texte.push_back(static_cast<char16_t>(c)); // all in the basic plane
+        }
+        return texte;
+    }
+    }
+}
+
+bool est_substitut(char16_t c) {
+    return (c & 0xF800) == 0xD800;
+}
+
+// The code points of a text, in place in sortie; a lone surrogate reads as U+FFFD. True when the text
+// holds a "§", which may start an escape of the command line.
+bool lit_points_de_code(std::u16string_view texte, std::u32string& sortie) {
+    // Most data hold neither surrogate nor "§": each unit is its code point, in a loop without a branch.
+    const std::size_t n = texte.size();
+    sortie.resize(n);
+    char32_t* point = sortie.data();
+    int rares = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = texte[i];
+        point[i] = c;
+        rares |= static_cast<int>(est_substitut(c)) | static_cast<int>(c == u'§');
+    }
+    if (rares == 0) {
+        return false;
+    }
+    bool paragraphe = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = texte[i];
+        paragraphe |= c == u'§';
+        if (!est_substitut(c)) {
+            *point++ = c;
+        } else if (c < 0xDC00 && i + 1 < n && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
+            *point++ = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (texte[++i] - 0xDC00);
+        } else {
+            *point++ = 0xFFFD;
+        }
+    }
+    sortie.resize(static_cast<std::size_t>(point - sortie.data()));
+    return paragraphe;
+}
+
+// Appends code points to UTF-16 units; one that is not a character reads as U+FFFD.
+void ajoute_points_de_code(std::u16string& unites, std::u32string_view points) {
+    const std::size_t debut = unites.size();
+    // A font string is made of characters below the surrogates, one unit each: loops without a branch.
+    int au_dela = 0;
+    for (const char32_t point : points) {
+        au_dela |= static_cast<int>(point >= 0xD800);
+    }
+    if (au_dela == 0) {
+        unites.resize(debut + points.size());
+        std::copy(points.begin(), points.end(), unites.begin() + static_cast<std::ptrdiff_t>(debut));
+        return;
+    }
+    unites.resize(debut + 2 * points.size());
+    char16_t* unite = unites.data() + debut;
+    for (const char32_t point : points) {
+        if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            *unite++ = u'\uFFFD';
+        } else if (point >= 0x10000) {
+            *unite++ = static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+            *unite++ = static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            *unite++ = static_cast<char16_t>(point);
+        }
+    }
+    unites.resize(static_cast<std::size_t>(unite - unites.data()));
+}
+
+// The results of the items, one per item, separated by the line end. One transcriber, one datum
+// buffer and one growing buffer of the results serve every item: an item costs little more than its
+// transcription.
+std::u16string transcrit_donnees(std::span<const std::u16string_view> donnees,
+                                 const serveur::parametre_transcription& parametre,
+                                 std::u16string_view fin_ligne) {
+    veldarix::classe_objet_transcripteur transcripteur;
+    serveur::applique_parametre(parametre, transcripteur);
+    veldarix::texte lue;
+    std::u16string resultats;
+    for (std::size_t i = 0; i < donnees.size(); ++i) {
+        if (i > 0) {
+            resultats += fin_ligne;
+        }
+        const std::u16string_view donnee = donnees[i];
+        if (donnee.empty() || donnee == u"§") {
+            continue;
+        }
+        // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
+        transcripteur.chaine_speciale = parametre.chaine_speciale;
+        if (lit_points_de_code(donnee, lue.car)) {
+            lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
+        }
+        transcripteur.transcrit(lue);
+        ajoute_points_de_code(resultats, transcripteur.retour_chaine_resultat);
+    }
+    return resultats;
+}
+
+} // namespace
+
+std::optional<forme_instantanee> forme_instantanee_de(std::span<const std::u16string_view> items) {
+    if (items.empty()) {
+        return std::nullopt;
+    }
+    if (est_option(items[0], "-f")) {
+        return forme_instantanee{sortie_instantanee::fichier, 4, items.size() < 5};
+    }
+    if (est_option(items[0], "-s")) {
+        return forme_instantanee{sortie_instantanee::standard, 3, items.size() < 4};
+    }
+    if (est_option(items[0], "-c")) {
+        return forme_instantanee{sortie_instantanee::presse_papier, 1, false};
+    }
+    return std::nullopt;
+}
+
+resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_view> items,
+                                               const forme_instantanee& forme) {
+    resultats_instantanes r;
+    const std::size_t p = forme.position_parametre;
+    erreur_ligne_commande erreur =
+        forme.nombre_invalide ? erreur_ligne_commande::nombre : erreur_ligne_commande::aucune;
+    std::u16string_view fin_ligne = u"\n";
+    const bool avec_codes = forme.sortie != sortie_instantanee::presse_papier;
+    if (avec_codes && erreur == erreur_ligne_commande::aucune) {
+        const auto code = cherche_code(codes_encodage, items[p - 2]);
+        if (code == codes_encodage.end()) {
+            erreur = erreur_ligne_commande::encodage;
+        } else {
+            r.encodage = code->e;
+            r.code_bom = code->code_bom;
+        }
+    }
+    if (avec_codes && erreur == erreur_ligne_commande::aucune) {
+        const auto code = cherche_code(codes_fin_ligne, items[p - 1]);
+        // An 8-bit encoding has no byte for U+2028 or U+2029: the client could not split the lines.
+        const bool huit_bits = r.encodage == encodage::mac_roman || r.encodage == encodage::windows_latin_1;
+        if (code == codes_fin_ligne.end() || (huit_bits && code->fin[0] > 0xFF)) {
+            erreur = erreur_ligne_commande::fin_ligne;
+        } else {
+            fin_ligne = code->fin;
+        }
+    }
+    std::optional<serveur::parametre_transcription> parametre;
+    if (erreur == erreur_ligne_commande::aucune) {
+        std::u32string points;
+        lit_points_de_code(items[p], points);
+        parametre = serveur::accepte_parametre(points, serveur::regle_parametre::ligne_commande);
+        if (!parametre) {
+            erreur = erreur_ligne_commande::parametre;
+        }
+    }
+
+    const auto donnees = erreur == erreur_ligne_commande::nombre
+                             ? std::span<const std::u16string_view>()
+                             : items.subspan(std::min(p + 1, items.size()));
+    switch (erreur) {
+    case erreur_ligne_commande::nombre:
+    case erreur_ligne_commande::encodage:
+        r.encodage = encodage::utf8;
+        r.code_bom = 0;
+        r.texte = texte_erreur(erreur);
+        break;
+    case erreur_ligne_commande::fin_ligne:
+        r.texte = texte_erreur(erreur);
+        break;
+    case erreur_ligne_commande::parametre: {
+        const std::u16string ligne = texte_erreur(erreur);
+        for (std::size_t i = 0; i < std::max<std::size_t>(donnees.size(), 1); ++i) {
+            if (i > 0) {
+                r.texte += fin_ligne;
+            }
+            r.texte += ligne;
+        }
+        break;
+    }
+    case erreur_ligne_commande::aucune:
+        r.texte = transcrit_donnees(donnees, *parametre, fin_ligne);
+        break;
+    }
+    return r;
+}
+
+std::string octets_resultats(const resultats_instantanes& resultats, bool avec_marque) {
+    std::string octets;
+    octets.reserve(resultats.texte.size() + 3);
+    if (avec_marque) {
+        octets = codage::marque_ordre_octets(resultats.code_bom);
+    }
+    codage::ajoute_encode(octets, resultats.texte, resultats.encodage);
+    return octets;
+}
+
+std::u16string remplace_echappements_ligne_commande(std::u16string_view donnee) {
+    std::u16string resultat;
+    resultat.reserve(donnee.size());
+    for (std::size_t i = 0; i < donnee.size(); ++i) {
+        const bool echappement = donnee[i] == u'§' && (i == 0 || donnee[i - 1] != u'§');
+        const std::u16string_view suite = donnee.substr(i + 1, 2);
+        if (echappement && suite == u"32") {
+            resultat += u' ';
+            i += 2;
+        } else if (echappement && suite == u"34") {
+            resultat += u'"';
+            i += 2;
+        } else {
+            resultat += donnee[i];
+        }
+    }
+    return resultat;
+}
+
+} // namespace veldarix::instantane
