@@ -32,6 +32,7 @@ struct contexte_taille;
 struct etat_taille;
 struct issue_taille;
 struct reponses_taille;
+struct vue_codage;
 enum class mot_taille;
 } // namespace creer_un
 
@@ -122,6 +123,12 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     void maj_tables_codage();
     // Shows, hides and fills the controls for the current symbology and options.
     void maj_interface_f_codage_options(const QString& mot);
+    // The options pane (null while the main window has none) and what the pane shows for the current
+    // symbology and its options.
+    const shell::volet_objectif_options* volet_options() const;
+    creer_un::vue_codage vue_courante() const;
+    // The legend pop-up can be changed when its list offers a choice and the pane is active.
+    void maj_activation_popup_legende(const creer_un::vue_codage& vue);
     // Runs a sizing to its decision (asking the operator), keeps its state and shows its outcome;
     // gives the sizing's answer.
     bool applique(const std::function<creer_un::issue_taille(const creer_un::reponses_taille&)>& taille);

@@ -74,6 +74,33 @@ QStringList lignes() {
     return chaine_cb_a_dessiner.split(u'\n');
 }
 
+// The drawn size of the font string in that font: its widest line, and the line height times the
+// lines.
+QSizeF taille_chaine(const QFont& police) {
+    const police_de_trace trace = police_en_unites(police);
+    const QFontMetricsF mesures(trace.police);
+    const QStringList t = lignes();
+    double largeur = 0;
+    for (const QString& ligne : t)
+        largeur = std::max(largeur, mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle);
+    return {largeur, mesures.lineSpacing() * trace.echelle * double(t.size())};
+}
+
+// The stand-in for a missing barcode font: the interface font at the body size, or smaller (down to
+// 9 pixels) so that the string stays inside the output window.
+QFont police_de_remplacement(std::int64_t corps) {
+    QFont police = pour_dessin(QGuiApplication::font(), corps);
+    if (place_du_dessin.isEmpty())
+        return police;
+    while (police.pixelSize() > 9) {
+        const QSizeF taille = taille_chaine(police);
+        if (taille.width() <= place_du_dessin.width() && taille.height() <= place_du_dessin.height())
+            break;
+        police.setPixelSize(police.pixelSize() - 1);
+    }
+    return police;
+}
+
 } // namespace
 
 QFont police_interface(int taille) {
@@ -84,7 +111,7 @@ QFont police_du_type(std::int64_t type) {
     if (type == dessin_police_cb)
         return police_code_barres(sortie::creer_un().police(), corps_entier(sortie::creer_un().corps_reel()));
     if (type == dessin_police_absente)
-        return pour_dessin(QGuiApplication::font(), corps_entier(sortie::creer_un().corps_reel()));
+        return police_de_remplacement(corps_entier(sortie::creer_un().corps_reel()));
     return police_interface(taille_texte);
 }
 
@@ -104,15 +131,10 @@ bool police_disponible(const QString& nom) {
 }
 
 void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur) {
-    const police_de_trace trace = police_en_unites(police_du_type(type));
-    const QFontMetricsF mesures(trace.police);
-    const QStringList t = lignes();
-    largeur = 0;
-    for (const QString& ligne : t)
-        largeur = std::max(largeur, std::int64_t(std::floor(
-                                        mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle)));
-    sortie_nb_lignes = t.size();
-    hauteur = std::int64_t(std::floor(mesures.lineSpacing() * trace.echelle * double(sortie_nb_lignes)));
+    const QSizeF taille = taille_chaine(police_du_type(type));
+    largeur = std::int64_t(std::floor(taille.width()));
+    sortie_nb_lignes = lignes().size();
+    hauteur = std::int64_t(std::floor(taille.height()));
 }
 
 void dessine_chaine(QPainter& peintre, std::int64_t type) {

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
 
@@ -89,6 +91,39 @@ TEST_F(VoletPolicesManu, ListingByNameShows141FontsAndSwitchingBackRebuilds) {
     test::enregistre(w(), "polices_manu_noms");
     manu().popup_lister_par()->setCurrentIndex(0);
     EXPECT_EQ(lignes().size(), 23);
+}
+
+// Each listing starts from its top, wherever the previous one was scrolled to: by name after the
+// symbologies, by symbology after the names, and again after the preferences.
+TEST_F(VoletPolicesManu, EachListingStartsFromItsTop) {
+    struct cas {
+        const char* nom;
+        int mode_avant;
+        std::function<void(csp_polices_manu&)> liste;
+        const char* premiere;
+    };
+    const cas tous[] = {
+        {"codages puis noms", 0, [](csp_polices_manu& m) { m.popup_lister_par()->setCurrentIndex(1); },
+         "C128T24A"},
+        {"noms puis codages", 1, [](csp_polices_manu& m) { m.popup_lister_par()->setCurrentIndex(0); },
+         "APB"},
+        {"noms puis pref", 1, [](csp_polices_manu& m) { m.maj_depuis(mot_maj::pref); }, "C128T24A"},
+    };
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        manu().popup_lister_par()->setCurrentIndex(c.mode_avant);
+        if (c.mode_avant == 0) {
+            clique("Ean 13");
+            clique(QStringLiteral(u"Ean 13 et 8, légende standard"));
+        }
+        QScrollBar* defilement = arbre().verticalScrollBar();
+        defilement->setValue(defilement->maximum());
+        ASSERT_GT(defilement->value(), 0);
+        c.liste(manu());
+        EXPECT_EQ(defilement->value(), 0);
+        EXPECT_EQ(arbre().itemAt(5, 5), arbre().topLevelItem(0));
+        EXPECT_EQ(arbre().topLevelItem(0)->text(0), c.premiere);
+    }
 }
 
 // The operator's road: one font, a whole group, then every font into the user folder, each status
