@@ -138,29 +138,17 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
                     std::chrono::milliseconds(1));
 }
 
-bool scrutateur::a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat,
+bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat,
                         bool reclame) {
     if (!S_ISREG(etat.st_mode)) {
         return true; // links, pipes and devices go to Errors
     }
-    regard_fichier regard(chemin);
     if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
                       [&regard] { return regard.ouvert_en_ecriture(); })) {
         return false;
     }
-    if (reclame) {
-        return true;
-    }
     // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-    if (etat.st_size == 0 || regard.huit_premiers_octets() == QByteArray(8, '\0')) {
-        return false;
-    }
-    if (regard.verrouille()) {
-        serveur_en_erreur_bloquante = true;
-        rapporte(message_fichier_verrouille(nom_affichable(nom)));
-        return false;
-    }
-    return true;
+    return reclame || (etat.st_size != 0 && regard.huit_premiers_octets() != QByteArray(8, '\0'));
 }
 
 void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
@@ -171,10 +159,11 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         return;
     }
     const auto travail = lit_nom_de_travail(nom);
-    if (!a_lire(nom, chemin, etat, travail.has_value())) {
+    regard_fichier regard(chemin);
+    if (!a_lire(nom, regard, etat, travail.has_value())) {
         return;
     }
-    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true};
+    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true, &regard};
     if (travail && travail->etat == etat_reclame::repondu) {
         rapporte(serveur_acheve_fi_repondu(fichier));
         return;
@@ -184,7 +173,13 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
         if (!reclame_sous) {
-            return; // gone, or a claimed file of that name still waits: a later pass
+            // A locked file can be neither renamed nor removed: it blocks the server. Otherwise it is
+            // gone, or a claimed file of that name still waits: a later pass.
+            if (S_ISREG(etat.st_mode) && regard.verrouille()) {
+                serveur_en_erreur_bloquante = true;
+                rapporte(message_fichier_verrouille(nom_affichable(nom)));
+            }
+            return;
         }
         fichier.chemin = *reclame_sous;
     }
