@@ -47,6 +47,10 @@ QByteArray regard_fichier::huit_premiers_octets() {
     return QByteArray(premiers.data(), static_cast<qsizetype>(std::min<std::size_t>(premiers.size(), 8)));
 }
 
+const struct stat* regard_fichier::etat() {
+    return descripteur() >= 0 ? &etat_ : nullptr;
+}
+
 bool regard_fichier::verrouille() {
     const int d = descripteur();
     int attributs = 0;

@@ -26,6 +26,8 @@ class regard_fichier {
     QByteArray huit_premiers_octets();
     // Immutable or append-only: the server can neither remove nor move it.
     bool verrouille();
+    // Its state as its descriptor tells, or none when it cannot be opened or is no regular file.
+    const struct stat* etat();
 
     // What the look opened, when that file still bears the name (it may have been renamed since):
     // nothing when the look opened nothing, or when something else bears the name now.

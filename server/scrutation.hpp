@@ -44,7 +44,8 @@ class scrutateur {
     static constexpr std::chrono::milliseconds intervalle_reessai{2000};
 
   private:
-    void examine(const QByteArray& dossier, const QByteArray& nom);
+    // `type`: the file's type as the listing says it (a dirent DT_ value).
+    void examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type);
     // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
     // client's file not claimed yet, begun.
     bool a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat, bool reclame);

@@ -7,6 +7,7 @@
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
+#include "server/localisation_resultats.hpp"
 #include "server/numero_process.hpp"
 #include "server/reclamation.hpp"
 #include "server/reservation_numero.hpp"
@@ -21,7 +22,6 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -54,16 +54,6 @@ enum class issue {
 
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-// Locating Results leaves its error text in the server's state, which both threads read: a request
-// locates the folder and reads that text in one step.
-std::mutex verrou_localisation;
-
-QString dossier_resultats_utilisable() {
-    const std::lock_guard verrou(verrou_localisation);
-    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-    return serveur_erreur_sous_dossier().isEmpty() ? resultats : QString();
 }
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
@@ -265,13 +255,13 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     }
     const QDir dossier(resultats);
     if (!serveur_multi_delete(dossier.filePath(nom_resultat()), 250)) {
-        return issue::resultat_genant;
+        return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
     const QString temporaire = dossier.filePath(nom_temporaire());
     const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, temporaire);
     if (ecrite != issue::succes) {
         serveur_multi_delete(temporaire, 100);
-        return ecrite;
+        return ecrite == issue::ecriture && dossier_resultats_en_defaut() ? issue::dossier_resultats : ecrite;
     }
     // Marked answered before the answer takes its final name: a server stopped in between
     // finishes the request at its next start, and never answers it twice.
