@@ -102,7 +102,7 @@ bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, st
         return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
     });
     if (reussi) {
-        ouvre_permissions(destination);
+        ferme_aux_autres(destination);
     }
     return reussi;
 }

@@ -6,6 +6,7 @@
 #include "server/fichier_partage.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/reclamation.hpp"
+#include "server/regard_fichier.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
@@ -16,11 +17,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <mutex>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -49,34 +48,6 @@ QString message_fichier_verrouille(const QString& nom) {
                "détruit ni déplacé par Veldarix.\nCette erreur entraîne le blocage du serveur en "
                "scrutation\u00A0!\nAffichez le dossier des instructions et déplacez ou supprimez ce "
                "fichier manuellement\u00A0!");
-}
-
-// A locked file: immutable or append-only, so the server can neither remove nor move it.
-bool est_verrouille(const QByteArray& chemin) {
-    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descripteur < 0) {
-        return false;
-    }
-    int attributs = 0;
-    const bool lu = ::ioctl(descripteur, FS_IOC_GETFLAGS, &attributs) == 0;
-    ::close(descripteur);
-    return lu && (attributs & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
-}
-
-// Up to the first eight bytes of a regular file, read without waiting and without following a link.
-QByteArray huit_premiers_octets(const QByteArray& chemin) {
-    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descripteur < 0) {
-        return {};
-    }
-    QByteArray octets(8, '\0');
-    struct stat etat {};
-    const ssize_t lus = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)
-                            ? ::read(descripteur, octets.data(), 8)
-                            : -1;
-    ::close(descripteur);
-    octets.resize(lus > 0 ? lus : 0);
-    return octets;
 }
 
 // The names of the folder as the file system holds them (any bytes but "/").
@@ -132,15 +103,19 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
         veille_.surveille({});
-        // A missing folder is only waited for; a link in its place is said once.
+        // A missing folder is only waited for; a link in its place is said once, and so is a server
+        // folder deleted while the server runs.
         if (const QString alias = serveur_alias_sur_le_chemin_des_instructions();
             !alias.isEmpty() && !std::exchange(alias_signale_, true)) {
             serveur_journalise(alias);
         }
+        signale_disparition();
         return std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
                                                                                                      : 100);
     }
     alias_signale_ = false;
+    principal_vu_ = true;
+    disparition_signalee_ = false;
     const QByteArray dossier = QFile::encodeName(instructions);
     veille_.surveille(dossier);
     veille_.lit_evenements();
@@ -163,6 +138,31 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
                     std::chrono::milliseconds(1));
 }
 
+bool scrutateur::a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat,
+                        bool reclame) {
+    if (!S_ISREG(etat.st_mode)) {
+        return true; // links, pipes and devices go to Errors
+    }
+    regard_fichier regard(chemin);
+    if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
+                      [&regard] { return regard.ouvert_en_ecriture(); })) {
+        return false;
+    }
+    if (reclame) {
+        return true;
+    }
+    // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
+    if (etat.st_size == 0 || regard.huit_premiers_octets() == QByteArray(8, '\0')) {
+        return false;
+    }
+    if (regard.verrouille()) {
+        serveur_en_erreur_bloquante = true;
+        rapporte(message_fichier_verrouille(nom_affichable(nom)));
+        return false;
+    }
+    return true;
+}
+
 void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
     const QByteArray chemin = dossier + '/' + nom;
     struct stat etat {};
@@ -170,28 +170,16 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
     if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
-    const bool regulier = S_ISREG(etat.st_mode);
-    if (regulier && !veille_.pret(nom, etat, horloge::now(), prochain_regard_)) {
+    const auto travail = lit_nom_de_travail(nom);
+    if (!a_lire(nom, chemin, etat, travail.has_value())) {
         return;
     }
-    const auto travail = lit_nom_de_travail(nom);
     fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true};
     if (travail && travail->etat == etat_reclame::repondu) {
         rapporte(serveur_acheve_fi_repondu(fichier));
         return;
     }
     if (!travail) {
-        if (regulier) {
-            // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-            if (etat.st_size == 0 || huit_premiers_octets(chemin) == QByteArray(8, '\0')) {
-                return;
-            }
-            if (est_verrouille(chemin)) {
-                serveur_en_erreur_bloquante = true;
-                rapporte(message_fichier_verrouille(nom_affichable(nom)));
-                return;
-            }
-        }
         // Claimed before it is read: the client may reuse its name at once (aliases too, which
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
@@ -208,6 +196,16 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
     }
     rapporte(issue.rapport);
+}
+
+void scrutateur::signale_disparition() {
+    const QString disparu = serveur_dossier_principal_disparu();
+    if (disparu.isEmpty()) {
+        principal_vu_ = true;
+        disparition_signalee_ = false;
+    } else if (principal_vu_ && !std::exchange(disparition_signalee_, true)) {
+        serveur_journalise(disparu);
+    }
 }
 
 void scrutateur::rapporte(const QString& texte) {
@@ -260,7 +258,7 @@ void scrutateur::obeit_aux_instructions_internes() {
     const QByteArray chemin = QFile::encodeName(instructions) + '/' + nom;
     struct stat etat {};
     if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
-        huit_premiers_octets(chemin) != "Veldarix") {
+        regard_fichier(chemin).huit_premiers_octets() != "Veldarix") {
         return;
     }
     if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {

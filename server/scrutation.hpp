@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace veldarix::serveur {
 
@@ -43,13 +44,20 @@ class scrutateur {
 
   private:
     void examine(const QByteArray& dossier, const QByteArray& nom);
+    // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
+    // client's file not claimed yet, begun and not locked (a locked file blocks the server).
+    bool a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
+    // Says once that the server folder, seen before, is gone.
+    void signale_disparition();
     void obeit_aux_instructions_internes();
     void reessaie_apres_blocage();
 
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
+    bool principal_vu_ = false;
+    bool disparition_signalee_ = false;
     // While the same obstacle keeps blocking a retry, its report is not repeated.
     bool en_reessai_ = false;
     QString rapport_du_blocage_;

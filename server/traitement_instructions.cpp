@@ -37,7 +37,7 @@ enum class issue {
     ordre_execute,
     plus_tard,
     disparu,
-    grandit,
+    modifie,
     ouverture,
     alias,
     entete_invalide,
@@ -115,9 +115,13 @@ bool est_fichier_etat(const std::string& octets) {
                    .compare(QStringLiteral("veldarix"), Qt::CaseInsensitive) == 0;
 }
 
-bool a_grandi(int d, const lecteur_instructions& lecteur) {
+// Whether the file changed since it was opened, its size or its modification time, as its
+// descriptor tells: a writer was still at work, and what was read may not be the whole request.
+bool a_change(int d, const struct stat& a_l_ouverture) {
     struct stat etat {};
-    return ::fstat(d, &etat) == 0 && static_cast<std::uint64_t>(etat.st_size) > lecteur.octets_lus();
+    return ::fstat(d, &etat) == 0 &&
+           (etat.st_size != a_l_ouverture.st_size || etat.st_mtim.tv_sec != a_l_ouverture.st_mtim.tv_sec ||
+            etat.st_mtim.tv_nsec != a_l_ouverture.st_mtim.tv_nsec);
 }
 
 // An internal instruction written before this process took the server session was meant for an
@@ -141,7 +145,8 @@ class traitement {
     bool scrute() const { return origine_ == origine_scrutation; }
     issue tente();
     issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
-    issue ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+    issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
+                          const entete_instructions& entete,
                           const std::optional<parametre_transcription>& parametre, const QString& temporaire);
     issue publie(const QDir& resultats);
     issue retire();
@@ -157,11 +162,11 @@ class traitement {
 issue_traitement traitement::execute() {
     issue i = tente();
     // Only scanning has a later pass: elsewhere a file still being written is read again a few times.
-    for (int essai = 0; i == issue::grandit && !scrute() && essai < 5; ++essai) {
+    for (int essai = 0; i == issue::modifie && !scrute() && essai < 5; ++essai) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         i = tente();
     }
-    if (i == issue::grandit) {
+    if (i == issue::modifie) {
         i = scrute() ? issue::plus_tard : issue::en_cours_ecriture;
     }
     return {message(i), i == issue::plus_tard || (scrute() && i == issue::ouverture)};
@@ -232,9 +237,7 @@ issue traitement::tente() {
         tronque = !ligne.suivie;
     }
     if (tronque || lecteur.en_erreur()) {
-        return a_grandi(d, lecteur)  ? issue::grandit
-               : lecteur.en_erreur() ? issue::ouverture
-                                     : issue::tronque;
+        return a_change(d, etat) ? issue::modifie : lecteur.en_erreur() ? issue::ouverture : issue::tronque;
     }
     const auto parametre = ligne.trop_longue
                                ? std::nullopt
@@ -252,7 +255,7 @@ issue traitement::tente() {
         return issue::resultat_genant;
     }
     const QString temporaire = dossier.filePath(nom_temporaire());
-    const issue ecrite = ecrit_resultats(lecteur, d, *entete, parametre, temporaire);
+    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, temporaire);
     if (ecrite != issue::succes) {
         serveur_multi_delete(temporaire, 100);
         return ecrite;
@@ -308,7 +311,8 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur, const struc
     return issue::ordre_execute;
 }
 
-issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
+                                  const entete_instructions& entete,
                                   const std::optional<parametre_transcription>& parametre,
                                   const QString& temporaire) {
     descripteur sortie(serveur_multi_cree(temporaire, 100));
@@ -359,7 +363,9 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const en
     if (lecteur.en_erreur()) {
         return issue::ouverture;
     }
-    return a_grandi(d, lecteur) ? issue::grandit : issue::succes;
+    // Checked once the answer is written and before the file leaves Instructions: a file that changed
+    // meanwhile is not removed, it is answered again from what it holds then.
+    return a_change(d, a_l_ouverture) ? issue::modifie : issue::succes;
 }
 
 issue traitement::publie(const QDir& resultats) {
@@ -415,7 +421,7 @@ QString traitement::message(issue i) const {
         return origine_ == origine_essai ? QStringLiteral("0") : QString();
     case issue::plus_tard:
     case issue::disparu:
-    case issue::grandit:
+    case issue::modifie:
         return {};
     case issue::alias:
         if (scrute()) {

@@ -29,7 +29,7 @@ struct fichier_instructions {
 
 struct issue_traitement {
     QString rapport;        // empty when there is nothing to report
-    bool plus_tard = false; // left for a later pass: empty, unreadable for now, or still growing
+    bool plus_tard = false; // left for a later pass: empty, unreadable for now, or changed while read
 };
 
 // Processes a file found by scanning (origin 2). A claimed file whose answer is complete takes its

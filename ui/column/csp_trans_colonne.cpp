@@ -355,7 +355,7 @@ void csp_trans_colonne::import_export_parametres(contexte_parametres contexte,
 
 void csp_trans_colonne::montrer() {
     const volet_creer_un_colonne& creer = creer_un_pour_colonne();
-    vue_format_ = vue_a_l_affichage(creer.tf_corps(), creer.tf_police(), creer.corps_reel(),
+    vue_format_ = vue_a_l_affichage(creer.texte_corps(), creer.tf_police(), creer.corps_reel(),
                                     popup_format_->currentText());
     applique_zone_format();
 }
@@ -750,8 +750,9 @@ void csp_trans_colonne::reexporte_si_export_en_place() {
 }
 
 void csp_trans_colonne::lien_corps_fractionnaire_Action() {
-    const QString reponse = messages().proposition_bouton_lien(
-        message_corps_fractionnaire(creer_un_pour_colonne().tf_corps()), bouton_annuler, lien_creer_un, {});
+    const QString reponse =
+        messages().proposition_bouton_lien(message_corps_fractionnaire(creer_un_pour_colonne().texte_corps()),
+                                           bouton_annuler, lien_creer_un, {});
     if (reponse != bouton_annuler)
         montre_contenu(shell::contenu::creer_un);
 }

@@ -529,7 +529,7 @@ void csp_creer_un::maj_depuis_mot(const QString& mot) {
     if (etapes.dimensionnement)
         maj_dimensionnement(*etapes.dimensionnement);
     if (etapes.prescription)
-        affiche_prescription(affichage_courant());
+        affiche_prescription();
 }
 
 const shell::volet_objectif_options* csp_creer_un::volet_options() const {
@@ -746,6 +746,10 @@ std::int64_t csp_creer_un::corps_nominal() const {
 
 QString csp_creer_un::police() const {
     return tf_police_->text();
+}
+
+QString csp_creer_un::texte_corps() const {
+    return tf_corps->text();
 }
 
 QString csp_creer_un::alimente_comment() const {

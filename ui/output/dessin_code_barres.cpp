@@ -3,7 +3,6 @@
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
 #include "foundation/corps_entier.hpp"
-#include "transcription/ean_upc_extensions.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/output/presse_papier_sortie.hpp"
@@ -59,31 +58,37 @@ QTextOption mise_en_ligne() {
 struct police_de_trace {
     QFont police;
     double echelle = 1;
+    int unites_par_em = 0; // 0: the font gives none, and is laid out at its own size
 };
 
 police_de_trace police_en_unites(const QFont& police) {
     const int unites = QRawFont::fromFont(police).unitsPerEm();
     if (unites <= 0)
-        return {police, 1};
+        return {police, 1, 0};
     QFont en_unites = police;
     en_unites.setPixelSize(unites);
-    return {en_unites, double(police.pixelSize()) / unites};
+    return {en_unites, double(police.pixelSize()) / unites, unites};
 }
 
 QStringList lignes() {
     return chaine_cb_a_dessiner.split(u'\n');
 }
 
+// The advance of the widest line in the font of the trace, in its units.
+double plus_large_ligne(const police_de_trace& trace) {
+    const QFontMetricsF mesures(trace.police);
+    double largeur = 0;
+    for (const QString& ligne : lignes())
+        largeur = std::max(largeur, mesures.horizontalAdvance(ligne, mise_en_ligne()));
+    return largeur;
+}
+
 // The drawn size of the font string in that font: its widest line, and the line height times the
 // lines.
 QSizeF taille_chaine(const QFont& police) {
     const police_de_trace trace = police_en_unites(police);
-    const QFontMetricsF mesures(trace.police);
-    const QStringList t = lignes();
-    double largeur = 0;
-    for (const QString& ligne : t)
-        largeur = std::max(largeur, mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle);
-    return {largeur, mesures.lineSpacing() * trace.echelle * double(t.size())};
+    return {plus_large_ligne(trace) * trace.echelle,
+            QFontMetricsF(trace.police).lineSpacing() * trace.echelle * double(lignes().size())};
 }
 
 // The stand-in for a missing barcode font: the interface font at the body size, or smaller (down to
@@ -190,11 +195,12 @@ grandeurs_sortie grandeurs() {
     g.corps_reel = pane.corps_reel();
     g.facteur_taille = pane.facteur_taille();
     g.nb_lignes = sortie_nb_lignes;
-    g.largeur_points = sortie_largeur;
-    g.chiffres_extension = std::int64_t(
-        transcription_bibliotheque::nombre_chiffres_extension(chaine_cb_a_dessiner.toStdU32String()));
-    g.reserves = transcription_partage::options_1D().cb_reserves();
-    g.legende = pane.indice_legende() > 0;
+    const police_de_trace trace = police_en_unites(police_du_type(dessin_police_cb));
+    if (trace.unites_par_em > 0) {
+        g.largeur_unites = plus_large_ligne(trace);
+        g.unites_par_em = trace.unites_par_em;
+    }
+    g.polices_gs1_128 = pane.police().startsWith(QLatin1String("Ean128T"), Qt::CaseInsensitive);
     return g;
 }
 

@@ -56,7 +56,8 @@ QImage dessine_dragpict(std::int64_t type, qreal ratio_pixels);
 // font when the output draws it and the target is office software, as plain text otherwise.
 void prepare_picture();
 
-// The sizes in millimetres of the result as last measured, with the create-one pane's sizing.
+// The sizes in millimetres of the result, with the create-one pane's sizing: its lines as last
+// measured, its width in the units of the barcode font, so that it is the width the font prints.
 grandeurs_sortie grandeurs();
 double calcule_hauteur_cb();
 double calcule_largeur_cb();

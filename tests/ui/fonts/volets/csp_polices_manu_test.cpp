@@ -5,8 +5,10 @@
 #include "volets_essai.hpp"
 
 #include "captures.hpp"
+#include "fonts/bibliotheque_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "fonts/reglages_polices.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/contenus.hpp"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <functional>
 
@@ -50,6 +53,34 @@ class VoletPolicesManu : public VoletsPolices {
         EXPECT_GT(vues, 0);
     }
     void par_noms() { manu().popup_lister_par()->setCurrentIndex(1); }
+    // A font library of the test's own, in place of the supplied one, holding these rows.
+    void bibliotheque_de_lignes(const std::vector<std::pair<QString, QByteArray>>& lignes) {
+        const QString dossier = chemin("ressources");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        sqlite3* base = nullptr;
+        ASSERT_EQ(
+            sqlite3_open(QFile::encodeName(dossier + "/" + nom_fichier_bibliotheque).constData(), &base),
+            SQLITE_OK);
+        ASSERT_EQ(applique_cle(base, cle_bibliotheque()), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(base, "CREATE TABLE t (n TEXT, d BLOB)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (const auto& [nom, octets] : lignes) {
+            sqlite3_stmt* insertion = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(base, "INSERT INTO t VALUES (?1, ?2)", -1, &insertion, nullptr),
+                      SQLITE_OK);
+            const QByteArray n = nom.toUtf8();
+            sqlite3_bind_text(insertion, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(insertion, 2, octets.constData(), int(octets.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(insertion), SQLITE_DONE);
+            sqlite3_finalize(insertion);
+        }
+        sqlite3_close(base);
+        definit_dossier_ressources(dossier);
+    }
+    void TearDown() override {
+        definit_dossier_ressources(QString());
+        VoletsPolices::TearDown();
+    }
 };
 
 TEST_F(VoletPolicesManu, SymbologyRowsOpenOneAtATimeAndAClickSelectsNoGroup) {
@@ -339,6 +370,39 @@ TEST_F(VoletPolicesManu, LayoutWalkthroughAndLinkToTheAutomaticPane) {
     w().maj_aide_contextuelle();
     QTest::mouseClick(v.lien_actions_auto(), Qt::LeftButton);
     EXPECT_EQ(w().contenu_courant, shell::contenu::polices_auto);
+}
+
+// Damaged rows of the font library (a font cut short, which fontconfig would still list under its
+// file's name, garbage, nothing) are told as failed installs and leave no file; the sound rows of the
+// same library are installed.
+TEST_F(VoletPolicesManu, DamagedFontsOfTheLibraryAreReportedAsFailedAndWriteNothing) {
+    const auto police = [this](const QString& nom) {
+        place_police(nom, chemin("saines"));
+        QFile fichier(chemin("saines/" + nom + ".ttf"));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    };
+    const QByteArray codt48l = police("CodT48L");
+    bibliotheque_de_lignes({{"CodT24L", police("CodT24L").left(1000)},
+                            {"CodT30L", QByteArray(codt48l.size(), 'x')},
+                            {"CodT36L", QByteArray()},
+                            {"CodT48L", codt48l},
+                            {"CodT60L", police("CodT60L")}});
+    par_noms();
+    clique("CodT24L");
+    for (const char* nom : {"CodT30L", "CodT36L", "CodT48L", "CodT60L"})
+        clique(nom, Qt::ControlModifier);
+    actions({"Installer les 5 polices sélectionnées dans le dossier", "utilisateur"});
+    EXPECT_THAT(
+        messages.montres,
+        ElementsAre(u"Une erreur semble être survenue pendant l'installation de plusieurs polices !\n\n"
+                    u"Seules 2 polices sur 5 semblent avoir été installées !"));
+    EXPECT_THAT(QDir(utilisateur()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                ElementsAre("CodT48L.ttf", "CodT60L.ttf"));
+    for (const char* nom : {"CodT24L", "CodT30L", "CodT36L"})
+        EXPECT_EQ(ligne(nom)->text(2), u"non installée") << nom;
+    for (const char* nom : {"CodT48L", "CodT60L"})
+        EXPECT_EQ(ligne(nom)->text(2), "dossier utilisateur") << nom;
+    EXPECT_TRUE(tout_actif());
 }
 
 } // namespace veldarix::essais_polices
