@@ -15,7 +15,6 @@
 #include "server/session.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -139,14 +138,22 @@ class traitement {
     issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
     issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                           const entete_instructions& entete,
-                          const std::optional<parametre_transcription>& parametre, const QString& temporaire);
+                          const std::optional<parametre_transcription>& parametre,
+                          const QByteArray& temporaire);
     // Gives the answer its final name; `droits`: whether this request created the temporary (and
     // set its permissions) or found it left by an earlier server.
-    issue publie(const QDir& resultats, droits_fichier droits);
+    issue publie(const QByteArray& resultats, droits_fichier droits);
     issue retire();
     QString message(issue i) const;
     QString nom_resultat() const { return nom_fichier_resultat(numero_); }
     QString nom_temporaire() const { return QStringLiteral(".Pre_%1.txt").arg(numero_); }
+    // The paths of the answer and of its temporary in Results, given with its final "/".
+    QByteArray chemin_resultat(const QByteArray& resultats) const {
+        return resultats + QFile::encodeName(nom_resultat());
+    }
+    QByteArray chemin_temporaire(const QByteArray& resultats) const {
+        return resultats + QFile::encodeName(nom_temporaire());
+    }
 
     fichier_instructions f_;
     std::int64_t origine_;
@@ -253,11 +260,11 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     if (resultats.isEmpty()) {
         return issue::dossier_resultats;
     }
-    const QDir dossier(resultats);
-    if (!serveur_multi_delete(dossier.filePath(nom_resultat()), 250)) {
+    const QByteArray dossier = QFile::encodeName(resultats) + '/';
+    if (!serveur_multi_delete(chemin_resultat(dossier), 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
-    const QString temporaire = dossier.filePath(nom_temporaire());
+    const QByteArray temporaire = chemin_temporaire(dossier);
     const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, temporaire);
     if (ecrite != issue::succes) {
         serveur_multi_delete(temporaire, 100);
@@ -317,7 +324,7 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur, const struc
 issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                                   const entete_instructions& entete,
                                   const std::optional<parametre_transcription>& parametre,
-                                  const QString& temporaire) {
+                                  const QByteArray& temporaire) {
     descripteur sortie(serveur_multi_cree(temporaire, 100));
     if (!sortie) {
         return issue::ecriture;
@@ -371,8 +378,8 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
     return a_change(d, a_l_ouverture) ? issue::modifie : issue::succes;
 }
 
-issue traitement::publie(const QDir& resultats, droits_fichier droits) {
-    if (!serveur_multi_rename(resultats.filePath(nom_temporaire()), nom_resultat(), 100, droits)) {
+issue traitement::publie(const QByteArray& resultats, droits_fichier droits) {
+    if (!serveur_multi_renomme_vers(chemin_temporaire(resultats), chemin_resultat(resultats), 100, droits)) {
         return issue::ecriture;
     }
     return retire();
@@ -405,8 +412,9 @@ QString traitement::acheve() {
         // A temporary that another thread is writing for the same number is not this request's.
         const reservation_numero reservation(numero_);
         const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-        if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
-            return message(publie(QDir(resultats), droits_fichier::a_fixer));
+        const QByteArray dossier = QFile::encodeName(resultats) + '/';
+        if (!resultats.isEmpty() && QFileInfo::exists(QFile::decodeName(chemin_temporaire(dossier)))) {
+            return message(publie(dossier, droits_fichier::a_fixer));
         }
     }
     const issue i = retire();
