@@ -122,6 +122,14 @@ QPoint sous_la_souris(QPoint ecran) {
     return ecran - QPoint(10, 10);
 }
 
+// Widens a pop-up to its widest row; the controls after it on its row move right by as much.
+void elargit(QComboBox& popup, std::initializer_list<QWidget*> suivants) {
+    const int avant = popup.width();
+    ajuste_a_son_texte(popup);
+    for (QWidget* w : suivants)
+        w->move(w->x() + popup.width() - avant, w->y());
+}
+
 shell::w_main* fenetre() {
     return shell::w_main::courante();
 }
@@ -243,6 +251,8 @@ void csp_trans_colonne::cree_controles() {
     popup_protection_texte_->setAccessibleName(QStringLiteral("Protection du format texte"));
     lien_protection_ = lien(new label_post_it(note_a_la_souris(), this), QStringLiteral("lien_protection"),
                             QStringLiteral("\u00A0?\u00A0"), {504, 332, 18, 20}, Qt::AlignHCenter);
+    elargit(*popup_format_, {lien_police_corps_, popup_protection_texte_, lien_protection_});
+    elargit(*popup_protection_texte_, {lien_protection_});
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{label_nombre_erreurs_, lien_objectif_codage_, lien_objectif_options_,
