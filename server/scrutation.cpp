@@ -12,6 +12,7 @@
 #include "server/traitement_instructions.hpp"
 
 #include <QFile>
+#include <QSet>
 
 #include <condition_variable>
 #include <cstring>
@@ -50,9 +51,15 @@ QString message_fichier_verrouille(const QString& nom) {
                "fichier manuellement\u00A0!");
 }
 
-// The names of the folder as the file system holds them (any bytes but "/").
-std::vector<QByteArray> liste(const QByteArray& dossier) {
-    std::vector<QByteArray> noms;
+// The names of the folder as the file system holds them (any bytes but "/"), with the type of file
+// the listing gives (DT_UNKNOWN where the file system does not say).
+struct entree {
+    QByteArray nom;
+    unsigned char type;
+};
+
+std::vector<entree> liste(const QByteArray& dossier) {
+    std::vector<entree> noms;
     const int descripteur = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     DIR* flux = descripteur >= 0 ? ::fdopendir(descripteur) : nullptr;
     if (flux == nullptr) {
@@ -63,7 +70,7 @@ std::vector<QByteArray> liste(const QByteArray& dossier) {
     }
     while (const dirent* entree = ::readdir(flux)) {
         if (std::strcmp(entree->d_name, ".") != 0 && std::strcmp(entree->d_name, "..") != 0) {
-            noms.emplace_back(entree->d_name);
+            noms.push_back({QByteArray(entree->d_name), entree->d_type});
         }
     }
     ::closedir(flux);
@@ -119,16 +126,21 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     const QByteArray dossier = QFile::encodeName(instructions);
     veille_.surveille(dossier);
     veille_.lit_evenements();
-    const std::vector<QByteArray> noms = liste(dossier);
-    veille_.garde_seulement(noms);
+    const std::vector<entree> entrees = liste(dossier);
+    QSet<QByteArray> presents;
+    presents.reserve(static_cast<qsizetype>(entrees.size()));
+    for (const entree& e : entrees) {
+        presents.insert(e.nom);
+    }
+    veille_.garde_seulement(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     for (const bool reclames : {true, false}) {
-        for (const QByteArray& nom : noms) {
+        for (const auto& [nom, type] : entrees) {
             if (lit_nom_de_travail(nom).has_value() != reclames ||
                 (!reclames && (nom.startsWith('.') || nom.startsWith('_')))) {
                 continue;
             }
-            examine(dossier, nom);
+            examine(dossier, nom, type);
             if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
                 return std::chrono::milliseconds(0);
             }
@@ -138,43 +150,36 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
                     std::chrono::milliseconds(1));
 }
 
-bool scrutateur::a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat,
+bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat,
                         bool reclame) {
     if (!S_ISREG(etat.st_mode)) {
         return true; // links, pipes and devices go to Errors
     }
-    regard_fichier regard(chemin);
     if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
                       [&regard] { return regard.ouvert_en_ecriture(); })) {
         return false;
     }
-    if (reclame) {
-        return true;
-    }
     // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-    if (etat.st_size == 0 || regard.huit_premiers_octets() == QByteArray(8, '\0')) {
-        return false;
-    }
-    if (regard.verrouille()) {
-        serveur_en_erreur_bloquante = true;
-        rapporte(message_fichier_verrouille(nom_affichable(nom)));
-        return false;
-    }
-    return true;
+    return reclame || (etat.st_size != 0 && regard.huit_premiers_octets() != QByteArray(8, '\0'));
 }
 
-void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
+void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type) {
     const QByteArray chemin = dossier + '/' + nom;
+    regard_fichier regard(chemin);
     struct stat etat {};
-    // Gone, or a folder: folders are never moved nor reported.
-    if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
+    // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
+    // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
+    // folders are never moved nor reported.
+    if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
+        etat = *ouvert;
+    } else if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
     const auto travail = lit_nom_de_travail(nom);
-    if (!a_lire(nom, chemin, etat, travail.has_value())) {
+    if (!a_lire(nom, regard, etat, travail.has_value())) {
         return;
     }
-    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true};
+    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true, &regard};
     if (travail && travail->etat == etat_reclame::repondu) {
         rapporte(serveur_acheve_fi_repondu(fichier));
         return;
@@ -184,7 +189,13 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
         if (!reclame_sous) {
-            return; // gone, or a claimed file of that name still waits: a later pass
+            // A locked file can be neither renamed nor removed: it blocks the server. Otherwise it is
+            // gone, or a claimed file of that name still waits: a later pass.
+            if (S_ISREG(etat.st_mode) && regard.verrouille()) {
+                serveur_en_erreur_bloquante = true;
+                rapporte(message_fichier_verrouille(nom_affichable(nom)));
+            }
+            return;
         }
         fichier.chemin = *reclame_sous;
     }

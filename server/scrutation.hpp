@@ -3,6 +3,7 @@
 // to the engine, once the file is complete and after claiming it. One thread per process, started
 // once.
 
+#include "server/regard_fichier.hpp"
 #include "server/veille_instructions.hpp"
 
 #include <QByteArray>
@@ -43,10 +44,11 @@ class scrutateur {
     static constexpr std::chrono::milliseconds intervalle_reessai{2000};
 
   private:
-    void examine(const QByteArray& dossier, const QByteArray& nom);
+    // `type`: the file's type as the listing says it (a dirent DT_ value).
+    void examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type);
     // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
-    // client's file not claimed yet, begun and not locked (a locked file blocks the server).
-    bool a_lire(const QByteArray& nom, const QByteArray& chemin, const struct stat& etat, bool reclame);
+    // client's file not claimed yet, begun.
+    bool a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
     // Says once that the server folder, seen before, is gone.
     void signale_disparition();

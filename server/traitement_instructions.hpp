@@ -4,6 +4,7 @@
 // nothing to report, otherwise a French message for the caller to report.
 
 #include "server/operations_fichiers.hpp"
+#include "server/regard_fichier.hpp"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,9 @@ struct fichier_instructions {
     QByteArray chemin;
     QByteArray nom_client;
     bool reclame = false;
+    // The look taken before the claim, if any: its descriptor and the reading it began serve, when the
+    // path still leads to the file it opened, instead of opening the file again.
+    regard_fichier* regard = nullptr;
 };
 
 struct issue_traitement {

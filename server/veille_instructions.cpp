@@ -1,7 +1,5 @@
 #include "server/veille_instructions.hpp"
 
-#include <QSet>
-
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -85,9 +83,13 @@ void veille_instructions::lit_evenements() {
     }
 }
 
-void veille_instructions::garde_seulement(const std::vector<QByteArray>& noms) {
-    const QSet<QByteArray> presents(noms.begin(), noms.end());
+void veille_instructions::garde_seulement(const QSet<QByteArray>& presents) {
     fichiers_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
+}
+
+bool veille_instructions::arrive_complet(const QByteArray& nom) const {
+    const auto trouve = fichiers_.constFind(nom);
+    return trouve != fichiers_.constEnd() && trouve->comment == arrivee::complete;
 }
 
 bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,

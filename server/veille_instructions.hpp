@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <chrono>
 #include <functional>
@@ -34,7 +35,10 @@ class veille_instructions {
     // Takes in the changes seen since the last call.
     void lit_evenements();
     // Forgets the files that are no longer in the folder.
-    void garde_seulement(const std::vector<QByteArray>& noms);
+    void garde_seulement(const QSet<QByteArray>& presents);
+    // Whether the file of that name was seen arriving complete (renamed into the folder, or closed
+    // after writing) and has not changed since, as far as the events tell.
+    bool arrive_complet(const QByteArray& nom) const;
 
     // Whether the file of that name, in that state, may be read now; `ouvert_en_ecriture` asks whether
     // a writer still has it open, only once the events and the time have said yes. When the file may
