@@ -115,9 +115,6 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
 template <typename Car>
 ArrayOutputStream::forme ArrayOutputStream::forme_du_champ(std::basic_string_view<Car> champ,
                                                            type_mot type) const {
-    if (tel_quel_par_type(type)) {
-        return forme::telle_quelle;
-    }
     const auto mode = demande_operateur_protection_;
     if (mode == toujours) {
         return forme::entouree; // every field, its quotes doubled, so the file stays valid
@@ -229,34 +226,27 @@ void ArrayOutputStream::commence_enregistrement() {
     }
 }
 
-// The common field: the delimiter, then the characters, each a byte as it is (all ASCII, in an encoding
-// where ASCII takes a byte each).
-template <typename Car> void ArrayOutputStream::ecrit_ascii_tel_quel(std::basic_string_view<Car> champ) {
-    const std::size_t delimiteur = nb_champs_++ > 0 ? octets_delimiteur_.size() : 0;
-    char* o = place(delimiteur + champ.size());
+// The common field: the delimiter, then the characters, each a byte as it is. False, with nothing written,
+// when a character is not ASCII.
+template <typename Car> bool ArrayOutputStream::ecrit_ascii_tel_quel(std::basic_string_view<Car> champ) {
+    const std::size_t delimiteur = nb_champs_ > 0 ? octets_delimiteur_.size() : 0;
+    char* const debut = place(delimiteur + champ.size());
+    char* o = debut;
     for (std::size_t i = 0; i < delimiteur; ++i) {
         *o++ = octets_delimiteur_[i];
     }
-    if constexpr (std::is_same_v<Car, char>) {
-        std::memcpy(o, champ.data(), champ.size());
-        o += champ.size();
-    } else {
-        for (const Car c : champ) {
-            *o++ = static_cast<char>(c);
-        }
+    char32_t ou = 0;
+    for (const Car c : champ) {
+        const char32_t u = code_de(c);
+        ou |= u;
+        *o++ = static_cast<char>(u);
     }
-    rempli_ = static_cast<std::size_t>(o - tampon_.data());
-}
-
-template <typename Car>
-void ArrayOutputStream::ajoute_caracteres(std::basic_string_view<Car> champ, type_mot type) {
-    if constexpr (!std::is_same_v<Car, char16_t>) {
-        if (!enregistrement_refuse_ && ascii_sur_un_octet_ && tel_quel_par_type(type)) {
-            ecrit_ascii_tel_quel(champ);
-            return;
-        }
+    if (ou >= 0x80) {
+        return false;
     }
-    ajoute_selon_forme(champ, type);
+    rempli_ += static_cast<std::size_t>(o - debut);
+    ++nb_champs_;
+    return true;
 }
 
 template <typename Car>
@@ -275,16 +265,19 @@ void ArrayOutputStream::ajoute_selon_forme(std::basic_string_view<Car> champ, ty
 }
 
 void ArrayOutputStream::ajoute_champ(QStringView champ, type_mot type) {
-    ajoute_caracteres(std::u16string_view(champ.utf16(), static_cast<std::size_t>(champ.size())), type);
+    ajoute_selon_forme(std::u16string_view(champ.utf16(), static_cast<std::size_t>(champ.size())), type);
 }
 
 void ArrayOutputStream::ajoute_champ(std::u32string_view champ, type_mot type) {
+    if (tel_quel_en_octets(type) && ecrit_ascii_tel_quel(champ)) {
+        return;
+    }
     if (est_ascii(champ)) {
-        ajoute_caracteres(champ, type);
+        ajoute_selon_forme(champ, type);
         return;
     }
     codage::vers_utf16(champ, unites_);
-    ajoute_caracteres(std::u16string_view(unites_), type);
+    ajoute_selon_forme(std::u16string_view(unites_), type);
 }
 
 void ArrayOutputStream::ajoute_champs(std::span<const std::string_view> champs, codage::encodage encodage,
@@ -294,8 +287,11 @@ void ArrayOutputStream::ajoute_champs(std::span<const std::string_view> champs, 
         encodage != codage::encodage::utf16_le && encodage != codage::encodage::utf16_be;
     for (std::size_t i = 0; i < champs.size(); ++i) {
         const std::string_view octets = champs[i];
+        if (ascii_sur_un_octet && tel_quel_en_octets(types[i]) && ecrit_ascii_tel_quel(octets)) {
+            continue;
+        }
         if (ascii_sur_un_octet && est_ascii(octets)) {
-            ajoute_caracteres(octets, types[i]);
+            ajoute_selon_forme(octets, types[i]);
         } else {
             codage::decode(octets, encodage, decode_);
             ajoute_champ(QStringView(decode_), types[i]);

@@ -57,21 +57,21 @@ class ArrayOutputStream {
 
   private:
     enum class forme { telle_quelle, entouree, erreur };
-    // Whether the type and the quoting mode write the field as it is, whatever it holds.
-    bool tel_quel_par_type(ArrayPartageStream::type_mot type) const {
+    // Whether the type and the quoting mode write the field as it is, whatever it holds, in an encoding
+    // where an ASCII character is its own byte.
+    bool tel_quel_en_octets(ArrayPartageStream::type_mot type) const {
         using namespace ArrayPartageStream;
         const auto mode = demande_operateur_protection_;
-        return mode != toujours && (type == mot_vierge || type == mot_simple ||
-                                    (type == mot_entoure && mode != idem_fichier_a_transcrire));
+        return !enregistrement_refuse_ && ascii_sur_un_octet_ && mode != toujours &&
+               (type == mot_vierge || type == mot_simple ||
+                (type == mot_entoure && mode != idem_fichier_a_transcrire));
     }
     // Car is char16_t for any text, char or char32_t for a text known to be all ASCII.
     template <typename Car>
     forme forme_du_champ(std::basic_string_view<Car> champ, ArrayPartageStream::type_mot type) const;
     template <typename Car>
-    void ajoute_caracteres(std::basic_string_view<Car> champ, ArrayPartageStream::type_mot type);
-    template <typename Car>
     void ajoute_selon_forme(std::basic_string_view<Car> champ, ArrayPartageStream::type_mot type);
-    template <typename Car> void ecrit_ascii_tel_quel(std::basic_string_view<Car> champ);
+    template <typename Car> bool ecrit_ascii_tel_quel(std::basic_string_view<Car> champ);
     template <typename Car> void ecrit_champ(std::basic_string_view<Car> champ, forme f);
     template <typename Car> void ajoute_encode(std::basic_string_view<Car> texte);
     // Room for n more bytes at the end of the buffer.

@@ -24,10 +24,11 @@ void vers_texte(std::string_view octets, codage::encodage encodage, texte& donne
     // ASCII bytes are the same characters in the 8-bit encodings and UTF-8.
     if (encodage != codage::encodage::utf16_le && encodage != codage::encodage::utf16_be) {
         donnee.car.resize(octets.size());
+        char32_t* c = donnee.car.data();
         unsigned char ou = 0;
-        for (std::size_t i = 0; i < octets.size(); ++i) {
-            const auto o = static_cast<unsigned char>(octets[i]);
-            donnee.car[i] = o;
+        for (const char octet : octets) {
+            const auto o = static_cast<unsigned char>(octet);
+            *c++ = o;
             ou |= o;
         }
         if (ou < 0x80)
