@@ -17,8 +17,10 @@ bool importe_reglages_application() {
 
 bool exporte_reglages_application() {
     const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::exporte);
-    return dossier && serveur::exporte_reglages_serveur(
-                          *dossier, static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()));
+    auto lancement = static_cast<std::int64_t>(lancement_selon_preferences_operateur.load());
+    const bool ecrit = dossier && serveur::exporte_reglages_serveur(*dossier, lancement);
+    lancement_selon_preferences_operateur = static_cast<enum_lancement>(lancement);
+    return ecrit;
 }
 
 bool ligne_commande_a_montrer() {

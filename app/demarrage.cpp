@@ -16,6 +16,7 @@
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
+#include "server/surete_dossiers.hpp"
 #include "server/traitement_instructions.hpp"
 
 #include <QCoreApplication>
@@ -41,6 +42,21 @@ bool exporte_reglages() {
 void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
                                const QString& argument = {}) {
     serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode);
+}
+
+// "-q": the order to quit, left for the running server. Why it could not be left, or an empty
+// text (also when no server runs).
+QString ordonne_arret() {
+    if (!serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+        return {};
+    }
+    QString pourquoi = serveur::serveur_obstacle_session();
+    if (pourquoi.isEmpty() && serveur::serveur_fi_instruction_interne_cree(
+                                  serveur::instruction_interne(serveur::ordre_interne::quitte),
+                                  mode_localisation::operateur, &pourquoi)) {
+        return {};
+    }
+    return QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ") + pourquoi;
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
@@ -227,9 +243,7 @@ void application::lc_execute_un_parametre() {
     } else if (est_option(item, "-r")) {
         lancement_reel = lancement_selon_preferences_operateur.load();
     } else if (est_option(item, "-q")) {
-        if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(serveur::ordre_interne::quitte, mode_localisation::operateur);
-        }
+        lc_rapport_erreur = ordonne_arret();
     } else {
         lc_rapport_erreur = lc_compose_message_erreur(serveur_t_parametres_lc);
     }
@@ -244,7 +258,9 @@ issue_demarrage application::rapporte_erreur_instantanee() {
     lc_rapport_erreur = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(rapport);
     // Whatever else happens, a calling script learns of the failure.
     ecrit_erreur_standard(rapport);
-    if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul) {
+    // A session lock file that no server can use leaves nobody to show it to: the report was said.
+    if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul &&
+        serveur::serveur_obstacle_session().isEmpty()) {
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
             ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
                                       lc_rapport_erreur);
@@ -257,6 +273,10 @@ issue_demarrage application::rapporte_erreur_instantanee() {
 
 issue_demarrage application::prend_session(const ligne_commande& ligne) {
     if (!serveur::serveur_mutex_session_permanente(serveur::session_prend)) {
+        // A lock file that no server of this user can use: no server holds the session through it.
+        if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
+            return rapporte_obstacle_session(obstacle);
+        }
         if (serveur_t_parametres_lc.isEmpty()) {
             ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
         } else if (!fi_lecture_lancement.isEmpty()) {
@@ -273,6 +293,10 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     session_prise_ = true;
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
+    if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {
+        ecrit_erreur_standard(surete);
+        serveur::serveur_consigne(surete);
+    }
     // The server answers from now on, before any window opens.
     if (lancement_reel != enum_lancement::aucun) {
         serveur::serveur_run_en_thread();
@@ -285,6 +309,18 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         return {true, 0};
     }
     return lancer_interface_operateur(ligne);
+}
+
+issue_demarrage application::rapporte_obstacle_session(const QString& obstacle) {
+    ecrit_erreur_standard(obstacle);
+    const QString rapport = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(obstacle);
+    if (affichage_disponible() && !rapport.isEmpty()) {
+        stade_lancement = enum_stade_lancement::rapport_erreur;
+        if (fenetres_.montre_rapport(rapport)) {
+            return {true, 0};
+        }
+    }
+    return {false, 1};
 }
 
 issue_demarrage application::lancer_interface_operateur(const ligne_commande& ligne) {

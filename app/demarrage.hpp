@@ -46,6 +46,9 @@ class application {
     void lc_execute_un_parametre();
     issue_demarrage rapporte_erreur_instantanee();
     issue_demarrage prend_session(const ligne_commande& ligne);
+    // The session cannot be had by anyone through its lock file: said, logged and, with a display,
+    // shown as an error report.
+    issue_demarrage rapporte_obstacle_session(const QString& obstacle);
     issue_demarrage lancer_interface_operateur(const ligne_commande& ligne);
     issue_demarrage serveur_sans_fenetre();
     issue_demarrage sans_fenetre(const QString& quoi, const QString& rapport = {});

@@ -5,7 +5,10 @@
 // - 10,000 EAN-13 items on one command line against "zint --batch --dump" encoding 10,000 lines (target:
 //   rapport at most 0.5);
 // - what one more item costs, (10,000 items - one item) / 9,999, against the transcriber's own cost for
-//   the same items in this process (target: rapport at most 2);
+//   the same items in this process (target: rapport at most 2). What the system alone takes to hand one
+//   more argument to a process, measured the same way with "true", is beside it ("lancement_ns"), and the
+//   ratio without it ("rapport_hors_lancement"): on a virtual machine where a page of fresh memory costs
+//   microseconds, it alone may exceed the target;
 // - ten items, EAN-13 or Code 128, alone (target: under 30 ms).
 // No display is named; the preferences and shared folders are temporary, the settings file made by a
 // first launch as a client's first call makes it. Standard outputs go to /dev/null.
@@ -158,32 +161,41 @@ void BM_veldarix_s_cout_par_donnee_ean13(benchmark::State& etat) {
     veldarix::classe_objet_transcripteur transcripteur;
     veldarix::serveur::applique_parametre(*parametre, transcripteur);
     env.lance(veldarix, une);
-    std::vector<double> par_donnee;
+    // Nanoseconds per item that one more item adds to a run of the program.
+    const auto par_donnee = [&](const std::string& programme, bool& reussi) {
+        const double t_une = veldarix::bancs::duree([&] { reussi = env.lance(programme, une) && reussi; });
+        const double t_toutes =
+            veldarix::bancs::duree([&] { reussi = env.lance(programme, toutes) && reussi; });
+        return (t_toutes - t_une) / (nombre - 1) * 1e9;
+    };
+    std::vector<double> ligne_commande;
+    std::vector<double> lancement;
     std::vector<double> transcripteur_seul;
     for (auto _ : etat) {
         for (int i = 0; i < 15; ++i) {
             bool reussi = true;
-            const double t_une = veldarix::bancs::duree([&] { reussi = env.lance(veldarix, une); });
-            const double t_toutes =
-                veldarix::bancs::duree([&] { reussi = env.lance(veldarix, toutes) && reussi; });
+            ligne_commande.push_back(par_donnee(veldarix, reussi));
+            lancement.push_back(par_donnee("true", reussi));
             transcripteur_seul.push_back(veldarix::bancs::duree([&] {
                                              for (const veldarix::texte& texte : textes) {
                                                  benchmark::DoNotOptimize(transcripteur.transcrit(texte));
                                              }
                                          }) /
                                          nombre * 1e9);
-            par_donnee.push_back((t_toutes - t_une) / (nombre - 1) * 1e9);
             if (!reussi) {
-                etat.SkipWithError("veldarix failed");
+                etat.SkipWithError("veldarix or true failed");
                 return;
             }
         }
     }
-    const double ligne_commande = veldarix::bancs::mediane(par_donnee);
+    const double par_ligne = veldarix::bancs::mediane(ligne_commande);
+    const double par_lancement = veldarix::bancs::mediane(lancement);
     const double transcription = veldarix::bancs::mediane(transcripteur_seul);
-    etat.counters["ligne_commande_ns"] = ligne_commande;
+    etat.counters["ligne_commande_ns"] = par_ligne;
+    etat.counters["lancement_ns"] = par_lancement;
     etat.counters["transcripteur_ns"] = transcription;
-    etat.counters["rapport"] = ligne_commande / transcription;
+    etat.counters["rapport"] = par_ligne / transcription;
+    etat.counters["rapport_hors_lancement"] = (par_ligne - par_lancement) / transcription;
     etat.counters["charge"] = veldarix::bancs::charge_machine();
 }
 

@@ -3,6 +3,7 @@
 // and the pane shown again (the active fonts read anew, every status asked again, painted). Temporary
 // HOME, XDG folders and fontconfig configuration; the offscreen platform. Target: the tree shows in
 // under 100 ms.
+#include "bench/soutien/application_bancs.hpp"
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/familles_polices.hpp"
 #include "fonts/installation_polices.hpp"
@@ -11,7 +12,7 @@
 #include "ui/fonts/volets/csp_polices_manu.hpp"
 #include "ui/fonts/volets/liste_polices.hpp"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +21,8 @@ using namespace veldarix::polices_fonctions;
 
 namespace {
 
-// Once: the temporary setup (before Qt reads any font), the application object, the fonts installed.
+// Once: the fonts installed (the temporary setup and the application object are main's).
 bool prepare() {
-    static bench::foyer_polices env(4);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static QApplication qt(argc, argv);
     static const bool installees = [] {
         installe_polices(toutes_les_polices(), statut_utilisateur_veldarix, rapport_silencieux());
         while (installation_en_cours().verification_en_attente)
@@ -82,3 +77,9 @@ void BM_Statuts141Polices(benchmark::State& etat) {
 BENCHMARK(BM_Statuts141Polices)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arbre141PolicesParNoms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arbre141PolicesMontrer)->Unit(benchmark::kMillisecond);
+
+// The temporary setup comes before the application object: Qt reads the fonts once, at the first.
+int main(int argc, char** argv) {
+    const bench::foyer_polices foyer(4);
+    return bench::execute_bancs_widgets(argc, argv);
+}

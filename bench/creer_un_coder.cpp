@@ -13,7 +13,6 @@
 #include "ui/output/installation_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -24,19 +23,8 @@ namespace {
 
 using namespace veldarix;
 
-QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The pane on that symbology as at start-up, its output window shown.
 std::unique_ptr<csp_creer_un> volet_au_demarrage(std::int64_t numero_codage) {
-    application();
     installe_fenetres_sortie();
     transcription_partage::numero_codage_appli = numero_codage;
     auto volet = std::make_unique<csp_creer_un>();

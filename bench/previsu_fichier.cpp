@@ -66,16 +66,6 @@ long long ecrit_donnees(const QString& chemin) {
     return i;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "bench_previsu_fichier";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Records when the grid first paints rows.
 class guetteur_peinture : public QObject {
   public:
@@ -181,7 +171,6 @@ struct fichier_1_go {
 
 // The reading stopped by the user after a few seconds ("Arrêter l'importation"), three times.
 void BM_previsualisation_1_Go(benchmark::State& etat) {
-    application();
     const fichier_1_go& donnees = fichier_1_go::partage();
     double premieres_lignes_ms = 0;
     double ouverture_ms = 0;
@@ -223,7 +212,6 @@ void BM_previsualisation_1_Go(benchmark::State& etat) {
 // The whole file read to the end (the complete preview, every row kept), then the window closed: the
 // window's pulse over the whole reading and the memory the rows take.
 void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
-    application();
     const fichier_1_go& donnees = fichier_1_go::partage();
     for (auto _ : etat) {
         seance_previsu s;

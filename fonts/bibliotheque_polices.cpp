@@ -1,5 +1,6 @@
 #include "fonts/bibliotheque_polices.hpp"
 
+#include "fonts/police_valide.hpp"
 #include "fonts/reglages_polices.hpp"
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/interface_messages.hpp"
@@ -104,7 +105,11 @@ int extrait(const QString& nom, sqlite3* base, const QString& cible, mode_t perm
         case SQLITE_ROW: {
             const int d = colonne_d(requete);
             const void* octets = sqlite3_column_blob(requete, d);
-            code = ecrit_fichier(cible, octets, sqlite3_column_bytes(requete, d), permissions);
+            const int taille = sqlite3_column_bytes(requete, d);
+            // A damaged row (cut short, garbage, empty) gives no file at all.
+            code = police_valide(octets, static_cast<std::size_t>(taille), nom)
+                       ? ecrit_fichier(cible, octets, taille, permissions)
+                       : 6;
             break;
         }
         case SQLITE_DONE: // no font of that name: no file at all

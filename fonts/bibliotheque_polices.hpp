@@ -41,7 +41,8 @@ int applique_cle(sqlite3* base, const QString& cle);
 std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, interface_messages* alertes);
 
 // Writes the font of that name into the file cible with those permissions and tells whether it
-// succeeded. The file appears complete or not at all: a failure leaves no file behind.
+// succeeded. The file appears complete or not at all: a failure leaves no file behind, and a row that
+// is no sound font of that name (see police_valide.hpp) is a failure.
 bool database_polices_extraire(const QString& nom, connexion_polices& connexion, const QString& cible,
                                mode_t permissions);
 

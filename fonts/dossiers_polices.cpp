@@ -165,6 +165,18 @@ QString fi_dossier_polices_installation(enum_polices_statut statut, bool ecritur
     QString cible = base;
     if (statut == statut_ordinateur_veldarix || statut == statut_utilisateur_veldarix)
         cible = dossier_du_statut(statut);
+    if (cible.isEmpty() && cote_utilisateur) {
+        // The user's own folder: no administration session would help.
+        alerte(alertes, QStringLiteral(
+                            u"Le sous-dossier des polices Veldarix ne peut pas être créé dans le dossier des "
+                            u"polices de la bibliothèque utilisateur\u00a0:\n«\u00a0%1\u00a0»\n\nCe dossier "
+                            u"est le vôtre, et non celui de l'ordinateur\u00a0: aucune session "
+                            u"d'administration n'est nécessaire, mais il doit être accessible en écriture."
+                            u"\n\nVous pouvez aussi enregistrer les polices code-barres en tant que "
+                            u"fichiers et les installer à votre convenance et par vos propres moyens.")
+                            .arg(QDir::toNativeSeparators(base)));
+        return {};
+    }
     if (cible.isEmpty()) {
         const QString suite = QStringLiteral(
             u"lancez Veldarix dans une session d'administration.\n\nVous pouvez aussi enregistrer "

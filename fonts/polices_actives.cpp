@@ -1,6 +1,7 @@
 #include "fonts/polices_actives.hpp"
 
 #include "fonts/dossiers_polices.hpp"
+#include "fonts/police_valide.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <cstring>
 
 namespace veldarix::polices_fonctions {
 
@@ -150,18 +150,11 @@ enum_polices_statut retourne_statut_police(const QString& nom, const dossiers_st
 }
 
 bool fichier_police_valide(const QString& fichier, const QString& nom) {
-    const QByteArray chemin = QFile::encodeName(fichier);
-    int nombre = 0;
-    FcPattern* motif =
-        FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(chemin.constData()), 0, nullptr, &nombre);
-    if (!motif)
+    QFile police(fichier);
+    if (!police.open(QIODevice::ReadOnly) || police.isSequential())
         return false;
-    bool valide = false;
-    FcChar8* famille = nullptr;
-    for (int n = 0; !valide && FcPatternGetString(motif, FC_FAMILY, n, &famille) == FcResultMatch; ++n)
-        valide = std::strcmp(reinterpret_cast<const char*>(famille), nom.toUtf8().constData()) == 0;
-    FcPatternDestroy(motif);
-    return valide;
+    const QByteArray octets = police.readAll();
+    return police_valide(octets.constData(), static_cast<std::size_t>(octets.size()), nom);
 }
 
 } // namespace veldarix::polices_fonctions

@@ -44,8 +44,8 @@ enum_polices_statut retourne_statut_police(const QString& nom);
 // The same, against folders the caller resolved once for many fonts.
 enum_polices_statut retourne_statut_police(const QString& nom, const dossiers_statut& dossiers);
 
-// Whether a file is a readable font whose family is exactly that name: a broken, empty or foreign
-// file in a font folder is never reused.
+// Whether a file is a sound font of exactly that name, as a font taken from the library must be (see
+// police_valide.hpp): a broken, empty or foreign file in a font folder is never reused.
 bool fichier_police_valide(const QString& fichier, const QString& nom);
 
 } // namespace veldarix::polices_fonctions

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <fcntl.h>
@@ -20,6 +21,13 @@ bool dossier_sur(const QByteArray& dossier) {
            (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Creates the folder 0700 when it is missing: true when it is then safe.
+bool dossier_prive(const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    ::mkdir(nom.constData(), 0700);
+    return dossier_sur(nom);
+}
+
 } // namespace
 
 mutex_multi_try::mutex_multi_try(const QString& nom, const QString& dossier)
@@ -30,29 +38,37 @@ mutex_multi_try::~mutex_multi_try() {
 }
 
 QString mutex_multi_try::dossier_par_defaut() {
-    // The session's runtime folder; without one (a daemon, a script), a private folder of the user's
-    // own in the temporary folder, which the safety check of every attempt verifies.
+    // The session's runtime folder; without one (a service, cron), a private folder of the user's own
+    // in the temporary folder; when another account took that name first, one under the user's own
+    // cache folder, which no other account can name in advance.
     const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!session.isEmpty()) {
+    if (!session.isEmpty() && dossier_sur(QFile::encodeName(session))) {
         return session;
     }
-    const QString prive = QDir::tempPath() + QStringLiteral("/veldarix-runtime-%1").arg(::geteuid());
-    ::mkdir(QFile::encodeName(prive).constData(), 0700);
-    return prive;
+    const QString temporaire = QDir::tempPath() + QStringLiteral("/veldarix-runtime-%1").arg(::geteuid());
+    if (dossier_prive(temporaire)) {
+        return temporaire;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString prive = cache + QStringLiteral("/veldarix-runtime");
+    return !cache.isEmpty() && QDir().mkpath(cache) && dossier_prive(prive) ? prive : QString();
+}
+
+// Waiting does not make a bad name or an unsafe folder usable.
+bool mutex_multi_try::utilisable() const {
+    return !nom_interne_.isEmpty() && !nom_interne_.contains(u'/') && !dossier_.isEmpty() &&
+           dossier_sur(QFile::encodeName(dossier_));
 }
 
 // One attempt: a fresh open of the lock file, releasing the previous one, and a non-blocking lock.
 bool mutex_multi_try::tente() {
     Leave();
-    if (nom_interne_.isEmpty() || nom_interne_.contains(u'/') || dossier_.isEmpty()) {
-        return false;
-    }
-    const QByteArray dossier = QFile::encodeName(dossier_);
-    if (!dossier_sur(dossier)) {
+    if (!utilisable()) {
         return false;
     }
     const QByteArray chemin =
-        dossier + '/' + QFile::encodeName(QStringLiteral("org.veldarix.Veldarix.") + nom_interne_ + ".lock");
+        QFile::encodeName(dossier_) + '/' +
+        QFile::encodeName(QStringLiteral("org.veldarix.Veldarix.") + nom_interne_ + ".lock");
     mutex_interne_ = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     return mutex_interne_ >= 0 && ::flock(mutex_interne_, LOCK_EX | LOCK_NB) == 0;
 }
@@ -61,6 +77,9 @@ bool mutex_multi_try::TryEnterProgressif(std::int64_t tentatives) {
     for (std::int64_t i = 1; i <= tentatives; ++i) {
         if (tente()) {
             return true;
+        }
+        if (!utilisable()) {
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(i));
     }
@@ -71,6 +90,9 @@ bool mutex_multi_try::TryEnterConstant(std::int64_t tentatives, std::int64_t att
     for (std::int64_t i = 1; i <= tentatives; ++i) {
         if (tente()) {
             return true;
+        }
+        if (!utilisable()) {
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(attente_ms));
     }

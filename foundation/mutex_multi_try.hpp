@@ -1,7 +1,8 @@
 #pragma once
 // A named mutex shared by every running instance of the program for one user, entered through a
 // bounded number of non-blocking attempts with waits between them, so that no instance waits
-// without end. It is an advisory lock on a lock file; a process that ends releases it.
+// without end (and none at all in a folder that is not safe). It is an advisory lock on a lock
+// file; a process that ends releases it.
 
 #include <QString>
 
@@ -24,9 +25,12 @@ class mutex_multi_try {
     bool TryEnterConstant(std::int64_t tentatives, std::int64_t attente_ms);
     void Leave();
 
+    // The user's runtime folder, or a private folder of the user's own when there is none or when
+    // it is not safe; an empty text when no safe folder could be had (every attempt then fails).
     static QString dossier_par_defaut();
 
   private:
+    bool utilisable() const;
     bool tente();
 
     QString nom_interne_;

@@ -1,5 +1,7 @@
 #include "instantane/decoupe_arguments.hpp"
 
+#include <algorithm>
+
 namespace veldarix::instantane {
 namespace {
 
@@ -91,6 +93,7 @@ void decoupe_jointes(arguments_decoupes& ligne) {
         return;
     }
     ligne.forme = forme_ligne_commande::options;
+    ligne.items.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), u' ')) + 1);
     for (std::size_t d = 0;;) {
         const std::size_t espace = texte.find(u' ', d);
         ligne.items.push_back(texte.substr(d, espace == std::u16string_view::npos ? espace : espace - d));

@@ -98,7 +98,8 @@ std::optional<int> execute_sans_qt(int argc, char** argv) {
     if (!reglages || reglages->afficher_ligne_commande != 0) {
         return std::nullopt;
     }
-    if (!ecrit_tout(STDOUT_FILENO, octets_resultats(transcrit_ligne_commande(ligne.items, *forme), true))) {
+    if (!ecrit_resultats(ligne.items, *forme,
+                         [](std::string_view octets) { return ecrit_tout(STDOUT_FILENO, octets); })) {
         sortie_standard_sans_lecteur();
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace veldarix::instantane {
 namespace {
@@ -133,19 +134,28 @@ void ajoute_points_de_code(std::u16string& unites, std::u32string_view points) {
     unites.resize(static_cast<std::size_t>(unite - unites.data()));
 }
 
+// Where the results go as they are made: pieces of UTF-16 text, each whole characters.
+class destination_resultats {
+  public:
+    virtual void ajoute(std::u16string_view morceau) = 0;
+
+  protected:
+    ~destination_resultats() = default;
+};
+
 // The results of the items, one per item, separated by the line end. One transcriber, one datum
-// buffer and one growing buffer of the results serve every item: an item costs little more than its
+// buffer and one buffer of the result serve every item: an item costs little more than its
 // transcription.
-std::u16string transcrit_donnees(std::span<const std::u16string_view> donnees,
-                                 const serveur::parametre_transcription& parametre,
-                                 std::u16string_view fin_ligne) {
+void transcrit_donnees(std::span<const std::u16string_view> donnees,
+                       const serveur::parametre_transcription& parametre, std::u16string_view fin_ligne,
+                       destination_resultats& destination) {
     veldarix::classe_objet_transcripteur transcripteur;
     serveur::applique_parametre(parametre, transcripteur);
     veldarix::texte lue;
-    std::u16string resultats;
+    std::u16string resultat;
     for (std::size_t i = 0; i < donnees.size(); ++i) {
         if (i > 0) {
-            resultats += fin_ligne;
+            destination.ajoute(fin_ligne);
         }
         const std::u16string_view donnee = donnees[i];
         if (donnee.empty() || donnee == u"§") {
@@ -157,10 +167,127 @@ std::u16string transcrit_donnees(std::span<const std::u16string_view> donnees,
             lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
         }
         transcripteur.transcrit(lue);
-        ajoute_points_de_code(resultats, transcripteur.retour_chaine_resultat);
+        resultat.clear();
+        ajoute_points_de_code(resultat, transcripteur.retour_chaine_resultat);
+        destination.ajoute(resultat);
     }
-    return resultats;
 }
+
+// A command line read: where its results go and what they are made of.
+struct ligne_lue {
+    encodage e = encodage::utf8;
+    std::int64_t code_bom = 0;
+    erreur_ligne_commande erreur = erreur_ligne_commande::aucune;
+    std::u16string_view fin_ligne = u"\n";
+    std::optional<serveur::parametre_transcription> parametre;
+    std::span<const std::u16string_view> donnees;
+};
+
+ligne_lue lit_ligne(std::span<const std::u16string_view> items, const forme_instantanee& forme) {
+    ligne_lue l;
+    const std::size_t p = forme.position_parametre;
+    l.erreur = forme.nombre_invalide ? erreur_ligne_commande::nombre : erreur_ligne_commande::aucune;
+    const bool avec_codes = forme.sortie != sortie_instantanee::presse_papier;
+    if (avec_codes && l.erreur == erreur_ligne_commande::aucune) {
+        const auto code = cherche_code(codes_encodage, items[p - 2]);
+        if (code == codes_encodage.end()) {
+            l.erreur = erreur_ligne_commande::encodage;
+        } else {
+            l.e = code->e;
+            l.code_bom = code->code_bom;
+        }
+    }
+    if (avec_codes && l.erreur == erreur_ligne_commande::aucune) {
+        const auto code = cherche_code(codes_fin_ligne, items[p - 1]);
+        // An 8-bit encoding has no byte for U+2028 or U+2029: the client could not split the lines.
+        const bool huit_bits = l.e == encodage::mac_roman || l.e == encodage::windows_latin_1;
+        if (code == codes_fin_ligne.end() || (huit_bits && code->fin[0] > 0xFF)) {
+            l.erreur = erreur_ligne_commande::fin_ligne;
+        } else {
+            l.fin_ligne = code->fin;
+        }
+    }
+    if (l.erreur == erreur_ligne_commande::aucune) {
+        std::u32string points;
+        lit_points_de_code(items[p], points);
+        l.parametre = serveur::accepte_parametre(points, serveur::regle_parametre::ligne_commande);
+        if (!l.parametre) {
+            l.erreur = erreur_ligne_commande::parametre;
+        }
+    }
+    if (l.erreur == erreur_ligne_commande::nombre || l.erreur == erreur_ligne_commande::encodage) {
+        l.e = encodage::utf8;
+        l.code_bom = 0;
+    }
+    if (l.erreur != erreur_ligne_commande::nombre) {
+        l.donnees = items.subspan(std::min(p + 1, items.size()));
+    }
+    return l;
+}
+
+// The results of the line read, or the report of its fault.
+void produit_resultats(const ligne_lue& l, destination_resultats& destination) {
+    switch (l.erreur) {
+    case erreur_ligne_commande::nombre:
+    case erreur_ligne_commande::encodage:
+    case erreur_ligne_commande::fin_ligne:
+        destination.ajoute(texte_erreur(l.erreur));
+        break;
+    case erreur_ligne_commande::parametre: {
+        const std::u16string ligne = texte_erreur(l.erreur);
+        for (std::size_t i = 0; i < std::max<std::size_t>(l.donnees.size(), 1); ++i) {
+            if (i > 0) {
+                destination.ajoute(l.fin_ligne);
+            }
+            destination.ajoute(ligne);
+        }
+        break;
+    }
+    case erreur_ligne_commande::aucune:
+        transcrit_donnees(l.donnees, *l.parametre, l.fin_ligne, destination);
+        break;
+    }
+}
+
+class destination_texte final : public destination_resultats {
+  public:
+    explicit destination_texte(std::u16string& texte) : texte_(texte) {}
+    void ajoute(std::u16string_view morceau) override { texte_ += morceau; }
+
+  private:
+    std::u16string& texte_;
+};
+
+// The bytes encoded as the pieces come and handed over to ecrit by blocks; once ecrit failed, the
+// rest is dropped.
+class destination_octets final : public destination_resultats {
+  public:
+    destination_octets(encodage e, const std::function<bool(std::string_view)>& ecrit)
+        : e_(e), ecrit_(ecrit) {
+        tampon_.reserve(taille_bloc + 64);
+    }
+    void ajoute_octets(std::string_view octets) { tampon_ += octets; }
+    void ajoute(std::u16string_view morceau) override {
+        codage::ajoute_encode(tampon_, morceau, e_);
+        if (tampon_.size() >= taille_bloc) {
+            vide();
+        }
+    }
+    bool vide() {
+        if (reussi_ && !tampon_.empty()) {
+            reussi_ = ecrit_(tampon_);
+        }
+        tampon_.clear();
+        return reussi_;
+    }
+
+  private:
+    static constexpr std::size_t taille_bloc = 64 * 1024;
+    encodage e_;
+    const std::function<bool(std::string_view)>& ecrit_;
+    std::string tampon_;
+    bool reussi_ = true;
+};
 
 } // namespace
 
@@ -182,69 +309,20 @@ std::optional<forme_instantanee> forme_instantanee_de(std::span<const std::u16st
 
 resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_view> items,
                                                const forme_instantanee& forme) {
-    resultats_instantanes r;
-    const std::size_t p = forme.position_parametre;
-    erreur_ligne_commande erreur =
-        forme.nombre_invalide ? erreur_ligne_commande::nombre : erreur_ligne_commande::aucune;
-    std::u16string_view fin_ligne = u"\n";
-    const bool avec_codes = forme.sortie != sortie_instantanee::presse_papier;
-    if (avec_codes && erreur == erreur_ligne_commande::aucune) {
-        const auto code = cherche_code(codes_encodage, items[p - 2]);
-        if (code == codes_encodage.end()) {
-            erreur = erreur_ligne_commande::encodage;
-        } else {
-            r.encodage = code->e;
-            r.code_bom = code->code_bom;
-        }
-    }
-    if (avec_codes && erreur == erreur_ligne_commande::aucune) {
-        const auto code = cherche_code(codes_fin_ligne, items[p - 1]);
-        // An 8-bit encoding has no byte for U+2028 or U+2029: the client could not split the lines.
-        const bool huit_bits = r.encodage == encodage::mac_roman || r.encodage == encodage::windows_latin_1;
-        if (code == codes_fin_ligne.end() || (huit_bits && code->fin[0] > 0xFF)) {
-            erreur = erreur_ligne_commande::fin_ligne;
-        } else {
-            fin_ligne = code->fin;
-        }
-    }
-    std::optional<serveur::parametre_transcription> parametre;
-    if (erreur == erreur_ligne_commande::aucune) {
-        std::u32string points;
-        lit_points_de_code(items[p], points);
-        parametre = serveur::accepte_parametre(points, serveur::regle_parametre::ligne_commande);
-        if (!parametre) {
-            erreur = erreur_ligne_commande::parametre;
-        }
-    }
-
-    const auto donnees = erreur == erreur_ligne_commande::nombre
-                             ? std::span<const std::u16string_view>()
-                             : items.subspan(std::min(p + 1, items.size()));
-    switch (erreur) {
-    case erreur_ligne_commande::nombre:
-    case erreur_ligne_commande::encodage:
-        r.encodage = encodage::utf8;
-        r.code_bom = 0;
-        r.texte = texte_erreur(erreur);
-        break;
-    case erreur_ligne_commande::fin_ligne:
-        r.texte = texte_erreur(erreur);
-        break;
-    case erreur_ligne_commande::parametre: {
-        const std::u16string ligne = texte_erreur(erreur);
-        for (std::size_t i = 0; i < std::max<std::size_t>(donnees.size(), 1); ++i) {
-            if (i > 0) {
-                r.texte += fin_ligne;
-            }
-            r.texte += ligne;
-        }
-        break;
-    }
-    case erreur_ligne_commande::aucune:
-        r.texte = transcrit_donnees(donnees, *parametre, fin_ligne);
-        break;
-    }
+    const ligne_lue l = lit_ligne(items, forme);
+    resultats_instantanes r{l.e, l.code_bom, {}};
+    destination_texte destination(r.texte);
+    produit_resultats(l, destination);
     return r;
+}
+
+bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_instantanee& forme,
+                     const std::function<bool(std::string_view)>& ecrit) {
+    const ligne_lue l = lit_ligne(items, forme);
+    destination_octets destination(l.e, ecrit);
+    destination.ajoute_octets(codage::marque_ordre_octets(l.code_bom));
+    produit_resultats(l, destination);
+    return destination.vide();
 }
 
 std::string octets_resultats(const resultats_instantanes& resultats, bool avec_marque) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,12 @@ struct resultats_instantanes {
 // encoding, the line end or the parameter) gives its report in place of the results.
 resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_view> items,
                                                const forme_instantanee& forme);
+
+// The same results as bytes in their encoding, preceded by their mark, handed to ecrit as they are made
+// by blocks of some ten thousand bytes: a long command line never holds all its results at once. False
+// when ecrit failed (it is not called again).
+bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_instantanee& forme,
+                     const std::function<bool(std::string_view)>& ecrit);
 
 // The bytes of the results in their encoding, preceded by their mark when avec_marque.
 std::string octets_resultats(const resultats_instantanes& resultats, bool avec_marque);

@@ -131,7 +131,7 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
     }
     regard vu = regarde(chemin);
     if (!vu.existe) {
-        if (cree_dossier_partage(chemin)) {
+        if (cree_dossier_partage(chemin, mode_dossier_ouvert)) {
             vu = regarde(chemin);
         } else {
             definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
@@ -186,7 +186,7 @@ QString serveur_fi_dossier(mode_localisation mode) {
             return {};
         }
         // The parent is shared with other programs: it is never changed here.
-        if (!QDir().mkpath(parent) || !cree_dossier_partage(chemin)) {
+        if (!QDir().mkpath(parent) || !cree_dossier_partage(chemin, mode_dossier_depot)) {
             if (mode == mode_localisation::traite) {
                 definit_serveur_erreur_dossier(texte_creation(t, parent));
             }
@@ -224,7 +224,7 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         if (mode == mode_localisation::scan) {
             return {};
         }
-        if (!cree_dossier_partage(chemin)) {
+        if (!cree_dossier_partage(chemin, mode_dossier_depot)) {
             if (mode != mode_localisation::open) {
                 definit_serveur_erreur_sous_dossier(texte_creation(t, chemin));
             }
@@ -264,8 +264,30 @@ QString serveur_alias_sur_le_chemin_des_instructions() {
                : QString();
 }
 
+QString serveur_dossier_principal_disparu() {
+    const QString parent = dossier_documents_partages();
+    if (parent.isEmpty()) {
+        return {};
+    }
+    const QString principal = QDir(parent).filePath(textes_principal().nom);
+    if (regarde(principal).existe) {
+        return {};
+    }
+    return texte("Le dossier principal du serveur a été supprimé\u00A0:\n«\u00A0") +
+           QDir::toNativeSeparators(principal) +
+           texte("\u00A0»\nLe serveur en scrutation ne le recrée pas\u00A0: il attend qu'il soit recréé, au "
+                 "prochain lancement de Veldarix ou par «\u00A0Ouvrir les dossiers du serveur\u00A0».");
+}
+
 QString serveur_fi_dossier_resultats(mode_localisation mode) {
     return dossier_ecriture(mode, textes_resultats());
+}
+
+QString chemin_prevu_resultats() {
+    const QString parent = dossier_documents_partages();
+    return parent.isEmpty()
+               ? QString()
+               : QDir(QDir(parent).filePath(textes_principal().nom)).filePath(textes_resultats().nom);
 }
 
 QString serveur_fi_dossier_erreurs(mode_localisation mode) {

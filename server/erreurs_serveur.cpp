@@ -129,6 +129,10 @@ void serveur_journalise(const QString& message) {
     }
 }
 
+void serveur_consigne(const QString& message) {
+    depose(horodate(message));
+}
+
 void serveur_erreur_affiche_si_non_vierge(const QString& texte) {
     if (!texte.isEmpty()) {
         evenements().affiche_erreur(texte);

@@ -33,6 +33,8 @@ QString raisons_potentielles();
 // Logs a notice of the server whatever the report type (a stamped entry in the deposit file), and
 // shows it unless errors are to be logged only. Any thread.
 void serveur_journalise(const QString& message);
+// Logs it the same way without showing it.
+void serveur_consigne(const QString& message);
 
 // Shows a non-empty text: a stamped entry in the error list, any other in the single error window.
 void serveur_erreur_affiche_si_non_vierge(const QString& texte);

@@ -13,7 +13,7 @@ namespace veldarix::serveur {
 namespace {
 
 int cree_exclusivement(const QByteArray& chemin) {
-    return ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ int cree_fichier_partage(const QByteArray& chemin) {
         }
         descripteur = cree_exclusivement(chemin);
     }
-    if (descripteur >= 0 && ::fchmod(descripteur, 0666) != 0) {
+    if (descripteur >= 0 && ::fchmod(descripteur, 0644) != 0) {
         ::close(descripteur);
         return -1;
     }
@@ -58,20 +58,26 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     return ::close(descripteur) == 0 && reussi;
 }
 
-bool cree_dossier_partage(const QString& chemin) {
+bool cree_dossier_partage(const QString& chemin, mode_t mode) {
     const QByteArray nom = QFile::encodeName(chemin);
-    if (::mkdir(nom.constData(), 0777) != 0) {
+    if (::mkdir(nom.constData(), 0700) != 0) {
         return false;
     }
-    return ouvre_permissions(chemin);
+    // The folder just made, never what may have taken its name meanwhile.
+    const int descripteur = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descripteur < 0) {
+        return false;
+    }
+    const bool reussi = ::fchmod(descripteur, mode) == 0;
+    ::close(descripteur);
+    return reussi;
 }
 
-bool ouvre_permissions(const QString& chemin) {
+bool ferme_aux_autres(const QString& chemin) {
     const QByteArray nom = QFile::encodeName(chemin);
-    // Most often they are open already (a file this program created): one look, without opening it.
+    // Most often it has it already (a file this program created): one look, without opening it.
     struct stat vu {};
-    if (::lstat(nom.constData(), &vu) == 0 && ((S_ISREG(vu.st_mode) && (vu.st_mode & 07777) == 0666) ||
-                                               (S_ISDIR(vu.st_mode) && (vu.st_mode & 07777) == 0777))) {
+    if (::lstat(nom.constData(), &vu) == 0 && S_ISREG(vu.st_mode) && (vu.st_mode & 07777) == 0644) {
         return true;
     }
     // Never blocks, should a pipe have taken the name meanwhile.
@@ -80,10 +86,8 @@ bool ouvre_permissions(const QString& chemin) {
         return false;
     }
     struct stat etat {};
-    bool reussi = ::fstat(descripteur, &etat) == 0;
-    if (reussi) {
-        reussi = ::fchmod(descripteur, S_ISDIR(etat.st_mode) ? 0777 : 0666) == 0;
-    }
+    const bool reussi =
+        ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) && ::fchmod(descripteur, 0644) == 0;
     ::close(descripteur);
     return reussi;
 }

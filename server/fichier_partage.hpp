@@ -1,16 +1,20 @@
 #pragma once
-// Files and folders that other programs and users read and write (everything in the server
-// folder): files 0666 and folders 0777, but created without ever following a symbolic link.
+// Files and folders of the server folder, which every account's client programs use: the folders
+// stay open to all (the main folder and Instructions with the sticky bit, so that only a file's
+// owner or the folder's owner renames or deletes a file there), and the files only the server
+// writes are 0644, so that no other account can change what a client reads. Nothing is created
+// through a symbolic link.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <sys/types.h>
 
 namespace veldarix::serveur {
 
 // Creates the file exclusively without following links, removing first whatever bore the name, and
-// sets 0666 on the descriptor: the descriptor, open for writing, or -1.
+// sets 0644 on the descriptor: the descriptor, open for writing, or -1.
 int cree_fichier_partage(const QByteArray& chemin);
 
 // Writes every byte; false on a failure.
@@ -20,11 +24,18 @@ bool ecrit_tout(int descripteur, const char* octets, std::size_t taille);
 // partial file may remain).
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
 
-// Creates the folder (its parent must exist) and sets 0777; false when it cannot.
-bool cree_dossier_partage(const QString& chemin);
+// Modes of the server's folders: the main folder and Instructions, where several accounts drop
+// files beside the server's own, keep the sticky bit; Results and Errors let every client remove its
+// answers and refused files.
+inline constexpr mode_t mode_dossier_depot = 01777;
+inline constexpr mode_t mode_dossier_ouvert = 0777;
 
-// Sets 0666 on a file or 0777 on a folder, refusing a symbolic link.
-bool ouvre_permissions(const QString& chemin);
+// Creates the folder (its parent must exist) with that mode, set on the descriptor whatever the
+// umask; false when it cannot.
+bool cree_dossier_partage(const QString& chemin, mode_t mode);
+
+// Sets 0644 on a regular file, refusing a symbolic link.
+bool ferme_aux_autres(const QString& chemin);
 
 bool est_lien_symbolique(const QString& chemin);
 

@@ -10,7 +10,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 
 namespace veldarix::serveur {
 namespace {
@@ -35,17 +34,12 @@ bool lit_lignes(const QString& chemin, QStringList& lignes) {
 
 } // namespace
 
-journal_erreurs::journal_erreurs(mesure mesure_texte, double largeur_colonne)
-    : mesure_(std::move(mesure_texte)), largeur_colonne_(largeur_colonne) {}
-
-double journal_erreurs::ajoute(const QString& ligne) {
-    const bool horodatage = ligne.startsWith(u'@');
-    if (horodatage) {
+void journal_erreurs::ajoute(const QString& ligne) {
+    if (ligne.startsWith(u'@')) {
         lignes_.push_back({ligne.mid(1), ++nb_erreurs_});
     } else {
         lignes_.push_back({ligne, 0});
     }
-    return mesure_ && !ligne.isEmpty() ? mesure_(ligne, horodatage) : 0;
 }
 
 void journal_erreurs::lb_erreurs_maj_demande() {
@@ -62,13 +56,12 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
     if (depot.isEmpty() || memo.isEmpty()) {
         return false;
     }
-    double plus_large = 0;
     bool ajoute_jusqu_au_bout = false;
     if (!listbox_initialisee_) {
         QStringList lignes;
         if (lit_lignes(memo, lignes)) {
             for (const QString& ligne : lignes) {
-                plus_large = std::max(plus_large, ajoute(ligne));
+                ajoute(ligne);
             }
             ajoute_jusqu_au_bout = true;
         }
@@ -80,7 +73,7 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
         if (journal.open(QIODevice::WriteOnly | QIODevice::Append)) {
             QByteArray octets;
             for (const QString& ligne : deposees) {
-                plus_large = std::max(plus_large, ajoute(ligne));
+                ajoute(ligne);
                 octets += (ligne + bibliotheque::eol(1)).toUtf8();
             }
             // The deposit is deleted only once every line is in the log.
@@ -90,9 +83,6 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
                 ajoute_jusqu_au_bout = true;
             }
         }
-    }
-    if (plus_large > 0) {
-        largeur_colonne_ = std::max(largeur_colonne_, std::floor(plus_large + 20));
     }
     return ajoute_jusqu_au_bout;
 }
@@ -107,7 +97,6 @@ void journal_erreurs::supprime_erreurs() {
         }
     }
     lignes_.clear();
-    largeur_colonne_ = 0;
     nb_erreurs_ = 0;
 }
 

@@ -7,7 +7,6 @@
 #include <QVector>
 
 #include <cstdint>
-#include <functional>
 
 namespace veldarix::serveur {
 
@@ -19,10 +18,6 @@ struct ligne_journal {
 
 class journal_erreurs {
   public:
-    // Measures a row's text in the list's font (bold for stamp lines); pixels.
-    using mesure = std::function<double(const QString& texte, bool gras)>;
-    explicit journal_erreurs(mesure mesure_texte = {}, double largeur_colonne = 600);
-
     // One attempt at the deposit mutex; merges when it is had. Main thread.
     void lb_erreurs_maj_demande();
     // Loads the log once, then merges the deposit file into the log and the list. The caller
@@ -36,13 +31,9 @@ class journal_erreurs {
 
     const QVector<ligne_journal>& lignes() const { return lignes_; }
     std::int64_t nb_erreurs() const { return nb_erreurs_; }
-    // 0 once the clear has removed the width.
-    double largeur_colonne() const { return largeur_colonne_; }
 
   private:
-    double ajoute(const QString& ligne);
-    mesure mesure_;
-    double largeur_colonne_;
+    void ajoute(const QString& ligne);
     QVector<ligne_journal> lignes_;
     std::int64_t nb_erreurs_ = 0;
     bool listbox_initialisee_ = false;

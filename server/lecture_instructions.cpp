@@ -53,7 +53,13 @@ bool lecteur_instructions::remplit() {
     tampon_.erase(0, position_);
     position_ = 0;
     const std::size_t avant = tampon_.size();
-    tampon_.resize(std::max(taille_tampon, avant + taille_premiers_octets));
+    // A block, but no more than what the size at opening leaves to read and one byte, which tells
+    // whether the file grew since: most requests are small.
+    const std::uint64_t attendus = taille_ > octets_lus_ ? taille_ - octets_lus_ : 0;
+    const std::size_t bloc = std::max(taille_tampon, avant + taille_premiers_octets) - avant;
+    tampon_.resize(avant + (attendus == 0
+                                ? bloc
+                                : static_cast<std::size_t>(std::min<std::uint64_t>(bloc, attendus + 1))));
     ssize_t lus = 0;
     do {
         lus = ::read(descripteur_, tampon_.data() + avant, tampon_.size() - avant);

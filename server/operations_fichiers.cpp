@@ -96,13 +96,14 @@ bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
     return serveur_multi_delete(QFile::encodeName(fichier), budget_ms);
 }
 
-bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms) {
+bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms,
+                          droits_fichier droits) {
     const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
     const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
         return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
     });
-    if (reussi) {
-        ouvre_permissions(destination);
+    if (reussi && droits == droits_fichier::a_fixer) {
+        ferme_aux_autres(destination);
     }
     return reussi;
 }

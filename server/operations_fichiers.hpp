@@ -17,17 +17,20 @@ QByteArray marque_ordre_octets(std::int64_t code_bom);
 // True once the file is gone (or was never there).
 bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms);
 bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms);
-// Renames within the file's folder; the renamed file gets 0666.
-bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms);
+// Renames within the file's folder; the renamed file gets 0644, unless it is known to have them
+// already (a file that serveur_multi_cree made).
+enum class droits_fichier { a_fixer, deja_fixes };
+bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms,
+                          droits_fichier droits = droits_fichier::a_fixer);
 // Moves into the folder; true once there, or when the file was gone.
 bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);
 // Moves to the destination path (replacing what is there); true once there, or when the file was gone.
 bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms);
 // Moves to the user's trash under a name of its own.
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
-// Creates or replaces the file (0666, links never followed): its descriptor, open for writing, or -1.
+// Creates or replaces the file (0644, links never followed): its descriptor, open for writing, or -1.
 int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms);
-// Creates or replaces the file (0666, links never followed) with the mark and the encoded text.
+// Creates or replaces the file (0644, links never followed) with the mark and the encoded text.
 bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
                          std::int64_t budget_ms);
 

@@ -6,21 +6,21 @@
 #include "server/fichier_partage.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/reclamation.hpp"
+#include "server/regard_fichier.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
 
 #include <QFile>
+#include <QSet>
 
 #include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <mutex>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -51,37 +51,15 @@ QString message_fichier_verrouille(const QString& nom) {
                "fichier manuellement\u00A0!");
 }
 
-// A locked file: immutable or append-only, so the server can neither remove nor move it.
-bool est_verrouille(const QByteArray& chemin) {
-    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descripteur < 0) {
-        return false;
-    }
-    int attributs = 0;
-    const bool lu = ::ioctl(descripteur, FS_IOC_GETFLAGS, &attributs) == 0;
-    ::close(descripteur);
-    return lu && (attributs & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
-}
+// The names of the folder as the file system holds them (any bytes but "/"), with the type of file
+// the listing gives (DT_UNKNOWN where the file system does not say).
+struct entree {
+    QByteArray nom;
+    unsigned char type;
+};
 
-// Up to the first eight bytes of a regular file, read without waiting and without following a link.
-QByteArray huit_premiers_octets(const QByteArray& chemin) {
-    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descripteur < 0) {
-        return {};
-    }
-    QByteArray octets(8, '\0');
-    struct stat etat {};
-    const ssize_t lus = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)
-                            ? ::read(descripteur, octets.data(), 8)
-                            : -1;
-    ::close(descripteur);
-    octets.resize(lus > 0 ? lus : 0);
-    return octets;
-}
-
-// The names of the folder as the file system holds them (any bytes but "/").
-std::vector<QByteArray> liste(const QByteArray& dossier) {
-    std::vector<QByteArray> noms;
+std::vector<entree> liste(const QByteArray& dossier) {
+    std::vector<entree> noms;
     const int descripteur = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     DIR* flux = descripteur >= 0 ? ::fdopendir(descripteur) : nullptr;
     if (flux == nullptr) {
@@ -92,7 +70,7 @@ std::vector<QByteArray> liste(const QByteArray& dossier) {
     }
     while (const dirent* entree = ::readdir(flux)) {
         if (std::strcmp(entree->d_name, ".") != 0 && std::strcmp(entree->d_name, "..") != 0) {
-            noms.emplace_back(entree->d_name);
+            noms.push_back({QByteArray(entree->d_name), entree->d_type});
         }
     }
     ::closedir(flux);
@@ -132,28 +110,37 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
         veille_.surveille({});
-        // A missing folder is only waited for; a link in its place is said once.
+        // A missing folder is only waited for; a link in its place is said once, and so is a server
+        // folder deleted while the server runs.
         if (const QString alias = serveur_alias_sur_le_chemin_des_instructions();
             !alias.isEmpty() && !std::exchange(alias_signale_, true)) {
             serveur_journalise(alias);
         }
+        signale_disparition();
         return std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
                                                                                                      : 100);
     }
     alias_signale_ = false;
+    principal_vu_ = true;
+    disparition_signalee_ = false;
     const QByteArray dossier = QFile::encodeName(instructions);
     veille_.surveille(dossier);
     veille_.lit_evenements();
-    const std::vector<QByteArray> noms = liste(dossier);
-    veille_.garde_seulement(noms);
+    const std::vector<entree> entrees = liste(dossier);
+    QSet<QByteArray> presents;
+    presents.reserve(static_cast<qsizetype>(entrees.size()));
+    for (const entree& e : entrees) {
+        presents.insert(e.nom);
+    }
+    veille_.garde_seulement(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     for (const bool reclames : {true, false}) {
-        for (const QByteArray& nom : noms) {
+        for (const auto& [nom, type] : entrees) {
             if (lit_nom_de_travail(nom).has_value() != reclames ||
                 (!reclames && (nom.startsWith('.') || nom.startsWith('_')))) {
                 continue;
             }
-            examine(dossier, nom);
+            examine(dossier, nom, type);
             if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
                 return std::chrono::milliseconds(0);
             }
@@ -163,40 +150,52 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
                     std::chrono::milliseconds(1));
 }
 
-void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
-    const QByteArray chemin = dossier + '/' + nom;
-    struct stat etat {};
-    // Gone, or a folder: folders are never moved nor reported.
-    if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
-        return;
+bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat,
+                        bool reclame) {
+    if (!S_ISREG(etat.st_mode)) {
+        return true; // links, pipes and devices go to Errors
     }
-    const bool regulier = S_ISREG(etat.st_mode);
-    if (regulier && !veille_.pret(nom, etat, horloge::now(), prochain_regard_)) {
+    if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
+                      [&regard] { return regard.ouvert_en_ecriture(); })) {
+        return false;
+    }
+    // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
+    return reclame || (etat.st_size != 0 && regard.huit_premiers_octets() != QByteArray(8, '\0'));
+}
+
+void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type) {
+    const QByteArray chemin = dossier + '/' + nom;
+    regard_fichier regard(chemin);
+    struct stat etat {};
+    // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
+    // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
+    // folders are never moved nor reported.
+    if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
+        etat = *ouvert;
+    } else if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
     const auto travail = lit_nom_de_travail(nom);
-    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true};
+    if (!a_lire(nom, regard, etat, travail.has_value())) {
+        return;
+    }
+    fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true, &regard};
     if (travail && travail->etat == etat_reclame::repondu) {
         rapporte(serveur_acheve_fi_repondu(fichier));
         return;
     }
     if (!travail) {
-        if (regulier) {
-            // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-            if (etat.st_size == 0 || huit_premiers_octets(chemin) == QByteArray(8, '\0')) {
-                return;
-            }
-            if (est_verrouille(chemin)) {
-                serveur_en_erreur_bloquante = true;
-                rapporte(message_fichier_verrouille(nom_affichable(nom)));
-                return;
-            }
-        }
         // Claimed before it is read: the client may reuse its name at once (aliases too, which
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
         if (!reclame_sous) {
-            return; // gone, or a claimed file of that name still waits: a later pass
+            // A locked file can be neither renamed nor removed: it blocks the server. Otherwise it is
+            // gone, or a claimed file of that name still waits: a later pass.
+            if (S_ISREG(etat.st_mode) && regard.verrouille()) {
+                serveur_en_erreur_bloquante = true;
+                rapporte(message_fichier_verrouille(nom_affichable(nom)));
+            }
+            return;
         }
         fichier.chemin = *reclame_sous;
     }
@@ -208,6 +207,16 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom) {
         veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
     }
     rapporte(issue.rapport);
+}
+
+void scrutateur::signale_disparition() {
+    const QString disparu = serveur_dossier_principal_disparu();
+    if (disparu.isEmpty()) {
+        principal_vu_ = true;
+        disparition_signalee_ = false;
+    } else if (principal_vu_ && !std::exchange(disparition_signalee_, true)) {
+        serveur_journalise(disparu);
+    }
 }
 
 void scrutateur::rapporte(const QString& texte) {
@@ -260,7 +269,7 @@ void scrutateur::obeit_aux_instructions_internes() {
     const QByteArray chemin = QFile::encodeName(instructions) + '/' + nom;
     struct stat etat {};
     if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
-        huit_premiers_octets(chemin) != "Veldarix") {
+        regard_fichier(chemin).huit_premiers_octets() != "Veldarix") {
         return;
     }
     if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {

@@ -3,12 +3,14 @@
 // to the engine, once the file is complete and after claiming it. One thread per process, started
 // once.
 
+#include "server/regard_fichier.hpp"
 #include "server/veille_instructions.hpp"
 
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace veldarix::serveur {
 
@@ -42,14 +44,22 @@ class scrutateur {
     static constexpr std::chrono::milliseconds intervalle_reessai{2000};
 
   private:
-    void examine(const QByteArray& dossier, const QByteArray& nom);
+    // `type`: the file's type as the listing says it (a dirent DT_ value).
+    void examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type);
+    // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
+    // client's file not claimed yet, begun.
+    bool a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
+    // Says once that the server folder, seen before, is gone.
+    void signale_disparition();
     void obeit_aux_instructions_internes();
     void reessaie_apres_blocage();
 
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
+    bool principal_vu_ = false;
+    bool disparition_signalee_ = false;
     // While the same obstacle keeps blocking a retry, its report is not repeated.
     bool en_reessai_ = false;
     QString rapport_du_blocage_;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -25,7 +26,9 @@ namespace {
 std::mutex verrou_descripteur;
 int descripteur_session = -1;
 
-// Opens (creating it 0666 for every user's instances) the lock file without following a link.
+// Opens the lock file without following a link, creating it 0666 for every account's servers. An
+// exclusive lock asks for write access on a network file system; a lock file that grants only
+// reading still serves elsewhere. Only a regular file is kept.
 int ouvre_verrou() {
     const QString chemin = chemin_verrou_session();
     QDir().mkpath(QFileInfo(chemin).path());
@@ -35,7 +38,16 @@ int ouvre_verrou() {
         ::fchmod(descripteur, 0666);
         return descripteur;
     }
-    return ::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    descripteur = ::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0 && errno == EACCES) {
+        descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    struct stat etat {};
+    if (descripteur >= 0 && (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode))) {
+        ::close(descripteur);
+        return -1;
+    }
+    return descripteur;
 }
 
 bool verrouille(int descripteur) {
@@ -46,6 +58,31 @@ bool verrouille(int descripteur) {
 
 QString chemin_verrou_session() {
     return QDir(dossier_documents_partages()).filePath(".org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+}
+
+QString serveur_obstacle_session() {
+    const int descripteur = ouvre_verrou();
+    if (descripteur >= 0) {
+        ::close(descripteur);
+        return {};
+    }
+    const QString chemin = chemin_verrou_session();
+    struct stat etat {};
+    QString quoi = QStringLiteral("n'a pas pu être ouvert ni créé");
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) == 0) {
+        if (S_ISLNK(etat.st_mode)) {
+            quoi = QStringLiteral("est un lien symbolique, que Veldarix ne suit pas");
+        } else if (!S_ISREG(etat.st_mode)) {
+            quoi = QStringLiteral("n'est pas un fichier ordinaire");
+        } else if (etat.st_uid != ::geteuid()) {
+            quoi = QStringLiteral("appartient à un autre compte (uid %1), qui seul peut l'ouvrir")
+                       .arg(etat.st_uid);
+        }
+    }
+    return QStringLiteral(
+               "Le fichier verrou de la session serveur «\u00A0%1\u00A0» %2\u00A0; aucun serveur Veldarix "
+               "ne peut démarrer sur ce dossier serveur tant que ce fichier n'est pas supprimé.")
+        .arg(QDir::toNativeSeparators(chemin), quoi);
 }
 
 bool serveur_mutex_session_permanente(std::int64_t operation) {
@@ -126,24 +163,70 @@ std::optional<ordre_interne> lit_ordre_interne(std::string_view mot) {
     return std::nullopt;
 }
 
-bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode) {
+namespace {
+
+// An order of this user's that the server has not read yet: the one thing worth waiting for.
+bool ordre_en_attente(const QByteArray& chemin) {
+    struct stat etat {};
+    return ::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid();
+}
+
+// What holds the name of an order file, as a clause that follows the name.
+QString obstacle_ordre(const QByteArray& chemin) {
+    struct stat etat {};
+    if (::lstat(chemin.constData(), &etat) != 0) {
+        return QStringLiteral("n'a pas pu être écrit");
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        return QStringLiteral("est pris par un dossier");
+    }
+    if (etat.st_uid != ::geteuid()) {
+        return QStringLiteral("est pris par un fichier d'un autre compte (uid %1)").arg(etat.st_uid);
+    }
+    if (S_ISREG(etat.st_mode)) {
+        return QStringLiteral("est pris par un ordre précédent, que le serveur n'a pas lu");
+    }
+    return QStringLiteral("est pris par un fichier spécial");
+}
+
+bool echec(QString* pourquoi, const QString& texte) {
+    if (pourquoi != nullptr) {
+        *pourquoi = texte;
+    }
+    return false;
+}
+
+bool echec_sur(QString* pourquoi, const QByteArray& chemin) {
+    return echec(pourquoi,
+                 QStringLiteral("le nom «\u00A0%1\u00A0» %2.")
+                     .arg(QDir::toNativeSeparators(QFile::decodeName(chemin)), obstacle_ordre(chemin)));
+}
+
+} // namespace
+
+bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
+                                         QString* pourquoi) {
     const QString instructions = serveur_fi_dossier_instructions(mode);
     if (instructions.isEmpty()) {
-        return false;
+        const QString raison = serveur_erreur_sous_dossier().isEmpty() ? serveur_erreur_dossier()
+                                                                       : serveur_erreur_sous_dossier();
+        return echec(pourquoi, raison.isEmpty()
+                                   ? QStringLiteral("le dossier des instructions est inutilisable.")
+                                   : raison);
     }
     const QDir dossier(instructions);
     const QString temporaire = dossier.filePath(nom_instruction_interne_temporaire);
-    if (!ecrit_fichier_partage(temporaire, contenu)) {
-        return false;
-    }
     const QByteArray source = QFile::encodeName(temporaire);
+    if (!ecrit_fichier_partage(temporaire, contenu)) {
+        return echec_sur(pourquoi, source);
+    }
     const QByteArray destination = QFile::encodeName(dossier.filePath(nom_instruction_interne));
     // An order still waiting is the server's to read: wait for it rather than replace it.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!renomme_sans_remplacer(source, destination)) {
-        if (errno != EEXIST || std::chrono::steady_clock::now() > limite) {
+        if (errno != EEXIST || !ordre_en_attente(destination) || std::chrono::steady_clock::now() > limite) {
             ::unlink(source.constData());
-            return false;
+            return echec_sur(pourquoi, destination);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -17,8 +17,12 @@ enum operation_session : std::int64_t { session_prend = 0, session_teste = 1, se
 QString chemin_verrou_session();
 
 // 0 take: true when this process holds the session afterwards; 1 test: true when another process
-// holds it; 2 release: true. Any other operation: false.
+// holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
+
+// Why the session lock file cannot be used (another account's file that this user cannot open, a
+// link, a folder...), with its path; an empty text when it can, whether a server holds it or not.
+QString serveur_obstacle_session();
 
 enum class mode_localisation;
 
@@ -37,9 +41,10 @@ QByteArray instruction_interne(ordre_interne ordre, const QString& argument = {}
 // The order named by four letters read from a file; none for any other word.
 std::optional<ordre_interne> lit_ordre_interne(std::string_view mot);
 
-// Writes the order under its temporary name, then gives it the final name without replacing an
-// order that the server has not read yet (waits for it a short while). False when no order
-// could be left.
-bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode);
+// Writes the order (0644, so that no other account can change it once written) under its temporary
+// name, then gives it the final name without replacing an order that the server has not read yet
+// (waits for it a short while). False when no order could be left; pourquoi then says why.
+bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
+                                         QString* pourquoi = nullptr);
 
 } // namespace veldarix::serveur

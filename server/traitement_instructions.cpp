@@ -1,13 +1,14 @@
 #include "server/traitement_instructions.hpp"
 
 #include "foundation/codage_texte.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/lecture_instructions.hpp"
+#include "server/localisation_resultats.hpp"
 #include "server/numero_process.hpp"
-#include "instantane/parametre_transcription.hpp"
 #include "server/reclamation.hpp"
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
@@ -21,7 +22,6 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -37,7 +37,7 @@ enum class issue {
     ordre_execute,
     plus_tard,
     disparu,
-    grandit,
+    modifie,
     ouverture,
     alias,
     entete_invalide,
@@ -54,16 +54,6 @@ enum class issue {
 
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-// Locating Results leaves its error text in the server's state, which both threads read: a request
-// locates the folder and reads that text in one step.
-std::mutex verrou_localisation;
-
-QString dossier_resultats_utilisable() {
-    const std::lock_guard verrou(verrou_localisation);
-    const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-    return serveur_erreur_sous_dossier().isEmpty() ? resultats : QString();
 }
 
 const QString il_n_a_pas_pu = u("Il n'a pas pu être traité\u00A0!");
@@ -115,9 +105,13 @@ bool est_fichier_etat(const std::string& octets) {
                    .compare(QStringLiteral("veldarix"), Qt::CaseInsensitive) == 0;
 }
 
-bool a_grandi(int d, const lecteur_instructions& lecteur) {
+// Whether the file changed since it was opened, its size or its modification time, as its
+// descriptor tells: a writer was still at work, and what was read may not be the whole request.
+bool a_change(int d, const struct stat& a_l_ouverture) {
     struct stat etat {};
-    return ::fstat(d, &etat) == 0 && static_cast<std::uint64_t>(etat.st_size) > lecteur.octets_lus();
+    return ::fstat(d, &etat) == 0 &&
+           (etat.st_size != a_l_ouverture.st_size || etat.st_mtim.tv_sec != a_l_ouverture.st_mtim.tv_sec ||
+            etat.st_mtim.tv_nsec != a_l_ouverture.st_mtim.tv_nsec);
 }
 
 // An internal instruction written before this process took the server session was meant for an
@@ -140,10 +134,15 @@ class traitement {
   private:
     bool scrute() const { return origine_ == origine_scrutation; }
     issue tente();
+    // The request read through its descriptor, opened when it had that state.
+    issue lit(int d, const struct stat& etat, lecteur_instructions& lecteur);
     issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
-    issue ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+    issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
+                          const entete_instructions& entete,
                           const std::optional<parametre_transcription>& parametre, const QString& temporaire);
-    issue publie(const QDir& resultats);
+    // Gives the answer its final name; `droits`: whether this request created the temporary (and
+    // set its permissions) or found it left by an earlier server.
+    issue publie(const QDir& resultats, droits_fichier droits);
     issue retire();
     QString message(issue i) const;
     QString nom_resultat() const { return nom_fichier_resultat(numero_); }
@@ -157,17 +156,22 @@ class traitement {
 issue_traitement traitement::execute() {
     issue i = tente();
     // Only scanning has a later pass: elsewhere a file still being written is read again a few times.
-    for (int essai = 0; i == issue::grandit && !scrute() && essai < 5; ++essai) {
+    for (int essai = 0; i == issue::modifie && !scrute() && essai < 5; ++essai) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         i = tente();
     }
-    if (i == issue::grandit) {
+    if (i == issue::modifie) {
         i = scrute() ? issue::plus_tard : issue::en_cours_ecriture;
     }
     return {message(i), i == issue::plus_tard || (scrute() && i == issue::ouverture)};
 }
 
 issue traitement::tente() {
+    if (regard_fichier* regard = std::exchange(f_.regard, nullptr)) {
+        if (const auto ouvert = regard->reprend_sous(f_.chemin)) {
+            return lit(ouvert->descripteur, ouvert->etat, ouvert->lecteur);
+        }
+    }
     // Only a regular file is ever opened: a pipe would hold the reader, a device could answer anything.
     struct stat etat {};
     if (::lstat(f_.chemin.constData(), &etat) != 0) {
@@ -184,6 +188,10 @@ issue traitement::tente() {
         return issue::alias;
     }
     lecteur_instructions lecteur(d, static_cast<std::uint64_t>(etat.st_size));
+    return lit(d, etat, lecteur);
+}
+
+issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lecteur) {
     if (lecteur.en_erreur()) {
         return issue::ouverture;
     }
@@ -232,9 +240,7 @@ issue traitement::tente() {
         tronque = !ligne.suivie;
     }
     if (tronque || lecteur.en_erreur()) {
-        return a_grandi(d, lecteur)  ? issue::grandit
-               : lecteur.en_erreur() ? issue::ouverture
-                                     : issue::tronque;
+        return a_change(d, etat) ? issue::modifie : lecteur.en_erreur() ? issue::ouverture : issue::tronque;
     }
     const auto parametre = ligne.trop_longue
                                ? std::nullopt
@@ -249,13 +255,13 @@ issue traitement::tente() {
     }
     const QDir dossier(resultats);
     if (!serveur_multi_delete(dossier.filePath(nom_resultat()), 250)) {
-        return issue::resultat_genant;
+        return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
     const QString temporaire = dossier.filePath(nom_temporaire());
-    const issue ecrite = ecrit_resultats(lecteur, d, *entete, parametre, temporaire);
+    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, temporaire);
     if (ecrite != issue::succes) {
         serveur_multi_delete(temporaire, 100);
-        return ecrite;
+        return ecrite == issue::ecriture && dossier_resultats_en_defaut() ? issue::dossier_resultats : ecrite;
     }
     // Marked answered before the answer takes its final name: a server stopped in between
     // finishes the request at its next start, and never answers it twice.
@@ -264,7 +270,7 @@ issue traitement::tente() {
             f_.chemin = *repondu;
         }
     }
-    return publie(dossier);
+    return publie(dossier, droits_fichier::deja_fixes);
 }
 
 issue traitement::instruction_interne(lecteur_instructions& lecteur, const struct stat& etat) {
@@ -308,7 +314,8 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur, const struc
     return issue::ordre_execute;
 }
 
-issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const entete_instructions& entete,
+issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
+                                  const entete_instructions& entete,
                                   const std::optional<parametre_transcription>& parametre,
                                   const QString& temporaire) {
     descripteur sortie(serveur_multi_cree(temporaire, 100));
@@ -359,11 +366,13 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const en
     if (lecteur.en_erreur()) {
         return issue::ouverture;
     }
-    return a_grandi(d, lecteur) ? issue::grandit : issue::succes;
+    // Checked once the answer is written and before the file leaves Instructions: a file that changed
+    // meanwhile is not removed, it is answered again from what it holds then.
+    return a_change(d, a_l_ouverture) ? issue::modifie : issue::succes;
 }
 
-issue traitement::publie(const QDir& resultats) {
-    if (!serveur_multi_rename(resultats.filePath(nom_temporaire()), nom_resultat(), 100)) {
+issue traitement::publie(const QDir& resultats, droits_fichier droits) {
+    if (!serveur_multi_rename(resultats.filePath(nom_temporaire()), nom_resultat(), 100, droits)) {
         return issue::ecriture;
     }
     return retire();
@@ -397,7 +406,7 @@ QString traitement::acheve() {
         const reservation_numero reservation(numero_);
         const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
         if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
-            return message(publie(QDir(resultats)));
+            return message(publie(QDir(resultats), droits_fichier::a_fixer));
         }
     }
     const issue i = retire();
@@ -415,7 +424,7 @@ QString traitement::message(issue i) const {
         return origine_ == origine_essai ? QStringLiteral("0") : QString();
     case issue::plus_tard:
     case issue::disparu:
-    case issue::grandit:
+    case issue::modifie:
         return {};
     case issue::alias:
         if (scrute()) {

@@ -4,6 +4,7 @@
 // nothing to report, otherwise a French message for the caller to report.
 
 #include "server/operations_fichiers.hpp"
+#include "server/regard_fichier.hpp"
 
 #include <QByteArray>
 #include <QString>
@@ -25,11 +26,14 @@ struct fichier_instructions {
     QByteArray chemin;
     QByteArray nom_client;
     bool reclame = false;
+    // The look taken before the claim, if any: its descriptor and the reading it began serve, when the
+    // path still leads to the file it opened, instead of opening the file again.
+    regard_fichier* regard = nullptr;
 };
 
 struct issue_traitement {
     QString rapport;        // empty when there is nothing to report
-    bool plus_tard = false; // left for a later pass: empty, unreadable for now, or still growing
+    bool plus_tard = false; // left for a later pass: empty, unreadable for now, or changed while read
 };
 
 // Processes a file found by scanning (origin 2). A claimed file whose answer is complete takes its

@@ -1,7 +1,5 @@
 #include "server/veille_instructions.hpp"
 
-#include <QSet>
-
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -30,7 +28,7 @@ void veille_instructions::surveille(const QByteArray& dossier) {
     }
     dossier_ = dossier;
     // Whatever was seen of another folder, or before the watch was lost, is worth nothing now.
-    oublie_les_evenements();
+    rejuge_chaque_fichier();
     if (inotify_ >= 0 && !dossier.isEmpty()) {
         surveillance_ =
             ::inotify_add_watch(inotify_, dossier.constData(),
@@ -39,7 +37,7 @@ void veille_instructions::surveille(const QByteArray& dossier) {
     }
 }
 
-void veille_instructions::oublie_les_evenements() {
+void veille_instructions::rejuge_chaque_fichier() {
     for (suivi& s : fichiers_) {
         s = suivi{arrivee::inconnue, -1, {}, {}, s.pas_avant};
     }
@@ -59,7 +57,9 @@ void veille_instructions::lit_evenements() {
             const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
             i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if ((e->mask & IN_Q_OVERFLOW) != 0) {
-                oublie_les_evenements(); // events were lost: time decides for every file
+                // Events were lost, a close-of-write among them perhaps: every file is looked at
+                // again, and asked whether a writer still holds it.
+                rejuge_chaque_fichier();
                 continue;
             }
             if ((e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
@@ -83,39 +83,43 @@ void veille_instructions::lit_evenements() {
     }
 }
 
-void veille_instructions::garde_seulement(const std::vector<QByteArray>& noms) {
-    const QSet<QByteArray> presents(noms.begin(), noms.end());
+void veille_instructions::garde_seulement(const QSet<QByteArray>& presents) {
     fichiers_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
 }
 
+bool veille_instructions::arrive_complet(const QByteArray& nom) const {
+    const auto trouve = fichiers_.constFind(nom);
+    return trouve != fichiers_.constEnd() && trouve->comment == arrivee::complete;
+}
+
 bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
-                               horloge::time_point& prochain_regard) {
+                               horloge::time_point& prochain_regard,
+                               const std::function<bool()>& ouvert_en_ecriture) {
     suivi& s = fichiers_[nom];
     if (maintenant < s.pas_avant) {
         prochain_regard = std::min(prochain_regard, s.pas_avant);
         return false;
     }
-    switch (s.comment) {
-    case arrivee::complete:
-        return true;
-    case arrivee::en_ecriture:
+    if (s.comment == arrivee::en_ecriture) {
         return false; // its close-of-write will wake the thread
-    case arrivee::inconnue:
-    case arrivee::creee:
-        break;
     }
-    // A file created without being written to (a hard link) is judged like one found at start.
-    if (s.taille != etat.st_size || s.modification.tv_sec != etat.st_mtim.tv_sec ||
-        s.modification.tv_nsec != etat.st_mtim.tv_nsec) {
-        s.taille = etat.st_size;
-        s.modification = etat.st_mtim;
-        s.stable_depuis = maintenant;
+    if (s.comment != arrivee::complete) {
+        // Its arrival was not seen: only time tells. A file created without being written to (a hard
+        // link) is judged like one found at start.
+        if (s.taille != etat.st_size || s.modification.tv_sec != etat.st_mtim.tv_sec ||
+            s.modification.tv_nsec != etat.st_mtim.tv_nsec) {
+            s.taille = etat.st_size;
+            s.modification = etat.st_mtim;
+            s.stable_depuis = maintenant;
+        }
+        if (maintenant - s.stable_depuis < stabilite) {
+            prochain_regard = std::min(prochain_regard, s.stable_depuis + stabilite);
+            return false;
+        }
     }
-    if (maintenant - s.stable_depuis >= stabilite) {
-        return true;
-    }
-    prochain_regard = std::min(prochain_regard, s.stable_depuis + stabilite);
-    return false;
+    // However it arrived and however long it has not changed: a writer that still holds it open has
+    // not finished it. Its close will wake the thread.
+    return !ouvert_en_ecriture();
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {

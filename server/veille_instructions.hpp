@@ -1,14 +1,18 @@
 #pragma once
 // The watch on the Instructions folder. It wakes the scanning thread when something changes there
-// (or when a stop is asked), and tells of each file whether it may be read yet: at once when it
-// arrived by a rename, after its close-of-write when it was written in place, and otherwise (a file
-// found at start, a network file system that sends no event) once its size and time have been
-// stable for 100 ms. Without a change, the folder is looked at again once a second.
+// (or when a stop is asked), and tells of each file whether it may be read yet: never while a writer
+// still has it open, where the kernel can tell (see ouvert_en_ecriture.hpp); otherwise at once when it
+// arrived by a rename, after its close-of-write when it was written in place, and, when its arrival
+// was not seen (a file found at start, events the kernel dropped, a network file system that sends
+// none), once its size and time have been stable for 100 ms. Without a change, the folder is looked
+// at again once a second.
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <chrono>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -31,12 +35,16 @@ class veille_instructions {
     // Takes in the changes seen since the last call.
     void lit_evenements();
     // Forgets the files that are no longer in the folder.
-    void garde_seulement(const std::vector<QByteArray>& noms);
+    void garde_seulement(const QSet<QByteArray>& presents);
+    // Whether the file of that name was seen arriving complete (renamed into the folder, or closed
+    // after writing) and has not changed since, as far as the events tell.
+    bool arrive_complet(const QByteArray& nom) const;
 
-    // Whether the file of that name, in that state, may be read now. When it may not, and only time
-    // will tell, `prochain_regard` is brought forward to when to look again.
+    // Whether the file of that name, in that state, may be read now; `ouvert_en_ecriture` asks whether
+    // a writer still has it open, only once the events and the time have said yes. When the file may
+    // not be read, and only time will tell, `prochain_regard` is brought forward to when to look again.
     bool pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
-              horloge::time_point& prochain_regard);
+              horloge::time_point& prochain_regard, const std::function<bool()>& ouvert_en_ecriture);
 
     // A file left for later is not looked at again before the next second, whatever its events
     // (the server's own renames among them) say.
@@ -54,7 +62,7 @@ class veille_instructions {
         horloge::time_point stable_depuis{};
         horloge::time_point pas_avant{};
     };
-    void oublie_les_evenements();
+    void rejuge_chaque_fichier();
 
     int arret_;
     int inotify_ = -1;

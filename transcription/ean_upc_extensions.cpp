@@ -49,18 +49,6 @@ void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q) {
     }
 }
 
-std::size_t nombre_chiffres_extension(std::u32string_view f) noexcept {
-    const char32_t premier = ean_upc::glyphe(U'0', famille::extension_a);
-    const char32_t dernier = ean_upc::glyphe(U'9', famille::extension_b);
-    std::size_t n = 0;
-    for (const char32_t c : f) {
-        if (c >= premier && c <= dernier) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 std::u32string ean_upc_extension_deux(std::u32string_view chiffres, bool q) {
     std::u32string resultat;
     ajoute_extension(resultat, chiffres.substr(0, 2), q);

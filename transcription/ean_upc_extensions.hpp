@@ -15,8 +15,4 @@ std::u32string ean_upc_extension_cinq(std::u32string_view chiffres, bool q);
 // Appends the add-on string of two or five digits to a font string, as the builders above make it.
 void ajoute_extension(std::u32string& f, std::u32string_view chiffres, bool q);
 
-// The number of add-on digits that an EAN or UPC font string draws (0, 2 or 5): its glyphs of the two
-// add-on number sets, whatever the user typed around the data.
-std::size_t nombre_chiffres_extension(std::u32string_view f) noexcept;
-
 } // namespace veldarix::transcription_bibliotheque

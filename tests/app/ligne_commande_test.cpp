@@ -3,8 +3,14 @@
 
 #include "app/ligne_commande.hpp"
 #include "app/transcription_instantanee.hpp"
+#include "instantane/transcription_ligne_commande.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace veldarix;
 
@@ -106,6 +112,47 @@ TEST(remplace_echappements_ligne_commande, espace_guillemet_et_echappements_du_t
     for (const auto& [donnee, attendu] : table) {
         EXPECT_EQ(app::remplace_echappements_ligne_commande(donnee), attendu) << donnee.toStdString();
     }
+}
+
+// "-s" writes its results block by block as they are made: the blocks, put end to end, are the bytes of
+// the whole results, in every encoding, for results that fill many blocks (data outside the basic plane,
+// escapes, empty items and refused data among them) and for a report that replaces them.
+TEST(ecrit_resultats, les_blocs_bout_a_bout_sont_les_resultats_entiers) {
+    std::vector<std::u16string> donnees;
+    for (int i = 0; i < 6'000; ++i) {
+        char ean[13];
+        std::snprintf(ean, sizeof ean, "4006%08d", i);
+        donnees.emplace_back(ean, ean + 12);
+        donnees.push_back(i % 3 == 0 ? u"" : i % 3 == 1 ? u"A\U0001F600§32é" : u"12x");
+    }
+    for (const char16_t* encodage : {u"MR", u"WL1", u"U8", u"U8B", u"U16", u"U16B", u"U61", u"U61B"}) {
+        for (const char16_t* parametre : {u"P0110", u"P0800", u"P9999"}) {
+            std::vector<std::u16string_view> items{u"-s", encodage, u"1310", parametre};
+            items.insert(items.end(), donnees.begin(), donnees.end());
+            const auto forme = instantane::forme_instantanee_de(items);
+            ASSERT_TRUE(forme);
+            std::string blocs;
+            int nombre_blocs = 0;
+            EXPECT_TRUE(instantane::ecrit_resultats(items, *forme, [&](std::string_view bloc) {
+                blocs += bloc;
+                ++nombre_blocs;
+                return true;
+            }));
+            EXPECT_EQ(blocs, instantane::octets_resultats(instantane::transcrit_ligne_commande(items, *forme),
+                                                          true));
+            EXPECT_GT(nombre_blocs, 2);
+        }
+    }
+}
+
+// Once the output refused a block, nothing more is handed to it and the failure is reported.
+TEST(ecrit_resultats, une_sortie_en_echec_ne_recoit_plus_rien) {
+    std::vector<std::u16string_view> items{u"-s", u"U8", u"10", u"P0110"};
+    items.insert(items.end(), 20'000, u"400638133393");
+    int appels = 0;
+    EXPECT_FALSE(instantane::ecrit_resultats(items, *instantane::forme_instantanee_de(items),
+                                             [&](std::string_view) { return ++appels < 0; }));
+    EXPECT_EQ(appels, 1);
 }
 
 } // namespace

@@ -33,7 +33,12 @@ void processus_veldarix::demarre(QProcess& processus, const QStringList& argumen
     prepare_dossiers();
     processus.setProcessEnvironment(environnement());
     processus.setWorkingDirectory(racine.path());
-    processus.start(QStringLiteral(VELDARIX_EXECUTABLE), arguments);
+    if (lanceur.isEmpty()) {
+        processus.start(QStringLiteral(VELDARIX_EXECUTABLE), arguments);
+    } else {
+        processus.start(lanceur.first(),
+                        lanceur.mid(1) + QStringList{QStringLiteral(VELDARIX_EXECUTABLE)} + arguments);
+    }
 }
 
 issue_processus processus_veldarix::lance(const QStringList& arguments) const {

@@ -27,6 +27,9 @@ class processus_veldarix : public ::testing::Test {
     QString racine_site = QStringLiteral("http://127.0.0.1:9/");
     // Variables added to the process's environment (a debugging switch of the loader, say).
     QProcessEnvironment variables_en_plus;
+    // The program and its first arguments that start the executable (setpriv, to run it under
+    // another account); none by default.
+    QStringList lanceur;
 
     QString configuration() const { return racine.filePath(QStringLiteral("config")); }
     QString preferences() const { return racine.filePath(QStringLiteral("config/Veldarix")); }

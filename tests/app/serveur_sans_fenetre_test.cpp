@@ -1,7 +1,7 @@
 // "-o" on a machine without a display: the server runs as a daemon, answers instruction files,
 // and stops on "-q" from another process or on SIGTERM, releasing its session.
 
-#include "processus_veldarix.hpp"
+#include "serveur_sans_fenetre.hpp"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -20,84 +20,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-
-class serveur_sans_fenetre : public processus_veldarix {
-  protected:
-    // Starts "-o" and waits for its start line.
-    void demarre_serveur(QProcess& serveur) {
-        erreurs_recues.clear();
-        demarre(serveur, {QStringLiteral("-o")});
-        ASSERT_TRUE(serveur.waitForStarted(5000));
-        ASSERT_THAT(attend_erreurs(serveur, "serveur démarré").toStdString(),
-                    HasSubstr("serveur démarré sans fenêtre"));
-    }
-
-    // Drops an instruction file as a client does: written under a name the scan skips, then renamed.
-    void depose(const QString& nom, const QByteArray& contenu) {
-        ecrit(instructions() + QStringLiteral("/_") + nom, contenu);
-        ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_") + nom, instructions() + u'/' + nom));
-    }
-
-    // Drops a file under a name that may not be valid UTF-8, the same careful way.
-    void depose_octets(const QByteArray& nom, const QByteArray& contenu) {
-        const QByteArray dossier = QFile::encodeName(instructions());
-        ecrit_octets(dossier + "/_" + nom, contenu);
-        ASSERT_EQ(::rename((dossier + "/_" + nom).constData(), (dossier + '/' + nom).constData()), 0);
-    }
-
-    static void ecrit_octets(const QByteArray& chemin, const QByteArray& contenu) {
-        const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        ASSERT_GE(d, 0);
-        ASSERT_EQ(::write(d, contenu.constData(), static_cast<size_t>(contenu.size())), contenu.size());
-        ::close(d);
-    }
-
-    // Reads the server's standard error until the text shows (or 10 s have passed); everything read
-    // so far.
-    QByteArray attend_erreurs(QProcess& serveur, const char* texte) {
-        const QDeadlineTimer limite(10000);
-        while (!erreurs_recues.contains(texte) && !limite.hasExpired()) {
-            serveur.waitForReadyRead(100);
-            erreurs_recues += serveur.readAllStandardError();
-        }
-        return erreurs_recues;
-    }
-
-    template <typename Condition> static bool attend(Condition condition) {
-        const QDeadlineTimer limite(20000);
-        while (!condition() && !limite.hasExpired()) {
-            QThread::msleep(20);
-        }
-        return condition();
-    }
-
-    static QByteArray attend_fichier(const QString& chemin) {
-        attend([&] { return QFileInfo::exists(chemin); });
-        return lit(chemin);
-    }
-
-    void attend_fin(QProcess& serveur) {
-        ASSERT_TRUE(serveur.waitForFinished(10000));
-        EXPECT_EQ(serveur.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(serveur.exitCode(), 0);
-        erreurs_recues += serveur.readAllStandardError();
-        EXPECT_THAT(erreurs_recues.toStdString(), HasSubstr("serveur arrêté"));
-    }
-
-    // "-q" from another process: it stops the server (10 s only guard against a hang).
-    void arrete_par_ordre(QProcess& serveur) {
-        EXPECT_EQ(lance({QStringLiteral("-q")}).code, 0);
-        attend_fin(serveur);
-    }
-
-    QString erreurs() const { return serveur() + QStringLiteral("/Errors"); }
-
-    QByteArray erreurs_recues;
-};
-
-QByteArray requete(int numero, const char* donnee) {
-    return "\xC2\xA7Veldarix\n" + QByteArray::number(numero) + "\nP0300*\n" + donnee;
-}
 
 // Peak resident memory of a running process, in kilobytes.
 qint64 pic_memoire_ko(qint64 pid) {
@@ -301,6 +223,26 @@ TEST_F(serveur_sans_fenetre, dossier_des_instructions_en_lien_dit_pourquoi) {
     const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
                                lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
     EXPECT_THAT(journal.toStdString(), HasSubstr(pourquoi));
+}
+
+// The server folder deleted while the server runs: scanning does not create it again, but the
+// operator is told, once, what happened and how it comes back.
+TEST_F(serveur_sans_fenetre, dossier_du_serveur_supprime_dit_une_fois) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("avant.txt"), requete(88, "A"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_88.txt")), QByteArray("*A*"));
+    ASSERT_TRUE(QDir(this->serveur()).removeRecursively());
+    const char* pourquoi = "Le dossier principal du serveur a été supprimé";
+    EXPECT_THAT(attend_erreurs(serveur, pourquoi).toStdString(), HasSubstr(pourquoi));
+    EXPECT_THAT(erreurs_recues.toStdString(), HasSubstr(QFile::encodeName(this->serveur()).toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(this->serveur())) << "scanning never creates it";
+    serveur.terminate();
+    attend_fin(serveur);
+    EXPECT_EQ(erreurs_recues.count(pourquoi), 1);
+    EXPECT_THAT(lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")).toStdString() +
+                    lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt")).toStdString(),
+                HasSubstr(pourquoi));
 }
 
 // Everything a hostile or clumsy neighbour can leave in the server folder at once: the server

@@ -133,8 +133,9 @@ TEST_F(transcription_instantanee, fichier_de_resultats_remplace_sans_fichier_tem
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_12.txt")), "\xFF\xFE" + utf16le(attendu));
     EXPECT_EQ(QDir(resultats()).entryList(QDir::Files), QStringList{QStringLiteral("Result_12.txt")});
     EXPECT_EQ(QFileInfo(resultats() + QStringLiteral("/Result_12.txt")).permissions() &
-                  QFileDevice::WriteOther,
-              QFileDevice::WriteOther);
+                  (QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::ReadOther)
+        << "readable by every client, changed by none";
 }
 
 TEST_F(transcription_instantanee, fichier_de_resultats_des_erreurs_et_des_formes_vides) {

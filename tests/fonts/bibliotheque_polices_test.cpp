@@ -111,6 +111,32 @@ TEST_F(BibliothequePolices, ATargetThatCannotBeWrittenGivesFalseAndLeavesNothing
                 IsEmpty());
 }
 
+// A row that is no sound font of its name is never written: cut short, garbage, empty, or the font of
+// another name.
+TEST_F(BibliothequePolices, ADamagedRowGivesFalseAndNoFile) {
+    const QByteArray police = lit(tables_glyphes::dossier_polices_generees() + "/C39T12N.ttf");
+    const std::pair<const char*, QByteArray> lignes[] = {
+        {"C39T24N", police.left(1000)},
+        {"C39T30N", QByteArray(police.size(), 'x')},
+        {"C39T36N", QByteArray()},
+        {"C39T48N", police},
+    };
+    QByteArray insertion = "INSERT INTO t VALUES ('C39T12N', x'" + police.toHex() + "')";
+    for (const auto& [nom, octets] : lignes)
+        insertion += QByteArray(", ('") + nom + "', x'" + octets.toHex() + "')";
+    cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB)", insertion.constData());
+    const auto connexion = database_polices_ouvrir(false, nullptr);
+    ASSERT_TRUE(connexion);
+    for (const auto& [nom, octets] : lignes) {
+        EXPECT_FALSE(
+            database_polices_extraire(nom, *connexion, dossier.filePath(QString(nom) + ".ttf"), 0666))
+            << nom;
+    }
+    EXPECT_TRUE(database_polices_extraire("C39T12N", *connexion, dossier.filePath("C39T12N.ttf"), 0666));
+    EXPECT_THAT(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                ElementsAre("C39T12N.ttf", nom_fichier_bibliotheque));
+}
+
 TEST_F(BibliothequePolices, ATableWithAThirdColumnFailsBeforeAnyFileIsCreated) {
     cree_bibliotheque("CREATE TABLE t (n TEXT, d BLOB, x INTEGER)",
                       "INSERT INTO t VALUES ('C39T12N', x'00', 1)");

@@ -131,6 +131,26 @@ TEST_F(InstallationPolices, BrokenFileInTheFolderIsReplacedAndSoundOneReused) {
     EXPECT_EQ(installation_en_cours().ipst_nb_succes, 3);
 }
 
+// A font cut short that an earlier install left in the folder: fontconfig lists it under its file's
+// name, but it draws nothing, and it is replaced from the library.
+TEST_F(InstallationPolices, AFontCutShortInTheFolderIsReplaced) {
+    place_police("CodT24L", chemin("sain"));
+    QFile sain(chemin("sain/CodT24L.ttf"));
+    ASSERT_TRUE(sain.open(QIODevice::ReadOnly));
+    const QByteArray police = sain.readAll();
+    ASSERT_TRUE(QDir().mkpath(utilisateur()));
+    QFile laissee(utilisateur() + "/CodT24L.ttf");
+    ASSERT_TRUE(laissee.open(QIODevice::WriteOnly));
+    laissee.write(police.left(1000));
+    laissee.close();
+    EXPECT_FALSE(fichier_police_valide(laissee.fileName(), "CodT24L"));
+
+    installe_police("CodT24L", statut_utilisateur, ui.manu);
+    ASSERT_TRUE(laissee.open(QIODevice::ReadOnly));
+    EXPECT_EQ(laissee.readAll(), police);
+    EXPECT_EQ(retourne_statut_police("CodT24L"), statut_utilisateur);
+}
+
 TEST_F(InstallationPolices, FontThatNeverAppearsIsLookedForElevenTimesThenReported) {
     ecrit_configuration({utilisateur()}); // nothing scans the computer folder
     installe_police("E25T24N", statut_ordinateur, ui.manu);

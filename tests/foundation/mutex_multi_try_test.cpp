@@ -1,4 +1,5 @@
 #include "foundation/mutex_multi_try.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 using veldarix::mutex_multi_try;
 
@@ -143,3 +146,50 @@ TEST(mutex_multi_try, refuse_un_dossier_que_d_autres_peuvent_ecrire) {
 }
 
 } // namespace
+
+namespace {
+
+// Sets environment variables for the life of the object, then puts back what was there.
+class environnement_temporaire {
+  public:
+    void definit(const char* variable, const QByteArray& valeur) {
+        avant_.emplace_back(variable, qEnvironmentVariableIsSet(variable), qgetenv(variable));
+        qputenv(variable, valeur);
+    }
+    ~environnement_temporaire() {
+        for (auto it = avant_.rbegin(); it != avant_.rend(); ++it) {
+            const auto& [variable, defini, valeur] = *it;
+            defini ? qputenv(variable, valeur) : qunsetenv(variable);
+        }
+    }
+
+  private:
+    std::vector<std::tuple<const char*, bool, QByteArray>> avant_;
+};
+
+} // namespace
+
+// Without a session's runtime folder, the private folder of the temporary folder; when its name is
+// not the user's alone (open to others here; another account's folder in the process tests), a
+// private one in the user's cache folder, so that the locks still work.
+TEST(mutex_multi_try, dossier_par_defaut_a_l_utilisateur_seul) {
+    QTemporaryDir racine;
+    environnement_temporaire env;
+    env.definit("XDG_RUNTIME_DIR", QByteArray());
+    env.definit("TMPDIR", QFile::encodeName(racine.filePath("tmp")));
+    env.definit("XDG_CACHE_HOME", QFile::encodeName(racine.filePath("cache")));
+    ASSERT_TRUE(QDir().mkpath(racine.filePath("tmp")));
+    const QString temporaire = racine.filePath(QStringLiteral("tmp/veldarix-runtime-%1").arg(::geteuid()));
+    EXPECT_EQ(mutex_multi_try::dossier_par_defaut(), temporaire);
+    EXPECT_EQ(veldarix::essais::mode_de(temporaire), 0700u);
+
+    ASSERT_TRUE(QFile::setPermissions(temporaire, QFile::permissions(temporaire) | QFile::WriteOther));
+    const QString prive = mutex_multi_try::dossier_par_defaut();
+    EXPECT_EQ(prive, racine.filePath(QStringLiteral("cache/veldarix-runtime")));
+    mutex_multi_try m(nom, prive);
+    EXPECT_TRUE(m.TryEnterProgressif(1));
+
+    // A runtime folder that others may write into is passed over the same way.
+    env.definit("XDG_RUNTIME_DIR", QFile::encodeName(temporaire));
+    EXPECT_EQ(mutex_multi_try::dossier_par_defaut(), prive);
+}

@@ -1,5 +1,6 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <functional>
 
 using namespace veldarix::serveur;
+using veldarix::essais::mode_de;
 
 namespace {
 
@@ -47,20 +49,25 @@ TEST_F(DossiersServeur, CreationWritesThePathAndVersionFiles) {
     EXPECT_EQ(serveur_fi_dossier(mode_localisation::traite), principal());
     const QDir d(principal());
     EXPECT_FALSE(d.exists("Instructions"));
-    EXPECT_EQ(QFileInfo(principal()).permissions() & 0x7777, QFileDevice::Permissions(0x7777));
+    EXPECT_EQ(mode_de(principal()), 01777u) << "open to all, sticky";
     EXPECT_EQ(contenu(d.filePath("Veldarix.version")), QByteArray("6.1.0"));
     EXPECT_EQ(contenu(d.filePath("Veldarix.path_u8")), QByteArray("/opt/Veldarix é/bin/veldarix"));
     EXPECT_EQ(contenu(d.filePath("Veldarix.path_mac")), QByteArray("/opt/Veldarix \x8E/bin/veldarix"));
     const QByteArray u16 = contenu(d.filePath("Veldarix.path_u16"));
     EXPECT_EQ(u16.left(4), QByteArray("\xFF\xFE/\0", 4));
     EXPECT_EQ(u16.size(), 2 + 2 * 28);
-    EXPECT_EQ(QFileInfo(d.filePath("Veldarix.version")).permissions() & 0x6666,
-              QFileDevice::Permissions(0x6666));
+    for (const char* nom :
+         {"Veldarix.version", "Veldarix.path_mac", "Veldarix.path_u8", "Veldarix.path_u16"}) {
+        EXPECT_EQ(mode_de(d.filePath(nom)), 0644u) << nom;
+    }
 
     EXPECT_EQ(serveur_fi_dossier_instructions(mode_localisation::traite), d.filePath("Instructions"));
     EXPECT_EQ(serveur_fi_fichier_resultat("12"), d.filePath("Results/Result_12.txt"));
     EXPECT_TRUE(serveur_verifie_cree_dossiers().isEmpty());
     EXPECT_TRUE(d.exists("Errors"));
+    EXPECT_EQ(mode_de(d.filePath("Instructions")), 01777u);
+    EXPECT_EQ(mode_de(d.filePath("Results")), 0777u) << "every client removes its answers";
+    EXPECT_EQ(mode_de(d.filePath("Errors")), 0777u);
 }
 
 TEST_F(DossiersServeur, AFileInPlaceOfTheMainFolder) {

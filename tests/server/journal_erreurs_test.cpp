@@ -55,7 +55,7 @@ TEST_F(JournalErreurs, NothingToLoadCreatesNothing) {
 
 TEST_F(JournalErreurs, MergeAddsRowsNumbersEntriesAndEmptiesTheDeposit) {
     ecrit(nom_fichier_erreurs_depot, "@un\nm1\n@deux\nm2\n\nm3\n");
-    journal_erreurs journal([](const QString& texte, bool) { return texte == "@deux" ? 700.4 : 10.0; });
+    journal_erreurs journal;
     EXPECT_TRUE(journal.lb_erreurs_maj_reelle());
     QVector<std::int64_t> numeros;
     for (const auto& ligne : journal.lignes()) {
@@ -65,7 +65,6 @@ TEST_F(JournalErreurs, MergeAddsRowsNumbersEntriesAndEmptiesTheDeposit) {
     EXPECT_EQ(journal.lignes()[2].texte, "deux");
     EXPECT_EQ(lit(nom_fichier_erreurs_memo), QByteArray("@un\nm1\n@deux\nm2\n\nm3\n"));
     EXPECT_FALSE(existe(nom_fichier_erreurs_depot));
-    EXPECT_EQ(journal.largeur_colonne(), 720); // the widest line measured with its "@", plus 20
 }
 
 TEST_F(JournalErreurs, LogLoadsOnceThenOnlyDepositsArrive) {
@@ -106,7 +105,6 @@ TEST_F(JournalErreurs, ClearEmptiesTheListAndTheLogThenCountsAgain) {
     journal.lb_erreurs_maj_reelle();
     journal.supprime_erreurs();
     EXPECT_TRUE(journal.lignes().isEmpty());
-    EXPECT_EQ(journal.largeur_colonne(), 0);
     EXPECT_FALSE(existe(nom_fichier_erreurs_memo));
     ecrit(nom_fichier_erreurs_depot, "@apres\n");
     journal.lb_erreurs_maj_reelle();

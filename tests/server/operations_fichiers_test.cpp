@@ -1,6 +1,7 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 using namespace veldarix::serveur;
+using veldarix::essais::mode_de;
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(OperationsFichiers, MissingFilesCountAsDone) {
     EXPECT_FALSE(serveur_multi_rename(chemin("absent"), "autre", 0));
 }
 
-TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextWithOpenPermissions) {
+TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextReadableByAllWritableByNone) {
     const struct {
         std::int64_t code;
         QByteArray marque;
@@ -56,7 +58,7 @@ TEST_F(OperationsFichiers, WritePutsTheMarkBeforeTheTextWithOpenPermissions) {
     for (const auto& c : cas) {
         ASSERT_TRUE(serveur_multi_write(chemin(".Pre_1.txt"), c.code, "abc", 0));
         EXPECT_EQ(contenu(chemin(".Pre_1.txt")), c.marque + "abc");
-        EXPECT_EQ(QFileInfo(chemin(".Pre_1.txt")).permissions() & 0x6666, QFileDevice::Permissions(0x6666));
+        EXPECT_EQ(mode_de(chemin(".Pre_1.txt")), 0644u);
     }
 }
 
@@ -76,14 +78,14 @@ TEST_F(OperationsFichiers, RenameGivesTheFinalName) {
     EXPECT_FALSE(QFileInfo::exists(chemin(".Pre_3.txt")));
 }
 
-TEST_F(OperationsFichiers, RenameLeavesTheFileReadableAndWritableByAllWhateverItsModeWas) {
+TEST_F(OperationsFichiers, RenameLeavesTheFileReadableByAllWritableByNoneWhateverItsModeWas) {
     for (const mode_t mode : {0600, 0644, 0666, 0777, 04666}) {
         ecrit(chemin(".Pre_4.txt"), "x");
         ASSERT_EQ(::chmod(QFile::encodeName(chemin(".Pre_4.txt")).constData(), mode), 0);
         ASSERT_TRUE(serveur_multi_rename(chemin(".Pre_4.txt"), "Result_4.txt", 100));
         struct stat etat {};
         ASSERT_EQ(::lstat(QFile::encodeName(chemin("Result_4.txt")).constData(), &etat), 0);
-        EXPECT_EQ(etat.st_mode & 07777, 0666u) << std::oct << mode;
+        EXPECT_EQ(etat.st_mode & 07777, 0644u) << std::oct << mode;
     }
 }
 

@@ -1,8 +1,9 @@
-// The server as a separate process against a real server folder: many clients at once, and a
-// server killed in the middle of a pass.
+// The server as a separate process against a real server folder: many clients at once, a server
+// killed in the middle of a pass, and requests written in place or changed while they are read.
 
 #include "transcription/classe_objet_transcripteur.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +42,11 @@ QByteArray reponse_attendue(int numero) {
             (i > 0 ? "\n" : "") + QByteArray::fromStdString(veldarix::vers_utf8(t.retour_chaine_resultat));
     }
     return octets;
+}
+
+// A request of Code 39 data, whose answer is each datum between stars.
+QByteArray requete_code39(int numero, const QByteArray& donnees) {
+    return QByteArray("\xC2\xA7Veldarix\n") + QByteArray::number(numero) + "\nP0300*\n" + donnees;
 }
 
 QByteArray contenu(const QString& chemin) {
@@ -140,6 +147,16 @@ class ProcessusServeur : public ::testing::Test {
             EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "exit status " << WEXITSTATUS(etat);
         }
     }
+    // Drops a complete request and waits for its answer: once it is there, the server has made a pass
+    // over the folder after the drop.
+    void passe_du_serveur(int numero) {
+        QDir().mkpath(resultats.path());
+        ecrit_comme_un_client(QFile::encodeName(instructions.path()), "passe" + QByteArray::number(numero),
+                              requete_code39(numero, "P"));
+        const QString resultat = resultats.filePath(QString("Result_%1.txt").arg(numero));
+        ASSERT_TRUE(attend([&] { return QFile::exists(resultat); }));
+        EXPECT_EQ(contenu(resultat), "*P*");
+    }
     template <typename Condition> bool attend(Condition condition) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!condition()) {
@@ -224,4 +241,112 @@ TEST_F(ProcessusServeur, KilledDuringAPassLosesNothing) {
     }
     // Answered once each: no answer that a client took away came back.
     EXPECT_EQ(resultats.entryList(QDir::Files | QDir::Hidden).size(), requetes);
+}
+
+// What the server may not have seen of a file that a client writes in place: the file was there
+// before the server started, or the kernel dropped the folder's events (its queue overflowed while
+// the server was held) after the server had seen the file begin.
+enum class arrivee_non_vue { redemarrage, debordement };
+
+class EcritureSurPlace : public ProcessusServeur, public ::testing::WithParamInterface<arrivee_non_vue> {
+  protected:
+    // More events than the kernel keeps for the folder, while the server cannot read them.
+    void deborde_la_file_des_evenements() {
+        QFile limite("/proc/sys/fs/inotify/max_queued_events");
+        ASSERT_TRUE(limite.open(QIODevice::ReadOnly));
+        const int evenements = limite.readAll().trimmed().toInt();
+        ASSERT_GT(evenements, 0);
+        const pid_t pid = static_cast<pid_t>(serveur.processId());
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        // Each file gives two events (its creation and its close), its removal a third.
+        const QByteArray dossier = QFile::encodeName(instructions.path());
+        for (int i = 0; i < evenements / 2 + 100; ++i) {
+            const QByteArray nom = dossier + "/_bruit" + QByteArray::number(i);
+            const int d = ::open(nom.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            ASSERT_GE(d, 0);
+            ::close(d);
+            ::unlink(nom.constData());
+        }
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    }
+};
+
+// The client pauses in the middle of its file, far longer than the 100 ms after which the server
+// takes a file whose writing it did not see: the server leaves the file alone while it is open for
+// writing, and answers the whole request once the client has closed it.
+TEST_P(EcritureSurPlace, AFileStillOpenForWritingIsNotTakenHoweverLongThePause) {
+    const bool redemarrage = GetParam() == arrivee_non_vue::redemarrage;
+    if (!redemarrage) {
+        demarre();
+    }
+    const QByteArray chemin = QFile::encodeName(instructions.filePath("sur_place.txt"));
+    const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(d, 0);
+    const QByteArray debut = requete_code39(50, "AB");
+    ASSERT_EQ(::write(d, debut.constData(), static_cast<size_t>(debut.size())), debut.size());
+    if (redemarrage) {
+        demarre();
+    }
+    passe_du_serveur(1); // the server has seen the file half-written
+    if (!redemarrage) {
+        deborde_la_file_des_evenements();
+    }
+    // The client's pause (the fault showed with any pause beyond 100 ms); then a pass after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    passe_du_serveur(2);
+    EXPECT_FALSE(resultats.exists("Result_50.txt")) << "taken while its writer still had it open";
+    EXPECT_TRUE(instructions.exists("sur_place.txt"));
+
+    ASSERT_EQ(::write(d, "\nCD\nEF", 6), 6);
+    ::close(d);
+    const QString resultat = resultats.filePath("Result_50.txt");
+    ASSERT_TRUE(attend([&] { return QFile::exists(resultat); }));
+    EXPECT_EQ(contenu(resultat), "*AB*\n*CD*\n*EF*");
+    ASSERT_TRUE(
+        attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(ArriveeNonVue, EcritureSurPlace,
+                         ::testing::Values(arrivee_non_vue::redemarrage, arrivee_non_vue::debordement),
+                         [](const auto& info) {
+                             return info.param == arrivee_non_vue::redemarrage ? "Restart" : "QueueOverflow";
+                         });
+
+// A request changed after the server has read it (written here through the working name the server
+// gives it while it answers, as a writer the kernel cannot report would change it) is not removed
+// with an answer to what it held before: it is answered again from what it holds.
+TEST_F(ProcessusServeur, ARequestChangedWhileItIsAnsweredIsAnsweredAgain) {
+    QByteArray donnees = "AAAA";
+    for (int i = 0; i < 400000; ++i) {
+        donnees += "\n0123456789";
+    }
+    const QByteArray octets = requete_code39(60, donnees);
+    const qsizetype position = octets.indexOf("AAAA");
+    // Written an hour ago, so that the change gives it another modification time whatever the clock.
+    const QByteArray temporaire = QFile::encodeName(instructions.filePath("_grande.txt"));
+    {
+        QFile fichier(QFile::decodeName(temporaire));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        ASSERT_EQ(fichier.write(octets), octets.size());
+        ASSERT_TRUE(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                        QFileDevice::FileModificationTime));
+    }
+    QDir().mkpath(resultats.path());
+    demarre();
+    ASSERT_EQ(
+        ::rename(temporaire.constData(), QFile::encodeName(instructions.filePath("grande.txt")).constData()),
+        0);
+    const QByteArray reclame = QFile::encodeName(instructions.filePath(".Veldarix_en_cours_grande.txt"));
+    ASSERT_TRUE(attend([&] { return ::access(reclame.constData(), F_OK) == 0; }));
+    const int d = ::open(reclame.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(d, 0) << "answered before the change: make the request longer";
+    ASSERT_EQ(::pwrite(d, "BBBB", 4, position), 4);
+    ::close(d);
+
+    const QString resultat = resultats.filePath("Result_60.txt");
+    ASSERT_TRUE(attend([&] { return QFile::exists(resultat); }));
+    EXPECT_TRUE(contenu(resultat).startsWith("*BBBB*\n*0123456789*"))
+        << contenu(resultat).left(20).toStdString();
+    ASSERT_TRUE(
+        attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
 }

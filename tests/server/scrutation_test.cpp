@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace veldarix::serveur;
 
@@ -102,6 +106,32 @@ TEST_F(Scrutation, ThreadAnswersDroppedFilesAndStopsPromptly) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(serveur_arrete_scan(std::chrono::seconds(2)));
     EXPECT_FALSE(serveur_scan_en_cours);
+}
+
+// An immutable file can be neither claimed nor removed: it blocks the server, which says so, and
+// is left where it is. Setting the flag takes a privilege that a test run may not have.
+TEST_F(Scrutation, ALockedFileBlocksTheServer) {
+    depose("a.txt", "\xC2\xA7Veldarix\n1\nP0100\n400638133393");
+    const QByteArray chemin = QFile::encodeName(instructions.filePath("a.txt"));
+    const int d = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
+    int attributs = 0;
+    const bool fige = ::ioctl(d, FS_IOC_GETFLAGS, &attributs) == 0 &&
+                      (attributs |= FS_IMMUTABLE_FL, ::ioctl(d, FS_IOC_SETFLAGS, &attributs) == 0);
+    if (!fige) {
+        ::close(d);
+        GTEST_SKIP() << "the immutable flag cannot be set here";
+    }
+    scrutateur s;
+    EXPECT_TRUE(tourne(s, [] { return serveur_en_erreur_bloquante.load(); }));
+    attributs &= ~FS_IMMUTABLE_FL;
+    ASSERT_EQ(::ioctl(d, FS_IOC_SETFLAGS, &attributs), 0);
+    ::close(d);
+    EXPECT_EQ(instructions.entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+    EXPECT_FALSE(resultats.exists("Result_1.txt"));
+    const QStringList vus = releve.releve();
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_TRUE(vus.front().contains(QString::fromUtf8("«\u00A0a.txt\u00A0», trouvé dans le dossier des "
+                                                       "instructions, est verrouillé")));
 }
 
 // A server stopped at any moment leaves claimed files behind: the next one answers a request it had

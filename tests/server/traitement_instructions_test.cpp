@@ -4,6 +4,7 @@
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/traitement_instructions.hpp"
+#include "tests/support/droits_fichiers.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <QDir>
@@ -87,8 +88,8 @@ TEST_F(Traitement, Utf16LittleEndianWithMarkAndCrLf) {
     EXPECT_EQ(contenu(resultats.filePath("Result_12.txt")),
               QByteArray("\xFF\xFE") + utf16(ean + "\r\n" + upc, true));
     EXPECT_FALSE(QFileInfo::exists(chemin));
-    EXPECT_EQ(QFileInfo(resultats.filePath("Result_12.txt")).permissions() & 0x6666,
-              QFileDevice::Permissions(0x6666));
+    EXPECT_EQ(veldarix::essais::mode_de(resultats.filePath("Result_12.txt")), 0644u)
+        << "readable by every client, changed by none";
 
     // A final line end makes one more, empty, result line.
     depose("b.txt", QByteArray("\xFF\xFE") + utf16(requete + "\r\n", true));

@@ -181,9 +181,31 @@ const char* const textes_utilisateur[] = {
     "Le dossier des résultats est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
     "Le dossier principal du serveur est en réalité un alias (lien symbolique), que Veldarix ne suit pas⍽!",
     "Le serveur en scrutation s'est débloqué de lui-même⍽: l'obstacle qui le bloquait a disparu.",
+    "Le dossier principal du serveur a été supprimé⍽:\n«⍽",
+    "⍽»\nLe serveur en scrutation ne le recrée pas⍽: il attend qu'il soit recréé, au prochain lancement de "
+    "Veldarix ou par «⍽Ouvrir les dossiers du serveur⍽».",
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
+    // server: what another account could do through the server folder, the session lock, the orders
+    "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
+    "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
+    "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
+    "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
+    "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
+    "dossier serveur tant que ce fichier n'est pas supprimé.",
+    "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
+    "est pris par un dossier",
+    "est pris par un fichier d'un autre compte (uid %1)",
+    "est pris par un fichier spécial",
+    "est pris par un ordre précédent, que le serveur n'a pas lu",
+    "est un lien symbolique, que Veldarix ne suit pas",
+    "le dossier des instructions est inutilisable.",
+    "le nom «⍽%1⍽» %2.",
+    "n'a pas pu être ouvert ni créé",
+    "n'a pas pu être écrit",
+    "n'est pas un fichier ordinaire",
+    "«⍽%1⍽»",
     // app: start-up, command line, server without windows
     "\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n",
     "\nLes paramètres de la ligne de commande ont été ignorés.",
@@ -197,6 +219,7 @@ const char* const textes_utilisateur[] = {
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
     "Erreur : paramètre fin de ligne de la ligne de commande invalide",
+    "L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix⍽: ",
     "Le fichier de résultats correspondant aux paramètres de ligne de commande⍽:\n",
     "Le fichier en lancement n'a pas été exécuté.",
     "Le paramètre de ligne de commande suivant a été trouvé⍽:\n",
@@ -246,6 +269,11 @@ const char* const textes_utilisateur[] = {
     "La police ",
     "La session en cours d'exécution ne dispose pas du droit %1 dans le dossier d'installation de la ou des "
     "polices à traiter.\n\nCette opération est abandonnée⍽!",
+    "Le sous-dossier des polices Veldarix ne peut pas être créé dans le dossier des polices de la "
+    "bibliothèque utilisateur⍽:\n«⍽%1⍽»\n\nCe dossier est le vôtre, et non celui de l'ordinateur⍽: aucune "
+    "session d'administration n'est nécessaire, mais il doit être accessible en écriture.\n\nVous pouvez "
+    "aussi enregistrer les polices code-barres en tant que fichiers et les installer à votre convenance et "
+    "par vos propres moyens.",
     "Le sous-dossier des polices Veldarix ne peut pas être créé par défaut de droit "
     "d'administration.\n\nPour le créer et permettre à Veldarix d’y installer ses polices code-barres, ",
     "Opération en cours sur polices code-barres⍽!\n\n",

@@ -122,6 +122,14 @@ QPoint sous_la_souris(QPoint ecran) {
     return ecran - QPoint(10, 10);
 }
 
+// Widens a pop-up to its widest row; the controls after it on its row move right by as much.
+void elargit(QComboBox& popup, std::initializer_list<QWidget*> suivants) {
+    const int avant = popup.width();
+    ajuste_a_son_texte(popup);
+    for (QWidget* w : suivants)
+        w->move(w->x() + popup.width() - avant, w->y());
+}
+
 shell::w_main* fenetre() {
     return shell::w_main::courante();
 }
@@ -243,6 +251,8 @@ void csp_trans_colonne::cree_controles() {
     popup_protection_texte_->setAccessibleName(QStringLiteral("Protection du format texte"));
     lien_protection_ = lien(new label_post_it(note_a_la_souris(), this), QStringLiteral("lien_protection"),
                             QStringLiteral("\u00A0?\u00A0"), {504, 332, 18, 20}, Qt::AlignHCenter);
+    elargit(*popup_format_, {lien_police_corps_, popup_protection_texte_, lien_protection_});
+    elargit(*popup_protection_texte_, {lien_protection_});
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{label_nombre_erreurs_, lien_objectif_codage_, lien_objectif_options_,
@@ -355,7 +365,7 @@ void csp_trans_colonne::import_export_parametres(contexte_parametres contexte,
 
 void csp_trans_colonne::montrer() {
     const volet_creer_un_colonne& creer = creer_un_pour_colonne();
-    vue_format_ = vue_a_l_affichage(creer.tf_corps(), creer.tf_police(), creer.corps_reel(),
+    vue_format_ = vue_a_l_affichage(creer.texte_corps(), creer.tf_police(), creer.corps_reel(),
                                     popup_format_->currentText());
     applique_zone_format();
 }
@@ -750,8 +760,9 @@ void csp_trans_colonne::reexporte_si_export_en_place() {
 }
 
 void csp_trans_colonne::lien_corps_fractionnaire_Action() {
-    const QString reponse = messages().proposition_bouton_lien(
-        message_corps_fractionnaire(creer_un_pour_colonne().tf_corps()), bouton_annuler, lien_creer_un, {});
+    const QString reponse =
+        messages().proposition_bouton_lien(message_corps_fractionnaire(creer_un_pour_colonne().texte_corps()),
+                                           bouton_annuler, lien_creer_un, {});
     if (reponse != bouton_annuler)
         montre_contenu(shell::contenu::creer_un);
 }

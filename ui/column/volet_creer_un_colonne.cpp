@@ -15,7 +15,7 @@ namespace {
 // symbology (its font name from the pane in place when that one names it).
 class creer_un_au_depart final : public volet_creer_un_colonne {
   public:
-    QString tf_corps() const override {
+    QString texte_corps() const override {
         return bibliotheque::str_format(corps_reel(), 2, QStringLiteral("="));
     }
     double corps_reel() const override {

@@ -2,7 +2,7 @@
 // What the column pane reads of the create-one pane (content 2) and the one thing it sets there: the
 // body size as typed, the real body size and the font name that its RTF and HTML exports carry, and
 // the input that a cell is transferred to. The create-one pane offers it by deriving from it as well
-// as from its page base; until it does, the column pane answers as the create-one pane does at its
+// as from its page base; a main window without that pane answers as the create-one pane does at its
 // start for the current symbology.
 
 #include <QString>
@@ -12,9 +12,9 @@ namespace veldarix {
 class volet_creer_un_colonne {
   public:
     virtual ~volet_creer_un_colonne() = default;
-    // The body size in points as the user typed it ("36,05").
-    virtual QString tf_corps() const = 0;
-    // The real body size in points.
+    // The text of the body size field ("36,05").
+    virtual QString texte_corps() const = 0;
+    // The real body size in points of the current symbology's fonts.
     virtual double corps_reel() const = 0;
     // The name of the barcode font of the current symbology ("C39T36N").
     virtual QString tf_police() const = 0;

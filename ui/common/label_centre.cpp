@@ -88,4 +88,22 @@ label_haut::label_haut(QWidget* parent) : label_centre(parent) {
     centrage_vertical = QStringLiteral("top");
 }
 
+int taille_qui_tient(const label_centre& label, const QString& texte) {
+    const int largeur =
+        std::max(1, largeur_habillage(label.width(), label.marge,
+                                      label.FontName == QLatin1String("LucidaGrande"), label.Bold));
+    const QString affichable = lignes_affichables(texte);
+    QFont police = label.police();
+    int taille = police.pixelSize();
+    for (; taille > 9; --taille) {
+        police.setPixelSize(taille);
+        const QRect besoin =
+            QFontMetrics(police).boundingRect(QRect(0, 0, largeur, 100000), drapeaux, affichable);
+        if (besoin.height() <= label.height() - 2 * label.marge) {
+            break;
+        }
+    }
+    return taille;
+}
+
 } // namespace veldarix

@@ -62,4 +62,8 @@ class label_haut : public label_centre {
 // Texts meant for the user may hold CR line ends; Qt breaks lines at LF only.
 QString lignes_affichables(const QString& texte);
 
+// The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
+// label (its width less its margins, its height).
+int taille_qui_tient(const label_centre& label, const QString& texte);
+
 } // namespace veldarix

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 
@@ -45,6 +46,9 @@ void ajuste_a_son_texte(QWidget& controle) {
         a_droite = label->alignment().testFlag(Qt::AlignRight);
     } else if (const auto* bouton = qobject_cast<const QAbstractButton*>(&controle)) {
         besoin = bouton->sizeHint().width();
+    } else if (const auto* popup = qobject_cast<const QComboBox*>(&controle)) {
+        // Its hint measures the widest of its rows.
+        besoin = popup->sizeHint().width();
     }
     const int manque = besoin - controle.width();
     if (manque <= 0)

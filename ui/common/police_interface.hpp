@@ -17,9 +17,10 @@ QFont police_interface(double pixels, bool gras = false, bool italique = false);
 
 QLabel* cree_label_titre(const QString& texte, QWidget* parent);
 
-// Widens a one-line label, link or check box whose text needs more room than the layout gives it (the
-// interface font runs wider than the one the layouts were drawn with): a right-aligned control grows
-// to the left, any other to the right. A control wide enough stays as it is.
+// Widens a one-line label, link, check box or pop-up menu whose text (for a pop-up, the text of any of
+// its rows) needs more room than the layout gives it (the interface font runs wider than the one the
+// layouts were drawn with): a right-aligned control grows to the left, any other to the right. A
+// control wide enough stays as it is.
 void ajuste_a_son_texte(QWidget& controle);
 
 } // namespace veldarix

@@ -1,8 +1,11 @@
-// Setting a label's text smaller until it fits its place.
+// Setting a label's or a field's text smaller until it fits its place.
 #include "ui/common/texte_a_sa_place.hpp"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -27,6 +30,27 @@ bool tient(const QLabel& label, const QFont& police, int marge) {
 }
 
 } // namespace
+
+int place_du_texte(const QLineEdit& champ) {
+    QStyleOptionFrame option;
+    option.initFrom(&champ);
+    option.rect = champ.contentsRect();
+    option.lineWidth =
+        champ.hasFrame() ? champ.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &champ) : 0;
+    const QRect contenu = champ.style()->subElementRect(QStyle::SE_LineEditContents, &option, &champ);
+    const QMargins marges = champ.textMargins();
+    // The field keeps two more pixels on each side of its text.
+    return contenu.width() - marges.left() - marges.right() - 2 * 2;
+}
+
+void tient_dans_sa_place(QLineEdit& champ, int taille) {
+    QFont police = champ.font();
+    police.setPixelSize(taille);
+    while (police.pixelSize() > taille_mini &&
+           QFontMetrics(police).horizontalAdvance(champ.text()) > place_du_texte(champ))
+        police.setPixelSize(police.pixelSize() - 1);
+    champ.setFont(police);
+}
 
 void tient_dans_sa_place(QLabel& label, int taille, int marge) {
     QFont police = label.font();

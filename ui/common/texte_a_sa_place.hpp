@@ -3,6 +3,7 @@
 // one the layouts were drawn with, so a text that would not fit is set smaller rather than cut or moved
 // over its neighbour.
 class QLabel;
+class QLineEdit;
 
 namespace veldarix {
 
@@ -11,5 +12,11 @@ namespace veldarix {
 // width and all of them within its height, or, for a wrapping label, the wrapped text within its width
 // and height.
 void tient_dans_sa_place(QLabel& label, int taille, int marge = 0);
+
+// The same for a one-line field: its text at the given pixel size, or smaller (down to 9 pixels) until
+// it fits the room the field gives it.
+void tient_dans_sa_place(QLineEdit& champ, int taille);
+// The room a one-line field gives its text: its width less its frame and its margins.
+int place_du_texte(const QLineEdit& champ);
 
 } // namespace veldarix

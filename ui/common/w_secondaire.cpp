@@ -3,11 +3,15 @@
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <vector>
 
 namespace veldarix {
 
@@ -23,7 +27,36 @@ QRect zone_ecran_principal() {
     return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The secondary windows shown modally and not yet hidden, in the order they were shown.
+std::vector<QPointer<QWidget>>& pile_modale() {
+    static std::vector<QPointer<QWidget>> pile;
+    return pile;
+}
+
+// What a secondary window belongs to: for a modal one, the modal window open under it; else the
+// window the user works in, when it is on screen; null otherwise.
+QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
+    QWidget* modale = QApplication::activeModalWidget();
+    const bool est_modale = fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
+    if (est_modale && modale != nullptr && modale != &fenetre)
+        return modale;
+    const interface_application* application = application_en_place();
+    QWidget* affichee = application ? application->w_affichee() : nullptr;
+    if (affichee == nullptr || affichee == &fenetre || !affichee->isVisible() || affichee->isMinimized())
+        return nullptr;
+    return affichee;
+}
+
 } // namespace
+
+void releve_fenetres_modales() {
+    for (const QPointer<QWidget>& fenetre : pile_modale())
+        if (fenetre && fenetre->isVisible())
+            fenetre->raise();
+    // A modal window opened by other means (a file dialog) is the top one.
+    if (QWidget* haute = QApplication::activeModalWidget(); haute && haute->isVisible())
+        haute->raise();
+}
 
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
                            const QRect& zone_ecran) {
@@ -58,7 +91,19 @@ void w_secondaire::montrer_modale(std::int64_t type) {
         raise();
         activateWindow();
     });
+    pile_modale().emplace_back(this);
     exec();
+    std::erase(pile_modale(), QPointer<QWidget>(this));
+}
+
+void w_secondaire::setVisible(bool visible) {
+    // A window with a parent widget is already transient for the parent's window.
+    if (visible && !isVisible() && parentWidget() == nullptr) {
+        QWidget* rattachement = fenetre_de_rattachement(*this);
+        winId();
+        windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);
+    }
+    QDialog::setVisible(visible);
 }
 
 void w_secondaire::montrer_amodale(std::int64_t type) {

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every secondary window: placed relative to the window the user works in, shown modally or
-// not, hidden (never closed) while keeping the self-training walkthrough in step, and drawing the
-// self-training highlight around the control that the current step points to.
+// not and kept above the window it belongs to, hidden (never closed) while keeping the self-training
+// walkthrough in step, and drawing the self-training highlight around the control that the current
+// step points to.
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -18,6 +19,10 @@ namespace veldarix {
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
                            const QRect& zone_ecran);
 
+// Raises the modal windows that are open above every other window, the last opened on top: a window
+// brought forward must never bury the modal window that blocks it, or the program looks frozen.
+void releve_fenetres_modales();
+
 class w_secondaire : public QDialog {
     Q_OBJECT
   public:
@@ -30,6 +35,10 @@ class w_secondaire : public QDialog {
 
     QWidget* controle_encadre() const { return controle_encadre_; }
     void definir_controle_encadre(QWidget* controle);
+
+    // Before it shows, the window is made transient for the window it belongs to (the open modal
+    // window, else the window the user works in), so that a window manager keeps it above that one.
+    void setVisible(bool visible) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -98,7 +98,6 @@ affichage_taille affichage(const etat_taille& etat, const contexte_taille& conte
     a.corps = texte_corps(corps_reel(etat, contexte), contexte.logiciel);
     a.police = nom_police_courante(numero, contexte.gs1_en_c128, corps_nominal(etat, contexte),
                                    contexte.ligne_legende);
-    a.prescription = prescription(contexte, a.facteur.value_or(QString()), a.police, a.corps);
     return a;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the create-one pane shows of a sizing: the X dimension in millimetres or mils, the EAN size
-// class, the size factor, the body size, the current font and the prescription line that repeats
-// them; and the advice to prefer layout software at an unusual resolution. Texts only, from the
-// sizing state; the pane puts them in its fields.
+// class, the size factor, the body size and the current font; the prescription line that repeats
+// the fields as shown; and the advice to prefer layout software at an unusual resolution. Texts
+// only, from the sizing state; the pane puts them in its fields.
 
 #include "ui/create/etat_taille.hpp"
 #include "ui/create/issue_taille.hpp"
@@ -35,13 +35,13 @@ struct affichage_taille {
     std::optional<QString> facteur; // EAN/UPC, GS1-128 and ITF-14; otherwise the field stays as it is
     QString corps;
     QString police;
-    QString prescription;
 };
-// Every display of the sizing state; the prescription repeats the texts of the other fields.
+// Every field of the sizing state.
 affichage_taille affichage(const etat_taille& etat, const contexte_taille& contexte);
 
-// "Pour éviter les micro-défauts d'impression, utilisez la police EanT36N en corps 36 !", or for
-// the size-factor families "Pour obtenir un facteur de taille de 100 %, utilisez la police …".
+// The prescription from the texts that the factor, font and body fields show: "Pour éviter les
+// micro-défauts d'impression, utilisez la police EanT36N en corps 36 !", or for the size-factor
+// families "Pour obtenir un facteur de taille de 100 %, utilisez la police …".
 QString prescription(const contexte_taille& contexte, const QString& facteur, const QString& police,
                      const QString& corps);
 

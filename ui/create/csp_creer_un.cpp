@@ -529,19 +529,26 @@ void csp_creer_un::maj_depuis_mot(const QString& mot) {
     if (etapes.dimensionnement)
         maj_dimensionnement(*etapes.dimensionnement);
     if (etapes.prescription)
-        affiche_prescription(affichage_courant());
+        affiche_prescription();
+}
+
+const shell::volet_objectif_options* csp_creer_un::volet_options() const {
+    const shell::w_main* w = fenetre_principale();
+    return w ? w->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options) : nullptr;
+}
+
+creer_un::vue_codage csp_creer_un::vue_courante() const {
+    const shell::volet_objectif_options* options = volet_options();
+    return creer_un::vue_du_codage(transcription_partage::numero_codage_appli, gs1_en_c128(),
+                                   options ? options->popup_fins_ligne_etiquette() : QString());
 }
 
 void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {
-    const std::int64_t numero = transcription_partage::numero_codage_appli;
-    const shell::w_main* w = fenetre_principale();
-    const auto* options =
-        w ? w->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options) : nullptr;
+    const shell::volet_objectif_options* options = volet_options();
     label_objectif->setText(affichable(options ? options->mention_objectif_eol_saisi() : QString()));
     w_details::instance().maj_interface_f_options();
 
-    const creer_un::vue_codage vue = creer_un::vue_du_codage(
-        numero, gs1_en_c128(), options ? options->popup_fins_ligne_etiquette() : QString());
+    const creer_un::vue_codage vue = vue_courante();
     const bool reporte = mot == u"codage" || mot == u"options";
     QWidget* voulu = vue.saisie_multiligne ? static_cast<QWidget*>(ta_entree_multi) : tf_entree_mono;
     if (voulu != tf_entree_) {
@@ -583,7 +590,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {
         popup_legende->ajoute_ligne(ligne);
     popup_legende->setCurrentIndex(
         static_cast<int>(creer_un::ligne_legende_retenue(vue.legende, etat_->indice_legende)));
-    popup_legende->setEnabled(creer_un::liste_legende_active(vue.legende) && interface_active_get_);
+    maj_activation_popup_legende(vue);
 
     if (mot == u"codage" && vue.legende_suit_le_codage)
         applique([this](const creer_un::reponses_taille&) {
@@ -594,6 +601,10 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {
             return creer_un::accorde_corps_a_la_legende(*etat_, contexte());
         });
     maj_interface_bouton_coder();
+}
+
+void csp_creer_un::maj_activation_popup_legende(const creer_un::vue_codage& vue) {
+    popup_legende->setEnabled(creer_un::liste_legende_active(vue.legende) && interface_active_get_);
 }
 
 void csp_creer_un::maj_interface_bouton_coder() {
@@ -648,6 +659,12 @@ void csp_creer_un::definir_interface_active(bool actif) {
     if (tf_entree_)
         tf_entree_->setEnabled(actif);
     interface_active_get_ = actif;
+    // Controls with a rule of their own get it back rather than a plain enabling: Coder follows the
+    // datum's length, the legend pop-up its list (a fixed legend stays fixed).
+    if (actif) {
+        maj_interface_bouton_coder();
+        maj_activation_popup_legende(vue_courante());
+    }
     // The switched controls repaint before a long installation goes on.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -729,6 +746,10 @@ std::int64_t csp_creer_un::corps_nominal() const {
 
 QString csp_creer_un::police() const {
     return tf_police_->text();
+}
+
+QString csp_creer_un::texte_corps() const {
+    return tf_corps->text();
 }
 
 QString csp_creer_un::alimente_comment() const {

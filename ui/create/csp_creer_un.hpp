@@ -8,6 +8,7 @@
 // settings under "unique", answers Edit > Copy, and offers the output windows the result's sizing
 // and its clipboard and drag data. Main thread only.
 
+#include "ui/column/volet_creer_un_colonne.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/shell/page.hpp"
 #include "ui/shell/services_volets.hpp"
@@ -32,6 +33,7 @@ struct contexte_taille;
 struct etat_taille;
 struct issue_taille;
 struct reponses_taille;
+struct vue_codage;
 enum class mot_taille;
 } // namespace creer_un
 
@@ -45,7 +47,10 @@ class textarea_saisie;
 class textfield_saisie;
 class volet_polices_auto;
 
-class csp_creer_un : public shell::classe_page, public interface_creer_un, public shell::volet_creer_un {
+class csp_creer_un : public shell::classe_page,
+                     public interface_creer_un,
+                     public shell::volet_creer_un,
+                     public volet_creer_un_colonne {
     Q_OBJECT
   public:
     explicit csp_creer_un(QWidget* parent = nullptr);
@@ -81,6 +86,9 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     std::int64_t popup_legende_index() const override;
     QString popup_legende_texte() const override;
 
+    // ---- What the column pane asks (with the font name and the real body above) ----
+    QString texte_corps() const override;
+
     // ---- The pane's own operations ----
     // The Coder button: transcribes the datum and shows the result, or the error with its character
     // selected. interactif asks before a blank barcode and shows the notices.
@@ -92,7 +100,7 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     bool EditCopy_Action();
     // The datum of the input field in use (line ends as CR), and its selection.
     QString tf_entree_text() const;
-    void definir_tf_entree_text(const QString& texte);
+    void definir_tf_entree_text(const QString& texte) override;
     std::int64_t tf_entree_selstart() const;
     std::int64_t tf_entree_sellength() const;
     void definir_tf_entree_selstart(std::int64_t debut);
@@ -122,6 +130,12 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     void maj_tables_codage();
     // Shows, hides and fills the controls for the current symbology and options.
     void maj_interface_f_codage_options(const QString& mot);
+    // The options pane (null while the main window has none) and what the pane shows for the current
+    // symbology and its options.
+    const shell::volet_objectif_options* volet_options() const;
+    creer_un::vue_codage vue_courante() const;
+    // The legend pop-up can be changed when its list offers a choice and the pane is active.
+    void maj_activation_popup_legende(const creer_un::vue_codage& vue);
     // Runs a sizing to its decision (asking the operator), keeps its state and shows its outcome;
     // gives the sizing's answer.
     bool applique(const std::function<creer_un::issue_taille(const creer_un::reponses_taille&)>& taille);
@@ -131,7 +145,8 @@ class csp_creer_un : public shell::classe_page, public interface_creer_un, publi
     creer_un::affichage_taille affichage_courant() const;
     void affiche_largeur_x_et_facteur(const creer_un::affichage_taille& a);
     void affiche_corps(const creer_un::affichage_taille& a);
-    void affiche_prescription(const creer_un::affichage_taille& a);
+    // The advice line, from the factor, font and body fields as they show.
+    void affiche_prescription();
     // Names the current font and installs or removes fonts as the automatic policies ask.
     void affiche_charge_police_courante(const creer_un::affichage_taille& a);
     // The automatic font pane (content 8), which holds those policies and mirrors the current font's

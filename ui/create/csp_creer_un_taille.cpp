@@ -114,11 +114,14 @@ void csp_creer_un::affiche_largeur_x_et_facteur(const affichage_taille& a) {
 
 void csp_creer_un::affiche_corps(const affichage_taille& a) {
     tf_corps->setText(a.corps);
-    affiche_prescription(a);
+    affiche_prescription();
 }
 
-void csp_creer_un::affiche_prescription(const affichage_taille& a) {
-    label_prescriptions->setText(a.prescription);
+void csp_creer_un::affiche_prescription() {
+    // The fields, not the sizing: a font change that was refused or is still pending leaves the Police
+    // field on the font in use, and the advice must name that one.
+    label_prescriptions->setText(
+        prescription(contexte(), tf_facteur->text(), tf_police_->text(), tf_corps->text()));
 }
 
 void csp_creer_un::affiche_charge_police_courante(const affichage_taille& a) {
@@ -131,7 +134,7 @@ void csp_creer_un::affiche_charge_police_courante(const affichage_taille& a) {
     if (plan.inchangee)
         return;
     tf_police_->setText(nom);
-    affiche_prescription(a);
+    affiche_prescription();
     if (!plan.travail()) {
         police_courante_installee_ = plan.trouvee;
         sf::w_sortie_maj_depuis(mot_maj::police);

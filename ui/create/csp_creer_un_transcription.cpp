@@ -13,7 +13,6 @@
 #include "ui/output/dessin_code_barres.hpp"
 #include "ui/output/w_details.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
-#include "ui/shell/contenus.hpp"
 #include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
 
@@ -25,11 +24,6 @@ namespace veldarix {
 namespace {
 
 namespace sf = w_sorties_fonctions;
-
-const shell::volet_objectif_options* volet_options() {
-    const shell::w_main* w = shell::w_main::courante();
-    return w ? w->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options) : nullptr;
-}
 
 } // namespace
 

@@ -140,7 +140,9 @@ void w_previsu_table::dispose() {
     label_nb_colonnes_affiche_->setGeometry(59, 422 + dy, 145, 20);
     tf_nb_colonnes_reel_->setGeometry(212, 421 + dy, 52, 22);
     label_nb_colonnes_reel_->setGeometry(268, 422 + dy, 165, 21);
-    bt_transcrire_partiel_->setGeometry(442 + dx, 392 + dy, 183, 20);
+    // "Transcrire N lignes" grows to the left when N has many digits.
+    const int largeur_partiel = std::max(183, bt_transcrire_partiel_->sizeHint().width());
+    bt_transcrire_partiel_->setGeometry(625 + dx - largeur_partiel, 392 + dy, largeur_partiel, 20);
     bt_annuler_->setGeometry(442 + dx, 420 + dy, 77, 20);
     bt_transcrire_tout_->setGeometry(531 + dx, 420 + dy, 94, 20);
     // Over the pair "Annuler" / "Transcrire", which it replaces while the file is read.

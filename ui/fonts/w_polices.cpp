@@ -35,7 +35,8 @@ w_polices::w_polices() {
     pb_polices_->setTextVisible(false);
 
     label_message_ = new label_centre(this);
-    label_message_->setGeometry(111, 13, 369, 109);
+    // The message ends 6 pixels above the bar.
+    label_message_->setGeometry(111, 13, 349, pb_polices_->y() - 6 - 13);
     label_message_->marge = 0;
     label_message_->centrage_vertical = QStringLiteral("center");
     label_message_->Bold = true;
@@ -57,6 +58,10 @@ void w_polices::definir_maximum(double maximum) {
 
 void w_polices::affiche_texte(const QString& texte) {
     label_message_->Text = texte;
+    // The interface font runs wider than the design's: a long message is set smaller to stay above
+    // the bar.
+    label_message_->FontSize = 13;
+    label_message_->FontSize = taille_qui_tient(*label_message_, texte);
     label_message_->update();
 }
 

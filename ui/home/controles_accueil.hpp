@@ -38,8 +38,4 @@ class popup_elide : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 };
 
-// The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
-// label (its width less its margins, its height).
-int taille_qui_tient(const label_centre& label, const QString& texte);
-
 } // namespace veldarix

@@ -131,14 +131,20 @@ void w_formation::montrer() {
     maj_popup();
     maj_autres();
     shell::w_main* fenetre = shell::w_main::courante();
+    const bool principale_active = fenetre != nullptr && fenetre->isActiveWindow();
     if (fenetre != nullptr) {
         // Floats above the main window, as its companion.
         winId();
         windowHandle()->setTransientParent(fenetre->windowHandle());
     }
+    // The companion leaves the activation to the main window, where the user works (its tab strip
+    // would look inactive otherwise); a platform that activates every window shown gives it back.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     raise();
-    activateWindow();
+    if (principale_active) {
+        fenetre->activateWindow();
+    }
     if (fenetre != nullptr) {
         fenetre->maj_depuis(mot_maj::formation);
     }

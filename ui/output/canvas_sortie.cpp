@@ -43,6 +43,14 @@ canvas_sortie::canvas_sortie(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
 }
 
+void canvas_sortie::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The stand-in text for a missing font follows the room the window gives it.
+    if (w_sortie_type_dessin_sortie == dessin_police_absente && window() == &w_sortie_courante() &&
+        size() != dessin::place_du_dessin)
+        w_sortie_dimensionne_dessine_sortie();
+}
+
 void canvas_sortie::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.fillRect(rect(), fond_sortie);

@@ -1,9 +1,10 @@
 #include "ui/output/cl_w_sortie.hpp"
 
 #include "foundation/globales_generiques.hpp"
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/champs_saisie.hpp"
-#include "foundation/interfaces_shell.hpp"
+#include "ui/common/types_fichiers.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -21,7 +22,8 @@ namespace {
 constexpr int marge_canvas = 4;
 constexpr int haut_cc_sortie = 300;
 constexpr int hauteur_cc_sortie = 130;
-// The canvas ends 134 above the window's lower edge, whatever the window's height.
+// The canvas ends 134 above the window's lower edge, whatever the window's height; it starts under
+// the menu bar.
 constexpr int bas_canvas = cl_w_sortie::hauteur_dessin - marge_canvas - 292;
 
 Qt::WindowFlags genre_fenetre(bool globale) {
@@ -46,17 +48,22 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
     setAutoFillBackground(true);
     resize(largeur_dessin, hauteur_dessin);
 
+    barre_menus_ = new menu_copier_windows(this);
+    barre_menus_->setObjectName(QStringLiteral("menu_copier_windows"));
+    barre_menus_->menu_edition()->setObjectName(QStringLiteral("menu_edition"));
+    // Copy takes the result, not the text of a focused control.
+    barre_menus_->copie_standard = false;
+    edit_copy_ = barre_menus_->EditCopy();
+    edit_copy_->setObjectName(QStringLiteral("EditCopy"));
+    connect(edit_copy_, &QAction::triggered, this, &cl_w_sortie::EditCopy_Action);
+    // Ctrl+C answers anywhere in the window, the menu bar's shortcut or not.
+    addAction(edit_copy_);
+
     canvas_cb_ = new canvas_sortie(this);
     cc_sortie_ = new cl_cc_sortie(*this);
     cc_sortie_->setGeometry(0, haut_cc_sortie, largeur_dessin, hauteur_cc_sortie);
     distance_bas_cc_ = hauteur_dessin - haut_cc_sortie - hauteur_cc_sortie;
     dispose();
-
-    edit_copy_ = new QAction(QStringLiteral("&Copier"), this);
-    edit_copy_->setObjectName(QStringLiteral("EditCopy"));
-    edit_copy_->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    connect(edit_copy_, &QAction::triggered, this, &cl_w_sortie::EditCopy_Action);
-    addAction(edit_copy_);
 
     if (globale) {
         // The floating window's own box shows that it is the floating one; this is no switch.
@@ -66,8 +73,10 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
 }
 
 void cl_w_sortie::dispose() {
-    canvas_cb_->setGeometry(marge_canvas, marge_canvas, width() - 2 * marge_canvas,
-                            height() - marge_canvas - bas_canvas);
+    const int haut_barre = barre_menus_->sizeHint().height();
+    barre_menus_->setGeometry(0, 0, width(), haut_barre);
+    canvas_cb_->setGeometry(marge_canvas, haut_barre + marge_canvas, width() - 2 * marge_canvas,
+                            height() - haut_barre - marge_canvas - bas_canvas);
     cc_sortie_->setGeometry(0, height() - distance_bas_cc_ - cc_sortie_->height(), width(),
                             cc_sortie_->height());
 }

@@ -2,8 +2,8 @@
 // The output window, in its two versions of which one is shown at a time: the ordinary one, which
 // floats above the application's own windows, and the floating one, which stays above the windows
 // of every program (also while another program is active, for dragging the result into it). Both
-// hold the output canvas above the output container; the canvas grows with the window, the
-// container keeps its distance from the lower edge. The user cannot close them.
+// hold, under their Edit menu, the output canvas above the output container; the canvas grows with the
+// window, the container keeps its distance from the lower edge. The user cannot close them.
 
 #include "ui/common/w_secondaire.hpp"
 
@@ -13,6 +13,7 @@ namespace veldarix {
 
 class canvas_sortie;
 class cl_cc_sortie;
+class menu_copier_windows;
 
 inline const QString titre_w_sortie_locale = QStringLiteral(u"  Information à imprimer - Veldarix");
 inline const QString titre_w_sortie_globale =
@@ -30,7 +31,9 @@ class cl_w_sortie : public w_secondaire {
     bool globale() const { return globale_; }
     canvas_sortie* canvas_cb() const { return canvas_cb_; }
     cl_cc_sortie* cc_sortie() const { return cc_sortie_; }
-    // Edit > Copy (Ctrl+C): the result to the clipboard, in the flavours of the target software.
+    // The window's menu bar, "Édition > Copier" (Ctrl+C): the result to the clipboard, in the
+    // flavours of the target software.
+    menu_copier_windows* barre_menus() const { return barre_menus_; }
     QAction* EditCopy() const { return edit_copy_; }
 
     // Moves the container down (or up) inside the window; it then keeps its new distance from the
@@ -53,6 +56,7 @@ class cl_w_sortie : public w_secondaire {
     void EditCopy_Action();
 
     bool globale_;
+    menu_copier_windows* barre_menus_;
     canvas_sortie* canvas_cb_;
     cl_cc_sortie* cc_sortie_;
     QAction* edit_copy_;

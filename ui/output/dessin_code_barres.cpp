@@ -3,7 +3,6 @@
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
 #include "foundation/corps_entier.hpp"
-#include "transcription/ean_upc_extensions.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/output/presse_papier_sortie.hpp"
@@ -59,19 +58,52 @@ QTextOption mise_en_ligne() {
 struct police_de_trace {
     QFont police;
     double echelle = 1;
+    int unites_par_em = 0; // 0: the font gives none, and is laid out at its own size
 };
 
 police_de_trace police_en_unites(const QFont& police) {
     const int unites = QRawFont::fromFont(police).unitsPerEm();
     if (unites <= 0)
-        return {police, 1};
+        return {police, 1, 0};
     QFont en_unites = police;
     en_unites.setPixelSize(unites);
-    return {en_unites, double(police.pixelSize()) / unites};
+    return {en_unites, double(police.pixelSize()) / unites, unites};
 }
 
 QStringList lignes() {
     return chaine_cb_a_dessiner.split(u'\n');
+}
+
+// The advance of the widest line in the font of the trace, in its units.
+double plus_large_ligne(const police_de_trace& trace) {
+    const QFontMetricsF mesures(trace.police);
+    double largeur = 0;
+    for (const QString& ligne : lignes())
+        largeur = std::max(largeur, mesures.horizontalAdvance(ligne, mise_en_ligne()));
+    return largeur;
+}
+
+// The drawn size of the font string in that font: its widest line, and the line height times the
+// lines.
+QSizeF taille_chaine(const QFont& police) {
+    const police_de_trace trace = police_en_unites(police);
+    return {plus_large_ligne(trace) * trace.echelle,
+            QFontMetricsF(trace.police).lineSpacing() * trace.echelle * double(lignes().size())};
+}
+
+// The stand-in for a missing barcode font: the interface font at the body size, or smaller (down to
+// 9 pixels) so that the string stays inside the output window.
+QFont police_de_remplacement(std::int64_t corps) {
+    QFont police = pour_dessin(QGuiApplication::font(), corps);
+    if (place_du_dessin.isEmpty())
+        return police;
+    while (police.pixelSize() > 9) {
+        const QSizeF taille = taille_chaine(police);
+        if (taille.width() <= place_du_dessin.width() && taille.height() <= place_du_dessin.height())
+            break;
+        police.setPixelSize(police.pixelSize() - 1);
+    }
+    return police;
 }
 
 } // namespace
@@ -84,7 +116,7 @@ QFont police_du_type(std::int64_t type) {
     if (type == dessin_police_cb)
         return police_code_barres(sortie::creer_un().police(), corps_entier(sortie::creer_un().corps_reel()));
     if (type == dessin_police_absente)
-        return pour_dessin(QGuiApplication::font(), corps_entier(sortie::creer_un().corps_reel()));
+        return police_de_remplacement(corps_entier(sortie::creer_un().corps_reel()));
     return police_interface(taille_texte);
 }
 
@@ -104,15 +136,10 @@ bool police_disponible(const QString& nom) {
 }
 
 void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur) {
-    const police_de_trace trace = police_en_unites(police_du_type(type));
-    const QFontMetricsF mesures(trace.police);
-    const QStringList t = lignes();
-    largeur = 0;
-    for (const QString& ligne : t)
-        largeur = std::max(largeur, std::int64_t(std::floor(
-                                        mesures.horizontalAdvance(ligne, mise_en_ligne()) * trace.echelle)));
-    sortie_nb_lignes = t.size();
-    hauteur = std::int64_t(std::floor(mesures.lineSpacing() * trace.echelle * double(sortie_nb_lignes)));
+    const QSizeF taille = taille_chaine(police_du_type(type));
+    largeur = std::int64_t(std::floor(taille.width()));
+    sortie_nb_lignes = lignes().size();
+    hauteur = std::int64_t(std::floor(taille.height()));
 }
 
 void dessine_chaine(QPainter& peintre, std::int64_t type) {
@@ -168,11 +195,12 @@ grandeurs_sortie grandeurs() {
     g.corps_reel = pane.corps_reel();
     g.facteur_taille = pane.facteur_taille();
     g.nb_lignes = sortie_nb_lignes;
-    g.largeur_points = sortie_largeur;
-    g.chiffres_extension = std::int64_t(
-        transcription_bibliotheque::nombre_chiffres_extension(chaine_cb_a_dessiner.toStdU32String()));
-    g.reserves = transcription_partage::options_1D().cb_reserves();
-    g.legende = pane.indice_legende() > 0;
+    const police_de_trace trace = police_en_unites(police_du_type(dessin_police_cb));
+    if (trace.unites_par_em > 0) {
+        g.largeur_unites = plus_large_ligne(trace);
+        g.unites_par_em = trace.unites_par_em;
+    }
+    g.polices_gs1_128 = pane.police().startsWith(QLatin1String("Ean128T"), Qt::CaseInsensitive);
     return g;
 }
 

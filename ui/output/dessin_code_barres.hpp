@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,9 @@ inline bool cb_selectionne = false;
 inline std::int64_t sortie_hauteur = 0;
 inline std::int64_t sortie_largeur = 0;
 inline std::int64_t sortie_nb_lignes = 0;
+// The room the output canvas gives the drawing (empty: no limit); the stand-in text for a missing
+// barcode font is set smaller to stay inside it.
+inline QSize place_du_dessin;
 // The picture under the pointer while the result is dragged, and the target word it was made for.
 inline QImage dessin_a_draguer;
 inline QString type_contenu;
@@ -31,7 +35,8 @@ inline QString type_contenu;
 // The interface font ("LucidaGrande" in the design) at a size in pixels.
 QFont police_interface(int taille);
 // The font of a drawing type: the create-one pane's barcode font at the rounded body size for type 1,
-// the interface font at that size for type 3, at 13 otherwise.
+// the interface font at that size for type 3 (smaller when the string would not fit place_du_dessin),
+// at 13 otherwise.
 QFont police_du_type(std::int64_t type);
 
 // Whether the application can draw this barcode font under its exact name. A font that another
@@ -51,7 +56,8 @@ QImage dessine_dragpict(std::int64_t type, qreal ratio_pixels);
 // font when the output draws it and the target is office software, as plain text otherwise.
 void prepare_picture();
 
-// The sizes in millimetres of the result as last measured, with the create-one pane's sizing.
+// The sizes in millimetres of the result, with the create-one pane's sizing: its lines as last
+// measured, its width in the units of the barcode font, so that it is the width the font prints.
 grandeurs_sortie grandeurs();
 double calcule_hauteur_cb();
 double calcule_largeur_cb();

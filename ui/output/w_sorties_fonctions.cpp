@@ -175,6 +175,7 @@ void w_sortie_dimensionne_dessine_sortie() {
         w_sortie_type_dessin_sortie = dessin_aucun;
     } else {
         const interface_creer_un& pane = sortie::creer_un();
+        dessin::place_du_dessin = w_sortie_courante().canvas_cb()->size();
         // The barcode font is drawn only when the application really has it under its exact name:
         // Qt would otherwise draw the string in a substitute, at the wrong widths.
         if (locale.cc_sortie()->cb_police_cb()->isChecked())

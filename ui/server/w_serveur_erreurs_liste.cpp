@@ -20,11 +20,28 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace veldarix {
 namespace {
+
+// A row as high as its text wrapped at the column's width (the tree view measures rows without a
+// width, so that it would keep every row one line high).
+class rangee_renvoyee : public QStyledItemDelegate {
+  public:
+    explicit rangee_renvoyee(QTreeWidget& liste) : QStyledItemDelegate(&liste), liste_(liste) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem mesure(option);
+        // The style wraps only within a valid rectangle.
+        mesure.rect.setSize(QSize(liste_.columnWidth(index.column()), std::max(1, option.rect.height())));
+        return QStyledItemDelegate::sizeHint(mesure, index);
+    }
+
+  private:
+    QTreeWidget& liste_;
+};
 
 using namespace fenetres_serveur;
 
@@ -66,14 +83,6 @@ w_serveur_erreurs_liste::~w_serveur_erreurs_liste() = default;
 w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint),
-      journal_(
-          [this](const QString& texte, bool gras) {
-              QFont mesure = lb_erreurs_->font();
-              mesure.setBold(gras);
-              mesure.setUnderline(gras);
-              return QFontMetricsF(mesure).horizontalAdvance(texte);
-          },
-          600),
       ancrages_(*this) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
@@ -94,11 +103,18 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     lb_erreurs_->setHeaderHidden(true);
     lb_erreurs_->setRootIsDecorated(false);
     lb_erreurs_->setColumnCount(1);
-    lb_erreurs_->header()->setStretchLastSection(false);
-    lb_erreurs_->setColumnWidth(0, 600);
-    lb_erreurs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Each line wraps within the list's width, which its one column always fills: a long message
+    // (a path, a file name) is read whole without scrolling sideways.
+    lb_erreurs_->header()->setStretchLastSection(true);
+    lb_erreurs_->setWordWrap(true);
+    lb_erreurs_->setTextElideMode(Qt::ElideNone);
+    lb_erreurs_->setUniformRowHeights(false);
+    lb_erreurs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_erreurs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lb_erreurs_->setUniformRowHeights(true);
+    lb_erreurs_->setItemDelegate(new rangee_renvoyee(*lb_erreurs_));
+    // The wrapped rows take their new heights when the width changes.
+    connect(lb_erreurs_->header(), &QHeaderView::sectionResized, lb_erreurs_, &QTreeWidget::doItemsLayout,
+            Qt::QueuedConnection);
     ancrages_.place(*lb_erreurs_, {20, 96, 600, 276}, tous);
 
     label_bloque_ =
@@ -259,9 +275,6 @@ void w_serveur_erreurs_liste::montre_lignes_nouvelles() {
         lignes_montrees_ = 0;
     }
     if (lignes.size() == lignes_montrees_) {
-        if (journal_.largeur_colonne() <= 0) {
-            lb_erreurs_->setColumnWidth(0, lb_erreurs_->viewport()->width());
-        }
         return;
     }
     QFont gras = lb_erreurs_->font();
@@ -279,9 +292,6 @@ void w_serveur_erreurs_liste::montre_lignes_nouvelles() {
     }
     lb_erreurs_->addTopLevelItems(nouvelles);
     lignes_montrees_ = lignes.size();
-    lb_erreurs_->setColumnWidth(0, journal_.largeur_colonne() > 0
-                                       ? static_cast<int>(journal_.largeur_colonne())
-                                       : lb_erreurs_->viewport()->width());
     lb_erreurs_->scrollToItem(nouvelles.back());
 }
 

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace veldarix {
 namespace {
 
@@ -35,6 +38,9 @@ const QString item_onglet =
     QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»");
 const QString item_documentation = QStringLiteral("Consulter la documentation par Internet");
 
+// The room left between a radio button's caption and the right border of its box.
+constexpr int marge_boite = 8;
+
 // A group box of two radio buttons; positions in the window's coordinates.
 QGroupBox* groupe(QWidget& parent, const QString& legende, const QRect& place, QRadioButton* (&radios)[2],
                   const QString& texte0, const QRect& place0, const QString& texte1, const QRect& place1) {
@@ -45,11 +51,19 @@ QGroupBox* groupe(QWidget& parent, const QString& legende, const QRect& place, Q
     const QRect places[2] = {place0, place1};
     for (int i = 0; i < 2; ++i) {
         radios[i] = new QRadioButton(textes[i], boite);
-        radios[i]->setFont(police(13));
-        // As wide as the box allows: the caption is never cut.
+        // As wide as the box allows with a margin before its border.
         QRect dans_boite = places[i].translated(-place.topLeft());
-        dans_boite.setRight(place.width() - 3);
+        dans_boite.setRight(place.width() - 1 - marge_boite);
         radios[i]->setGeometry(dans_boite);
+    }
+    // Both captions at one size, smaller when the interface font would take one further: never cut,
+    // never touching the border.
+    for (int taille = 13; taille >= 9; --taille) {
+        for (QRadioButton* radio : radios)
+            radio->setFont(police(taille));
+        if (std::all_of(std::begin(radios), std::end(radios),
+                        [](const QRadioButton* r) { return r->sizeHint().width() <= r->width(); }))
+            break;
     }
     radios[1]->setChecked(true);
     return boite;

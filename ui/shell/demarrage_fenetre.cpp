@@ -8,6 +8,7 @@
 #include "server/traitement_instructions.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
+#include "ui/common/w_secondaire.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
@@ -300,7 +301,14 @@ void application_fenetree::reactive_toutes_fenetres() {
         cible->showNormal();
     }
     cible->raise();
-    cible->activateWindow();
+    // A modal window still open keeps blocking the window brought forward: it stays above it and
+    // keeps the activation.
+    releve_fenetres_modales();
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        modale->activateWindow();
+    } else {
+        cible->activateWindow();
+    }
     w_affichee_ = cible;
     if (cible == fenetre) {
         fenetre->minimisee = false;

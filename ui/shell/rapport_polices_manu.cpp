@@ -24,9 +24,11 @@ void rapport_polices_manu::occupe(int n) {
     if (auto* manuel = volet_manuel()) {
         manuel->activer_interface(n);
     }
-    // Nothing else is chosen while the fonts change: the menus and the tabs wait.
+    // Nothing else is chosen while the fonts change: the menus and the tabs wait, and come back at the
+    // end of the work whether or not the window is active then (the strip's activation rule still
+    // applies at the next change of activation).
     fenetre->barre_menus_active = n == 0;
-    fenetre->p_onglets->bt_onglets()->setEnabled(n == 0 && fenetre->isActiveWindow());
+    fenetre->p_onglets->bt_onglets()->setEnabled(n == 0);
     menu_w_main::instance().EnableMenuItems();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/contenus.hpp"
@@ -206,12 +207,16 @@ void csp_objectif_codage::maj_depuis(mot_maj mot) {
     }
     const objectif::ligne_catalogue& ligne = objectif::catalogue()[static_cast<std::size_t>(indice_codage_)];
     tf_codage_->setText(ligne.nom);
+    // The interface font runs wider than the design's: a long name or caption is set smaller to show
+    // whole.
+    tient_dans_sa_place(*tf_codage_, 13);
     tf_codage_->setCursorPosition(0);
     ta_usage_->setPlainText(lignes_affichables(ligne.usage));
     texte_contenu_ = ligne.contenu;
     ta_contenu_->setPlainText(lignes_affichables(ligne.contenu));
     static_cast<canvas_exemple*>(image_exemple_)->definit_image(ligne.image);
     label_legende_->setText(lignes_affichables(ligne.legende));
+    tient_dans_sa_place(*label_legende_, 13);
 }
 
 void csp_objectif_codage::activer_interface(bool actif) {

@@ -12,10 +12,15 @@ namespace veldarix::verification_version {
 
 namespace {
 
-// The leading number with a point; a text that holds none, or no finite one, reads as 0.
+// A whole part from 2^53 on is counted only roughly by a double ("99999999999999999999" would be kept as
+// 1e+20): no published version is that large.
+constexpr double version_trop_grande = 0x1p53;
+
+// The leading number with a point; a text that holds none, or no finite one, or one too large to be a
+// version, reads as 0.
 double lit_version(const QString& texte) {
     const double valeur = preferences::lit_decimal(texte);
-    return std::isfinite(valeur) ? valeur : 0;
+    return std::isfinite(valeur) && std::fabs(valeur) < version_trop_grande ? valeur : 0;
 }
 
 } // namespace

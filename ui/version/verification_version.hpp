@@ -16,7 +16,8 @@ namespace veldarix::verification_version {
 inline const QString version_en_execution = QString::fromLatin1(version_majeure_mineure);
 
 // A version text as a number: the first ".beta" read as ".00", the leading number read with a point
-// whatever the locale, and 0.0099 added to a whole number ("7" and "7.beta" give 7.0099, "7.01" 7.01).
+// whatever the locale, and 0.0099 added to a whole number ("7" and "7.beta" give 7.0099, "7.01" 7.01);
+// 0 for a number too large to be a version.
 double string_to_num_betacompatible(const QString& texte);
 
 // The site root, "serveur/version.html?cp=", the program's base name and "&plateforme=linux".

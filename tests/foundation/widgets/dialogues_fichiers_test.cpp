@@ -3,10 +3,12 @@
 #include "tests/support/factices.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -161,7 +163,28 @@ TEST_F(dialogues, enregistrement_dans_un_dossier_absent_refuse) {
 
 TEST_F(dialogues, enregistrement_sur_un_fichier_protege_refuse) {
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write any file";
+        // Permissions do not bind the superuser: this case runs again as the user "nobody", in a home
+        // of its own, and its result decides.
+        QTemporaryDir foyer;
+        ASSERT_TRUE(foyer.isValid());
+        ASSERT_EQ(::chown(QFile::encodeName(foyer.path()).constData(), 65534, 65534), 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* variable :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            env.insert(variable, foyer.path());
+        env.insert("TMPDIR", foyer.path());
+        QProcess ordinaire;
+        ordinaire.setProcessEnvironment(env);
+        ordinaire.setWorkingDirectory(foyer.path());
+        ordinaire.setProcessChannelMode(QProcess::MergedChannels);
+        ordinaire.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                    QCoreApplication::applicationFilePath(),
+                                    "--gtest_filter=dialogues.enregistrement_sur_un_fichier_protege_refuse"});
+        ASSERT_TRUE(ordinaire.waitForFinished(60000));
+        const QByteArray sortie = ordinaire.readAll();
+        EXPECT_EQ(ordinaire.exitCode(), 0) << sortie.toStdString();
+        EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test.")) << sortie.toStdString();
+        return;
     }
     reponse = fichier("protege.csv");
     QFile::setPermissions(reponse, QFile::ReadOwner);

@@ -1,12 +1,16 @@
 // The menus of the column pane driven with the mouse and the keyboard: the table menu and the cell
 // menu at each state of the table, with the pressed cell highlighted while its menu is open; the cell
 // items (inspect, copy, transfer, paste); the Edit items and their shortcuts, which check the stage and
-// the busy state themselves; the clipboard preview; the export-format area and its links.
+// the busy state themselves; the clipboard preview; the export-format area and its links, each row of
+// its pop-ups shown whole.
 #include "outils_colonne.hpp"
 
 #include "ui/column/menus_colonne.hpp"
 #include "ui/column/rapport_colonne.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
+
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace veldarix;
 using namespace veldarix::test;
@@ -35,6 +39,20 @@ class surligne_pendant_menu {
   private:
     QTimer minuterie_;
 };
+
+// The room a pop-up menu gives the text of its row: its edit field, less the pixel the style keeps
+// clear on each side of the text.
+int place_du_texte(const QComboBox& popup) {
+    QStyleOptionComboBox option;
+    option.initFrom(&popup);
+    option.editable = popup.isEditable();
+    option.frame = popup.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return popup.style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup)
+               .width() -
+           2;
+}
 
 QVariant fond(csp_trans_colonne& v, int ligne, int colonne) {
     return v.modele()->index(ligne, colonne).data(Qt::BackgroundRole);
@@ -235,6 +253,33 @@ TEST(MenusTable, MenuActionEtApercu) {
         v.previsualiser_presse_papier();
         EXPECT_EQ(f.messages.montres.last(), message);
     }
+}
+
+TEST(MenusTable, ChaqueLigneDesMenusDuFormatSeLitEntiere) {
+    fenetre_colonne f;
+    csp_trans_colonne& v = f.volet();
+    for (const QComboBox* popup :
+         std::initializer_list<const QComboBox*>{v.popup_format(), v.popup_protection_texte()})
+        for (int i = 0; i < popup->count(); ++i)
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(popup->itemText(i)), place_du_texte(*popup))
+                << popup->itemText(i).toStdString();
+
+    // What follows each pop-up on the row stays clear of it and within the table's width.
+    const QRect format = v.popup_format()->geometry();
+    const QRect protection = v.popup_protection_texte()->geometry();
+    for (const QWidget* suivant :
+         std::initializer_list<const QWidget*>{v.popup_protection_texte(), v.lien_police_corps()})
+        EXPECT_GT(suivant->x(), format.right() + 1) << suivant->objectName().toStdString();
+    EXPECT_GT(v.lien_protection()->x(), protection.right() + 1);
+    const int bord = v.lb_colonnes()->geometry().right();
+    EXPECT_LE(v.lien_protection()->geometry().right(), bord);
+
+    v.popup_format()->setCurrentText("HTML paragraphes");
+    ASSERT_FALSE(v.lien_police_corps()->isHidden());
+    EXPECT_LE(v.lien_police_corps()->x() +
+                  v.lien_police_corps()->fontMetrics().horizontalAdvance(v.lien_police_corps()->text()),
+              bord);
+    capture(f.w(), "10_format_html_paragraphes");
 }
 
 TEST(MenusTable, ZoneDuFormatDExport) {

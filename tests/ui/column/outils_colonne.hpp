@@ -48,7 +48,7 @@ inline void capture(QWidget& widget, const QString& nom) {
 class volet_creer_essai final : public shell::page_provisoire, public volet_creer_un_colonne {
   public:
     explicit volet_creer_essai(QWidget* parent) : page_provisoire(shell::contenu::creer_un, parent) {}
-    QString tf_corps() const override { return corps_saisi; }
+    QString texte_corps() const override { return corps_saisi; }
     double corps_reel() const override { return reel; }
     QString tf_police() const override { return police; }
     void definir_tf_entree_text(const QString& texte) override { entree = texte; }

@@ -1,47 +1,18 @@
 // On a bare X server (no window manager to restack windows), a modal secondary window shown a second
 // time comes above the window the user works in, even when that window was raised in between.
 #include "outils_test.hpp"
+#include "tests/support/fenetres_x11.hpp"
 #include "ui/common/w_secondaire.hpp"
 
 #include <QGuiApplication>
 #include <QTest>
-#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 using namespace veldarix;
+using veldarix::test::au_dessus;
 using veldarix::test::quand_visible;
 
 namespace {
-
-// The top-level windows of the screen, from the bottom of the stack to its top, as the server holds them
-// (asked on Qt's own connection, so after every request Qt has made).
-std::vector<xcb_window_t> pile_des_fenetres() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connexion = x11->connection();
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(connexion)).data->root;
-    xcb_query_tree_reply_t* arbre =
-        xcb_query_tree_reply(connexion, xcb_query_tree(connexion, racine), nullptr);
-    std::vector<xcb_window_t> pile;
-    if (arbre != nullptr) {
-        const xcb_window_t* enfants = xcb_query_tree_children(arbre);
-        pile.assign(enfants, enfants + xcb_query_tree_children_length(arbre));
-        std::free(arbre);
-    }
-    return pile;
-}
-
-bool au_dessus(const QWidget& haute, const QWidget& basse) {
-    const std::vector<xcb_window_t> pile = pile_des_fenetres();
-    const auto place = [&pile](const QWidget& w) {
-        return std::find(pile.begin(), pile.end(), static_cast<xcb_window_t>(w.winId())) - pile.begin();
-    };
-    return place(haute) > place(basse);
-}
 
 TEST(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -53,7 +53,7 @@ TEST(AffichageTaille, FacteurCorpsEtPrescription) {
     EXPECT_EQ(a.classe, "SC2");
     EXPECT_EQ(a.corps, "31");
     EXPECT_EQ(a.police, "EanT36N");
-    EXPECT_EQ(a.prescription,
+    EXPECT_EQ(prescription(ean, *a.facteur, a.police, a.corps),
               "Pour éviter les micro-défauts d'impression, utilisez la police EanT36N en corps 31\u00A0!");
     EXPECT_FALSE(a.hors_standard);
 
@@ -91,7 +91,7 @@ TEST(AffichageTaille, FacteurDesEchelles) {
     affichage_taille a = affichage(e, itf);
     EXPECT_EQ(a.facteur, "100");
     EXPECT_EQ(a.police, "ItfT120N");
-    EXPECT_EQ(a.prescription,
+    EXPECT_EQ(prescription(itf, *a.facteur, a.police, a.corps),
               "Pour obtenir un facteur de taille de 100 %, utilisez la police ItfT120N en corps 120\u00A0!");
     e.facteur_taille = 87.5;
     EXPECT_EQ(affichage(e, itf).facteur, "87,5");
@@ -101,10 +101,11 @@ TEST(AffichageTaille, FacteurDesEchelles) {
     e.facteur_taille = 5900 / 90.0;
     a = affichage(e, gs1);
     EXPECT_EQ(a.facteur, "65,6");
-    EXPECT_TRUE(a.prescription.startsWith("Pour obtenir un facteur de taille de 65,6 %"));
+    EXPECT_TRUE(prescription(gs1, *a.facteur, a.police, a.corps)
+                    .startsWith("Pour obtenir un facteur de taille de 65,6 %"));
     // GS1-128 in the Code 128 fonts: the micro-defects form.
     gs1.gs1_en_c128 = true;
-    EXPECT_TRUE(affichage(e, gs1).prescription.startsWith("Pour éviter les micro-défauts"));
+    EXPECT_TRUE(prescription(gs1, *a.facteur, a.police, a.corps).startsWith("Pour éviter les micro-défauts"));
 }
 
 TEST(AffichageTaille, CorpsEntierPourLesLogicielsBureautiques) {

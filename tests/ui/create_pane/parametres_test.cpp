@@ -18,16 +18,23 @@
 #include "tests/support/factices.hpp"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <vector>
 
 namespace essais_creer_un {
 namespace {
 
 using namespace veldarix;
+
+struct valeur_fixture {
+    const char* clef;
+    const char* valeur;
+};
 
 class ParametresCreerUn : public VoletCreerUn {
   protected:
@@ -77,6 +84,22 @@ class ParametresCreerUn : public VoletCreerUn {
         QTest::mouseClick(v.bt_grandeur, Qt::LeftButton, {}, QPoint(7, 3));
         v.popup_unite_largeur_x->setCurrentIndex(1);
     }
+    // Sets these elements of the state file in place.
+    void modifie_fichier_etat(const std::vector<valeur_fixture>& valeurs) {
+        QFile fichier(dossier.filePath("etat.veldarix"));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        QString xml = QString::fromUtf8(fichier.readAll());
+        fichier.close();
+        for (const valeur_fixture& v : valeurs) {
+            const QString clef = QString::fromLatin1(v.clef);
+            const QRegularExpression element("<" + clef + ">[^<]*</" + clef + ">");
+            ASSERT_TRUE(xml.contains(element)) << v.clef;
+            xml.replace(element, "<" + clef + ">" + QString::fromUtf8(v.valeur) + "</" + clef + ">");
+        }
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(xml.toUtf8());
+    }
+
     struct releve {
         QString saisie, police, corps, largeur_x;
         int legende, logiciel, unite;
@@ -128,11 +151,6 @@ TEST_F(ParametresCreerUn, AStateFileBringsTheSettingsBackButNotTheUnit) {
     EXPECT_EQ(apres.unite, 0) << "the unit of the X dimension is kept in the preferences file only";
 }
 
-struct valeur_fixture {
-    const char* clef;
-    const char* valeur;
-};
-
 // A state file passed on by someone else, its sizes out of range, out of type or not numbers.
 const valeur_fixture fixture_hors_bornes[] = {
     {"unique_legende", "9"},
@@ -147,22 +165,8 @@ const valeur_fixture fixture_hors_bornes[] = {
 
 TEST_F(ParametresCreerUn, AStateFileOutOfRangeLoadsRepaired) {
     preferences::exporte_fichier_etat();
-    const QString chemin = dossier.filePath("etat.veldarix");
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    QString xml = QString::fromUtf8(fichier.readAll());
-    fichier.close();
-    for (const valeur_fixture& v : fixture_hors_bornes) {
-        const QString clef = QString::fromLatin1(v.clef);
-        const QRegularExpression element("<" + clef + ">[^<]*</" + clef + ">");
-        ASSERT_TRUE(xml.contains(element)) << v.clef;
-        xml.replace(element, "<" + clef + ">" + QString::fromLatin1(v.valeur) + "</" + clef + ">");
-    }
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fichier.write(xml.toUtf8());
-    fichier.close();
-
-    ASSERT_TRUE(preferences::importe_fichier_etat(chemin));
+    modifie_fichier_etat({std::begin(fixture_hors_bornes), std::end(fixture_hors_bornes)});
+    ASSERT_TRUE(preferences::importe_fichier_etat(dossier.filePath("etat.veldarix")));
     csp_creer_un& v = volet();
     const creer_un::etat_taille& e = v.etat_taille();
     EXPECT_GE(e.indice_legende, 0);
@@ -178,6 +182,48 @@ TEST_F(ParametresCreerUn, AStateFileOutOfRangeLoadsRepaired) {
         EXPECT_GT(v.corps_reel(), 0) << codage;
         EXPECT_LE(v.corps_reel(), 999) << codage;
         EXPECT_FALSE(v.tf_corps->text().isEmpty()) << codage;
+    }
+}
+
+// Office software at 97 dpi takes no whole body for these symbologies: a legend asked for from there
+// is refused, and the Police field keeps the font without a legend while the pop-up shows the legend
+// row. Layout software chosen next: the advice names the font and body the fields show.
+TEST_F(ParametresCreerUn, ThePrescriptionRepeatsTheFieldsAfterARefusedLegend) {
+    const struct {
+        std::int64_t codage;
+        const char* nominal;
+        const char* reel;
+        const char* police;
+    } cas[] = {
+        {3, "60", "61", "C39T60N"},
+        {15, "48", "49", "MsiT48N"},
+        {14, "36", "37", "CodT36N"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.police);
+        choisit_codage(c.codage);
+        preferences::exporte_fichier_etat();
+        modifie_fichier_etat({{"unique_legende", "0"},
+                              {"unique_popup_logiciel", "1"},
+                              {"unique_popup_resolution", "97;300;0"},
+                              {"unique_corps_nominal_1D", c.nominal},
+                              {"unique_corps_reel_1D", c.reel}});
+        ASSERT_TRUE(preferences::importe_fichier_etat(dossier.filePath("etat.veldarix")));
+        csp_creer_un& v = volet();
+        ASSERT_EQ(v.tf_police().toStdString(), c.police);
+        ASSERT_EQ(v.popup_logiciel->currentText(), "tableur");
+        {
+            const test::reponse_alerte annule("Annuler");
+            v.popup_legende->setCurrentIndex(1);
+        }
+        EXPECT_EQ(v.tf_police().toStdString(), c.police) << "the legend was refused";
+        EXPECT_EQ(v.popup_legende->currentIndex(), 1);
+        v.popup_logiciel->setCurrentIndex(2);
+        EXPECT_EQ(v.label_prescriptions->text().toStdString(),
+                  QStringLiteral(
+                      u"Pour éviter les micro-défauts d'impression, utilisez la police %1 en corps %2\u00A0!")
+                      .arg(v.tf_police(), v.tf_corps->text())
+                      .toStdString());
     }
 }
 

@@ -442,5 +442,31 @@ TEST_F(VoletCreerUn, WhileAFontIsInstalledThePaneCannotBeLeft) {
     EXPECT_TRUE(v.tf_entree_mono->isEnabled());
 }
 
+// The end of a font installation gives the pane back: Coder and the legend pop-up follow their own
+// rules again, they are not simply enabled.
+TEST_F(VoletCreerUn, TheEndOfAnInstallationGivesCoderAndTheLegendTheirRules) {
+    struct cas {
+        std::int64_t codage;
+        const char* donnee;
+        bool coder;
+        bool legende;
+    };
+    for (const cas& c :
+         {cas{1, "", false, true}, cas{1, "400638133393", true, true}, cas{4, "", false, false},
+          cas{4, "03600029145", true, false}, cas{17, "123456", true, false}, cas{3, "", true, true},
+          cas{13, "1234", false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.codage << " « " << c.donnee << " »");
+        csp_creer_un& v = volet();
+        choisit_codage(c.codage);
+        tape(QString::fromLatin1(c.donnee));
+        v.definir_interface_active(false);
+        f->w.maj_depuis(mot_maj::police);
+        ASSERT_TRUE(v.interface_active());
+        EXPECT_EQ(v.bt_coder->isEnabled(), c.coder);
+        EXPECT_EQ(v.popup_legende->isEnabled(), c.legende);
+        EXPECT_TRUE(v.tf_entree_mono->isEnabled());
+    }
+}
+
 } // namespace
 } // namespace essais_creer_un

@@ -1,14 +1,17 @@
 // The table preview window as the user sees it: reading, complete and partial states, the grid's header,
 // band of columns, row following and highlighted column, the note on a cell, "Transcrire N lignes", more
 // than 64 columns, and the ways out (close box, "Annuler", no output file).
-#include "tests/support/impression_qt.hpp"
 #include "outils_fichier.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
+#include "ui/file/jobs/lignes_previsu.hpp"
 #include "ui/file/table_w_previsu.hpp"
+#include "ui/file/w_previsu_table.hpp"
 #include "ui/shell/csp_partage_un.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -178,6 +181,39 @@ TEST_F(Previsualisation, EtatPartielEtTranscrireNLignes) {
         u"été "
         u"transcrites correctement\n- une a été détectée avec un nombre insuffisant de colonnes"_s))
         << alertes.vues.back().texte.toStdString();
+}
+
+namespace {
+
+class volet_previsu_muet : public volet_previsu {
+  public:
+    void previsu_ecourter() override {}
+    void previsu_annuler() override {}
+    void transcrire_depuis_previsu(std::int64_t, bool) override {}
+    void previsu_abandonnee() override {}
+};
+
+} // namespace
+
+// A reading stopped after more than a million rows: "Transcrire N lignes" shows its count whole, its
+// right edge still on the buttons' column, clear of the estimate beside it.
+TEST(PrevisualisationLongue, TranscrireNLignesShowsASevenDigitCount) {
+    volet_previsu_muet volet;
+    w_previsu_table f(volet);
+    f.montrer(0);
+    lignes_previsu lignes;
+    for (int i = 0; i < 1'234'567; ++i)
+        lignes.ajoute(QStringList{QStringLiteral("x")});
+    f.ajouter_lignes(std::move(lignes));
+    f.terminer_importation(1, 40);
+    const QPushButton* bouton = f.bt_transcrire_partiel();
+    ASSERT_TRUE(bouton->isVisible());
+    ASSERT_EQ(bouton->text(), "Transcrire 1234567 lignes");
+    EXPECT_GE(bouton->width(), bouton->sizeHint().width()) << "the caption is not cut";
+    EXPECT_EQ(bouton->geometry().right(), f.bt_transcrire_tout()->geometry().right());
+    const QLabel* estimation = f.label_nb_lignes_estime();
+    EXPECT_LT(estimation->x() + estimation->fontMetrics().horizontalAdvance(estimation->text()), bouton->x());
+    test::enregistre(f, "previsu_partielle_million");
 }
 
 // "Annuler" at the long-record question stops the reading there, as "Arrêter l'importation" does.

@@ -8,7 +8,9 @@
 #include "ui/fonts/w_polices.hpp"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
@@ -84,6 +86,13 @@ TEST_F(PolicesApplication, InstalledFontDrawsUnderItsExactFamily) {
 
 TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     auto& fenetre = veldarix::w_polices::instance();
+    // The private font setup holds barcode fonts only: the window gets an interface font to measure its
+    // message with (Debian's fonts-dejavu-core, a dependency of the build).
+    for (const char* fichier : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
+                                                    QLatin1String(fichier)),
+                  0);
+    fenetre.setFont(QFont(QStringLiteral("DejaVu Sans")));
     fenetre.quitter().definit_durees(std::chrono::milliseconds(0), std::chrono::milliseconds(5));
     installe_polices({"MsiT24N", "MsiT48N", "MsiT36N"}, statut_utilisateur_veldarix, rapport_silencieux());
     fenetre.desinstalle_tout(false);
@@ -95,6 +104,13 @@ TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
                   desinstallation_quitter::message_quitter());
     EXPECT_EQ(fenetre.size(), QSize(480, 155));
     EXPECT_TRUE(QDir(utilisateur() + "/Veldarix").entryList(QDir::Files).isEmpty());
+    // "Merci de patienter !" stays above the bar: the message ends before it, wrapped whole.
+    const veldarix::label_centre& message = *fenetre.label_message();
+    EXPECT_LT(message.geometry().bottom(), fenetre.pb_polices()->y());
+    EXPECT_LE(message.hauteur_bloc() - QFontMetrics(message.police()).ascent(), message.height());
+    EXPECT_GE(message.FontSize, 9);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELDARIX_DOSSIER_CAPTURES)));
+    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/polices_quitter.png")));
 }
 
 } // namespace veldarix::essais_polices

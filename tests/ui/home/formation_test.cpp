@@ -73,6 +73,18 @@ TEST(Formation, MontreeSurLaPremiereEtapeDuVoletCourant) {
     EXPECT_TRUE(o.fo.pos() == sans_cadre || o.fo.pos() == avec_cadre);
 }
 
+// The self-training window comes beside the main window without taking its activation: the user goes on
+// working in the main window, whose tab strip stays drawn and usable as in an active window.
+TEST(Formation, MontreeSansPrendreLActivationALaFenetrePrincipale) {
+    formation_ouverte o;
+    ASSERT_TRUE(o.f.w.isActiveWindow());
+    o.f.w.gere_menu_formation();
+    ASSERT_TRUE(o.fo.isVisible());
+    QTRY_VERIFY(o.f.w.isActiveWindow());
+    EXPECT_FALSE(o.fo.isActiveWindow());
+    EXPECT_TRUE(o.f.w.p_onglets->bt_onglets()->isEnabled());
+}
+
 TEST(Formation, LesFlechesParcourentLesEtapes) {
     formation_ouverte o;
     o.f.w.gere_menu_formation();

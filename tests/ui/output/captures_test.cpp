@@ -6,12 +6,14 @@
 
 #include "fonts/polices_actives.hpp"
 #include "transcription/transcription_partage.hpp"
+#include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QLabel>
+#include <QTest>
 
 namespace essais_sortie {
 
@@ -57,6 +59,8 @@ const cas_capture captures[] = {
      {560, 430}},
     {"texte_simple", 3, "VELDARIX-39", "*", "C39T24L", 24, 100, false, true, false, 2, {}},
     {"police_absente", 3, "VELDARIX-39", "*", "C39T30L", 30, 100, true, false, false, 2, {}},
+    {"police_absente_ean13_60", 1, "978207036822", "", "EanT60L", 60, 166.7, true, false, false, 2, {}},
+    {"police_absente_code128_72", 8, "ABC123456def", "", "C128T72N", 72, 100, true, false, true, 2, {}},
 };
 
 void PrintTo(const cas_capture& c, std::ostream* os) {
@@ -96,6 +100,11 @@ TEST_P(CapturesSortie, Window) {
     sf::w_sortie_selectionner_cb();
     cl_w_sortie& w = sf::w_sortie_courante();
     ASSERT_TRUE(w.isVisible());
+    // The stand-in for a missing font stays inside the window; a barcode font keeps its true size.
+    if (sf::w_sortie_type_dessin_sortie == sf::dessin_police_absente) {
+        EXPECT_LE(dessin::sortie_largeur, w.canvas_cb()->width());
+        EXPECT_LE(dessin::sortie_hauteur, w.canvas_cb()->height());
+    }
     // Every caption is whole in its label.
     for (QLabel* label : w.cc_sortie()->findChildren<QLabel*>())
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
@@ -105,6 +114,23 @@ TEST_P(CapturesSortie, Window) {
 
 INSTANTIATE_TEST_SUITE_P(Sortie, CapturesSortie, ::testing::ValuesIn(captures),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// The stand-in text follows the window made narrower by the user.
+TEST_F(Sortie, TheMissingFontStandInFollowsTheWindowsWidth) {
+    hote.pane.nom_police = "EanT36N";
+    hote.pane.corps = 36;
+    hote.pane.installee = false;
+    dessin::chaine_cb_a_dessiner = transcrit(1, "400638133393", false, 0, "").chaine;
+    w_sortie_locale().cc_sortie()->cb_police_cb()->setChecked(true);
+    sf::w_sortie_montrer(2);
+    sf::w_sortie_dimensionne_dessine_sortie();
+    ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_absente);
+    const std::int64_t avant = dessin::sortie_largeur;
+    w_sortie_locale().resize(220, w_sortie_locale().height());
+    QTRY_VERIFY(dessin::sortie_largeur <= w_sortie_locale().canvas_cb()->width());
+    EXPECT_LT(dessin::sortie_largeur, avant);
+    EXPECT_TRUE(enregistre_capture(w_sortie_locale().grab().toImage(), "sortie_police_absente_etroite"));
+}
 
 TEST_F(Sortie, WindowWaitingForTheFontEngine) {
     hote.pane.nom_police = "C39T24L";

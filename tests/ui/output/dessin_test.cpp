@@ -9,7 +9,6 @@
 #include "rendu.hpp"
 #include "tables_glyphes.hpp"
 
-#include "foundation/bibliotheque_texte.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -46,28 +45,23 @@ struct cas_famille {
     BarcodeFormat format; // None: compared with the module pattern
     const char* lu;       // what the decoder reads
     std::string (*motif)(const std::u32string& reelle);
-    const char* largeur_mm; // the worked value of the table, or null for the drawn width
     const char* hauteur_mm;
 };
 
 const cas_famille familles[] = {
-    {"Ean", 1, "400638133393", 0, "", "EanT36N", 36, BarcodeFormat::EAN13, "4006381333931", nullptr, "31,4",
-     "12,7"},
-    {"Upc", 4, "03600029145", 0, "", "UpcT36L", 36, BarcodeFormat::UPCA, "036000291452", nullptr, "34,3",
-     "12,7"},
-    {"C39", 3, "ABC-1234", 0, "*", "C39T36N", 36, BarcodeFormat::Code39, "ABC-1234", nullptr, nullptr,
-     "12,7"},
-    {"Cod", 14, "40156", 0, "AB", "CodT36N", 36, BarcodeFormat::Codabar, "A40156B", nullptr, nullptr, "12,7"},
-    {"E25", 7, "123456", 0, "", "E25T36N", 36, BarcodeFormat::ITF, "123456", nullptr, nullptr, "12,7"},
+    {"Ean", 1, "400638133393", 0, "", "EanT36N", 36, BarcodeFormat::EAN13, "4006381333931", nullptr, "12,7"},
+    {"Upc", 4, "03600029145", 0, "", "UpcT36L", 36, BarcodeFormat::UPCA, "036000291452", nullptr, "12,7"},
+    {"C39", 3, "ABC-1234", 0, "*", "C39T36N", 36, BarcodeFormat::Code39, "ABC-1234", nullptr, "12,7"},
+    {"Cod", 14, "40156", 0, "AB", "CodT36N", 36, BarcodeFormat::Codabar, "A40156B", nullptr, "12,7"},
+    {"E25", 7, "123456", 0, "", "E25T36N", 36, BarcodeFormat::ITF, "123456", nullptr, "12,7"},
     {"Itf", 13, "1234567890123", 0, "", "ItfT120N", 120, BarcodeFormat::ITF, "12345678901231", nullptr,
-     "153,5", "41,4"},
-    {"S25", 6, "1234", 1, "", "S25T36N", 36, BarcodeFormat::None, nullptr, deux_sur_cinq_industriel, nullptr,
-     "12,7"},
-    {"Msi", 15, "1234567", 1, "", "MsiT36N", 36, BarcodeFormat::None, nullptr, msi, nullptr, "12,7"},
+     "41,4"},
+    {"S25", 6, "1234", 1, "", "S25T36N", 36, BarcodeFormat::None, nullptr, deux_sur_cinq_industriel, "12,7"},
+    {"Msi", 15, "1234567", 1, "", "MsiT36N", 36, BarcodeFormat::None, nullptr, msi, "12,7"},
     {"C128", 8, "ABC123456def", 0, "", "C128T36N", 36, BarcodeFormat::Code128, "ABC123456def", nullptr,
-     nullptr, "12,7"},
+     "12,7"},
     {"Ean128", 12, "(01)0345312000001(17)251231(10)AB12", 0, "", "Ean128T90N", 90, BarcodeFormat::Code128,
-     "01034531200000111725123110AB12", nullptr, nullptr, "31,8"},
+     "01034531200000111725123110AB12", nullptr, "31,8"},
 };
 
 void PrintTo(const cas_famille& c, std::ostream* os) {
@@ -151,16 +145,13 @@ TEST_P(DessinFamille, SizeFollowsAdvancesFieldsTheRules) {
     const double avances = largeur_avances(c.police, t.chaine, c.corps);
     EXPECT_NEAR(double(dessin::sortie_largeur), avances, 1.0);
     cl_cc_sortie& cc = *w_sortie_locale().cc_sortie();
-    const QString largeur =
-        c.largeur_mm ? QString(c.largeur_mm)
-                     : bibliotheque::str_format(double(dessin::sortie_largeur) * 25.4 / 72, 1, "=");
-    EXPECT_EQ(cc.tf_largeur()->text(), largeur);
+    const QString largeur = cc.tf_largeur()->text();
+    // The font's advances, not the drawing cut to whole points.
+    EXPECT_NEAR(dessin::calcule_largeur_cb(), avances * 25.4 / 72, 1e-9);
+    EXPECT_NEAR(QString(largeur).replace(',', '.').toDouble(), avances * 25.4 / 72, 0.05 + 1e-9);
     EXPECT_EQ(cc.tf_hauteur()->text(), c.hauteur_mm);
     EXPECT_TRUE(cc.tf_largeur()->isEnabled());
     EXPECT_EQ(w_sortie_globale().cc_sortie()->tf_largeur()->text(), largeur);
-    if (!c.largeur_mm) {
-        EXPECT_NEAR(dessin::calcule_largeur_cb(), avances * 25.4 / 72, 25.4 / 72);
-    }
 }
 
 TEST_P(DessinFamille, HighlightIsTheMeasureInkFromTheLeft) {

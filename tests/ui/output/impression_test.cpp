@@ -39,11 +39,10 @@ struct cas_impression {
 };
 
 // The size factors are those that the create-one pane gives these bodies: the X dimension of the
-// font at that body over 13 mils. The generic width is the drawn width cut to whole points: the
-// bodies here make it whole (a module of one point for Code 128 and MSI in their 36-point fonts at
-// body 50; 178 modules of 32/1016 em for GS1-128 at body 127). The ITF-14 table gives the height of the
-// bearer frame; its width counts the quiet zones otherwise than the font, which draws them inside
-// the frame.
+// font at that body over 13 mils. The generic width is the font's advances at the body: the ink runs
+// over all of it when the string has no blank quiet zone at its ends (Code 128, MSI and GS1-128
+// here; ITF-14, whose bearer frame holds its quiet zones). The ITF-14 table gives the height of the
+// bearer frame.
 const cas_impression impressions[] = {
     {"ean13", 1, "400638133393", "EanT36N", 36, 48.0 / 3600 * 1000 / 13 * 100, true},
     {"ean8_48", 2, "9638507", "EanT48N", 48, 48.0 / 3600 * 1000 / 13 * 100, true},
@@ -51,6 +50,7 @@ const cas_impression impressions[] = {
     {"gs1_128", 12, "(01)0345312000001(17)251231", "Ean128T90N", 127, 127.0 * 100 / 90, true},
     {"msi", 15, "1234567", "MsiT36N", 50, 100, true},
     {"itf14", 13, "1234567890123", "ItfT120N", 120, 100, false},
+    {"itf14_75", 13, "1234567890123", "ItfT75N", 75, 62.5, true},
 };
 
 // Prints the drawn result on a page of its size plus margins; answers the page width in mm.

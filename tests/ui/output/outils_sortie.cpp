@@ -42,6 +42,7 @@ void reinitialise_sortie() {
     dessin::chaine_cb_a_dessiner.clear();
     dessin::cb_selectionne = false;
     dessin::sortie_hauteur = dessin::sortie_largeur = dessin::sortie_nb_lignes = 0;
+    dessin::place_du_dessin = QSize();
     dessin::dessin_a_draguer = QImage();
     dessin::type_contenu.clear();
     polices_fonctions::t_noms_polices_actives().clear();

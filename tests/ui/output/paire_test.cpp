@@ -4,11 +4,12 @@
 
 #include "outils_sortie.hpp"
 
+#include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/preferences_liaisons.hpp"
-#include "foundation/interfaces_shell.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -68,7 +69,10 @@ TEST_F(PaireSortie, FirstShowingPlacesThePairOnceBesideTheMainWindow) {
     EXPECT_FALSE(globale.isVisible());
     EXPECT_EQ(locale.geometry(), QRect(330, 40, 350, 430));
     EXPECT_EQ(globale.geometry(), locale.geometry());
-    EXPECT_EQ(locale.canvas_cb()->geometry(), QRect(4, 4, 342, 292));
+    const int barre = locale.barre_menus()->height();
+    ASSERT_GT(barre, 0);
+    EXPECT_EQ(locale.barre_menus()->geometry(), QRect(0, 0, 350, barre));
+    EXPECT_EQ(locale.canvas_cb()->geometry(), QRect(4, barre + 4, 342, 292 - barre)) << "under the menu bar";
     EXPECT_EQ(locale.cc_sortie()->geometry(), QRect(0, 300, 350, 130));
 
     // Moved by the user, then shown again: it stays; the hidden twin followed the move.
@@ -85,7 +89,8 @@ TEST_F(PaireSortie, TheAutomaticFontLayoutCutsTheLastRowOff) {
     EXPECT_EQ(locale.size(), QSize(350, 405));
     EXPECT_EQ(globale.size(), QSize(350, 405));
     EXPECT_EQ(locale.cc_sortie()->y(), 300) << "the container keeps its distance from the top";
-    EXPECT_EQ(locale.canvas_cb()->height(), 267);
+    const int barre = locale.barre_menus()->height();
+    EXPECT_EQ(locale.canvas_cb()->height(), 267 - barre);
     EXPECT_GT(locale.cc_sortie()->lien_polices_auto()->mapTo(&locale, QPoint(0, 0)).y(),
               locale.height() - 25);
 
@@ -95,7 +100,7 @@ TEST_F(PaireSortie, TheAutomaticFontLayoutCutsTheLastRowOff) {
     EXPECT_TRUE(locale.isVisible());
     EXPECT_EQ(locale.geometry(), QRect(coin, QSize(350, 430)));
     EXPECT_EQ(locale.cc_sortie()->y(), 300);
-    EXPECT_EQ(locale.canvas_cb()->height(), 292);
+    EXPECT_EQ(locale.canvas_cb()->height(), 292 - barre);
 }
 
 TEST_F(PaireSortie, ResizingTheShownWindowResizesItsTwin) {
@@ -103,7 +108,7 @@ TEST_F(PaireSortie, ResizingTheShownWindowResizesItsTwin) {
     locale.resize(500, 600);
     EXPECT_EQ(globale.geometry(), locale.geometry());
     EXPECT_EQ(locale.cc_sortie()->geometry(), QRect(0, 470, 500, 130));
-    EXPECT_EQ(locale.canvas_cb()->size(), QSize(492, 462));
+    EXPECT_EQ(locale.canvas_cb()->size(), QSize(492, 462 - locale.barre_menus()->height()));
     sf::w_sortie_recentre();
     EXPECT_EQ(locale.geometry(), QRect(int(20 + (300 - 350) / 2.0), 40, 350, 430));
     EXPECT_EQ(globale.geometry(), locale.geometry());

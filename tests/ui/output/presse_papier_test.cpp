@@ -1,6 +1,6 @@
 // The clipboard and drag data of a result: the flavours of each target word and drawing type, in
-// the order a copy writes them, with the body rounded as it is drawn; then the same read back from
-// another process through a real X11 clipboard.
+// the order a copy writes them, with the body rounded as it is drawn; the output windows' Edit menu;
+// then the same read back from another process through a real X11 clipboard.
 
 #include "outils_sortie.hpp"
 
@@ -15,7 +15,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -95,6 +98,42 @@ TEST_F(CopieSortie, CopyFillsTheClipboardAndBlinksTheCanvasInUse) {
                 ElementsAreArray({texte_plain, mac_roman}))
         << "drawn as plain text: no documents";
     EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "left selected after the blink";
+}
+
+// Each output window has its menu bar "Édition > Copier" (Ctrl+C): opened with the mouse and chosen
+// from the keyboard, it copies the result as Ctrl+C does.
+TEST_F(CopieSortie, TheEditMenuOfEachWindowCopiesTheResult) {
+    hote.pane.nom_police = "C128T36N";
+    dessin_code_barres::chaine_cb_a_dessiner = "ABC";
+    sf::w_sortie_dimensionne_dessine_sortie();
+    for (const bool flottante : {false, true}) {
+        SCOPED_TRACE(flottante ? "floating window" : "ordinary window");
+        sf::w_sortie_cacher();
+        sf::w_sortie_flottant_global = flottante;
+        sf::w_sortie_montrer(2);
+        cl_w_sortie& w = sf::w_sortie_courante();
+        QGuiApplication::clipboard()->clear();
+        const int copies = hote.pane.copies;
+
+        auto* barre = w.findChild<QMenuBar*>();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->isVisible());
+        ASSERT_EQ(barre->actions().size(), 1);
+        QMenu* edition = barre->actions()[0]->menu();
+        ASSERT_NE(edition, nullptr);
+        EXPECT_EQ(edition->title(), QStringLiteral(u"Édition"));
+        ASSERT_EQ(edition->actions().size(), 1);
+        EXPECT_EQ(edition->actions()[0]->text(), "&Copier");
+        EXPECT_EQ(edition->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        EXPECT_LE(barre->geometry().bottom(), w.canvas_cb()->y()) << "the bar covers no part of the result";
+
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions()[0]).center());
+        QTRY_VERIFY(edition->isVisible());
+        QTest::keyClick(edition, Qt::Key_C);
+        QTRY_VERIFY(!edition->isVisible());
+        EXPECT_EQ(hote.pane.copies, copies + 1);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "ABC");
+    }
 }
 
 class PressePapierX11 : public Sortie {

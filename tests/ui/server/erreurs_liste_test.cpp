@@ -9,6 +9,7 @@
 #include "ui/server/bouton_menu.hpp"
 #include "ui/server/compte_a_rebours.hpp"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -90,6 +91,37 @@ TEST_F(ErreursListe, ASecondErrorRestartsTheCountdownAndTheMenuEntryMakesItPerma
     }
     EXPECT_TRUE(fenetre().isVisible()) << "no countdown in the permanent layout";
     test::enregistre(fenetre(), QStringLiteral("erreurs_liste_permanente"));
+}
+
+// A long message (a path, a file name) wraps within the list, which it never overflows sideways, at
+// the window's design size and once the window is made narrower or wider; each row is as high as its
+// wrapped text.
+TEST_F(ErreursListe, LongLinesWrapWithinTheList) {
+    const QString message = QStringLiteral(
+        u"Le fichier « /home/utilisateur/Documents/Veldarix_Server/Instructions/commande_du_"
+        u"client_numero_00042_avec_un_nom_tres_long.txt », trouvé dans le dossier des "
+        u"instructions, ne présente pas un entête de fichier d'instructions valide ou a été tronqué.");
+    serveur::affiche_erreur_en_fenetre(depose_erreur(message));
+    serveur::montre_historique_erreurs();
+    QTreeWidget& liste = *fenetre().lb_erreurs();
+    ASSERT_EQ(rangees().size(), 2);
+    ASSERT_EQ(rangees()[1], message);
+    for (const int largeur : {640, 480, 900}) {
+        SCOPED_TRACE(largeur);
+        fenetre().resize(largeur, fenetre().height());
+        QCoreApplication::processEvents();
+        const int colonne = liste.columnWidth(0);
+        EXPECT_LE(colonne, liste.viewport()->width()) << "no line runs past the list";
+        QTreeWidgetItem* rangee = liste.topLevelItem(1);
+        const QRect place = liste.visualItemRect(rangee);
+        const QRect texte =
+            QFontMetrics(rangee->font(0))
+                .boundingRect(QRect(0, 0, colonne - 8, 100000), Qt::TextWordWrap, rangee->text(0));
+        EXPECT_GE(place.height(), texte.height()) << "the whole wrapped text shows";
+        EXPECT_GT(texte.height(), QFontMetrics(rangee->font(0)).height()) << "wrapped on several lines";
+        if (largeur == 640)
+            test::enregistre(fenetre(), QStringLiteral("erreurs_liste_longue_ligne"));
+    }
 }
 
 TEST_F(ErreursListe, StopAndReturnKeys) {

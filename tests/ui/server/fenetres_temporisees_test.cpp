@@ -84,6 +84,23 @@ TEST_F(FenetresTemporisees, PreviewRunsOutToServerOnlyWithoutWritingAnything) {
     EXPECT_TRUE(reglages().isEmpty());
 }
 
+// Each radio button's caption shows whole and keeps clear of its group's right border.
+TEST_F(FenetresTemporisees, PreviewRadioCaptionsStayClearOfTheirBorder) {
+    w_serveur_previsu fenetre;
+    pendant(fenetre, [&] {
+        for (QRadioButton* radio : {fenetre.radio_lancer(0), fenetre.radio_lancer(1),
+                                    fenetre.radio_memoriser(0), fenetre.radio_memoriser(1)}) {
+            SCOPED_TRACE(radio->text().toStdString());
+            EXPECT_LE(radio->sizeHint().width(), radio->width()) << "the caption is cut";
+            EXPECT_LE(radio->x() + radio->sizeHint().width(), radio->parentWidget()->width() - 6)
+                << "the caption runs to the border";
+        }
+        test::enregistre(fenetre, QStringLiteral("previsu_boutons_radio"));
+        fenetre.ferme();
+    });
+    fenetre.montre();
+}
+
 TEST_F(FenetresTemporisees, PreviewWithInterfaceRememberedWritesThePreference) {
     app::lancement_selon_preferences_operateur = app::enum_lancement::previsualisation;
     w_serveur_previsu fenetre;

@@ -4,9 +4,12 @@
 #include "outils_shell.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
+#include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
 #include <QMenuBar>
 #include <QPainter>
+
+#include <vector>
 
 #include "ui/artwork/images.hpp"
 
@@ -23,6 +26,27 @@ TEST(CapturesFenetre, FenetrePrincipale) {
     EXPECT_TRUE(enregistre(f.w, "fenetre_polices_auto"));
     f.w.montrer(contenu::accueil, 1);
     EXPECT_TRUE(enregistre(f.w, "fenetre_accueil"));
+}
+
+// Every tab open: the selected tab is drawn wherever it stands, each tab shows the start of its
+// caption, none runs under the more-tabs arrow.
+TEST(CapturesFenetre, TousLesOngletsOuverts) {
+    test::fenetre_principale f;
+    std::vector<std::int64_t> onglets;
+    for (const description_contenu& d : contenus())
+        if (d.onglet) {
+            f.w.montrer(d.numero, 1);
+            onglets.push_back(d.numero);
+        }
+    ASSERT_GE(onglets.size(), 8u);
+    CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
+    for (const std::int64_t contenu : {onglets.back(), onglets[onglets.size() / 2], onglets.front()}) {
+        f.w.montrer(contenu, 1);
+        bande.repaint();
+        EXPECT_TRUE(bande.tab(bande.value()).visible) << "content " << contenu;
+    }
+    f.w.montrer(onglets.back(), 1);
+    EXPECT_TRUE(enregistre(f.w, "fenetre_tous_les_onglets"));
 }
 
 TEST(CapturesFenetre, IconeDeLApplication) {

@@ -3,9 +3,13 @@
 // mouse on a shown window.
 #include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace veldarix::shell;
 
@@ -221,7 +225,7 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     quatre.montre();
     EXPECT_EQ(quatre.bande->hiddenIndex(), 4);
     EXPECT_TRUE(quatre.bande->tab(3).visible) << "the last tab opened is not left out of sight";
-    EXPECT_LE(quatre.bande->tab(3).x() + quatre.bande->tab(3).width(), 636);
+    EXPECT_LE(quatre.bande->tab(3).x() + quatre.bande->tab(3).width(), 636 - 17) << "clear of the arrow";
 
     // Ten: at 80 pixels each they still do not all fit; those beyond the end are not drawn at all.
     fenetre_bande f;
@@ -233,20 +237,71 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     f.bande->repaint();
     const std::int64_t cache = f.bande->hiddenIndex();
     ASSERT_LT(cache, 10);
-    EXPECT_EQ(f.bande->tab(0).width(), 80);
+    EXPECT_EQ(f.bande->tab(0).width(), f.bande->tab(0).minimumSize());
     for (std::int64_t i = 0; i < 10; ++i) {
         EXPECT_EQ(f.bande->tab(i).visible, i < cache) << i;
     }
     EXPECT_EQ(f.bande->scrollRightIcn().x, 636 - 17);
 
-    // A tab that ends exactly at the strip's end fits (a short caption keeps its tab at 80).
+    // A tab that ends exactly where the arrow begins fits (a short caption keeps its tab at 80).
     fenetre_bande juste;
     juste.ajoute({"Un"});
     juste.montre();
-    juste.bande->resize(80, 27);
+    juste.bande->resize(80 + 17, 27);
     juste.bande->repaint();
     EXPECT_EQ(juste.bande->tab(0).width(), 80);
     EXPECT_TRUE(juste.bande->tab(0).visible);
+}
+
+// However many tabs are open, whichever is selected: the selected tab is drawn, no tab runs under the
+// more-tabs arrow (its close box would lie under "»"), and every tab shows at least the first twelve
+// characters of its caption; the tabs that do not fit are reached through the arrow.
+TEST(CustomTabPanelTabs, LOngletChoisiToujoursDessineLisibleEtLibreDeLaFleche) {
+    const std::vector<const char*> titres{"Choisir codage",
+                                          "Choisir options",
+                                          "Créer code-barres",
+                                          "Transcrire colonne",
+                                          "Transcrire fichier",
+                                          "Créer fichier",
+                                          "Transcrire depuis un autre logiciel",
+                                          "Gérer polices manuellement",
+                                          "Gérer polices automatiquement",
+                                          "Version"};
+    for (std::size_t nombre : {3u, 7u, 8u, 10u}) {
+        fenetre_bande f;
+        for (std::size_t i = 0; i < nombre; ++i)
+            f.bande->appendTab(QString::fromUtf8(titres[i]), true);
+        f.montre();
+        const std::int64_t fleche = f.bande->scrollRightIcn().x;
+        for (std::int64_t choisi = 0; choisi < std::int64_t(nombre); ++choisi) {
+            SCOPED_TRACE(testing::Message() << nombre << " tabs, tab " << choisi << " selected");
+            f.bande->setValue(choisi);
+            f.bande->repaint();
+            ASSERT_EQ(f.bande->value(), choisi);
+            EXPECT_TRUE(f.bande->tab(choisi).visible) << "the selected tab is drawn";
+            EXPECT_EQ(f.bande->drawOrder().back(), choisi);
+            for (std::int64_t i = 0; i < std::int64_t(nombre); ++i) {
+                const CustomTab& t = f.bande->tab(i);
+                if (!t.visible)
+                    continue;
+                EXPECT_LE(t.x() + t.closeBoxButton()->x + t.closeBoxButton()->width(), fleche) << "tab " << i;
+                const QFontMetricsF mesure(police_onglet_horizontal());
+                const double chrome = double(t.optimumSize()) - mesure.horizontalAdvance(t.caption());
+                // Its first twelve characters, or the whole caption when that is shorter.
+                const QString debut = t.caption().left(12) + QChar(0x2026);
+                const double lisible =
+                    std::min(mesure.horizontalAdvance(t.caption()), mesure.horizontalAdvance(debut));
+                EXPECT_GE(double(t.width()) - chrome + 1, lisible)
+                    << "tab " << i << " shows less than « " << debut.toStdString() << " »";
+            }
+        }
+        // A click on the selected tab, wherever it now stands, keeps it.
+        const std::int64_t dernier = std::int64_t(nombre) - 1;
+        f.bande->setValue(dernier);
+        f.bande->repaint();
+        f.clic(f.centre(dernier));
+        EXPECT_EQ(f.bande->value(), dernier);
+    }
 }
 
 TEST(CustomTabPanelTabs, ViderEtOrientation) {

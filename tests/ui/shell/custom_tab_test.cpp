@@ -1,8 +1,10 @@
-// One tab: its length between 80 pixels and the length at which its caption fits, when its pictures
-// are rebuilt, its hit test, its mouse states (close box and body) and its looks.
+// One tab: its length between its minimum (80 pixels, or more to keep the start of its caption) and the
+// length at which its caption fits, when its pictures are rebuilt, its hit test, its mouse states (close
+// box and body) and its looks.
 #include "ui/shell/tabstrip/custom_tab.hpp"
 #include "ui/shell/tabstrip/images_onglets.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -49,7 +51,15 @@ TEST(CustomTab, LongueurOptimaleEtBornes) {
         std::int64_t demande;
         std::int64_t obtenue;
     };
-    for (const cas& c : {cas{50, 80}, cas{100, 100}, cas{optimum + 80, optimum}, cas{0, optimum}}) {
+    // A long caption keeps at least its first twelve characters: its tab shrinks no further.
+    const auto minimum = tab.minimumSize();
+    ASSERT_GT(minimum, 80);
+    ASSERT_LT(minimum, optimum);
+    const QFontMetricsF mesure(police_onglet_horizontal());
+    EXPECT_GE(double(minimum - (optimum - std::int64_t(mesure.horizontalAdvance(titre)))) + 1,
+              mesure.horizontalAdvance(titre.left(12) + QChar(0x2026)));
+    for (const cas& c :
+         {cas{50, minimum}, cas{minimum + 5, minimum + 5}, cas{optimum + 80, optimum}, cas{0, optimum}}) {
         CustomTab t(titre, true, nord);
         t.setWidth(c.demande);
         EXPECT_EQ(t.width(), c.obtenue) << "asked " << c.demande;
@@ -89,10 +99,12 @@ TEST(CustomTab, IconeRameneeA16) {
 
 TEST(CustomTab, TestDAtteinteBornesComprises) {
     CustomTab tab(titre, true, nord);
-    tab.setWidth(100);
+    const std::int64_t longueur = tab.minimumSize() + 10;
+    tab.setWidth(longueur);
+    ASSERT_EQ(tab.width(), longueur);
     tab.setX(10);
-    EXPECT_TRUE(tab.mouseDown(110, 5));
-    EXPECT_FALSE(tab.mouseDown(111, 5));
+    EXPECT_TRUE(tab.mouseDown(10 + longueur, 5));
+    EXPECT_FALSE(tab.mouseDown(11 + longueur, 5));
     tab.visible = false;
     EXPECT_FALSE(tab.mouseDown(50, 5)) << "a hidden tab is never hit";
     tab.visible = true;

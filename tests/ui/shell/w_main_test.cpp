@@ -298,3 +298,18 @@ TEST(WMain, PendantLesOperationsSurLesPolicesMenusEtOngletsAttendent) {
     EXPECT_TRUE(f.w.p_onglets->bt_onglets()->isEnabled());
     EXPECT_TRUE(menu_w_main::instance().menus()[0]->menuAction()->isEnabled());
 }
+
+// The work may end while another window is active (an alert just answered, no window manager to give
+// the activation back): the tabs come back all the same, at the end of the work itself.
+TEST(WMain, LesOngletsReviennentALaFinDuTravailMemeFenetreInactive) {
+    test::fenetre_principale f;
+    rapport_polices_manu rapport;
+    rapport.occupe(3);
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QTRY_VERIFY(!f.w.isActiveWindow());
+    rapport.termine();
+    EXPECT_TRUE(f.w.p_onglets->bt_onglets()->isEnabled());
+    EXPECT_TRUE(f.w.barre_menus_active);
+}

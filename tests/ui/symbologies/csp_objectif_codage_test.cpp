@@ -10,8 +10,10 @@
 #include "ui/symbologies/menus_codage.hpp"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 using namespace veldarix;
@@ -97,6 +99,28 @@ TEST(ChoixCodage, UneLigneAvecSesTextesImageEtLegende) {
         while (c.tf_codage() != nom)
             fleche(c, false);
         capture(f.w(), QStringLiteral("choix_") + QString::fromUtf8(nom).replace(u' ', u'_'));
+    }
+}
+
+// Every row of the catalogue shows its name whole in the name field and its caption whole under the
+// example (the ITF 14 caption keeps its last line, "Code 128 jeux A, B et C optimisés" its last word).
+TEST(ChoixCodage, ChaqueNomEtChaqueLegendeTiennentEntiers) {
+    fenetre_objectif f;
+    auto& c = f.codage();
+    const QLineEdit& champ = *c.tf_codage_champ();
+    const QLabel& legende = *c.label_legende();
+    const int cadre = champ.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &champ);
+    for (std::size_t i = 0; i < objectif::catalogue().size(); ++i) {
+        SCOPED_TRACE(c.tf_codage().toStdString());
+        EXPECT_LE(champ.fontMetrics().horizontalAdvance(champ.text()) + 2 * cadre + 4, champ.width());
+        EXPECT_GE(champ.font().pixelSize(), 9);
+        const QRect besoin = legende.fontMetrics().boundingRect(QRect(0, 0, legende.width(), 100000),
+                                                                Qt::TextWordWrap, legende.text());
+        EXPECT_LE(besoin.height(), legende.height()) << "the caption loses its last lines";
+        EXPECT_GE(legende.font().pixelSize(), 9);
+        if (c.tf_codage() == QStringLiteral(u"Code 128 jeux A, B et C optimisés"))
+            capture(f.w(), "choix_code_128_optimise");
+        fleche(c, false);
     }
 }
 

@@ -97,6 +97,7 @@ TEST_F(LocaleFrancaise, CeQuUneReponseChange) {
         {"zero", 7.2, true, false, "version = 0", 0, "?", false, 7.2},
         {"negative", 7.2, true, false, "version = -3", 0, "?", false, 7.2},
         {"not finite", 7.2, true, false, "version = inf", 0, "?", false, 7.2},
+        {"too large to be real", 7.2, true, false, "version = 99999999999999999999", 0, "?", false, 7.2},
         {"an error page", 7.2, true, false, "<html>Not found</html>", 0, "?", false, 7.2},
         {"a space too many", 7.2, true, false, "version = 7.3 ", 0, "?", false, 7.2},
     };

@@ -208,7 +208,10 @@ void csp_polices_manu::Open() {
 // ---- The tree ----
 
 void csp_polices_manu::lister_selon_popup() {
+    // Every listing starts from an empty list seen from its top: emptying the tree leaves the scroll
+    // bar where it was until the next layout, which keeps it when the new list is long enough.
     lb_polices_->clear();
+    lb_polices_->scrollToTop();
     if (texte_popup_lister_par() == mode_noms)
         lister_par_noms();
     else

@@ -20,6 +20,7 @@ CustomTab::CustomTab(QString caption, bool closeBox, std::int64_t facing, qreal 
 
 CustomTab::CustomTab(QString caption, QImage icon, bool closeBox, std::int64_t facing, qreal ratio)
     : iconPic_(std::move(icon)), captionStr_(std::move(caption)), facing_(facing), ratio_(ratio) {
+    reduit_icone();
     if (closeBox) {
         cree_close_box();
     }
@@ -51,6 +52,7 @@ void CustomTab::setCaption(const QString& caption) {
 
 void CustomTab::setIcon(const QImage& icon) {
     iconPic_ = icon;
+    reduit_icone();
     buildTab(0, true);
 }
 

@@ -73,12 +73,19 @@ class CustomTab {
     bool pressed() const { return mouseHit_; }
     QColor overlay() const { return couleur_overlay_; }
 
+    // The length at which the whole caption shows, and the shortest length the tab takes: 80 pixels,
+    // or more where that still shows the first twelve characters of its caption.
+    std::int64_t optimumSize() const;
+    std::int64_t minimumSize() const;
+
   private:
-    std::int64_t optimumSize();
+    std::int64_t longueur_pour_texte(const QString& texte) const;
+    // An icon larger than 16 by 16 is replaced by its scaled copy.
+    void reduit_icone();
     bool hit(std::int64_t x, std::int64_t y) const;
     // Builds the pictures for a requested tab length (0 or less: the optimum). The length is the
-    // larger of 80 and the smaller of the request and the optimum; nothing is done when the length is
-    // unchanged unless forced.
+    // larger of the minimum and the smaller of the request and the optimum; nothing is done when the
+    // length is unchanged unless forced.
     void buildTab(std::int64_t length = 0, bool force = false);
     void buildTabHorizontal(std::int64_t length, bool force);
     void buildTabVertical(std::int64_t length, bool force);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::int64_t longueur_minimale = 80;
 constexpr int cote_icone = 16;
+// A tab shrinks no further than the length that still shows this many characters of its caption.
+constexpr int caracteres_lisibles = 12;
 
 QImage nouvelle_image(std::int64_t largeur, std::int64_t hauteur, qreal ratio) {
     QImage picture(QSize(static_cast<int>(largeur), static_cast<int>(hauteur)) * ratio,
@@ -68,25 +70,41 @@ QFont police_onglet_vertical() {
     return police;
 }
 
-std::int64_t CustomTab::optimumSize() {
+void CustomTab::reduit_icone() {
     if (!iconPic_.isNull() && (iconPic_.deviceIndependentSize().width() > cote_icone ||
                                iconPic_.deviceIndependentSize().height() > cote_icone)) {
         iconPic_ = CustomTabGlobals::scaleToFit(iconPic_, cote_icone, cote_icone, 1, Qt::white);
     }
+}
+
+std::int64_t CustomTab::longueur_pour_texte(const QString& texte) const {
     const int place_icone = iconPic_.isNull() ? 0 : cote_icone;
     const int place_close =
         closeBoxButton_ != nullptr ? largeur_logique(image(image_onglet::closeBoxData, ratio_)) : 0;
     const auto largeur_texte =
-        captionStr_.isEmpty() ? 0
-                              : static_cast<std::int64_t>(
-                                    QFontMetricsF(police_onglet_horizontal()).horizontalAdvance(captionStr_));
+        texte.isEmpty()
+            ? 0
+            : static_cast<std::int64_t>(QFontMetricsF(police_onglet_horizontal()).horizontalAdvance(texte));
     return largeur_logique(image(image_onglet::leftTabOutline, ratio_)) + place_icone + place_close +
            largeur_logique(image(image_onglet::rightTabOutline, ratio_)) + largeur_texte + 8;
 }
 
+std::int64_t CustomTab::optimumSize() const {
+    return longueur_pour_texte(captionStr_);
+}
+
+std::int64_t CustomTab::minimumSize() const {
+    const std::int64_t optimum = optimumSize();
+    if (captionStr_.size() <= caracteres_lisibles) {
+        return std::max(longueur_minimale, optimum);
+    }
+    const QString lisible = captionStr_.left(caracteres_lisibles) + QChar(0x2026);
+    return std::max(longueur_minimale, std::min(optimum, longueur_pour_texte(lisible)));
+}
+
 std::int64_t CustomTab::longueur_demandee(std::int64_t length) {
     const std::int64_t optimum = optimumSize();
-    return length > 0 ? std::max(longueur_minimale, std::min(length, optimum)) : optimum;
+    return length > 0 ? std::max(minimumSize(), std::min(length, optimum)) : optimum;
 }
 
 QImage CustomTab::backPattern() const {

@@ -181,6 +181,8 @@ void CustomTabPanelTabs::setValue(std::int64_t n) {
     }
     if (tabEnabled(k)) {
         moveTabToFront(k);
+        // The newly selected tab may lie out of sight: it comes into the row.
+        fixLocations();
         doTabChange(k);
     }
     update();
@@ -281,33 +283,74 @@ void CustomTabPanelTabs::doTabRemove(std::int64_t index) {
     emit TabRemoved(index);
 }
 
+std::int64_t CustomTabPanelTabs::longueur(const CustomTab& tab) const {
+    return horizontal() ? tab.width() : tab.height();
+}
+
+std::int64_t CustomTabPanelTabs::limite() const {
+    return (horizontal() ? width() : height()) - place_fleche;
+}
+
+std::int64_t CustomTabPanelTabs::longueur_rangee() const {
+    std::int64_t rangee = 0;
+    for (const auto& tab : tabs_) {
+        rangee += longueur(*tab) - overlap();
+    }
+    return rangee;
+}
+
+// The tabs in index order, one overlapping the next; when the selected tab would end past the room
+// before the arrow, it comes right after the tabs before it that leave it room, and the tabs it
+// passed follow it out of sight: the selected tab is always drawn.
 void CustomTabPanelTabs::fixLocations() {
-    nextLoc_ = 0;
+    if (!horizontal() && tabFacing_ != est && tabFacing_ != ouest) {
+        return;
+    }
+    std::vector<CustomTab*> rangee;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        CustomTab& tab = *tabs_[i];
-        if (horizontal()) {
-            tab.setX(nextLoc_);
-            nextLoc_ += tab.width() - overlap();
-        } else if (tabFacing_ == est || tabFacing_ == ouest) {
-            tab.setY(nextLoc_);
-            nextLoc_ += tab.height() - overlap();
-        } else {
-            continue;
+        tabs_[i]->setIndex(static_cast<std::int64_t>(i));
+        rangee.push_back(tabs_[i].get());
+    }
+    const std::int64_t choisi = value();
+    if (dans_les_bornes(choisi)) {
+        std::int64_t fin_choisi = 0;
+        for (std::int64_t i = 0; i <= choisi; ++i) {
+            fin_choisi += longueur(*rangee[static_cast<std::size_t>(i)]) - overlap();
         }
-        tab.setIndex(static_cast<std::int64_t>(i));
+        if (fin_choisi + overlap() > limite()) {
+            CustomTab* selectionne = rangee[static_cast<std::size_t>(choisi)];
+            rangee.erase(rangee.begin() + static_cast<std::ptrdiff_t>(choisi));
+            std::int64_t place = 0;
+            std::size_t avant = 0;
+            while (avant < static_cast<std::size_t>(choisi) &&
+                   place + longueur(*rangee[avant]) - overlap() + longueur(*selectionne) <= limite()) {
+                place += longueur(*rangee[avant]) - overlap();
+                ++avant;
+            }
+            rangee.insert(rangee.begin() + static_cast<std::ptrdiff_t>(avant), selectionne);
+        }
+    }
+    nextLoc_ = 0;
+    for (CustomTab* tab : rangee) {
+        if (horizontal()) {
+            tab->setX(nextLoc_);
+        } else {
+            tab->setY(nextLoc_);
+        }
+        nextLoc_ += longueur(*tab) - overlap();
     }
 }
 
-// The room left after the last tab is shared out over all tabs, each growing back at most to the
-// length at which its caption fits and shrinking to 80 pixels at most. Every tab takes part, those
-// cut off at the last paint included, so that a tab opened beyond the end makes the others shorter
-// instead of staying out of sight with its page shown; shrinking goes on for a few passes until the
-// last tab fits or no tab can give more.
+// The room left before the more-tabs arrow after the row of tabs is shared out over all tabs, each
+// growing back at most to the length at which its caption fits and shrinking at most to its minimum
+// (which still shows the start of its caption). Every tab takes part, those cut off at the last paint
+// included, so that a tab opened beyond the end makes the others shorter; shrinking goes on for a few
+// passes until the last tab fits or no tab can give more. Tabs that still do not fit are reached
+// through the arrow's menu.
 void CustomTabPanelTabs::sizeChanged() {
     for (int passe = 0; passe < 4 && !tabs_.empty(); ++passe) {
-        const CustomTab& dernier = *tabs_.back();
-        const std::int64_t libre = horizontal() ? width() - dernier.x() - dernier.width() - overlap()
-                                                : height() - dernier.y() - dernier.height() - overlap();
+        // The row ends one overlap after longueur_rangee; one more overlap is kept free.
+        const std::int64_t libre = limite() - longueur_rangee() - 2 * overlap();
         const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
         if (pas == 0) {
             break;

@@ -1,8 +1,9 @@
 #pragma once
 // The drawn tab strip: a row of tabs along one edge of a page area, each overlapping the next by the
-// width of a tab's end, the selected tab in front; tabs fitted to the strip's length (between 80
-// pixels and the length at which their caption fits), a tab that still does not fit left out of
-// sight and reached through the more-tabs arrow; a tab closed by its close box after its owner
+// width of a tab's end, the selected tab in front and always in sight; tabs fitted to the room before
+// the more-tabs arrow (between a length that still shows the start of their caption and the length at
+// which their caption fits), a tab that still does not fit left out of sight and reached through the
+// more-tabs arrow; a tab closed by its close box after its owner
 // agreed, with a short slide of the tabs after it; and a more-tabs arrow that asks the owner for its
 // menu of tabs. The owner learns of selections, closes and presses on the arrow through signals.
 // It can keep an attached stacked widget in step with its tabs (the tab host does not use this).
@@ -101,6 +102,13 @@ class CustomTabPanelTabs : public QWidget {
     void fitSize();
     void doCustomTabVeldarix();
     bool horizontal() const { return tabFacing_ == nord || tabFacing_ == sud; }
+    // The room the more-tabs arrow takes at the strip's end.
+    static constexpr int place_fleche = 17;
+    // A tab's length along the strip; the room for tabs before the arrow; the row's length with its
+    // overlaps (the last tab's overlap counted too).
+    std::int64_t longueur(const CustomTab& tab) const;
+    std::int64_t limite() const;
+    std::int64_t longueur_rangee() const;
     bool dans_les_bornes(std::int64_t index) const { return index >= 0 && index < tabCount(); }
     qreal ratio() const;
     void suit_le_ratio();

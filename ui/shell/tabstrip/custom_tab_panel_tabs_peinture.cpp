@@ -1,7 +1,7 @@
 // The painting of the tab strip: the check for a new size (which re-fits the tabs), the separator band
 // between the tabs and the pages, the tabs in painting order with the selected one last, which tabs
-// fit (a tab that ends past the strip is not drawn at all), the more-tabs arrow, and a white veil
-// over everything while the window is inactive or the strip disabled.
+// fit (a tab that ends past the room before the arrow is not drawn at all), the more-tabs arrow, and a white
+// veil over everything while the window is inactive or the strip disabled.
 #include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
 #include <QPainter>
@@ -42,12 +42,13 @@ void CustomTabPanelTabs::CheckBackBuffer() {
     }
 }
 
+// A tab fits when it ends before the more-tabs arrow, which would otherwise cover its close box.
 bool CustomTabPanelTabs::tabFits(const CustomTab& tab) const {
     if (horizontal()) {
-        return width() >= tab.x() + tab.width();
+        return limite() >= tab.x() + tab.width();
     }
     if (tabFacing_ == est || tabFacing_ == ouest) {
-        return height() >= tab.y() + tab.height();
+        return limite() >= tab.y() + tab.height();
     }
     return false;
 }
@@ -100,7 +101,7 @@ void CustomTabPanelTabs::Repaint(QPainter& g, const QSizeF& taille_g) {
     }
 
     LittleMiscButton& fleche = *scrollRightIcn_;
-    fleche.x = static_cast<std::int64_t>(gw - 17);
+    fleche.x = static_cast<std::int64_t>(gw - place_fleche);
     switch (tabFacing_) {
     case nord:
         fleche.y = 2;

@@ -5,8 +5,10 @@
 #include "volets_essai.hpp"
 
 #include "captures.hpp"
+#include "fonts/bibliotheque_polices.hpp"
 #include "fonts/installation_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "fonts/reglages_polices.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/shell/contenus.hpp"
@@ -21,6 +23,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <functional>
 
 using namespace veldarix::polices_fonctions;
 using ::testing::ElementsAre;
@@ -48,6 +53,34 @@ class VoletPolicesManu : public VoletsPolices {
         EXPECT_GT(vues, 0);
     }
     void par_noms() { manu().popup_lister_par()->setCurrentIndex(1); }
+    // A font library of the test's own, in place of the supplied one, holding these rows.
+    void bibliotheque_de_lignes(const std::vector<std::pair<QString, QByteArray>>& lignes) {
+        const QString dossier = chemin("ressources");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        sqlite3* base = nullptr;
+        ASSERT_EQ(
+            sqlite3_open(QFile::encodeName(dossier + "/" + nom_fichier_bibliotheque).constData(), &base),
+            SQLITE_OK);
+        ASSERT_EQ(applique_cle(base, cle_bibliotheque()), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(base, "CREATE TABLE t (n TEXT, d BLOB)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (const auto& [nom, octets] : lignes) {
+            sqlite3_stmt* insertion = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(base, "INSERT INTO t VALUES (?1, ?2)", -1, &insertion, nullptr),
+                      SQLITE_OK);
+            const QByteArray n = nom.toUtf8();
+            sqlite3_bind_text(insertion, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(insertion, 2, octets.constData(), int(octets.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(insertion), SQLITE_DONE);
+            sqlite3_finalize(insertion);
+        }
+        sqlite3_close(base);
+        definit_dossier_ressources(dossier);
+    }
+    void TearDown() override {
+        definit_dossier_ressources(QString());
+        VoletsPolices::TearDown();
+    }
 };
 
 TEST_F(VoletPolicesManu, SymbologyRowsOpenOneAtATimeAndAClickSelectsNoGroup) {
@@ -89,6 +122,39 @@ TEST_F(VoletPolicesManu, ListingByNameShows141FontsAndSwitchingBackRebuilds) {
     test::enregistre(w(), "polices_manu_noms");
     manu().popup_lister_par()->setCurrentIndex(0);
     EXPECT_EQ(lignes().size(), 23);
+}
+
+// Each listing starts from its top, wherever the previous one was scrolled to: by name after the
+// symbologies, by symbology after the names, and again after the preferences.
+TEST_F(VoletPolicesManu, EachListingStartsFromItsTop) {
+    struct cas {
+        const char* nom;
+        int mode_avant;
+        std::function<void(csp_polices_manu&)> liste;
+        const char* premiere;
+    };
+    const cas tous[] = {
+        {"codages puis noms", 0, [](csp_polices_manu& m) { m.popup_lister_par()->setCurrentIndex(1); },
+         "C128T24A"},
+        {"noms puis codages", 1, [](csp_polices_manu& m) { m.popup_lister_par()->setCurrentIndex(0); },
+         "APB"},
+        {"noms puis pref", 1, [](csp_polices_manu& m) { m.maj_depuis(mot_maj::pref); }, "C128T24A"},
+    };
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        manu().popup_lister_par()->setCurrentIndex(c.mode_avant);
+        if (c.mode_avant == 0) {
+            clique("Ean 13");
+            clique(QStringLiteral(u"Ean 13 et 8, légende standard"));
+        }
+        QScrollBar* defilement = arbre().verticalScrollBar();
+        defilement->setValue(defilement->maximum());
+        ASSERT_GT(defilement->value(), 0);
+        c.liste(manu());
+        EXPECT_EQ(defilement->value(), 0);
+        EXPECT_EQ(arbre().itemAt(5, 5), arbre().topLevelItem(0));
+        EXPECT_EQ(arbre().topLevelItem(0)->text(0), c.premiere);
+    }
 }
 
 // The operator's road: one font, a whole group, then every font into the user folder, each status
@@ -304,6 +370,39 @@ TEST_F(VoletPolicesManu, LayoutWalkthroughAndLinkToTheAutomaticPane) {
     w().maj_aide_contextuelle();
     QTest::mouseClick(v.lien_actions_auto(), Qt::LeftButton);
     EXPECT_EQ(w().contenu_courant, shell::contenu::polices_auto);
+}
+
+// Damaged rows of the font library (a font cut short, which fontconfig would still list under its
+// file's name, garbage, nothing) are told as failed installs and leave no file; the sound rows of the
+// same library are installed.
+TEST_F(VoletPolicesManu, DamagedFontsOfTheLibraryAreReportedAsFailedAndWriteNothing) {
+    const auto police = [this](const QString& nom) {
+        place_police(nom, chemin("saines"));
+        QFile fichier(chemin("saines/" + nom + ".ttf"));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    };
+    const QByteArray codt48l = police("CodT48L");
+    bibliotheque_de_lignes({{"CodT24L", police("CodT24L").left(1000)},
+                            {"CodT30L", QByteArray(codt48l.size(), 'x')},
+                            {"CodT36L", QByteArray()},
+                            {"CodT48L", codt48l},
+                            {"CodT60L", police("CodT60L")}});
+    par_noms();
+    clique("CodT24L");
+    for (const char* nom : {"CodT30L", "CodT36L", "CodT48L", "CodT60L"})
+        clique(nom, Qt::ControlModifier);
+    actions({"Installer les 5 polices sélectionnées dans le dossier", "utilisateur"});
+    EXPECT_THAT(
+        messages.montres,
+        ElementsAre(u"Une erreur semble être survenue pendant l'installation de plusieurs polices !\n\n"
+                    u"Seules 2 polices sur 5 semblent avoir été installées !"));
+    EXPECT_THAT(QDir(utilisateur()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                ElementsAre("CodT48L.ttf", "CodT60L.ttf"));
+    for (const char* nom : {"CodT24L", "CodT30L", "CodT36L"})
+        EXPECT_EQ(ligne(nom)->text(2), u"non installée") << nom;
+    for (const char* nom : {"CodT48L", "CodT60L"})
+        EXPECT_EQ(ligne(nom)->text(2), "dossier utilisateur") << nom;
+    EXPECT_TRUE(tout_actif());
 }
 
 } // namespace veldarix::essais_polices

@@ -45,7 +45,7 @@ TEST_F(SansDroitsOrdinateur, PanesAskAndFallBackAsTheUserWithoutTheRight) {
     ::chmod(QFile::encodeName(ordinateur()).constData(), 0755);
     EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-    EXPECT_TRUE(sortie.contains("[  PASSED  ] 6 tests.")) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 7 tests.")) << sortie.toStdString();
 }
 
 } // namespace veldarix::essais_polices

@@ -10,9 +10,12 @@
 #include "ui/fonts/w_polices.hpp"
 #include "ui/shell/contenus.hpp"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace veldarix::polices_fonctions;
@@ -136,6 +139,28 @@ TEST_F(SansDroits, ComputerProductFolderCannotBeMadeToBeShown) {
                     u"fichiers et les installer à votre convenance et par vos propres moyens.")));
     actions({"Voir le dossier", "ordinateur"});
     EXPECT_THAT(ui.journal.filter("ouvre:"), ElementsAre("ouvre:" + ordinateur_reel));
+}
+
+// The user's own font folder made read-only: the product subfolder cannot be made in it, and the alert
+// says whose folder it is instead of sending the user to an administration session.
+TEST_F(SansDroits, AReadOnlyUserFolderIsToldAsTheUsersOwn) {
+    ASSERT_TRUE(QDir().mkpath(utilisateur()));
+    ASSERT_EQ(::chmod(QFile::encodeName(utilisateur()).constData(), 0555), 0);
+    installe("UpcT48L", "Veldarix utilisateur");
+    ::chmod(QFile::encodeName(utilisateur()).constData(), 0755);
+    EXPECT_THAT(messages.journal,
+                ElementsAre(QStringLiteral(
+                                u"message:Le sous-dossier des polices Veldarix ne peut pas être créé dans le "
+                                u"dossier des polices de la bibliothèque utilisateur\u00a0:\n«\u00a0") +
+                            utilisateur() +
+                            QStringLiteral(u"\u00a0»\n\nCe dossier est le vôtre, et non celui de "
+                                           u"l'ordinateur\u00a0: aucune session d'administration n'est "
+                                           u"nécessaire, mais il doit être accessible en écriture.\n\nVous "
+                                           u"pouvez aussi enregistrer les polices code-barres en tant que "
+                                           u"fichiers et les installer à votre convenance et par vos propres "
+                                           u"moyens.")));
+    EXPECT_EQ(ligne("UpcT48L")->text(2), u"non installée");
+    EXPECT_TRUE(tout_actif());
 }
 
 TEST_F(SansDroits, AutomaticPolicesRefuseTheComputerFolders) {

@@ -1,0 +1,290 @@
+// What another account of the machine can do to a server and to its clients through the shared
+// folders: change what a client runs or reads, stall the server, keep "-q" from being obeyed, keep
+// every server from starting. Another account is simulated with setpriv (util-linux), which only
+// root may use; run as another user, the tests that need it say so and skip.
+
+#include "serveur_sans_fenetre.hpp"
+
+#include "tests/support/droits_fichiers.hpp"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using veldarix::essais::mode_de;
+using veldarix::essais::proprietaire_de;
+
+constexpr uid_t compte_du_serveur = 4242; // the account that runs the server, root's privileges aside
+constexpr uid_t autre_compte = 65534;     // nobody
+
+QStringList sous_le_compte(uid_t compte) {
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(compte),
+            QStringLiteral("--regid=%1").arg(compte), QStringLiteral("--clear-groups")};
+}
+
+// Why another account cannot be simulated here; empty when it can.
+std::string sans_autre_compte() {
+    if (::geteuid() != 0) {
+        return "another account is simulated with setpriv, which only root may run";
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        return "setpriv (util-linux) is missing";
+    }
+    return {};
+}
+
+#define EXIGE_UN_AUTRE_COMPTE()                                                                              \
+    if (const std::string raison = sans_autre_compte(); !raison.empty()) {                                   \
+        GTEST_SKIP() << raison;                                                                              \
+    }
+
+class autre_compte_test : public serveur_sans_fenetre {
+  protected:
+    void SetUp() override {
+        // Every account reaches the temporary tree, as it reaches a machine's shared folder.
+        prepare_dossiers();
+        ::chmod(QFile::encodeName(racine.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(partage()).constData(), 0755);
+    }
+
+    // The other account runs the shell commands, with the arguments as $1, $2...
+    static issue_processus comme_autre_compte(const QString& commandes, const QStringList& arguments) {
+        QProcess processus;
+        const QStringList setpriv = sous_le_compte(autre_compte);
+        processus.start(setpriv.first(), setpriv.mid(1) +
+                                             QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                         commandes, QStringLiteral("sh")} +
+                                             arguments);
+        EXPECT_TRUE(processus.waitForFinished(20000)) << commandes.toStdString();
+        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+                processus.readAllStandardOutput(), processus.readAllStandardError()};
+    }
+
+    // Every veldarix process of the test runs under the server's account, which owns its home,
+    // preferences and runtime folder; the shared folder is open to every account with the sticky
+    // bit, as a machine-wide one is.
+    void sert_sous_le_compte_du_serveur() {
+        for (const char* dossier : {"maison", "config", "runtime"}) {
+            ASSERT_EQ(::chown(QFile::encodeName(racine.filePath(QString::fromLatin1(dossier))).constData(),
+                              compte_du_serveur, compte_du_serveur),
+                      0);
+        }
+        ::chmod(QFile::encodeName(partage()).constData(), 01777);
+        lanceur = sous_le_compte(compte_du_serveur);
+    }
+
+    QString verrou_session() const {
+        return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+    }
+
+    // The lock file cannot be used: every start says why, none hands an order to a server that is
+    // not there, and none claims that another server holds the session.
+    void chaque_lancement_dit(const QString& cause) {
+        const std::string attendu = (verrou_session() + QStringLiteral("\u00A0» ") + cause).toStdString();
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("-o")}, QStringList{QStringLiteral("-q")}, QStringList{}}) {
+            const issue_processus issue = lance(arguments);
+            const std::string quoi = "veldarix " + arguments.join(u' ').toStdString();
+            EXPECT_EQ(issue.code, 1) << quoi;
+            EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr(attendu)) << quoi;
+            EXPECT_THAT(issue.erreurs.toStdString(), Not(HasSubstr("tient déjà la session"))) << quoi;
+        }
+        EXPECT_FALSE(QFileInfo::exists(instructions() + QStringLiteral("/Veldarix_instruction_interne.txt")));
+    }
+};
+
+// The server runs under an account of its own and a client under another one. The other account can
+// no longer change the program that the path files name, nor a result, and still does all that a
+// client does: drop a request, read its answer and remove it, remove its refused file.
+TEST_F(autre_compte_test, ne_change_ni_le_programme_ni_les_reponses_des_clients) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const QString d = serveur();
+    EXPECT_EQ(mode_de(d), 01777u);
+    EXPECT_EQ(mode_de(instructions()), 01777u);
+    EXPECT_EQ(mode_de(resultats()), 0777u);
+    EXPECT_EQ(mode_de(erreurs()), 0777u);
+    for (const char* nom :
+         {"Veldarix.version", "Veldarix.path_mac", "Veldarix.path_u8", "Veldarix.path_u16"}) {
+        EXPECT_EQ(mode_de(d + u'/' + QString::fromLatin1(nom)), 0644u) << nom;
+    }
+    depose(QStringLiteral("client.txt"), requete(7, "A"));
+    ASSERT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*A*"));
+    EXPECT_EQ(mode_de(resultats() + QStringLiteral("/Result_7.txt")), 0644u);
+    const QByteArray programme = lit(d + QStringLiteral("/Veldarix.path_u8"));
+
+    for (const char* attaque : {
+             R"(printf /tmp/autre > "$1/Veldarix.path_u8")",
+             R"(printf /tmp/autre > "$1/faux" && mv -f "$1/faux" "$1/Veldarix.path_u8")",
+             R"(rm -f "$1/Veldarix.path_u8")",
+             R"(printf faux > "$1/Results/Result_7.txt")",
+         }) {
+        EXPECT_NE(comme_autre_compte(QString::fromUtf8(attaque), {d}).code, 0) << attaque;
+    }
+    EXPECT_EQ(lit(d + QStringLiteral("/Veldarix.path_u8")), programme);
+    EXPECT_EQ(proprietaire_de(d + QStringLiteral("/Veldarix.path_u8")), compte_du_serveur);
+    EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*A*"));
+
+    const issue_processus depot = comme_autre_compte(
+        QStringLiteral(
+            R"(printf '\302\247Veldarix\n9\nP0300*\nB' > "$1/_b.txt" && mv "$1/_b.txt" "$1/b.txt" && )"
+            R"(printf Bonjour > "$1/_lettre.txt" && mv "$1/_lettre.txt" "$1/lettre.txt")"),
+        {instructions()});
+    EXPECT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_9.txt")), QByteArray("*B*"));
+    EXPECT_TRUE(attend([&] { return QFileInfo::exists(erreurs() + QStringLiteral("/lettre.txt")); }));
+    const issue_processus client = comme_autre_compte(
+        QStringLiteral(
+            R"(cat "$1/Results/Result_9.txt" && rm "$1/Results/Result_9.txt" "$1/Errors/lettre.txt")"),
+        {d});
+    EXPECT_EQ(client.code, 0) << client.erreurs.toStdString();
+    EXPECT_EQ(client.sortie, QByteArray("*B*"));
+    arrete_par_ordre(processus);
+}
+
+// A server folder of an earlier version (open to all, no sticky bit) gets the sticky bit; what the
+// server cannot mend itself (a shared folder open to all, a folder of another account) it says on
+// its standard error and in its error history.
+TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
+    ASSERT_TRUE(QDir().mkpath(instructions()));
+    for (const QString& dossier : {partage(), serveur(), instructions()}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0777), 0);
+    }
+    QStringList attendus{partage() +
+                         QStringLiteral("\u00A0» est ouvert en écriture aux autres comptes sans le bit")};
+    if (sans_autre_compte().empty()) {
+        ASSERT_TRUE(QDir().mkpath(resultats()));
+        ASSERT_EQ(::chown(QFile::encodeName(resultats()).constData(), autre_compte, autre_compte), 0);
+        attendus << resultats() + QStringLiteral("\u00A0» appartient à un autre compte (uid 65534)");
+    }
+    QProcess processus;
+    demarre_serveur(processus);
+    for (const QString& attendu : attendus) {
+        const QByteArray texte = attendu.toUtf8();
+        EXPECT_THAT(attend_erreurs(processus, texte.constData()).toStdString(),
+                    HasSubstr(texte.toStdString()));
+    }
+    EXPECT_EQ(mode_de(serveur()), 01777u);
+    EXPECT_EQ(mode_de(instructions()), 01777u);
+    EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
+    arrete_par_ordre(processus);
+    const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
+                               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    for (const QString& attendu : attendus) {
+        EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
+    }
+}
+
+// Without a session's runtime folder (a service, cron), the locks between the user's processes live
+// in a private folder of the temporary folder. When that name is not the user's alone, they move to
+// the user's cache folder: a server error still reaches the history at once, and the scanning goes
+// on.
+class dossier_des_verrous : public autre_compte_test {
+  protected:
+    void SetUp() override {
+        autre_compte_test::SetUp();
+        variables_en_plus.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        variables_en_plus.insert(QStringLiteral("TMPDIR"), racine.filePath(QStringLiteral("tmp")));
+        variables_en_plus.insert(QStringLiteral("XDG_CACHE_HOME"), racine.filePath(QStringLiteral("cache")));
+        ASSERT_TRUE(QDir().mkpath(pris()));
+    }
+    QString pris() const {
+        return racine.filePath(QStringLiteral("tmp/veldarix-runtime-%1").arg(::geteuid()));
+    }
+
+    void erreur_consignee_et_scrutation_poursuivie() {
+        QProcess processus;
+        demarre_serveur(processus);
+        depose(QStringLiteral("lettre.txt"), "Bonjour");
+        const QString journal = preferences() + QStringLiteral("/Veldarix_Server_Errors.txt");
+        EXPECT_TRUE(attend([&] { return lit(journal).contains("lettre.txt"); }))
+            << "the error reached the history";
+        depose(QStringLiteral("apres.txt"), requete(31, "C"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_31.txt")), QByteArray("*C*"));
+        arrete_par_ordre(processus);
+        const QString prive = racine.filePath(QStringLiteral("cache/veldarix-runtime"));
+        EXPECT_EQ(mode_de(prive), 0700u);
+        EXPECT_EQ(proprietaire_de(prive), ::geteuid());
+        EXPECT_FALSE(QDir(prive).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << "the lock files are there";
+        EXPECT_TRUE(QDir(pris()).isEmpty());
+    }
+};
+
+TEST_F(dossier_des_verrous, cree_d_avance_par_un_autre_compte) {
+    EXIGE_UN_AUTRE_COMPTE();
+    ASSERT_EQ(::chown(QFile::encodeName(pris()).constData(), autre_compte, autre_compte), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(pris()).constData(), 0700), 0);
+    erreur_consignee_et_scrutation_poursuivie();
+}
+
+TEST_F(dossier_des_verrous, ouvert_a_tous) {
+    ASSERT_EQ(::chmod(QFile::encodeName(pris()).constData(), 0777), 0);
+    erreur_consignee_et_scrutation_poursuivie();
+}
+
+// Anyone can create a folder under the order's final or temporary name in Instructions: "-q" then
+// says that its order could not be left, with a failure status, and the server goes on.
+TEST_F(autre_compte_test, q_dit_quand_son_ordre_ne_peut_pas_etre_remis) {
+    QProcess processus;
+    demarre_serveur(processus);
+    for (const char* nom : {"Veldarix_instruction_interne.txt", "_Veldarix_instruction_interne.txt"}) {
+        const QString obstacle = instructions() + u'/' + QString::fromLatin1(nom);
+        ASSERT_TRUE(QDir().mkpath(obstacle + QStringLiteral("/dedans")));
+        const issue_processus arret = lance({QStringLiteral("-q")});
+        EXPECT_EQ(arret.code, 1) << nom;
+        EXPECT_THAT(arret.erreurs.toStdString(), HasSubstr("L'ordre d'arrêt n'a pas pu être remis")) << nom;
+        EXPECT_THAT(arret.erreurs.toStdString(),
+                    HasSubstr((obstacle + QStringLiteral("\u00A0» est pris par un dossier")).toStdString()));
+        EXPECT_EQ(processus.state(), QProcess::Running) << nom;
+        ASSERT_TRUE(QDir(obstacle).removeRecursively());
+    }
+    arrete_par_ordre(processus);
+}
+
+// The order that "-q" leaves for a server that has not read it yet: readable by the server, written
+// by no other account.
+TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
+    // A server that holds the session and has not read its Instructions yet.
+    const int session =
+        ::open(QFile::encodeName(verrou_session()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(session, 0);
+    ASSERT_EQ(::flock(session, LOCK_EX | LOCK_NB), 0);
+    const issue_processus arret = lance({QStringLiteral("-q")});
+    EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
+    const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
+    EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+    EXPECT_EQ(mode_de(ordre), 0644u);
+    if (sans_autre_compte().empty()) {
+        EXPECT_NE(comme_autre_compte(QStringLiteral(R"(printf VeldarixMont > "$1")"), {ordre}).code, 0);
+        EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+    }
+    ::close(session);
+}
+
+// The session's lock file beside the server folder is taken by something no server can lock.
+TEST_F(autre_compte_test, verrou_de_session_pris_par_un_dossier) {
+    ASSERT_TRUE(QDir().mkpath(verrou_session()));
+    chaque_lancement_dit(QStringLiteral("n'est pas un fichier ordinaire"));
+}
+
+TEST_F(autre_compte_test, verrou_de_session_d_un_autre_compte) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    const int squat =
+        ::open(QFile::encodeName(verrou_session()).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(squat, 0);
+    ASSERT_EQ(::fchown(squat, autre_compte, autre_compte), 0);
+    ::close(squat);
+    chaque_lancement_dit(QStringLiteral("appartient à un autre compte (uid 65534), qui seul peut l'ouvrir"));
+}
+
+} // namespace
