@@ -25,6 +25,8 @@ namespace {
 const QColor cramoisi(0x8C, 0x07, 0x36);
 const QString legende_ne_plus = QStringLiteral("ne plus afficher (sauf\nmode autoformation)");
 constexpr int hauteur_bouton = 22;
+// The message's size; a message that would not fit its label at this size is set smaller.
+constexpr int taille_message = 13;
 
 QFont police_13(const QFont& base, bool gras) {
     QFont police = base;
@@ -298,6 +300,13 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
         controle->setEnabled(true);
         controle->show();
     };
+    // A message longer than its label is set smaller rather than cut.
+    auto message_au_centre = [&] {
+        label_message_justifie_centre_->FontSize = taille_message;
+        label_message_justifie_centre_->FontSize = taille_qui_tient(*label_message_justifie_centre_, texte);
+        label_message_justifie_centre_->Text = texte;
+        montre(label_message_justifie_centre_);
+    };
     auto texte_lecture_seule = [&](const QString& contenu) {
         ta_texte_->setPlainText(lignes_affichables(contenu));
         ta_texte_->setReadOnly(true);
@@ -305,8 +314,7 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
     };
     switch (mise) {
     case mise_en_page::message_centre:
-        label_message_justifie_centre_->Text = texte;
-        montre(label_message_justifie_centre_);
+        message_au_centre();
         break;
     case mise_en_page::texte_long:
         ta_texte_->setGeometry(place_ta.x(), place_centre.y() + 10, place_ta.width(),
@@ -323,8 +331,7 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
         label_titre_->setGeometry(label_titre_->x(), place.haut, label_titre_->width(), place.hauteur);
         label_titre_->setText(lignes_affichables(second_texte));
         montre(label_titre_);
-        label_message_justifie_centre_->Text = texte;
-        montre(label_message_justifie_centre_);
+        message_au_centre();
         break;
     }
     case mise_en_page::saisie_monoligne:

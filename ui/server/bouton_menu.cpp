@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace veldarix::fenetres_serveur {
 
@@ -44,14 +47,30 @@ void bouton_menu::keyPressEvent(QKeyEvent* event) {
 }
 
 void bouton_menu::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
     if (!fleche_) {
+        QPushButton::paintEvent(event);
         return;
     }
-    // A small triangle pointing down, in the caption's colour, near the right edge.
-    QPainter peintre(this);
-    peintre.setRenderHint(QPainter::Antialiasing);
+    // A small triangle pointing down, in the caption's colour, near the right edge; the caption is
+    // centred between the button's left edge and the arrow, as far from the one as from the other.
     const qreal x = width() - 11.0;
+    QStylePainter peintre(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    peintre.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton legende = option;
+    legende.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    legende.rect.setLeft(option.rect.left());
+    legende.rect.setRight(static_cast<int>(x) - 1);
+    peintre.drawControl(QStyle::CE_PushButtonLabel, legende);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        peintre.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+
+    peintre.setRenderHint(QPainter::Antialiasing);
     const qreal y = height() / 2.0 - 1.5;
     QPainterPath triangle;
     triangle.moveTo(x, y);

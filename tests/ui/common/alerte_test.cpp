@@ -1,4 +1,5 @@
-// The alert dialog: buttons, default button, answers, do-not-show-again keys, links, menus, text input.
+// The alert dialog: buttons, default button, answers, do-not-show-again keys, links, menus, text input,
+// a message too long for its place set smaller.
 #include "foundation/interfaces_shell.hpp"
 #include "outils_test.hpp"
 #include "ui/common/label_centre.hpp"
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace veldarix;
 using veldarix::test::quand_visible;
@@ -219,6 +222,34 @@ TEST_F(Alerte, TitreEtTextesLongsRemisEnPlace) {
     });
     alerte().montre_texte("Légende", "ligne 1\rligne 2");
     EXPECT_TRUE(montre.fait());
+}
+
+TEST_F(Alerte, UnMessageTropLongPourSaPlaceEstEcritPlusPetit) {
+    const QString phrase = QStringLiteral("Une phrase d'explication assez longue pour cette alerte. ");
+    // The message alone has the whole height beside the logo; under a title, the room below the logo.
+    const std::function<void()> montre[] = {
+        [&] { alerte().message(phrase.repeated(16)); },
+        [&] {
+            alerte().proposition_multi_boutons_titre("Ligne 1\nLigne 2", phrase.repeated(10), "OK", "", "");
+        },
+    };
+    for (const auto& affiche : montre) {
+        quand_visible r(alerte(), [] {
+            const label_centre& message = *alerte().label_message_justifie_centre();
+            EXPECT_LT(message.FontSize, 13);
+            // The block counts the first line's ascent over the wrapped lines.
+            EXPECT_LE(message.hauteur_bloc() - QFontMetrics(message.police()).ascent(), message.height());
+            clique(alerte().bt_un());
+        });
+        affiche();
+        EXPECT_TRUE(r.fait());
+    }
+    quand_visible court(alerte(), [] {
+        EXPECT_EQ(alerte().label_message_justifie_centre()->FontSize, 13);
+        clique(alerte().bt_un());
+    });
+    alerte().message("Bonjour");
+    EXPECT_TRUE(court.fait());
 }
 
 TEST_F(Alerte, LiensRepondentLeurLegende) {

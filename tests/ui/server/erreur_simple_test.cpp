@@ -1,7 +1,8 @@
 // The single server error window: its title by origin letter and the message without it, an error
 // replaced in place, the placement on the operator window or the screen, "Fermer" hiding it or
-// ending an error-report instance; and the routing of texts between the two error windows, from the
-// main thread and from another thread (the latest text wins, shown once).
+// ending an error-report instance, the caption of its menu button clear of the button's arrow; and the
+// routing of texts between the two error windows, from the main thread and from another thread (the latest
+// text wins, shown once).
 #include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <thread>
+#include <vector>
 
 using namespace veldarix;
 
@@ -112,6 +114,27 @@ TEST_F(ErreurSimple, FromAnotherThreadTheLatestTextIsShownOnce) {
     EXPECT_FALSE(w_serveur_erreur_simple::existe()) << "no window touched off the main thread";
     QTRY_VERIFY(w_serveur_erreur_simple::existe() && fenetre().isVisible());
     EXPECT_EQ(message(), QStringLiteral("seconde"));
+}
+
+TEST_F(ErreurSimple, TheMenuButtonsCaptionStaysClearOfItsArrow) {
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    const QImage image = fenetre().bt_afficher()->grab().toImage();
+    // The columns that hold ink (the caption's or the arrow's) in the button's middle rows.
+    std::vector<bool> encre(static_cast<std::size_t>(image.width()));
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = image.height() / 2 - 6; y <= image.height() / 2 + 6; ++y)
+            if (qGray(image.pixel(x, y)) < 96)
+                encre[static_cast<std::size_t>(x)] = true;
+    // From the right edge: the frame, the arrow, then the gap before the caption's last letter.
+    auto x = static_cast<int>(encre.size()) - 3;
+    while (x > 0 && !encre[static_cast<std::size_t>(x)])
+        --x;
+    while (x > 0 && encre[static_cast<std::size_t>(x)])
+        --x;
+    int ecart = 0;
+    for (; x > 0 && !encre[static_cast<std::size_t>(x)]; --x)
+        ++ecart;
+    EXPECT_GE(ecart, 3);
 }
 
 TEST_F(ErreurSimple, MenuButtonOffersTheFoldersAndTheOperatorWindow) {
