@@ -2,31 +2,44 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace veldarix::instantane {
+namespace {
 
-bool lit_utf8(std::string_view octets, std::u16string& texte) {
-    texte.clear();
-    return ajoute_utf8(octets, texte);
+constexpr std::string_view marque = "\xEF\xBB\xBF";
+
+std::string_view sans_marque(std::string_view octets) {
+    return octets.starts_with(marque) ? octets.substr(marque.size()) : octets;
 }
 
-bool ajoute_utf8(std::string_view octets, std::u16string& texte) {
+// Decodes well-formed UTF-8, writing its UTF-16 units from suite on when ecrit; false, where the
+// decoding stopped, for malformed UTF-8 (surrogates, overlong forms and code points above U+10FFFF
+// included).
+template <bool ecrit> bool decode_utf8(std::string_view octets, char16_t*& suite) {
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
-    std::size_t i = octets.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    // The ASCII bytes that open the argument, most often all of them, widened at once.
-    std::size_t ascii = i;
-    while (ascii < n && o[ascii] < 0x80) {
-        ++ascii;
-    }
-    const std::size_t debut = texte.size();
-    texte.resize(debut + (ascii - i));
-    std::copy(o + i, o + ascii, texte.begin() + static_cast<std::ptrdiff_t>(debut));
-    i = ascii;
+    std::size_t i = 0;
     while (i < n) {
+        // ASCII, most of an argument, eight bytes at a time.
+        for (std::uint64_t huit; i + 8 <= n; i += 8) {
+            std::memcpy(&huit, o + i, sizeof huit);
+            if ((huit & 0x8080808080808080ULL) != 0) {
+                break;
+            }
+            if constexpr (ecrit) {
+                std::copy(o + i, o + i + 8, suite);
+                suite += 8;
+            }
+        }
+        if (i == n) {
+            break;
+        }
         const unsigned char tete = o[i];
         if (tete < 0x80) {
-            texte.push_back(tete);
+            if constexpr (ecrit) {
+                *suite++ = tete;
+            }
             ++i;
             continue;
         }
@@ -55,15 +68,47 @@ bool ajoute_utf8(std::string_view octets, std::u16string& texte) {
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             return false;
         }
-        if (c >= 0x10000) {
-            texte.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            texte.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            texte.push_back(static_cast<char16_t>(c));
+        if constexpr (ecrit) {
+            if (c >= 0x10000) {
+                *suite++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+                *suite++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                *suite++ = static_cast<char16_t>(c);
+            }
         }
         i += longueur;
     }
     return true;
+}
+
+} // namespace
+
+bool lit_utf8(std::string_view octets, std::u16string& texte) {
+    texte.clear();
+    return ajoute_utf8(octets, texte);
+}
+
+std::string_view arguments_processus::operator[](std::size_t i) const noexcept {
+    return sans_marque(argv_[i + 1]);
+}
+
+bool ajoute_utf8(std::string_view octets, std::u16string& texte) {
+    return ajoute_utf8_tel_quel(sans_marque(octets), texte);
+}
+
+bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte) {
+    // One unit per byte at most: the room is made once, the units written in it, the rest cut off.
+    const std::size_t debut = texte.size();
+    texte.resize(debut + octets.size());
+    char16_t* suite = texte.data() + debut;
+    const bool bien_forme = decode_utf8<true>(octets, suite);
+    texte.resize(static_cast<std::size_t>(suite - texte.data()));
+    return bien_forme;
+}
+
+bool est_utf8(std::string_view octets) {
+    char16_t* rien = nullptr;
+    return decode_utf8<false>(octets, rien);
 }
 
 } // namespace veldarix::instantane

@@ -1,6 +1,7 @@
 #pragma once
 // The process's arguments as UTF-16 texts, without Qt.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,21 @@ namespace veldarix::instantane {
 bool lit_utf8(std::string_view octets, std::u16string& texte);
 // The same, appended to texte.
 bool ajoute_utf8(std::string_view octets, std::u16string& texte);
+// The same with a leading U+FEFF kept: for a piece of an argument.
+bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte);
+// True when the bytes are well-formed UTF-8, as lit_utf8 reads them.
+bool est_utf8(std::string_view octets);
+
+// The process's arguments without the executable, as bytes, each without the U+FEFF that would open it.
+class arguments_processus {
+  public:
+    arguments_processus(int argc, char** argv) : argv_(argv), nombre_(argc > 1 ? argc - 1 : 0) {}
+    std::size_t size() const noexcept { return nombre_; }
+    std::string_view operator[](std::size_t i) const noexcept;
+
+  private:
+    char** argv_;
+    std::size_t nombre_;
+};
 
 } // namespace veldarix::instantane

@@ -1,12 +1,32 @@
 #include "instantane/decoupe_arguments.hpp"
 
-#include <algorithm>
+#include "instantane/arguments_utf8.hpp"
 
 namespace veldarix::instantane {
 namespace {
 
-bool a_rogner(char16_t c) {
-    return c == u' ' || c == u'"' || c == u'\u00A0';
+// The units of the character to trim (a space, a double quote, a no-break space) that starts texte at i,
+// 0 for another character.
+std::size_t a_rogner_au_debut(std::u16string_view texte, std::size_t i) {
+    const char16_t c = texte[i];
+    return c == u' ' || c == u'"' || c == u'\u00A0' ? 1 : 0;
+}
+std::size_t a_rogner_au_debut(std::string_view texte, std::size_t i) {
+    if (texte[i] == ' ' || texte[i] == '"') {
+        return 1;
+    }
+    return texte.substr(i, 2) == "\xC2\xA0" ? 2 : 0;
+}
+
+// The same for the character that ends texte at fin (fin > 0).
+std::size_t a_rogner_a_la_fin(std::u16string_view texte, std::size_t fin) {
+    return a_rogner_au_debut(texte, fin - 1);
+}
+std::size_t a_rogner_a_la_fin(std::string_view texte, std::size_t fin) {
+    if (texte[fin - 1] == ' ' || texte[fin - 1] == '"') {
+        return 1;
+    }
+    return fin >= 2 && texte.substr(fin - 2, 2) == "\xC2\xA0" ? 2 : 0;
 }
 
 // The unit as case folding has it, for a comparison with ASCII: only the capitals, the long s and the
@@ -26,6 +46,75 @@ char16_t replie(char16_t c) {
 
 } // namespace
 
+template <typename Arguments>
+items_successifs<Arguments>::items_successifs(const Arguments& arguments) : arguments_(arguments) {
+    // The trimmed text starts at the first character to keep and ends after the last one; the spaces that
+    // join the arguments are trimmed with the arguments that hold nothing else.
+    const std::size_t n = arguments_.size();
+    std::size_t debut = 0;
+    while (argument_ < n) {
+        const vue texte = arguments_[argument_];
+        debut = 0;
+        for (std::size_t l; debut < texte.size() && (l = a_rogner_au_debut(texte, debut)) > 0;) {
+            debut += l;
+        }
+        if (debut < texte.size()) {
+            break;
+        }
+        ++argument_;
+    }
+    if (argument_ == n) {
+        fini_ = true;
+        return;
+    }
+    dernier_ = n - 1;
+    while (true) {
+        const vue texte = arguments_[dernier_];
+        fin_dernier_ = texte.size();
+        for (std::size_t l; fin_dernier_ > 0 && (l = a_rogner_a_la_fin(texte, fin_dernier_)) > 0;) {
+            fin_dernier_ -= l;
+        }
+        if (fin_dernier_ > 0) {
+            break;
+        }
+        --dernier_;
+    }
+    const vue premier = arguments_[argument_];
+    morceau_ = premier.substr(debut, (argument_ == dernier_ ? fin_dernier_ : premier.size()) - debut);
+}
+
+template <typename Arguments> bool items_successifs<Arguments>::suivant(vue& item) {
+    if (fini_) {
+        return false;
+    }
+    const std::size_t espace = morceau_.find(' ');
+    bool espace_suit = true;
+    if (espace != vue::npos) {
+        item = morceau_.substr(0, espace);
+        morceau_.remove_prefix(espace + 1);
+    } else {
+        // The argument's last item: the joining space follows it, unless the trimmed text ends there.
+        item = morceau_;
+        espace_suit = argument_ < dernier_;
+        if (espace_suit) {
+            ++argument_;
+            morceau_ = arguments_[argument_];
+            if (argument_ == dernier_) {
+                morceau_ = morceau_.substr(0, fin_dernier_);
+            }
+        } else {
+            fini_ = true;
+        }
+    }
+    if (espace_suit && !item.empty() && item.back() == '\\') {
+        item.remove_suffix(1); // "\ " becomes the space that follows
+    }
+    return true;
+}
+
+template class items_successifs<std::span<const std::u16string_view>>;
+template class items_successifs<arguments_processus>;
+
 bool est_option(std::u16string_view item, std::string_view option) {
     if (item.size() != option.size()) {
         return false;
@@ -39,42 +128,15 @@ bool est_option(std::u16string_view item, std::string_view option) {
 }
 
 void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments_decoupes& ligne) {
-    std::size_t taille = arguments.empty() ? 0 : arguments.size() - 1;
-    for (const std::u16string_view argument : arguments) {
-        taille += argument.size();
-    }
     std::u16string& reste = ligne.reste;
     reste.clear();
-    reste.reserve(taille);
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (i > 0) {
+    items_successifs<std::span<const std::u16string_view>> items(arguments);
+    std::u16string_view item;
+    for (bool premier = true; items.suivant(item); premier = false) {
+        if (!premier) {
             reste += u' ';
         }
-        reste += arguments[i];
-    }
-    decoupe_jointes(ligne);
-}
-
-void decoupe_jointes(arguments_decoupes& ligne) {
-    std::u16string& reste = ligne.reste;
-    std::size_t debut = 0;
-    std::size_t fin = reste.size();
-    while (debut < fin && a_rogner(reste[debut])) {
-        ++debut;
-    }
-    while (fin > debut && a_rogner(reste[fin - 1])) {
-        --fin;
-    }
-    reste.erase(fin).erase(0, debut);
-    if (reste.find(u'\\') != std::u16string::npos) {
-        std::size_t ecrit = 0;
-        for (std::size_t i = 0; i < reste.size(); ++i) {
-            if (reste[i] == u'\\' && i + 1 < reste.size() && reste[i + 1] == u' ') {
-                continue; // "\ " becomes the space that follows
-            }
-            reste[ecrit++] = reste[i];
-        }
-        reste.resize(ecrit);
+        reste += item;
     }
     if (reste.starts_with(u"-psn")) {
         reste.clear();
@@ -93,7 +155,6 @@ void decoupe_jointes(arguments_decoupes& ligne) {
         return;
     }
     ligne.forme = forme_ligne_commande::options;
-    ligne.items.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), u' ')) + 1);
     for (std::size_t d = 0;;) {
         const std::size_t espace = texte.find(u' ', d);
         ligne.items.push_back(texte.substr(d, espace == std::u16string_view::npos ? espace : espace - d));

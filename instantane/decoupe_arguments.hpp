@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace veldarix::instantane {
@@ -30,8 +32,29 @@ struct arguments_decoupes {
 // double quotes and no-break spaces are trimmed from both ends, "\ " becomes a space, and the text
 // is split at every single space. "-p" keeps everything after it, spaces included, as one path.
 void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments_decoupes& ligne);
-// The same when ligne.reste already holds the arguments joined by single spaces.
-void decoupe_jointes(arguments_decoupes& ligne);
+
+// The items of that text read one after the other without joining the arguments: each is a view into the
+// argument it comes from (an item never spans two arguments, which the joining space parts), so that a
+// long command line is cut in no more memory than its arguments. reste is the items joined by single
+// spaces. Arguments is a list of views of UTF-16 texts or of well-formed UTF-8 bytes (size() and
+// operator[]), which outlives the object.
+template <typename Arguments> class items_successifs {
+  public:
+    using vue = std::remove_cvref_t<decltype(std::declval<const Arguments&>()[0])>;
+
+    explicit items_successifs(const Arguments& arguments);
+
+    // The next item; false when there is none left.
+    bool suivant(vue& item);
+
+  private:
+    const Arguments& arguments_;
+    std::size_t argument_ = 0; // the argument being cut
+    vue morceau_{};            // what is left of it in the trimmed text
+    std::size_t dernier_ = 0;  // the argument where the trimmed text ends, and where it ends in it
+    std::size_t fin_dernier_ = 0;
+    bool fini_ = false;
+};
 
 // True when the item is the option (ASCII), letter case ignored as Unicode case folding has it (so
 // "ſ", the long s, is an "s" and the Kelvin sign a "k").

@@ -5,6 +5,7 @@
 #include "instantane/reglages_lus.hpp"
 #include "instantane/transcription_ligne_commande.hpp"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -54,6 +55,27 @@ void sortie_standard_sans_lecteur() {
     }
 }
 
+// The data items, the items of the arguments left, each decoded as it is read.
+class donnees_des_arguments final : public source_donnees {
+  public:
+    explicit donnees_des_arguments(items_successifs<arguments_processus>& suivantes)
+        : suivantes_(suivantes) {}
+    bool suivante(std::u16string_view& donnee) override {
+        std::string_view item;
+        if (!suivantes_.suivant(item)) {
+            return false;
+        }
+        unites_.clear();
+        ajoute_utf8_tel_quel(item, unites_);
+        donnee = unites_;
+        return true;
+    }
+
+  private:
+    items_successifs<arguments_processus>& suivantes_;
+    std::u16string unites_;
+};
+
 } // namespace
 
 bool ecrit_tout(int descripteur, std::string_view octets) {
@@ -71,34 +93,38 @@ bool ecrit_tout(int descripteur, std::string_view octets) {
 }
 
 std::optional<int> execute_sans_qt(int argc, char** argv) {
-    // The arguments decoded straight into the text that the items are cut from.
-    arguments_decoupes ligne;
-    std::size_t taille = 0;
-    for (int i = 1; i < argc; ++i) {
-        taille += std::char_traits<char>::length(argv[i]) + 1;
-    }
-    ligne.reste.reserve(taille);
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
-            ligne.reste += u' ';
-        }
-        if (!ajoute_utf8(argv[i], ligne.reste)) {
+    // The arguments are cut where they stand, in the process's memory: only the first items are decoded
+    // beforehand, each data item as it is transcribed, so that a long command line costs no memory of its
+    // own. Malformed UTF-8 anywhere is left to Qt, before anything is written.
+    const arguments_processus arguments(argc, argv);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!est_utf8(arguments[i])) {
             return std::nullopt;
         }
     }
-    decoupe_jointes(ligne);
-    if (ligne.forme != forme_ligne_commande::options || ligne.items.size() < 3) {
+    items_successifs<arguments_processus> items(arguments);
+    // The form, the encoding, the line end and the parameter; the data items follow them.
+    std::array<std::u16string, 4> tete;
+    std::array<std::u16string_view, 4> vues_tete;
+    std::size_t lus = 0;
+    for (std::string_view item; lus < tete.size() && items.suivant(item); ++lus) {
+        ajoute_utf8_tel_quel(item, tete[lus]);
+        vues_tete[lus] = tete[lus];
+    }
+    // "-s" first makes the options form (the text starts with "-", and neither "-psn" nor "-p").
+    if (lus < 3 || !est_option(vues_tete[0], "-s")) {
         return std::nullopt;
     }
-    const auto forme = forme_instantanee_de(ligne.items);
-    if (!forme || forme->sortie != sortie_instantanee::standard) {
+    const auto forme = forme_instantanee_de(std::span(vues_tete).first(lus));
+    if (!forme) {
         return std::nullopt;
     }
     const auto reglages = reglages_acceptes();
     if (!reglages || reglages->afficher_ligne_commande != 0) {
         return std::nullopt;
     }
-    if (!ecrit_resultats(ligne.items, *forme,
+    donnees_des_arguments donnees(items);
+    if (!ecrit_resultats(std::span(vues_tete).first(lus), donnees, *forme,
                          [](std::string_view octets) { return ecrit_tout(STDOUT_FILENO, octets); })) {
         sortie_standard_sans_lecteur();
         return std::nullopt;

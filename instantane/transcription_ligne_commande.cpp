@@ -146,30 +146,28 @@ class destination_resultats {
 // The results of the items, one per item, separated by the line end. One transcriber, one datum
 // buffer and one buffer of the result serve every item: an item costs little more than its
 // transcription.
-void transcrit_donnees(std::span<const std::u16string_view> donnees,
-                       const serveur::parametre_transcription& parametre, std::u16string_view fin_ligne,
-                       destination_resultats& destination) {
+void transcrit_donnees(source_donnees& donnees, const serveur::parametre_transcription& parametre,
+                       std::u16string_view fin_ligne, destination_resultats& destination) {
     veldarix::classe_objet_transcripteur transcripteur;
     serveur::applique_parametre(parametre, transcripteur);
     veldarix::texte lue;
-    std::u16string resultat;
-    for (std::size_t i = 0; i < donnees.size(); ++i) {
-        if (i > 0) {
-            destination.ajoute(fin_ligne);
+    std::u16string morceau; // the line end before the item, then its result: one piece per item
+    std::u16string_view donnee;
+    for (bool premiere = true; donnees.suivante(donnee); premiere = false) {
+        morceau.clear();
+        if (!premiere) {
+            morceau += fin_ligne;
         }
-        const std::u16string_view donnee = donnees[i];
-        if (donnee.empty() || donnee == u"§") {
-            continue;
+        if (!donnee.empty() && donnee != u"§") {
+            // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
+            transcripteur.chaine_speciale = parametre.chaine_speciale;
+            if (lit_points_de_code(donnee, lue.car)) {
+                lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
+            }
+            transcripteur.transcrit(lue);
+            ajoute_points_de_code(morceau, transcripteur.retour_chaine_resultat);
         }
-        // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
-        transcripteur.chaine_speciale = parametre.chaine_speciale;
-        if (lit_points_de_code(donnee, lue.car)) {
-            lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
-        }
-        transcripteur.transcrit(lue);
-        resultat.clear();
-        ajoute_points_de_code(resultat, transcripteur.retour_chaine_resultat);
-        destination.ajoute(resultat);
+        destination.ajoute(morceau);
     }
 }
 
@@ -180,9 +178,9 @@ struct ligne_lue {
     erreur_ligne_commande erreur = erreur_ligne_commande::aucune;
     std::u16string_view fin_ligne = u"\n";
     std::optional<serveur::parametre_transcription> parametre;
-    std::span<const std::u16string_view> donnees;
 };
 
+// The items up to the parameter, when the form has so many, give what the data items become.
 ligne_lue lit_ligne(std::span<const std::u16string_view> items, const forme_instantanee& forme) {
     ligne_lue l;
     const std::size_t p = forme.position_parametre;
@@ -219,14 +217,11 @@ ligne_lue lit_ligne(std::span<const std::u16string_view> items, const forme_inst
         l.e = encodage::utf8;
         l.code_bom = 0;
     }
-    if (l.erreur != erreur_ligne_commande::nombre) {
-        l.donnees = items.subspan(std::min(p + 1, items.size()));
-    }
     return l;
 }
 
 // The results of the line read, or the report of its fault.
-void produit_resultats(const ligne_lue& l, destination_resultats& destination) {
+void produit_resultats(const ligne_lue& l, source_donnees& donnees, destination_resultats& destination) {
     switch (l.erreur) {
     case erreur_ligne_commande::nombre:
     case erreur_ligne_commande::encodage:
@@ -234,20 +229,43 @@ void produit_resultats(const ligne_lue& l, destination_resultats& destination) {
         destination.ajoute(texte_erreur(l.erreur));
         break;
     case erreur_ligne_commande::parametre: {
+        // One report per data item, one when there is none.
         const std::u16string ligne = texte_erreur(l.erreur);
-        for (std::size_t i = 0; i < std::max<std::size_t>(l.donnees.size(), 1); ++i) {
-            if (i > 0) {
+        destination.ajoute(ligne);
+        std::u16string_view donnee;
+        for (bool premiere = true; donnees.suivante(donnee); premiere = false) {
+            if (!premiere) {
                 destination.ajoute(l.fin_ligne);
+                destination.ajoute(ligne);
             }
-            destination.ajoute(ligne);
         }
         break;
     }
     case erreur_ligne_commande::aucune:
-        transcrit_donnees(l.donnees, *l.parametre, l.fin_ligne, destination);
+        transcrit_donnees(donnees, *l.parametre, l.fin_ligne, destination);
         break;
     }
 }
+
+// The items after the parameter in a list of them all; none when the form has too few.
+class donnees_en_liste final : public source_donnees {
+  public:
+    donnees_en_liste(std::span<const std::u16string_view> items, const forme_instantanee& forme)
+        : donnees_(forme.nombre_invalide
+                       ? std::span<const std::u16string_view>()
+                       : items.subspan(std::min(forme.position_parametre + 1, items.size()))) {}
+    bool suivante(std::u16string_view& donnee) override {
+        if (suivante_ == donnees_.size()) {
+            return false;
+        }
+        donnee = donnees_[suivante_++];
+        return true;
+    }
+
+  private:
+    std::span<const std::u16string_view> donnees_;
+    std::size_t suivante_ = 0;
+};
 
 class destination_texte final : public destination_resultats {
   public:
@@ -311,17 +329,25 @@ resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_vi
                                                const forme_instantanee& forme) {
     const ligne_lue l = lit_ligne(items, forme);
     resultats_instantanes r{l.e, l.code_bom, {}};
+    donnees_en_liste donnees(items, forme);
     destination_texte destination(r.texte);
-    produit_resultats(l, destination);
+    produit_resultats(l, donnees, destination);
     return r;
 }
 
 bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_instantanee& forme,
                      const std::function<bool(std::string_view)>& ecrit) {
-    const ligne_lue l = lit_ligne(items, forme);
+    donnees_en_liste donnees(items, forme);
+    return ecrit_resultats(items.first(std::min(forme.position_parametre + 1, items.size())), donnees, forme,
+                           ecrit);
+}
+
+bool ecrit_resultats(std::span<const std::u16string_view> tete, source_donnees& donnees,
+                     const forme_instantanee& forme, const std::function<bool(std::string_view)>& ecrit) {
+    const ligne_lue l = lit_ligne(tete, forme);
     destination_octets destination(l.e, ecrit);
     destination.ajoute_octets(codage::marque_ordre_octets(l.code_bom));
-    produit_resultats(l, destination);
+    produit_resultats(l, donnees, destination);
     return destination.vide();
 }
 

@@ -45,6 +45,21 @@ resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_vi
 bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_instantanee& forme,
                      const std::function<bool(std::string_view)>& ecrit);
 
+// The data items of a command line one after the other, as they are read.
+class source_donnees {
+  public:
+    // The next data item, valid until the next call; false when there is none left.
+    virtual bool suivante(std::u16string_view& donnee) = 0;
+
+  protected:
+    ~source_donnees() = default;
+};
+
+// The same when the items are read as they come: tete holds the items up to the transcription parameter
+// (fewer when the line has fewer), donnees gives the ones after it.
+bool ecrit_resultats(std::span<const std::u16string_view> tete, source_donnees& donnees,
+                     const forme_instantanee& forme, const std::function<bool(std::string_view)>& ecrit);
+
 // The bytes of the results in their encoding, preceded by their mark when avec_marque.
 std::string octets_resultats(const resultats_instantanes& resultats, bool avec_marque);
 

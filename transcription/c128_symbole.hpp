@@ -53,10 +53,10 @@ class symbole_en_cours {
 
     void pese(int valeur) noexcept {
         somme_ += position_ * valeur;
-        ++position_;
-        // Reduced now and then, so that no datum, however long, can overflow the sum.
-        if (somme_ >= std::int64_t{1} << 60) {
-            somme_ %= 103;
+        // The weight is kept modulo 103, as the check is: a value adds less than 103 × 107 to the sum, which
+        // no datum, however long, can then overflow.
+        if (++position_ == 103) {
+            position_ = 0;
         }
     }
 

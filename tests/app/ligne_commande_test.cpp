@@ -3,6 +3,8 @@
 
 #include "app/ligne_commande.hpp"
 #include "app/transcription_instantanee.hpp"
+#include "instantane/arguments_utf8.hpp"
+#include "instantane/decoupe_arguments.hpp"
 #include "instantane/transcription_ligne_commande.hpp"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,48 @@ TEST(ecrit_resultats, une_sortie_en_echec_ne_recoit_plus_rien) {
     EXPECT_FALSE(instantane::ecrit_resultats(items, *instantane::forme_instantanee_de(items),
                                              [&](std::string_view) { return ++appels < 0; }));
     EXPECT_EQ(appels, 1);
+}
+
+// The executable cuts its UTF-8 arguments where they stand, without joining them: the items are the ones
+// that the program on Qt cuts from the joined text (spaces inside an argument, a backslash before a space
+// or before the joining space, ends trimmed across several arguments, marks opening an argument).
+TEST(items_successifs, les_arguments_utf8_donnent_les_items_du_texte_joint) {
+    const std::vector<std::vector<std::string>> table = {
+        {"-s", "U8", "a b", "c\\", "d"},
+        {"-s", "U8", "x\"", ""},
+        {"-s", "U8", "", "x\xC2\xA0"},
+        {"\xC2\xA0\"", " -s", "a\\ b\\", "\xC2\xA0", " "},
+        {"\xEF\xBB\xBF-s", "\xEF\xBB\xBFx", "y \xEF\xBB\xBFz"},
+        {"-s\\", "\\\\ x", "y\\"},
+        {"-s",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80  \xC2\xA0"
+         "a",
+         "\"\"", "\\"},
+        {"-s\xC2\xA0\xC2\xA0", "\"\xC2\xA0 \""},
+        {"  -S  ", "", "", "U16"},
+    };
+    for (const std::vector<std::string>& cas : table) {
+        std::vector<char*> argv{const_cast<char*>("veldarix")};
+        std::vector<std::u16string> textes;
+        for (const std::string& argument : cas) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+            textes.emplace_back();
+            ASSERT_TRUE(instantane::lit_utf8(argument, textes.back()));
+        }
+        const instantane::arguments_processus arguments(static_cast<int>(argv.size()), argv.data());
+        instantane::items_successifs<instantane::arguments_processus> items(arguments);
+        std::vector<std::u16string> lus;
+        for (std::string_view item; items.suivant(item);) {
+            lus.emplace_back();
+            ASSERT_TRUE(instantane::ajoute_utf8_tel_quel(item, lus.back()));
+        }
+        const std::vector<std::u16string_view> vues(textes.begin(), textes.end());
+        instantane::arguments_decoupes decoupes;
+        instantane::decoupe_arguments(vues, decoupes);
+        ASSERT_EQ(decoupes.forme, instantane::forme_ligne_commande::options);
+        EXPECT_EQ(std::vector<std::u16string>(decoupes.items.begin(), decoupes.items.end()), lus)
+            << testing::PrintToString(cas);
+    }
 }
 
 } // namespace

@@ -247,4 +247,31 @@ TEST_F(transcription_instantanee, premiere_option_inconnue_avec_trois_items) {
     EXPECT_THAT(octets(issue.erreurs), HasSubstr("   -k\n   P0300*\n   A\nmais n'ont pas pu"));
 }
 
+// A long command line is answered by the program on Qt at its first launch (the settings file does not
+// exist yet) and by the executable alone afterwards, which cuts the arguments where they stand and writes
+// the results by blocks: both give the same bytes, in every encoding, for data of every kind (spaces
+// inside an argument, a backslash before the joining space, escapes, characters outside the basic plane,
+// empty items, refused data) and trimmed ends.
+TEST_F(transcription_instantanee, longue_ligne_memes_octets_sans_qt_qu_avec_qt) {
+    QStringList donnees;
+    for (int i = 0; i < 3'000; ++i) {
+        donnees << QStringLiteral("4006%1").arg(i, 8, 10, QLatin1Char('0')) << QString()
+                << QStringLiteral("A\U0001F600§32é a\\") << QStringLiteral("12x \u00A0b\\ c");
+    }
+    donnees << QStringLiteral("\u00A0\" ") << QStringLiteral(" \"");
+    for (const char* code : {"MR", "U8B", "U16B", "U61"}) {
+        SCOPED_TRACE(code);
+        QDir(configuration()).removeRecursively();
+        const QStringList arguments = QStringList{QStringLiteral("\u00A0-s"), QString::fromLatin1(code),
+                                                  QStringLiteral("1310"), QStringLiteral("P0800")} +
+                                      donnees;
+        const issue_processus avec_qt = lance(arguments);
+        const issue_processus sans_qt = lance(arguments);
+        EXPECT_EQ(avec_qt.code, 0);
+        EXPECT_EQ(sans_qt.code, 0);
+        EXPECT_GT(avec_qt.sortie.size(), 200'000);
+        EXPECT_EQ(octets(sans_qt.sortie), octets(avec_qt.sortie));
+    }
+}
+
 } // namespace
