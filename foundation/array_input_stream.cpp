@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace veldarix {
@@ -45,37 +47,85 @@ bool est_fin_de_ligne_cr(std::uint32_t code) {
     return code == retour_chariot || code == separateur_ligne || code == separateur_paragraphe;
 }
 
+// What a read knows of the record it reads besides the fields' bytes.
+struct etat_enregistrement {
+    std::size_t nb_champs = 0; // the fields completed
+    bool fin = false;          // the record-end flag
+    bool vider = false;        // the record is a line end with nothing before it
+
+    void termine(bool vider_si_seul) {
+        fin = true;
+        vider = vider_si_seul && nb_champs == 0;
+    }
+};
+
 } // namespace
 
-// The record being read, into the caller's list. Units are kept as bytes in the file's encoding and
-// decoded once per field, so that a character of several UTF-8 units forms again in its field; each field
-// is decoded into the room the list's text at that place already has.
-struct ArrayInputStream::enregistrement {
-    enregistrement(codage::encodage e, std::string& octets, QStringList& liste)
-        : encodage(e), octets_champ(octets), champs(liste) {
+// The record split in place in the reader's buffer. A field begins at its first byte kept, and its bytes
+// only ever move down over what its quoting left behind (a quote taken off, a doubled quote made one), so
+// the record stays whole from its first byte, which a refill of the buffer keeps; the fields are counted
+// from that byte.
+struct ArrayInputStream::champs_sur_place : etat_enregistrement {
+    static constexpr bool sur_place = true;
+
+    explicit champs_sur_place(ArrayInputStream& l) : lecteur(l) { lecteur.bornes_.clear(); }
+
+    ArrayInputStream& lecteur;
+    std::size_t debut_champ = 0; // where the field being read starts
+    std::size_t ecrit = 0;       // where its next byte goes
+
+    // The bytes are in the buffer, at or after the place they go to.
+    void ajoute(std::string_view octets) {
+        char* const base = lecteur.tampon_.data() + lecteur.garde_;
+        if (ecrit == debut_champ) {
+            debut_champ = static_cast<std::size_t>(octets.data() - base);
+            ecrit = debut_champ;
+        } else if (base + ecrit != octets.data()) {
+            std::memmove(base + ecrit, octets.data(), octets.size());
+        }
+        ecrit += octets.size();
+    }
+    bool champ_vide() const { return ecrit == debut_champ; }
+    void termine_champ() {
+        lecteur.bornes_.emplace_back(debut_champ, ecrit - debut_champ);
+        ++nb_champs;
+        debut_champ = ecrit;
+    }
+    void nouveau_champ() { termine_champ(); }
+    void vide() { lecteur.bornes_.clear(); }
+    void ferme() {}
+};
+
+// The record read into the caller's list. Units are kept as bytes in the file's encoding and decoded
+// once per field, so that a character of several UTF-8 units forms again in its field; each field is
+// decoded into the room the list's text at that place already has.
+struct ArrayInputStream::champs_copies : etat_enregistrement {
+    static constexpr bool sur_place = false;
+
+    champs_copies(ArrayInputStream& l, QStringList& liste)
+        : encodage(*l.encodage_), octets_champ(l.octets_champ_), champs(liste) {
         octets_champ.clear();
     }
 
     codage::encodage encodage;
     std::string& octets_champ; // the reader's, so that its room serves every record
     QStringList& champs;
-    qsizetype nb_champs = 0; // the fields completed
-    bool fin = false;        // the record-end flag
-    bool vider = false;      // the record is a line end with nothing before it
 
+    void ajoute(std::string_view octets) { octets_champ.append(octets); }
     void ajoute_texte(QStringView texte) { codage::ajoute_encode(octets_champ, texte, encodage); }
+    bool champ_vide() const { return octets_champ.empty(); }
     void termine_champ() {
-        if (nb_champs == champs.size()) {
+        const auto n = static_cast<qsizetype>(nb_champs++);
+        if (n == champs.size()) {
             champs.append(QString());
         }
-        codage::decode(octets_champ, encodage, champs[nb_champs++]);
+        codage::decode(octets_champ, encodage, champs[n]);
         octets_champ.clear();
     }
     void nouveau_champ() { termine_champ(); }
-    void termine(bool vider_si_seul) {
-        fin = true;
-        vider = vider_si_seul && nb_champs == 0;
-    }
+    void vide() { champs.clear(); }
+    // Texts left from a wider record go; the others keep their room for the next record.
+    void ferme() { champs.resize(static_cast<qsizetype>(nb_champs)); }
 };
 
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_encodage,
@@ -90,7 +140,8 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_en
     }
     nb_octets_total_ = static_cast<std::uint64_t>(info.size());
     fichier_.setFileName(fichier);
-    if (!fichier_.open(QIODevice::ReadOnly)) {
+    // The reader's own buffer is the only one.
+    if (!fichier_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         erreur_ = true;
         return;
     }
@@ -162,6 +213,7 @@ bool ArrayInputStream::reprend(const reprise& point) {
     }
     debut_ = 0;
     fin_ = 0;
+    garde_ = std::string_view::npos;
     position_ = point.position;
     valeur_precedente_ = point.valeur_precedente;
     eof_ = false;
@@ -218,12 +270,21 @@ bool ArrayInputStream::poursuivre(std::int64_t numero_question) const {
     return reponse == QLatin1String("Poursuivre");
 }
 
+// The bytes already taken leave the buffer, except those of a record being split in place; a record
+// longer than the buffer makes it grow.
 bool ArrayInputStream::remplit() {
-    if (debut_ > 0) {
-        std::copy(tampon_.begin() + static_cast<std::ptrdiff_t>(debut_),
+    const std::size_t garde = std::min(garde_, debut_);
+    if (garde > 0) {
+        std::copy(tampon_.begin() + static_cast<std::ptrdiff_t>(garde),
                   tampon_.begin() + static_cast<std::ptrdiff_t>(fin_), tampon_.begin());
-        fin_ -= debut_;
-        debut_ = 0;
+        fin_ -= garde;
+        debut_ -= garde;
+        if (garde_ != std::string_view::npos) {
+            garde_ = 0;
+        }
+    }
+    if (fin_ == tampon_.size()) {
+        tampon_.resize(tampon_.size() * 2);
     }
     const qint64 lus = fichier_.read(tampon_.data() + fin_, static_cast<qint64>(tampon_.size() - fin_));
     if (lus < 0) {
@@ -237,31 +298,30 @@ bool ArrayInputStream::remplit() {
 std::size_t ArrayInputStream::suite_ordinaire(std::int64_t unites) const {
     const std::size_t limite =
         std::min(fin_ - debut_, static_cast<std::size_t>(unites_par_question - unites));
-    const char* octets = tampon_.data() + debut_;
+    const auto* octets = reinterpret_cast<const unsigned char*>(tampon_.data() + debut_);
+    const bool* special = octets_speciaux_.data();
     std::size_t n = 0;
-    while (n < limite && !octets_speciaux_[static_cast<unsigned char>(octets[n])]) {
+    // Four bytes a step while none is special, then byte by byte.
+    while (n + 4 <= limite &&
+           !(special[octets[n]] | special[octets[n + 1]] | special[octets[n + 2]] | special[octets[n + 3]])) {
+        n += 4;
+    }
+    while (n < limite && !special[octets[n]]) {
         ++n;
     }
     return n;
 }
 
-bool ArrayInputStream::au_bout() {
-    return debut_ == fin_ && !remplit();
-}
-
-// Takes the next unit (one byte, or two for UTF-16) and returns its code. A lone last byte of a
-// UTF-16 file is a unit of its own whose code is the byte.
-std::uint32_t ArrayInputStream::lit_unite() {
-    if (nb_octets_par_caractere_ == 2 && fin_ - debut_ < 2) {
+// A lone last byte of a UTF-16 file is a unit of its own whose code is the byte.
+std::uint32_t ArrayInputStream::lit_unite_utf16() {
+    if (fin_ - debut_ < 2) {
         remplit();
     }
     taille_unite_ = std::min<std::size_t>(static_cast<std::size_t>(nb_octets_par_caractere_), fin_ - debut_);
-    unite_[0] = tampon_[debut_];
-    const auto premier = static_cast<unsigned char>(unite_[0]);
+    const auto premier = static_cast<unsigned char>(tampon_[debut_]);
     std::uint32_t code = premier;
     if (taille_unite_ == 2) {
-        unite_[1] = tampon_[debut_ + 1];
-        const auto second = static_cast<unsigned char>(unite_[1]);
+        const auto second = static_cast<unsigned char>(tampon_[debut_ + 1]);
         code = sens_utf16_correct_ ? premier | (second << 8) : (premier << 8) | second;
     }
     debut_ += taille_unite_;
@@ -269,21 +329,23 @@ std::uint32_t ArrayInputStream::lit_unite() {
     return code;
 }
 
-template <typename Traite, typename Vierge>
-void ArrayInputStream::lit(QStringList& champs, Traite traite_unite, Vierge champ_vierge) {
+// The frame of both reads. traite_unite handles one unit by the read's table; a field that is still empty
+// (champ_vierge) and begins with an ordinary unit becomes a plain field (debut_ordinaire), whose ordinary
+// units are then taken by runs.
+template <typename Enregistrement, typename Traite, typename Vierge, typename Ordinaire>
+void ArrayInputStream::lit(Enregistrement& e, Traite traite_unite, Vierge champ_vierge,
+                           Ordinaire debut_ordinaire) {
     if (!ouvert_ || !encodage_) {
         erreur_ = true;
-        champs.clear();
+        e.vide();
         return;
     }
+    // The record's first byte stays in the buffer until the next read.
+    garde_ = Enregistrement::sur_place ? debut_ : std::string_view::npos;
     try {
-        if (champs.capacity() < nb_colonnes_maxi_) {
-            champs.reserve(nb_colonnes_maxi_);
-        }
-        enregistrement e(*encodage_, octets_champ_, champs);
         if (au_bout()) {
             eof_ = true;
-            champs.clear();
+            e.vide();
             return;
         }
         std::int64_t unites = 0;
@@ -293,18 +355,23 @@ void ArrayInputStream::lit(QStringList& champs, Traite traite_unite, Vierge cham
                 eof_ = !e.fin;
                 break;
             }
-            const std::size_t suite =
-                nb_octets_par_caractere_ == 1 && !champ_vierge() ? suite_ordinaire(unites) : 0;
+            const std::size_t suite = nb_octets_par_caractere_ == 1 ? suite_ordinaire(unites) : 0;
             if (suite > 0) {
+                if (champ_vierge()) {
+                    debut_ordinaire();
+                }
                 // Inside a field every state appends an ordinary unit and forgets a pending quote.
-                e.octets_champ.append(tampon_.data() + debut_, suite);
+                e.ajoute(std::string_view(tampon_.data() + debut_, suite));
                 debut_ += suite;
                 position_ += suite;
                 unites += static_cast<std::int64_t>(suite);
                 valeur_precedente_ = 0;
-            } else {
+            }
+            // A run stops before a unit of the table, at the end of the bytes held or at the question.
+            if (suite == 0 || (debut_ < fin_ && unites < unites_par_question)) {
                 const std::uint32_t code = lit_unite();
-                traite_unite(e, code, std::string_view(unite_, taille_unite_));
+                traite_unite(e, code,
+                             std::string_view(tampon_.data() + debut_ - taille_unite_, taille_unite_));
                 ++unites;
             }
             if (unites == unites_par_question) {
@@ -318,28 +385,31 @@ void ArrayInputStream::lit(QStringList& champs, Traite traite_unite, Vierge cham
         }
         // The end of the file right after the LF of a CR LF pair ends no further record, as after
         // a lone LF.
-        if (eof_ && !e.fin && e.nb_champs == 0 && e.octets_champ.empty() && champ_vierge()) {
+        if (eof_ && !e.fin && e.nb_champs == 0 && e.champ_vide() && champ_vierge()) {
             e.vider = true;
         }
         if (!e.vider) {
             e.termine_champ();
         }
-        // Texts left from a wider record go; the others keep their room for the next record.
-        champs.resize(e.nb_champs);
-        maj_Nb_colonnes_maxi(champs.size());
+        e.ferme();
+        maj_Nb_colonnes_maxi(static_cast<std::int64_t>(e.nb_champs));
     } catch (const echec_lecture&) {
         erreur_ = true;
-        champs.clear();
+        e.vide();
     }
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
+    ReadArray_Transcription(vues_);
     QStringList champs;
-    ReadArray_Transcription(champs);
+    champs.reserve(static_cast<qsizetype>(vues_.size()));
+    for (const std::string_view octets : vues_) {
+        champs.append(codage::decode(octets, encodage_octets()));
+    }
     return champs;
 }
 
-void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
+void ArrayInputStream::ReadArray_Transcription(std::vector<std::string_view>& champs) {
     if (types_mots_.empty()) {
         types_mots_.push_back(mot_vierge); // the pane may have emptied the list
     }
@@ -348,7 +418,7 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
     const auto sortie = static_cast<std::uint32_t>(delimiteur_sortie_valeur_);
     std::size_t indice = 0;
     auto& vp = valeur_precedente_;
-    const auto traite = [&](enregistrement& e, std::uint32_t code, std::string_view unite) {
+    const auto traite = [&](champs_sur_place& e, std::uint32_t code, std::string_view unite) {
         type_mot& type = types_mots_[indice];
         const auto nouveau_champ = [&] {
             e.nouveau_champ();
@@ -379,7 +449,7 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
             } else {
                 // A field that begins with the output delimiter needs quotes all the same.
                 type = code == sortie ? mot_simple_a_proteger : mot_simple;
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 vp = 0;
             }
             break;
@@ -388,7 +458,7 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
             if (code == entree) {
                 nouveau_champ();
             } else if (code == sortie) {
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 type = mot_simple_a_proteger;
             } else if (code == saut_de_ligne) {
                 e.termine(false);
@@ -402,14 +472,14 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
                 if (code == separateur_ligne || code == separateur_paragraphe) {
                     type = mot_simple_a_proteger;
                 }
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
             }
             vp = 0;
             break;
         default: // quoted: mot_entoure or mot_entoure_a_proteger
             if (code == guillemet) {
                 if (vp == guillemet) {
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                     type = mot_entoure_a_proteger;
                     vp = 0;
                 } else {
@@ -419,14 +489,14 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
                 if (vp == guillemet) {
                     nouveau_champ(); // the pending quote was the closing one
                 } else {
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                     if (entree == sortie) {
                         type = mot_entoure_a_proteger;
                     }
                 }
                 vp = 0;
             } else if (code == sortie) {
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 type = mot_entoure_a_proteger;
                 vp = 0;
             } else if (code == saut_de_ligne) {
@@ -434,7 +504,7 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
                     e.termine(false);
                 } else {
                     type = mot_entoure_a_proteger;
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                 }
                 vp = 0;
             } else if (est_fin_de_ligne_cr(code)) {
@@ -442,17 +512,24 @@ void ArrayInputStream::ReadArray_Transcription(QStringList& champs) {
                     e.termine(false);
                 } else {
                     type = mot_entoure_a_proteger;
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                 }
                 vp = code;
             } else {
-                e.octets_champ.append(unite); // a pending quote followed by anything else is dropped
+                e.ajoute(unite); // a pending quote followed by anything else is dropped
                 vp = 0;
             }
             break;
         }
     };
-    lit(champs, traite, [&] { return types_mots_[indice] == mot_vierge; });
+    champs_sur_place e(*this);
+    lit(
+        e, traite, [&] { return types_mots_[indice] == mot_vierge; },
+        [&] { types_mots_[indice] = mot_simple; });
+    champs.clear();
+    for (const auto& [debut, taille] : bornes_) {
+        champs.emplace_back(tampon_.data() + garde_ + debut, taille);
+    }
 }
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
@@ -461,7 +538,7 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
     etat courant = etat::debut;
     const auto entree = static_cast<std::uint32_t>(delimiteur_entree_valeur_);
     auto& vp = valeur_precedente_;
-    const auto traite = [&](enregistrement& e, std::uint32_t code, std::string_view unite) {
+    const auto traite = [&](champs_copies& e, std::uint32_t code, std::string_view unite) {
         switch (courant) {
         case etat::debut:
             if (code == guillemet) {
@@ -483,7 +560,7 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
                 e.termine(false);
                 vp = retour_chariot;
             } else {
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 courant = etat::simple;
                 vp = 0;
             }
@@ -502,14 +579,14 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
                 e.termine(false);
                 vp = retour_chariot;
             } else {
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 vp = 0;
             }
             break;
         case etat::entoure:
             if (code == guillemet) {
                 if (vp == guillemet) {
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                     vp = 0;
                 } else {
                     vp = guillemet;
@@ -522,7 +599,7 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
                     e.nouveau_champ();
                     courant = etat::debut;
                 } else {
-                    e.octets_champ.append(unite);
+                    e.ajoute(unite);
                 }
                 vp = 0;
             } else if (code == saut_de_ligne) {
@@ -540,13 +617,15 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
                 }
                 vp = code;
             } else {
-                e.octets_champ.append(unite);
+                e.ajoute(unite);
                 vp = 0;
             }
             break;
         }
     };
-    lit(champs, traite, [&] { return courant == etat::debut; });
+    champs_copies e(*this, champs);
+    lit(
+        e, traite, [&] { return courant == etat::debut; }, [&] { courant = etat::simple; });
     return champs;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reader of a user's delimited data file (a text export of a spreadsheet or a database), one record
 // at a time, in one of five encodings; a byte-order mark at the start of the file overrides the
-// encoding that the user named.
+// encoding that the user named. The file is read in large blocks; the job's read splits each record in
+// place in its block and hands out its fields as bytes, without copying them.
 
 #include "foundation/array_partage_stream.hpp"
 #include "foundation/codage_texte.hpp"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veldarix {
@@ -41,13 +43,16 @@ class ArrayInputStream {
     // The tag that the fields keep for the transcriber: Mac Roman and Windows Latin 1 fields are
     // tested byte by byte in their own set, the others as Unicode.
     encodage_texte Encodage_donnees() const;
+    // The encoding of the bytes of the fields that the job's read hands out.
+    codage::encodage encodage_octets() const { return encodage_.value_or(codage::encodage::utf8); }
 
     // The next record, each field as written less its quoting; Types_mots() tells how each field
     // was written. A line end with nothing before it gives an empty list.
     QStringList ReadArray_Transcription();
-    // The same into the caller's list, whose texts keep their room from one record to the next when no
-    // one else shares them: a job reading a long file then makes no allocation per record.
-    void ReadArray_Transcription(QStringList& champs);
+    // The same as the bytes of each field in the file's encoding (encodage_octets()), less the quoting:
+    // views into the reader's block, valid until the next read. A job reading a long file this way makes
+    // no allocation and no copy per record.
+    void ReadArray_Transcription(std::vector<std::string_view>& champs);
     // The next record fit for the cells of a list: a tab becomes two no-break spaces and a line end
     // inside a quoted field the native line end.
     QStringList ReadArray_ListBox();
@@ -80,13 +85,24 @@ class ArrayInputStream {
     static QString question_enregistrement_long(std::int64_t n);
 
   private:
-    struct enregistrement;
-    template <typename Traite, typename Vierge>
-    void lit(QStringList& champs, Traite traite_unite, Vierge champ_vierge);
+    struct champs_sur_place;
+    struct champs_copies;
+    template <typename Enregistrement, typename Traite, typename Vierge, typename Ordinaire>
+    void lit(Enregistrement& e, Traite traite_unite, Vierge champ_vierge, Ordinaire debut_ordinaire);
     std::size_t suite_ordinaire(std::int64_t unites) const;
-    bool au_bout();
+    // Whether every byte of the file has been taken; the buffer is refilled when all of its own are.
+    bool au_bout() { return debut_ == fin_ && !remplit(); }
     bool remplit();
-    std::uint32_t lit_unite();
+    // Takes the next unit (one byte, or two for UTF-16) and returns its code.
+    std::uint32_t lit_unite() {
+        if (nb_octets_par_caractere_ == 1) {
+            taille_unite_ = 1;
+            ++position_;
+            return static_cast<unsigned char>(tampon_[debut_++]);
+        }
+        return lit_unite_utf16();
+    }
+    std::uint32_t lit_unite_utf16();
     bool poursuivre(std::int64_t numero_question) const;
 
     std::int64_t delimiteur_entree_valeur_ = 0;
@@ -109,9 +125,13 @@ class ArrayInputStream {
     std::array<bool, 256> octets_speciaux_{}; // bytes that a read may treat otherwise than appending
     std::size_t debut_ = 0;                   // next byte of the buffer to take
     std::size_t fin_ = 0;                     // end of the bytes held in the buffer
-    std::uint64_t position_ = 0;              // bytes of the file taken so far, a skipped mark included
-    std::string octets_champ_;                // bytes of the field being read
-    char unite_[2] = {};
+    // The first byte that a refill keeps: the start of the record being split in place, or none (npos)
+    // when only the bytes not yet taken matter.
+    std::size_t garde_ = std::string_view::npos;
+    std::uint64_t position_ = 0; // bytes of the file taken so far, a skipped mark included
+    std::string octets_champ_;   // bytes of the field being read into a list
+    std::vector<std::pair<std::size_t, std::size_t>> bornes_; // start and size of the fields split in place
+    std::vector<std::string_view> vues_; // the fields of a record read as a list, as bytes
     std::size_t taille_unite_ = 0;
 };
 

@@ -91,6 +91,30 @@ encodage_texte encodage_des_donnees(encodage e) {
     }
 }
 
+std::size_t taille_utf16(std::u32string_view points) {
+    std::size_t taille = 0;
+    for (const char32_t c : points) {
+        taille += c > 0xFFFF ? 2 : 1;
+    }
+    return taille;
+}
+
+void ecrit_utf16(std::u32string_view points, char16_t* sortie) {
+    for (const char32_t c : points) {
+        if (c > 0xFFFF) {
+            *sortie++ = QChar::highSurrogate(c);
+            *sortie++ = QChar::lowSurrogate(c);
+        } else {
+            *sortie++ = static_cast<char16_t>(c);
+        }
+    }
+}
+
+void vers_utf16(std::u32string_view points, std::u16string& unites) {
+    unites.resize(taille_utf16(points));
+    ecrit_utf16(points, unites.data());
+}
+
 std::string inverse_utf16(std::string_view octets) {
     std::string resultat(octets);
     for (std::size_t i = 0; i + 1 < resultat.size(); i += 2) {

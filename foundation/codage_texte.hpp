@@ -24,6 +24,12 @@ void decode(std::string_view octets, encodage e, QString& cible);
 // encoders then test the byte of each character; UTF-8 and UTF-16 give Unicode.
 encodage_texte encodage_des_donnees(encodage e);
 
+// The code points as UTF-16 units, each beyond the basic plane as a pair of surrogates: the count of the
+// units, and the units written from sortie on (room for that count).
+std::size_t taille_utf16(std::u32string_view points);
+void ecrit_utf16(std::u32string_view points, char16_t* sortie);
+void vers_utf16(std::u32string_view points, std::u16string& unites);
+
 // The bytes with the two bytes of every pair swapped; an odd last byte stays as it is.
 std::string inverse_utf16(std::string_view octets);
 

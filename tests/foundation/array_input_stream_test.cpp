@@ -4,8 +4,12 @@
 #include "preferences_outils.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 using veldarix::ArrayInputStream;
@@ -176,29 +180,58 @@ TEST(lecteur, lit_chaque_encodage_ecrit_par_iconv) {
     }
 }
 
-// The job's form fills one list record after record, reusing its texts' room: the same records as the
-// plain form in every encoding, wider then narrower records, blank ones; a text the caller still holds
-// from an earlier record is left as it was.
-TEST(lecteur, remplissage_de_la_liste_de_l_appelant) {
-    const QString texte =
-        QString::fromUtf16(u"é;€xyz;a\r\n\r\n\"ü\"\"q\";z\nlong champ;b;c;d\nplus court\nÿ;é");
+// The job's form splits each record in place in the reader's block and hands out each field's bytes,
+// less the quoting, in the file's encoding. Over a file of several blocks, with records that straddle
+// two blocks, fields whose quoting moves their bytes (doubled quotes, quoted delimiters and line ends),
+// quoted and plain fields side by side, CR LF and LF line ends and a record longer than a block, both
+// forms give back the fields written, in every encoding.
+TEST(lecteur, la_forme_du_travail_decoupe_sur_place_au_fil_des_blocs) {
+    const std::array<QString, 7> sortes = {QString(),
+                                           QStringLiteral("plain"),
+                                           QString::fromUtf16(u"é€ ü"),
+                                           QStringLiteral("with \"quotes\" and \"\""),
+                                           QStringLiteral("a;b"),
+                                           QStringLiteral("two\r\nlines\nhere"),
+                                           QStringLiteral("\"")};
+    std::vector<QStringList> enregistrements;
+    QString texte;
+    for (int i = 0; i < 3000; ++i) {
+        QStringList champs = {QString::number(i), sortes[static_cast<std::size_t>(i % 7)],
+                              QString(i % 13, QChar(u'x')), sortes[static_cast<std::size_t>(i % 5)]};
+        if (i == 1500) {
+            champs[2] = QString(150000, QChar(u'L')); // longer than a block in every encoding
+        }
+        QStringList ecrits;
+        for (const QString& champ : champs) {
+            const bool entoure =
+                champ.contains(QRegularExpression("[;\"\r\n]")) || (i + champ.size()) % 3 == 0;
+            ecrits << (entoure ? "\"" + QString(champ).replace("\"", "\"\"") + "\"" : champ);
+        }
+        texte += ecrits.join(';') + (i % 2 ? "\r\n" : "\n");
+        enregistrements.push_back(champs);
+    }
     QTemporaryDir dossier;
+    const auto poursuivre = [](const QString&) { return QStringLiteral("Poursuivre"); };
     for (const auto& c : encodages_iconv) {
         SCOPED_TRACE(c.nom);
         const QString chemin = ecrit_fichier(dossier, "f", depuis_utf8(c.iconv, texte));
-        ArrayInputStream simple(chemin, c.nom, 59, 44);
-        ArrayInputStream rempli(chemin, c.nom, 59, 44);
-        QStringList liste;
-        QStringList gardee;
-        while (!simple.eof()) {
-            const QStringList attendu = simple.ReadArray_Transcription();
-            const QStringList avant = gardee;
-            rempli.ReadArray_Transcription(liste);
-            EXPECT_EQ(liste, attendu);
-            EXPECT_EQ(gardee, avant);
-            EXPECT_EQ(rempli.eof(), simple.eof());
-            gardee = liste; // shared: the next read must not change it
+        ArrayInputStream en_octets(chemin, c.nom, 59, 44, poursuivre);
+        ArrayInputStream en_textes(chemin, c.nom, 59, 44, poursuivre);
+        std::vector<std::string_view> vues;
+        for (std::size_t i = 0; i < enregistrements.size(); ++i) {
+            SCOPED_TRACE(i);
+            en_octets.ReadArray_Transcription(vues);
+            QStringList decodes;
+            for (const std::string_view octets : vues) {
+                decodes << veldarix::codage::decode(octets, en_octets.encodage_octets());
+            }
+            ASSERT_EQ(decodes, enregistrements[i]);
+            ASSERT_EQ(en_textes.ReadArray_Transcription(), enregistrements[i]);
         }
+        en_octets.ReadArray_Transcription(vues);
+        EXPECT_TRUE(vues.empty());
+        EXPECT_TRUE(en_octets.eof());
+        EXPECT_FALSE(en_octets.erreur());
     }
 }
 

@@ -94,6 +94,7 @@ void csp_trans_fichier::cree_controles() {
     gb_transcription_ = groupe(this, "gb_transcription", QStringLiteral("Transcription"), {13, 193, 614, 51});
     popup_transcription_ = popup(gb_transcription_, "popup_transcription", QStringLiteral("Action"),
                                  {69, 216, 180, 20}, menus_trans_fichier::actions());
+    ajuste_a_son_texte(*popup_transcription_); // room to spare before the check box on its right
     cb_erreur_sur_vierge_ = case_a_cocher(gb_transcription_, "cb_erreur_sur_vierge",
                                           QStringLiteral(u"Erreur sur donnée vierge"), {283, 217, 191, 20});
     cb_arret_sur_erreur_ = case_a_cocher(gb_transcription_, "cb_arret_sur_erreur",

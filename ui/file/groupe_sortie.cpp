@@ -3,6 +3,7 @@
 
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
+#include "ui/common/police_interface.hpp"
 #include "ui/common/popup_menu_propre.hpp"
 #include "ui/file/controles_volets.hpp"
 
@@ -36,6 +37,9 @@ groupe_sortie::groupe_sortie(QWidget& volet, int haut,
                                                {105, l2, 268, 20}, textes(options_sortie::fins_ligne()));
     popup_guillemets = popup(gb_resultat, "popup_guillemets", QStringLiteral("Guillemets"),
                              {486, l2, 135, 20}, textes(guillemets_));
+    // These two have the room beside them to show their longest rows whole.
+    ajuste_a_son_texte(*popup_delimiteur_final);
+    ajuste_a_son_texte(*popup_fin_ligne);
     bt_colonnes_a_ajouter = bouton(gb_resultat, "bt_colonnes_a_ajouter",
                                    QStringLiteral(u"Colonnes à ajouter"), {22, l3, 145, 22});
     label(gb_resultat, "label_codage_final", QStringLiteral("Codage"), {293, l1 + 1, 56, 20});

@@ -5,12 +5,10 @@
 // its pop-ups shown whole.
 #include "outils_colonne.hpp"
 
+#include "texte_des_popups.hpp"
 #include "ui/column/menus_colonne.hpp"
 #include "ui/column/rapport_colonne.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
-
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 using namespace veldarix;
 using namespace veldarix::test;
@@ -39,20 +37,6 @@ class surligne_pendant_menu {
   private:
     QTimer minuterie_;
 };
-
-// The room a pop-up menu gives the text of its row: its edit field, less the pixel the style keeps
-// clear on each side of the text.
-int place_du_texte(const QComboBox& popup) {
-    QStyleOptionComboBox option;
-    option.initFrom(&popup);
-    option.editable = popup.isEditable();
-    option.frame = popup.hasFrame();
-    option.subControls = QStyle::SC_All;
-    return popup.style()
-               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup)
-               .width() -
-           2;
-}
 
 QVariant fond(csp_trans_colonne& v, int ligne, int colonne) {
     return v.modele()->index(ligne, colonne).data(Qt::BackgroundRole);
@@ -260,9 +244,7 @@ TEST(MenusTable, ChaqueLigneDesMenusDuFormatSeLitEntiere) {
     csp_trans_colonne& v = f.volet();
     for (const QComboBox* popup :
          std::initializer_list<const QComboBox*>{v.popup_format(), v.popup_protection_texte()})
-        for (int i = 0; i < popup->count(); ++i)
-            EXPECT_LE(popup->fontMetrics().horizontalAdvance(popup->itemText(i)), place_du_texte(*popup))
-                << popup->itemText(i).toStdString();
+        EXPECT_EQ(lignes_coupees(*popup).toStdString(), "") << popup->objectName().toStdString();
 
     // What follows each pop-up on the row stays clear of it and within the table's width.
     const QRect format = v.popup_format()->geometry();

@@ -1,9 +1,10 @@
 // The pane's option menus and their rules, its settings in the preferences and state files, its refresh
 // on update words, its walkthrough and context help, and its look at rest.
 #include "foundation/preferences_dictionnaire.hpp"
+#include "outils_fichier.hpp"
 #include "tests/support/impression_qt.hpp"
 #include "tests/support/resume_objectif.hpp"
-#include "outils_fichier.hpp"
+#include "ui/common/texte_des_popups.hpp"
 #include "ui/file/jobs/formation_trans_fichier.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
 
@@ -85,6 +86,24 @@ TEST_F(ReglagesVolet, EtatInitialEtNumeroDeColonne) {
     choisit("popup_delimiteur_origine", u"virgule (*.csv)"_s);
     EXPECT_TRUE(numero->isEnabled());
     EXPECT_EQ(numero->text(), QString());
+}
+
+// The menus with room beside them show each of their rows whole, and the control after each stays clear
+// of it (the text of a right-aligned caption ends at its right edge).
+TEST_F(ReglagesVolet, LesMenusMontrentChaqueLigneEntiere) {
+    const std::pair<const char*, const char*> menus[] = {{"popup_transcription", "cb_erreur_sur_vierge"},
+                                                         {"popup_delimiteur_final", "label_codage_final"},
+                                                         {"popup_fin_ligne", "label_guillemets"}};
+    for (const auto& [nom, voisin] : menus) {
+        const auto* popup = controle<QComboBox>(nom);
+        EXPECT_EQ(test::lignes_coupees(*popup).toStdString(), "") << nom;
+        const QWidget* suivant = controle(voisin);
+        int debut = suivant->x();
+        if (const auto* legende = qobject_cast<const QLabel*>(suivant))
+            debut =
+                legende->geometry().right() + 1 - legende->fontMetrics().horizontalAdvance(legende->text());
+        EXPECT_GT(debut, popup->geometry().right() + 2) << nom;
+    }
 }
 
 // The line end follows the output encoding, and the line-end menu offers only what the encoding can hold.

@@ -50,17 +50,26 @@ colonnes_ajoutees prepare_colonnes(const colonnes& choix, const colonnes& offert
     return resultat;
 }
 
+std::array<const std::u32string*, 3> textes_des_colonnes(const colonnes_ajoutees& colonnes,
+                                                         const classe_objet_transcripteur& transcripteur) {
+    std::array<const std::u32string*, 3> textes{};
+    std::size_t n = 0;
+    if (colonnes.index_colonne_checksum >= 0)
+        textes[n++] = &transcripteur.retour_chaine_checksum;
+    if (colonnes.index_colonne_reel >= 0)
+        textes[n++] = &transcripteur.retour_chaine_reelle;
+    if (colonnes.index_colonne_legende >= 0)
+        textes[n++] = &transcripteur.retour_chaine_legende;
+    return textes;
+}
+
 void textes_colonnes::ajoute(const colonnes_ajoutees& colonnes,
                              const classe_objet_transcripteur& transcripteur, QStringList& champs) {
-    const auto ajoute_texte = [&champs](std::int64_t index, const std::u32string& resultat, QString& texte) {
-        if (index < 0)
-            return;
-        vers_qstring(resultat, texte);
-        champs.append(texte);
-    };
-    ajoute_texte(colonnes.index_colonne_checksum, transcripteur.retour_chaine_checksum, checksum_);
-    ajoute_texte(colonnes.index_colonne_reel, transcripteur.retour_chaine_reelle, reelle_);
-    ajoute_texte(colonnes.index_colonne_legende, transcripteur.retour_chaine_legende, legende_);
+    const auto textes = textes_des_colonnes(colonnes, transcripteur);
+    for (std::size_t i = 0; i < textes.size() && textes[i] != nullptr; ++i) {
+        vers_qstring(*textes[i], textes_[i]);
+        champs.append(textes_[i]);
+    }
 }
 
 void ajoute_types(const colonnes_ajoutees& colonnes, std::vector<ArrayPartageStream::type_mot>& types,

@@ -64,6 +64,11 @@ struct colonnes_ajoutees {
 colonnes_ajoutees prepare_colonnes(const colonnes& choix, const colonnes& offertes,
                                    std::int64_t index_resultat);
 
+// The transcriber's check characters, data really encoded and legend that the columns ask for, in that
+// order, then null pointers.
+std::array<const std::u32string*, 3> textes_des_colonnes(const colonnes_ajoutees& colonnes,
+                                                         const classe_objet_transcripteur& transcripteur);
+
 // The texts of the extra columns of a record, whose room serves every record of a job: a record shares
 // them and lets them go before the next record is made.
 class textes_colonnes {
@@ -75,9 +80,7 @@ class textes_colonnes {
                 QStringList& champs);
 
   private:
-    QString checksum_;
-    QString reelle_;
-    QString legende_;
+    std::array<QString, 3> textes_;
 };
 // Appends the word types of those columns: the check characters are plain words, the two others take the
 // type of the font strings of the current symbology.

@@ -1,5 +1,7 @@
 #include "ui/file/jobs/transcription_champ.hpp"
 
+#include "foundation/codage_texte.hpp"
+
 namespace veldarix {
 
 void vers_texte(QStringView champ, texte& donnee) {
@@ -18,21 +20,28 @@ void vers_texte(QStringView champ, texte& donnee) {
     }
 }
 
+void vers_texte(std::string_view octets, codage::encodage encodage, texte& donnee, QString& dechiffre) {
+    // ASCII bytes are the same characters in the 8-bit encodings and UTF-8.
+    if (encodage != codage::encodage::utf16_le && encodage != codage::encodage::utf16_be) {
+        donnee.car.resize(octets.size());
+        char32_t* c = donnee.car.data();
+        unsigned char ou = 0;
+        for (const char octet : octets) {
+            const auto o = static_cast<unsigned char>(octet);
+            *c++ = o;
+            ou |= o;
+        }
+        if (ou < 0x80)
+            return;
+    }
+    codage::decode(octets, encodage, dechiffre);
+    vers_texte(dechiffre, donnee);
+}
+
 void vers_qstring(const std::u32string& texte_unicode, QString& cible) {
     // Written straight into the text's room: Qt's general conversion costs more than the transcription.
-    qsizetype taille = 0;
-    for (const char32_t c : texte_unicode)
-        taille += c > 0xFFFF ? 2 : 1;
-    cible.resize(taille);
-    char16_t* sortie = reinterpret_cast<char16_t*>(cible.data());
-    for (const char32_t c : texte_unicode) {
-        if (c > 0xFFFF) {
-            *sortie++ = QChar::highSurrogate(c);
-            *sortie++ = QChar::lowSurrogate(c);
-        } else {
-            *sortie++ = static_cast<char16_t>(c);
-        }
-    }
+    cible.resize(static_cast<qsizetype>(codage::taille_utf16(texte_unicode)));
+    codage::ecrit_utf16(texte_unicode, reinterpret_cast<char16_t*>(cible.data()));
 }
 
 QString vers_qstring(const std::u32string& texte_unicode) {

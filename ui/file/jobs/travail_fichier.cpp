@@ -36,7 +36,10 @@ QString travail_fichier::texte_exception() const {
 }
 
 void travail_fichier::progresse(std::int64_t valeur) {
-    jauge_.valeur = valeur;
+    // Written only when it changes: each write of a value the main thread reads costs about as much as
+    // reading a record, and a whole file moves it a hundred times.
+    if (jauge_.valeur.load(std::memory_order_relaxed) != valeur)
+        jauge_.valeur = valeur;
     if (valeur < prochain_reveil_)
         return;
     jauge_.execute_ou_non_timer_graphique(0, false);

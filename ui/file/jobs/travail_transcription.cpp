@@ -38,9 +38,9 @@ QString travail_transcription::ouvre(parametres_transcription parametres) {
     if (auto refus = fichier_resultat::refus_sortie(parametres.fichier_entree, parametres.fichier_sortie))
         return *refus;
     recommence();
-    sortie_.clear();
-    champs_pretes_ = false;
     p_ = std::move(parametres);
+    types_ajoutes_.clear();
+    csp_partage_deux::ajoute_types(p_.colonnes.ajoutees, types_ajoutes_, p_.type_mots_symbologie);
     bilan_ = {};
     lecteur_ = std::make_unique<ArrayInputStream>(p_.fichier_entree, p_.codage_entree, p_.delimiteur_entree,
                                                   p_.sortie.delimiteur, [this](const QString& question) {
@@ -60,6 +60,8 @@ QString travail_transcription::encodage_lu() const {
 
 void travail_transcription::deroule() {
     const colonnes_transcription& col = p_.colonnes;
+    const auto a_coder = static_cast<std::size_t>(col.index_colonne_a_coder);
+    classe_objet_transcripteur& t = *p_.transcripteur;
     csp_partage_un::comptes_fichier& c = bilan_.comptes;
     // The whole file progresses by its bytes read, a part of it by its records.
     jauge_.maximum = p_.nb_lignes_a_transcrire == toutes_les_lignes ? 100 : p_.nb_lignes_a_transcrire;
@@ -67,9 +69,7 @@ void travail_transcription::deroule() {
     std::int64_t lus = 0;
     while (!jauge_.arret_premature_demande && lus < p_.nb_lignes_a_transcrire && !lecteur.eof() &&
            !lecteur.erreur() && !ecrivain_->erreur() && !bilan_.arret_operateur) {
-        rend_champs();
         lecteur.ReadArray_Transcription(champs_);
-        QStringList& champs = champs_;
         // A failed read gives an empty record that is not in the file; a record cut short by the user at
         // the long-record question is not written either: the job ends with the records before it.
         if (lecteur.erreur() || lecteur.arret_operateur())
@@ -78,29 +78,29 @@ void travail_transcription::deroule() {
         const auto& types = lecteur.Types_mots(); // one per field at least
         issue resultat = issue::correcte;
         std::int64_t position = 0;
-        if (champs.isEmpty() && col.index_colonne_a_coder == 0 && p_.erreur_sur_vierge)
-            champs.append(QString()); // a blank record is then an empty datum, which the transcriber refuses
-        if (col.index_colonne_a_coder < champs.size()) {
-            const bool reussi = transcrire_ligne(types);
-            if (reussi) {
-                position = ecrivain_->WriteArray(sortie_, types_sortie_);
-            } else {
+        if (champs_.empty() && a_coder == 0 && p_.erreur_sur_vierge)
+            champs_.emplace_back(); // a blank record is then an empty datum, which the transcriber refuses
+        if (a_coder < champs_.size()) {
+            vers_texte(champs_[a_coder], lecteur.encodage_octets(), donnee_, dechiffre_);
+            if (!t.transcrit(donnee_)) {
                 resultat = issue::erreur_transcription;
-                if (!p_.arret_sur_erreur ||
-                    poursuivre(question_transcription(sortie_[col.index_colonne_codee],
-                                                      col.index_colonne_a_coder + 1, lus))) {
-                    position = ecrivain_->WriteArray(sortie_, types_sortie_);
-                } else {
-                    ecrivain_->WriteArray(sortie_, types_sortie_);
+                // The record is written whatever the answer.
+                if (p_.arret_sur_erreur &&
+                    !poursuivre(question_transcription(vers_qstring(t.retour_chaine_resultat),
+                                                       col.index_colonne_a_coder + 1, lus)))
                     bilan_.arret_operateur = true;
-                }
             }
-        } else if (champs.isEmpty()) {
+            const std::int64_t refuse = ecrit_transcrit(types);
+            if (!bilan_.arret_operateur)
+                position = refuse;
+        } else if (champs_.empty()) {
             ecrivain_->WriteFinLigne();
             resultat = issue::vierge;
         } else {
             resultat = issue::colonnes_insuffisantes;
-            position = ecrivain_->WriteArray(champs, types);
+            ecrivain_->commence_enregistrement();
+            ecrit_lus(0, champs_.size(), types);
+            position = ecrivain_->termine_enregistrement();
         }
         if (position > 0) {
             if (p_.arret_sur_erreur && !poursuivre(question_guillemets(position, lus)))
@@ -130,50 +130,28 @@ void travail_transcription::deroule() {
     termine();
 }
 
-// Builds the record written from the record read, whose fields it borrows: the fields before the result,
-// the result (after the transcribed field, or in its place), the extra columns, then the fields that
-// followed the transcribed one.
-bool travail_transcription::transcrire_ligne(const std::vector<ArrayPartageStream::type_mot>& types) {
-    QStringList& champs = champs_;
-    const colonnes_transcription& col = p_.colonnes;
-    classe_objet_transcripteur& t = *p_.transcripteur;
-    vers_texte(champs[col.index_colonne_a_coder], donnee_);
-    const bool reussi = t.transcrit(donnee_);
-    types_sortie_.clear();
-    const auto ajoute_lus = [&](qsizetype debut, qsizetype fin) {
-        for (qsizetype i = debut; i < fin; ++i) {
-            sortie_.append(std::move(champs[i]));
-            types_sortie_.push_back(types[static_cast<std::size_t>(i)]);
-        }
-    };
-    ajoute_lus(0, col.index_colonne_codee);
-    vers_qstring(t.retour_chaine_resultat, resultat_);
-    sortie_.append(resultat_);
-    types_sortie_.push_back(p_.type_mots_symbologie);
-    textes_colonnes_.ajoute(col.ajoutees, t, sortie_);
-    csp_partage_deux::ajoute_types(col.ajoutees, types_sortie_, p_.type_mots_symbologie);
-    ajoute_lus(col.index_colonne_a_coder + 1, champs.size());
-    champs_pretes_ = true;
-    return reussi;
+// The fields read from debut to fin, as they were read.
+void travail_transcription::ecrit_lus(std::size_t debut, std::size_t fin,
+                                      const std::vector<ArrayPartageStream::type_mot>& types) {
+    ecrivain_->ajoute_champs(std::span(champs_).subspan(debut, fin - debut), lecteur_->encodage_octets(),
+                             types.data() + debut);
 }
 
-// The fields lent to the record written go back to the record read, whose next read reuses their room.
-void travail_transcription::rend_champs() {
-    if (!champs_pretes_) {
-        sortie_.clear();
-        return;
-    }
-    champs_pretes_ = false;
+// Writes the record with its results: the fields before the result, the result (after the transcribed
+// field, or in its place), the extra columns, then the fields that followed the transcribed one. Returns
+// what the writer gives.
+std::int64_t travail_transcription::ecrit_transcrit(const std::vector<ArrayPartageStream::type_mot>& types) {
     const colonnes_transcription& col = p_.colonnes;
-    // The result and the extra columns stand between the fields lent before and after them.
-    const qsizetype ecart = sortie_.size() - champs_.size();
-    for (qsizetype i = 0; i < champs_.size(); ++i) {
-        if (i < col.index_colonne_codee)
-            champs_[i] = std::move(sortie_[i]);
-        else if (i > col.index_colonne_a_coder)
-            champs_[i] = std::move(sortie_[i + ecart]);
-    }
-    sortie_.clear();
+    const classe_objet_transcripteur& t = *p_.transcripteur;
+    ArrayOutputStream& ecrivain = *ecrivain_;
+    ecrivain.commence_enregistrement();
+    ecrit_lus(0, static_cast<std::size_t>(col.index_colonne_codee), types);
+    ecrivain.ajoute_champ(std::u32string_view(t.retour_chaine_resultat), p_.type_mots_symbologie);
+    const auto textes = csp_partage_deux::textes_des_colonnes(col.ajoutees, t);
+    for (std::size_t i = 0; i < textes.size() && textes[i] != nullptr; ++i)
+        ecrivain.ajoute_champ(std::u32string_view(*textes[i]), types_ajoutes_[i]);
+    ecrit_lus(static_cast<std::size_t>(col.index_colonne_a_coder) + 1, champs_.size(), types);
+    return ecrivain.termine_enregistrement();
 }
 
 bool travail_transcription::poursuivre(const QString& question) {

@@ -3,7 +3,8 @@
 // transcribed with the symbology chosen, the result (and the extra columns asked) is placed in the record,
 // and the record is written to the result file; the job counts how each record fared, asks on failing
 // records when told to stop on errors, and ends with its report. See travail_fichier for how a pane
-// drives it.
+// drives it. The fields read go to the writer as the reader's bytes, and the results as the transcriber's
+// code points: nothing is converted that is written as it was read.
 #include "foundation/array_input_stream.hpp"
 #include "foundation/array_output_stream.hpp"
 #include "ui/file/jobs/reglages_transcription.hpp"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace veldarix {
@@ -59,22 +61,21 @@ class travail_transcription : public travail_fichier {
   private:
     void deroule() override;
     void abandonne() override;
-    bool transcrire_ligne(const std::vector<ArrayPartageStream::type_mot>& types);
-    void rend_champs();
+    std::int64_t ecrit_transcrit(const std::vector<ArrayPartageStream::type_mot>& types);
+    void ecrit_lus(std::size_t debut, std::size_t fin,
+                   const std::vector<ArrayPartageStream::type_mot>& types);
     bool poursuivre(const QString& question);
     void termine();
 
     parametres_transcription p_;
     std::unique_ptr<ArrayInputStream> lecteur_;
     std::unique_ptr<ArrayOutputStream> ecrivain_;
+    // The record read, as views into the reader's buffer; the datum, and the room of its decoding when it
+    // is not all ASCII. Their room serves every record.
+    std::vector<std::string_view> champs_;
     texte donnee_;
-    // The record read and the record written: their room, and that of the results, serves every record.
-    QStringList champs_;
-    QStringList sortie_;
-    bool champs_pretes_ = false; // the fields of champs_ are in sortie_
-    QString resultat_;
-    csp_partage_deux::textes_colonnes textes_colonnes_;
-    std::vector<ArrayPartageStream::type_mot> types_sortie_;
+    QString dechiffre_;
+    std::vector<ArrayPartageStream::type_mot> types_ajoutes_; // those of the extra columns
     bilan_transcription bilan_;
 };
 
