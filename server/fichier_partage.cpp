@@ -1,11 +1,14 @@
 #include "server/fichier_partage.hpp"
 
+#include "foundation/fichier_remplacant.hpp"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
@@ -16,9 +19,15 @@ int cree_exclusivement(const QByteArray& chemin) {
     return ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
+// Read once: nothing in the program changes the umask once it runs.
+bool umask_laisse_0644() {
+    static const bool laisse = (permissions_par_defaut() & 0644) == 0644;
+    return laisse;
+}
+
 } // namespace
 
-int cree_fichier_partage(const QByteArray& chemin) {
+int cree_fichier_partage(const QByteArray& chemin, bool dossier_sans_acl) {
     // Most often nothing bears the name yet: what does is removed only when the creation meets it.
     int descripteur = cree_exclusivement(chemin);
     if (descripteur < 0 && errno == EEXIST) {
@@ -27,11 +36,18 @@ int cree_fichier_partage(const QByteArray& chemin) {
         }
         descripteur = cree_exclusivement(chemin);
     }
-    if (descripteur >= 0 && ::fchmod(descripteur, 0644) != 0) {
+    if (descripteur >= 0 && !(dossier_sans_acl && umask_laisse_0644()) && ::fchmod(descripteur, 0644) != 0) {
         ::close(descripteur);
         return -1;
     }
     return descripteur;
+}
+
+bool sans_acl_par_defaut(const QByteArray& dossier) {
+    if (::lgetxattr(dossier.constData(), "system.posix_acl_default", nullptr, 0) >= 0) {
+        return false;
+    }
+    return errno == ENODATA || errno == ENOTSUP;
 }
 
 bool ecrit_tout(int descripteur, const char* octets, std::size_t taille) {

@@ -14,8 +14,14 @@
 namespace veldarix::serveur {
 
 // Creates the file exclusively without following links, removing first whatever bore the name, and
-// sets 0644 on the descriptor: the descriptor, open for writing, or -1.
-int cree_fichier_partage(const QByteArray& chemin);
+// gives it 0644: the descriptor, open for writing, or -1. The creation alone gives 0644 when the
+// folder is known to hand down no default ACL (`dossier_sans_acl`) and the umask takes no bit off
+// 0644; otherwise 0644 is set on the descriptor.
+int cree_fichier_partage(const QByteArray& chemin, bool dossier_sans_acl = false);
+
+// Whether the folder hands no default ACL down to the files created in it (such an ACL, not the
+// umask, would then bound their mode). False when it cannot be told.
+bool sans_acl_par_defaut(const QByteArray& dossier);
 
 // Writes every byte; false on a failure.
 bool ecrit_tout(int descripteur, const char* octets, std::size_t taille);

@@ -1,6 +1,7 @@
 #include "server/localisation_resultats.hpp"
 
 #include "server/dossiers_serveur.hpp"
+#include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
 
 #include <QFile>
@@ -23,6 +24,7 @@ struct resultats_localises {
     QString chemin;
     dev_t peripherique;
     ino_t inode;
+    bool sans_acl_par_defaut;
 };
 std::optional<resultats_localises> derniers;
 
@@ -34,21 +36,23 @@ std::optional<struct stat> regard(const QString& chemin) {
     return etat;
 }
 
-QString localise_en_entier() {
+dossier_resultats localise_en_entier() {
     derniers.reset();
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
     if (!serveur_erreur_sous_dossier().isEmpty()) {
         return {};
     }
     if (const auto etat = regard(resultats)) {
-        derniers = resultats_localises{dossier_documents_partages(), resultats, etat->st_dev, etat->st_ino};
+        derniers = resultats_localises{dossier_documents_partages(), resultats, etat->st_dev, etat->st_ino,
+                                       sans_acl_par_defaut(QFile::encodeName(resultats))};
+        return {resultats, derniers->sans_acl_par_defaut};
     }
-    return resultats;
+    return {resultats};
 }
 
 } // namespace
 
-QString dossier_resultats_utilisable() {
+dossier_resultats dossier_resultats_utilisable() {
     const std::lock_guard verrou(verrou_localisation);
     if (derniers && derniers->partage == dossier_documents_partages()) {
         if (const auto etat = regard(derniers->chemin);
@@ -56,7 +60,7 @@ QString dossier_resultats_utilisable() {
             // As a full location would leave them: no fault.
             definit_serveur_erreur_dossier({});
             definit_serveur_erreur_sous_dossier({});
-            return derniers->chemin;
+            return {derniers->chemin, derniers->sans_acl_par_defaut};
         }
     }
     return localise_en_entier();
@@ -64,7 +68,7 @@ QString dossier_resultats_utilisable() {
 
 bool dossier_resultats_en_defaut() {
     const std::lock_guard verrou(verrou_localisation);
-    return localise_en_entier().isEmpty();
+    return localise_en_entier().chemin.isEmpty();
 }
 
 } // namespace veldarix::serveur

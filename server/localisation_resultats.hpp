@@ -9,9 +9,16 @@
 
 namespace veldarix::serveur {
 
-// The Results folder, or an empty path when it is unusable (its error text then in the server's
-// state, see dossiers_serveur.hpp).
-QString dossier_resultats_utilisable();
+struct dossier_resultats {
+    // Empty when the folder is unusable (its error text then in the server's state, see
+    // dossiers_serveur.hpp).
+    QString chemin;
+    // Known to hand down no default ACL to the files created in it (asked at each full location).
+    bool sans_acl_par_defaut = false;
+};
+
+// The Results folder as this request is to use it.
+dossier_resultats dossier_resultats_utilisable();
 
 // After a failure in Results: locates it in full again and tells whether it is unusable, so that a
 // folder changed since the last full location is reported as it would have been then.

@@ -144,10 +144,10 @@ int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms) {
     return serveur_multi_cree(QFile::encodeName(fichier), budget_ms);
 }
 
-int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms) {
+int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms, bool dossier_sans_acl) {
     int descripteur = -1;
     reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
-        descripteur = cree_fichier_partage(fichier);
+        descripteur = cree_fichier_partage(fichier, dossier_sans_acl);
         return descripteur >= 0;
     });
     return descripteur;

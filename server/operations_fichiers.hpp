@@ -32,8 +32,9 @@ bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destinat
 // Moves to the user's trash under a name of its own.
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
 // Creates or replaces the file (0644, links never followed): its descriptor, open for writing, or -1.
+// `dossier_sans_acl`: as cree_fichier_partage says.
 int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms);
-int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms);
+int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms, bool dossier_sans_acl = false);
 // Creates or replaces the file (0644, links never followed) with the mark and the encoded text.
 bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
                          std::int64_t budget_ms);

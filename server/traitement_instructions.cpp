@@ -125,6 +125,7 @@ bool ordre_perime(const struct stat& etat) {
 struct chemins_reponse {
     QByteArray temporaire;
     QByteArray resultat;
+    bool sans_acl_par_defaut = false; // Results, where the temporary is created (see fichier_partage.hpp)
 };
 
 // One file through the engine.
@@ -145,14 +146,14 @@ class traitement {
     issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                           const entete_instructions& entete,
                           const std::optional<parametre_transcription>& parametre,
-                          const QByteArray& temporaire);
+                          const chemins_reponse& reponse);
     // Gives the answer its final name; `droits`: whether this request created the temporary (and
     // set its permissions) or found it left by an earlier server.
     issue publie(const chemins_reponse& chemins, droits_fichier droits);
     issue retire();
     QString message(issue i) const;
     QString nom_resultat() const { return nom_fichier_resultat(numero_); }
-    chemins_reponse chemins(const QString& resultats) const;
+    chemins_reponse chemins(const QString& resultats, bool sans_acl_par_defaut = false) const;
 
     fichier_instructions f_;
     std::int64_t origine_;
@@ -255,15 +256,15 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     // The process number names the temporary and the result file: they are this thread's until the
     // request is answered or left.
     const reservation_numero reservation(numero_);
-    const QString resultats = dossier_resultats_utilisable();
-    if (resultats.isEmpty()) {
+    const dossier_resultats resultats = dossier_resultats_utilisable();
+    if (resultats.chemin.isEmpty()) {
         return issue::dossier_resultats;
     }
-    const chemins_reponse reponse = chemins(resultats);
+    const chemins_reponse reponse = chemins(resultats.chemin, resultats.sans_acl_par_defaut);
     if (!serveur_multi_delete(reponse.resultat, 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
-    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, reponse.temporaire);
+    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, reponse);
     if (ecrite != issue::succes) {
         serveur_multi_delete(reponse.temporaire, 100);
         return ecrite == issue::ecriture && dossier_resultats_en_defaut() ? issue::dossier_resultats : ecrite;
@@ -322,8 +323,8 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur, const struc
 issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                                   const entete_instructions& entete,
                                   const std::optional<parametre_transcription>& parametre,
-                                  const QByteArray& temporaire) {
-    descripteur sortie(serveur_multi_cree(temporaire, 100));
+                                  const chemins_reponse& reponse) {
+    descripteur sortie(serveur_multi_cree(reponse.temporaire, 100, reponse.sans_acl_par_defaut));
     if (!sortie) {
         return issue::ecriture;
     }
@@ -376,10 +377,10 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
     return a_change(d, a_l_ouverture) ? issue::modifie : issue::succes;
 }
 
-chemins_reponse traitement::chemins(const QString& resultats) const {
+chemins_reponse traitement::chemins(const QString& resultats, bool sans_acl_par_defaut) const {
     const QByteArray dossier = QFile::encodeName(resultats) + '/';
     return {dossier + ".Pre_" + QByteArray::number(numero_) + ".txt",
-            dossier + QFile::encodeName(nom_resultat())};
+            dossier + QFile::encodeName(nom_resultat()), sans_acl_par_defaut};
 }
 
 issue traitement::publie(const chemins_reponse& chemins, droits_fichier droits) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sys/xattr.h>
 #include <thread>
 
 using namespace veldarix;
@@ -97,6 +99,22 @@ TEST_F(Traitement, Utf16LittleEndianWithMarkAndCrLf) {
     EXPECT_EQ(contenu(resultats.filePath("Result_12.txt")),
               QByteArray("\xFF\xFE") + utf16(ean + "\r\n" + upc + "\r\n", true));
     EXPECT_TRUE(resultats.entryList(QDir::Files | QDir::Hidden).filter(".Pre").isEmpty());
+}
+
+// A default ACL on Results, not the umask, bounds the mode of the files created there: this one
+// would leave the answer to its owner alone.
+TEST_F(Traitement, AnswersStayReadableByAllUnderADefaultAclOfResults) {
+    // user::rw- group::--- other::---, as the kernel stores it.
+    const std::uint16_t acl[] = {2, 0,      0x01,   6,    0xFFFF, 0xFFFF, 0x04,
+                                 0, 0xFFFF, 0xFFFF, 0x20, 0,      0xFFFF, 0xFFFF};
+    if (::lsetxattr(QFile::encodeName(resultats.path()).constData(), "system.posix_acl_default", acl,
+                    sizeof acl, 0) != 0) {
+        GTEST_SKIP() << "no ACL on this file system";
+    }
+    const QString chemin = depose("a.txt", entete_utf8 + "\n12\nP0100\n400638133393");
+    EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_scrutation), QString());
+    ASSERT_TRUE(resultats.exists("Result_12.txt"));
+    EXPECT_EQ(veldarix::essais::mode_de(resultats.filePath("Result_12.txt")), 0644u);
 }
 
 TEST_F(Traitement, LineEndsOfTheFirstLineDecideTheCutting) {
