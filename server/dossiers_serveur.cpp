@@ -283,13 +283,6 @@ QString serveur_fi_dossier_resultats(mode_localisation mode) {
     return dossier_ecriture(mode, textes_resultats());
 }
 
-QString chemin_prevu_resultats() {
-    const QString parent = dossier_documents_partages();
-    return parent.isEmpty()
-               ? QString()
-               : QDir(QDir(parent).filePath(textes_principal().nom)).filePath(textes_resultats().nom);
-}
-
 QString serveur_fi_dossier_erreurs(mode_localisation mode) {
     return dossier_ecriture(mode, textes_erreurs());
 }

@@ -26,9 +26,6 @@ void definit_chemin_executable(const QString& chemin);
 QString serveur_fi_dossier(mode_localisation mode);
 QString serveur_fi_dossier_instructions(mode_localisation mode);
 QString serveur_fi_dossier_resultats(mode_localisation mode);
-// Where the Results folder is to be, without looking at anything there (empty when the shared
-// documents folder is unknown).
-QString chemin_prevu_resultats();
 // The text that says the main folder or Instructions is a symbolic link, or an empty text: the
 // scanning, which reports nothing of a missing folder, says that once.
 QString serveur_alias_sur_le_chemin_des_instructions();

@@ -16,8 +16,10 @@ namespace {
 // locates the folder and reads that text in one step.
 std::mutex verrou_localisation;
 
-// The folder found by the last full location without a fault.
+// The folder found by the last full location without a fault, and the shared documents folder it
+// was found in.
 struct resultats_localises {
+    QString partage;
     QString chemin;
     dev_t peripherique;
     ino_t inode;
@@ -39,7 +41,7 @@ QString localise_en_entier() {
         return {};
     }
     if (const auto etat = regard(resultats)) {
-        derniers = resultats_localises{resultats, etat->st_dev, etat->st_ino};
+        derniers = resultats_localises{dossier_documents_partages(), resultats, etat->st_dev, etat->st_ino};
     }
     return resultats;
 }
@@ -48,7 +50,7 @@ QString localise_en_entier() {
 
 QString dossier_resultats_utilisable() {
     const std::lock_guard verrou(verrou_localisation);
-    if (derniers && derniers->chemin == chemin_prevu_resultats()) {
+    if (derniers && derniers->partage == dossier_documents_partages()) {
         if (const auto etat = regard(derniers->chemin);
             etat && etat->st_dev == derniers->peripherique && etat->st_ino == derniers->inode) {
             // As a full location would leave them: no fault.

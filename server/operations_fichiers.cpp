@@ -98,12 +98,17 @@ bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms) {
 
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms,
                           droits_fichier droits) {
-    const QString destination = QFileInfo(fichier).dir().filePath(nouveau_nom);
-    const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
-        return renomme(QFile::encodeName(fichier), QFile::encodeName(destination));
-    });
+    return serveur_multi_renomme_vers(QFile::encodeName(fichier),
+                                      QFile::encodeName(QFileInfo(fichier).dir().filePath(nouveau_nom)),
+                                      budget_ms, droits);
+}
+
+bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& destination,
+                                std::int64_t budget_ms, droits_fichier droits) {
+    const bool reussi =
+        reessaie(budget_ms, std::chrono::milliseconds(10), [&] { return renomme(fichier, destination); });
     if (reussi && droits == droits_fichier::a_fixer) {
-        ferme_aux_autres(destination);
+        ferme_aux_autres(QFile::decodeName(destination));
     }
     return reussi;
 }
@@ -136,9 +141,13 @@ bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms
 }
 
 int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms) {
+    return serveur_multi_cree(QFile::encodeName(fichier), budget_ms);
+}
+
+int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms) {
     int descripteur = -1;
     reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
-        descripteur = cree_fichier_partage(QFile::encodeName(fichier));
+        descripteur = cree_fichier_partage(fichier);
         return descripteur >= 0;
     });
     return descripteur;

@@ -22,6 +22,9 @@ bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms);
 enum class droits_fichier { a_fixer, deja_fixes };
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms,
                           droits_fichier droits = droits_fichier::a_fixer);
+// The same, to a destination path in the same folder.
+bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& destination,
+                                std::int64_t budget_ms, droits_fichier droits);
 // Moves into the folder; true once there, or when the file was gone.
 bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);
 // Moves to the destination path (replacing what is there); true once there, or when the file was gone.
@@ -30,6 +33,7 @@ bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destinat
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
 // Creates or replaces the file (0644, links never followed): its descriptor, open for writing, or -1.
 int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms);
+int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms);
 // Creates or replaces the file (0644, links never followed) with the mark and the encoded text.
 bool serveur_multi_write(const QString& fichier, std::int64_t code_bom, const QByteArray& texte_encode,
                          std::int64_t budget_ms);

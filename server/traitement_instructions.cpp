@@ -15,7 +15,6 @@
 #include "server/session.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -122,6 +121,12 @@ bool ordre_perime(const struct stat& etat) {
     return prise != 0 && ecrit < prise;
 }
 
+// Where the answer is written in Results, then the name it takes once complete.
+struct chemins_reponse {
+    QByteArray temporaire;
+    QByteArray resultat;
+};
+
 // One file through the engine.
 class traitement {
   public:
@@ -139,14 +144,15 @@ class traitement {
     issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
     issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                           const entete_instructions& entete,
-                          const std::optional<parametre_transcription>& parametre, const QString& temporaire);
+                          const std::optional<parametre_transcription>& parametre,
+                          const QByteArray& temporaire);
     // Gives the answer its final name; `droits`: whether this request created the temporary (and
     // set its permissions) or found it left by an earlier server.
-    issue publie(const QDir& resultats, droits_fichier droits);
+    issue publie(const chemins_reponse& chemins, droits_fichier droits);
     issue retire();
     QString message(issue i) const;
     QString nom_resultat() const { return nom_fichier_resultat(numero_); }
-    QString nom_temporaire() const { return QStringLiteral(".Pre_%1.txt").arg(numero_); }
+    chemins_reponse chemins(const QString& resultats) const;
 
     fichier_instructions f_;
     std::int64_t origine_;
@@ -253,14 +259,13 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     if (resultats.isEmpty()) {
         return issue::dossier_resultats;
     }
-    const QDir dossier(resultats);
-    if (!serveur_multi_delete(dossier.filePath(nom_resultat()), 250)) {
+    const chemins_reponse reponse = chemins(resultats);
+    if (!serveur_multi_delete(reponse.resultat, 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
-    const QString temporaire = dossier.filePath(nom_temporaire());
-    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, temporaire);
+    const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, reponse.temporaire);
     if (ecrite != issue::succes) {
-        serveur_multi_delete(temporaire, 100);
+        serveur_multi_delete(reponse.temporaire, 100);
         return ecrite == issue::ecriture && dossier_resultats_en_defaut() ? issue::dossier_resultats : ecrite;
     }
     // Marked answered before the answer takes its final name: a server stopped in between
@@ -270,7 +275,7 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
             f_.chemin = *repondu;
         }
     }
-    return publie(dossier, droits_fichier::deja_fixes);
+    return publie(reponse, droits_fichier::deja_fixes);
 }
 
 issue traitement::instruction_interne(lecteur_instructions& lecteur, const struct stat& etat) {
@@ -317,7 +322,7 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur, const struc
 issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                                   const entete_instructions& entete,
                                   const std::optional<parametre_transcription>& parametre,
-                                  const QString& temporaire) {
+                                  const QByteArray& temporaire) {
     descripteur sortie(serveur_multi_cree(temporaire, 100));
     if (!sortie) {
         return issue::ecriture;
@@ -371,8 +376,14 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
     return a_change(d, a_l_ouverture) ? issue::modifie : issue::succes;
 }
 
-issue traitement::publie(const QDir& resultats, droits_fichier droits) {
-    if (!serveur_multi_rename(resultats.filePath(nom_temporaire()), nom_resultat(), 100, droits)) {
+chemins_reponse traitement::chemins(const QString& resultats) const {
+    const QByteArray dossier = QFile::encodeName(resultats) + '/';
+    return {dossier + ".Pre_" + QByteArray::number(numero_) + ".txt",
+            dossier + QFile::encodeName(nom_resultat())};
+}
+
+issue traitement::publie(const chemins_reponse& chemins, droits_fichier droits) {
+    if (!serveur_multi_renomme_vers(chemins.temporaire, chemins.resultat, 100, droits)) {
         return issue::ecriture;
     }
     return retire();
@@ -405,8 +416,9 @@ QString traitement::acheve() {
         // A temporary that another thread is writing for the same number is not this request's.
         const reservation_numero reservation(numero_);
         const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
-        if (!resultats.isEmpty() && QFileInfo::exists(QDir(resultats).filePath(nom_temporaire()))) {
-            return message(publie(QDir(resultats), droits_fichier::a_fixer));
+        const chemins_reponse reponse = chemins(resultats);
+        if (!resultats.isEmpty() && QFileInfo::exists(QFile::decodeName(reponse.temporaire))) {
+            return message(publie(reponse, droits_fichier::a_fixer));
         }
     }
     const issue i = retire();
