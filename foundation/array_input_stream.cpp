@@ -409,11 +409,66 @@ QStringList ArrayInputStream::ReadArray_Transcription() {
     return champs;
 }
 
+// The common record at once: plain fields up to a LF, held whole in the buffer, in an encoding of a byte
+// a unit, after a record that did not end with a CR, too short for the long-record question. It gives
+// what the table of the general read gives; on anything else (a quote, a CR, the output delimiter, a tab,
+// the end of the bytes held) it leaves the record, from its first byte, to the general read. Delimiters
+// that the table tests before or after the line end are left to it too.
+bool ArrayInputStream::lit_enregistrement_simple(std::vector<std::string_view>& champs) {
+    const std::int64_t entree = delimiteur_entree_valeur_;
+    if (!ouvert_ || !encodage_ || nb_octets_par_caractere_ != 1 || valeur_precedente_ != 0 ||
+        entree == guillemet || entree == saut_de_ligne || entree == retour_chariot ||
+        delimiteur_sortie_valeur_ == saut_de_ligne) {
+        return false;
+    }
+    const char* const octets = tampon_.data() + debut_;
+    const std::size_t limite = std::min(fin_ - debut_, static_cast<std::size_t>(unites_par_question - 1));
+    champs.clear();
+    std::size_t indice = 0;
+    std::size_t debut_champ = 0;
+    for (std::size_t n = 0;; ++n) {
+        while (n < limite && !octets_speciaux_[static_cast<unsigned char>(octets[n])]) {
+            ++n;
+        }
+        if (n == limite) {
+            return false;
+        }
+        const auto code = static_cast<unsigned char>(octets[n]);
+        if (code != entree && code != saut_de_ligne) {
+            return false;
+        }
+        // A blank line is a record without fields; an empty last field keeps the type of a field
+        // not begun.
+        if (code == entree || n > debut_champ || indice > 0) {
+            champs.emplace_back(octets + debut_champ, n - debut_champ);
+        }
+        if (code == entree || n > debut_champ) {
+            types_mots_[indice] = mot_simple;
+        }
+        if (code == saut_de_ligne) {
+            garde_ = debut_;
+            debut_ += n + 1;
+            position_ += n + 1;
+            maj_Nb_colonnes_maxi(static_cast<std::int64_t>(champs.size()));
+            return true;
+        }
+        if (++indice == types_mots_.size()) {
+            types_mots_.push_back(mot_vierge);
+        } else {
+            types_mots_[indice] = mot_vierge;
+        }
+        debut_champ = n + 1;
+    }
+}
+
 void ArrayInputStream::ReadArray_Transcription(std::vector<std::string_view>& champs) {
     if (types_mots_.empty()) {
         types_mots_.push_back(mot_vierge); // the pane may have emptied the list
     }
     types_mots_[0] = mot_vierge;
+    if (lit_enregistrement_simple(champs)) {
+        return;
+    }
     const auto entree = static_cast<std::uint32_t>(delimiteur_entree_valeur_);
     const auto sortie = static_cast<std::uint32_t>(delimiteur_sortie_valeur_);
     std::size_t indice = 0;

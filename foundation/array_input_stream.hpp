@@ -89,6 +89,7 @@ class ArrayInputStream {
     struct champs_copies;
     template <typename Enregistrement, typename Traite, typename Vierge, typename Ordinaire>
     void lit(Enregistrement& e, Traite traite_unite, Vierge champ_vierge, Ordinaire debut_ordinaire);
+    bool lit_enregistrement_simple(std::vector<std::string_view>& champs);
     std::size_t suite_ordinaire(std::int64_t unites) const;
     // Whether every byte of the file has been taken; the buffer is refilled when all of its own are.
     bool au_bout() { return debut_ == fin_ && !remplit(); }

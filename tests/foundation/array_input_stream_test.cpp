@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         cas_lecture{
             "crlf_entre_guillemets_liste", "\"two\r\nlines\";n\n", L, {{{"two\nlines", "n"}, {}, false}}},
         cas_lecture{"point_virgule_seul", ";\n", T, {{{"", ""}, {1, 0}, false}}},
+        cas_lecture{"ligne_vide_en_tete", "\na\n", T, {{{}, {}, false}, {{"a"}, {1}, false}, {{}, {}, true}}},
+        // After a CR the LF of the pair goes first: the next line end is then a blank record.
+        cas_lecture{"crlf_puis_ligne_vide",
+                    "c\r\n\nd;\n",
+                    T,
+                    {{{"c"}, {1}, false}, {{}, {}, false}, {{"d", ""}, {1, 0}, false}, {{}, {}, true}}},
+        // An output delimiter that is a LF is kept in a plain field: the line does not end there.
+        cas_lecture{
+            "delimiteur_de_sortie_saut_de_ligne", "a;b\nc\n", T, {{{"a", "b\nc\n"}, {1, 3}, true}}, 59, 10},
         cas_lecture{"point_virgule_seul_liste", ";\n", L, {{{"", ""}, {}, false}}},
         cas_lecture{"ligne_vide", "a\n\nb\n", T, {{{"a"}, {1}, false}, {{}, {}, false}, {{"b"}, {1}, false}}},
         cas_lecture{
