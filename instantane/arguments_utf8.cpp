@@ -13,10 +13,10 @@ std::string_view sans_marque(std::string_view octets) {
     return octets.starts_with(marque) ? octets.substr(marque.size()) : octets;
 }
 
-// Decodes well-formed UTF-8, writing its UTF-16 units from suite on when ecrit; false, where the
-// decoding stopped, for malformed UTF-8 (surrogates, overlong forms and code points above U+10FFFF
-// included).
-template <bool ecrit> bool decode_utf8(std::string_view octets, char16_t*& suite) {
+// Decodes well-formed UTF-8, writing its units from suite on when ecrit (UTF-16 units, or code points
+// when unite is char32_t); false, where the decoding stopped, for malformed UTF-8 (surrogates, overlong
+// forms and code points above U+10FFFF included).
+template <bool ecrit, typename unite = char16_t> bool decode_utf8(std::string_view octets, unite*& suite) {
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
     std::size_t i = 0;
@@ -68,7 +68,9 @@ template <bool ecrit> bool decode_utf8(std::string_view octets, char16_t*& suite
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             return false;
         }
-        if constexpr (ecrit) {
+        if constexpr (ecrit && sizeof(unite) == 4) {
+            *suite++ = c;
+        } else if constexpr (ecrit) {
             if (c >= 0x10000) {
                 *suite++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
                 *suite++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -103,6 +105,15 @@ bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte) {
     char16_t* suite = texte.data() + debut;
     const bool bien_forme = decode_utf8<true>(octets, suite);
     texte.resize(static_cast<std::size_t>(suite - texte.data()));
+    return bien_forme;
+}
+
+bool ajoute_utf8_points_tel_quel(std::string_view octets, std::u32string& points) {
+    const std::size_t debut = points.size();
+    points.resize(debut + octets.size());
+    char32_t* suite = points.data() + debut;
+    const bool bien_forme = decode_utf8<true>(octets, suite);
+    points.resize(static_cast<std::size_t>(suite - points.data()));
     return bien_forme;
 }
 

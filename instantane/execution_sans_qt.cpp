@@ -55,19 +55,26 @@ void sortie_standard_sans_lecteur() {
     }
 }
 
-// The data items, the items of the arguments left, each decoded as it is read.
+// The data items, the items of the arguments left, each decoded as it is read: straight to code points
+// when it holds no "§" (nothing to replace then), through UTF-16 otherwise.
 class donnees_des_arguments final : public source_donnees {
   public:
     explicit donnees_des_arguments(items_successifs<arguments_processus>& suivantes)
         : suivantes_(suivantes) {}
-    bool suivante(std::u16string_view& donnee) override {
+    bool suivante(std::u32string& points) override {
         std::string_view item;
         if (!suivantes_.suivant(item)) {
             return false;
         }
+        constexpr std::string_view paragraphe = "\xC2\xA7"; // "§" in UTF-8
+        if (item.find(paragraphe) == std::string_view::npos) {
+            points.clear();
+            ajoute_utf8_points_tel_quel(item, points);
+            return true;
+        }
         unites_.clear();
         ajoute_utf8_tel_quel(item, unites_);
-        donnee = unites_;
+        points_donnee(unites_, points);
         return true;
     }
 

@@ -152,18 +152,15 @@ void transcrit_donnees(source_donnees& donnees, const serveur::parametre_transcr
     serveur::applique_parametre(parametre, transcripteur);
     veldarix::texte lue;
     std::u16string morceau; // the line end before the item, then its result: one piece per item
-    std::u16string_view donnee;
-    for (bool premiere = true; donnees.suivante(donnee); premiere = false) {
+    for (bool premiere = true; donnees.suivante(lue.car); premiere = false) {
         morceau.clear();
         if (!premiere) {
             morceau += fin_ligne;
         }
-        if (!donnee.empty() && donnee != u"§") {
+        // No escape makes an item empty or a lone "§": these are the items as given.
+        if (!lue.car.empty() && lue.car != U"§") {
             // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
             transcripteur.chaine_speciale = parametre.chaine_speciale;
-            if (lit_points_de_code(donnee, lue.car)) {
-                lit_points_de_code(remplace_echappements_ligne_commande(donnee), lue.car);
-            }
             transcripteur.transcrit(lue);
             ajoute_points_de_code(morceau, transcripteur.retour_chaine_resultat);
         }
@@ -232,7 +229,7 @@ void produit_resultats(const ligne_lue& l, source_donnees& donnees, destination_
         // One report per data item, one when there is none.
         const std::u16string ligne = texte_erreur(l.erreur);
         destination.ajoute(ligne);
-        std::u16string_view donnee;
+        std::u32string donnee;
         for (bool premiere = true; donnees.suivante(donnee); premiere = false) {
             if (!premiere) {
                 destination.ajoute(l.fin_ligne);
@@ -254,11 +251,11 @@ class donnees_en_liste final : public source_donnees {
         : donnees_(forme.nombre_invalide
                        ? std::span<const std::u16string_view>()
                        : items.subspan(std::min(forme.position_parametre + 1, items.size()))) {}
-    bool suivante(std::u16string_view& donnee) override {
+    bool suivante(std::u32string& points) override {
         if (suivante_ == donnees_.size()) {
             return false;
         }
-        donnee = donnees_[suivante_++];
+        points_donnee(donnees_[suivante_++], points);
         return true;
     }
 
@@ -300,7 +297,8 @@ class destination_octets final : public destination_resultats {
     }
 
   private:
-    static constexpr std::size_t taille_bloc = 64 * 1024;
+    // Small enough that its pages, fresh memory each, cost little against the items it holds.
+    static constexpr std::size_t taille_bloc = 16 * 1024;
     encodage e_;
     const std::function<bool(std::string_view)>& ecrit_;
     std::string tampon_;
@@ -359,6 +357,12 @@ std::string octets_resultats(const resultats_instantanes& resultats, bool avec_m
     }
     codage::ajoute_encode(octets, resultats.texte, resultats.encodage);
     return octets;
+}
+
+void points_donnee(std::u16string_view donnee, std::u32string& points) {
+    if (lit_points_de_code(donnee, points)) {
+        lit_points_de_code(remplace_echappements_ligne_commande(donnee), points);
+    }
 }
 
 std::u16string remplace_echappements_ligne_commande(std::u16string_view donnee) {

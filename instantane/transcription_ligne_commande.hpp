@@ -48,8 +48,9 @@ bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_ins
 // The data items of a command line one after the other, as they are read.
 class source_donnees {
   public:
-    // The next data item, valid until the next call; false when there is none left.
-    virtual bool suivante(std::u16string_view& donnee) = 0;
+    // The code points of the next data item as transcribed (see points_donnee), written over points;
+    // false when there is none left.
+    virtual bool suivante(std::u32string& points) = 0;
 
   protected:
     ~source_donnees() = default;
@@ -62,6 +63,10 @@ bool ecrit_resultats(std::span<const std::u16string_view> tete, source_donnees& 
 
 // The bytes of the results in their encoding, preceded by their mark when avec_marque.
 std::string octets_resultats(const resultats_instantanes& resultats, bool avec_marque);
+
+// The code points of a data item as transcribed, written over points: its escapes replaced (see
+// remplace_echappements_ligne_commande), an unpaired surrogate read as U+FFFD.
+void points_donnee(std::u16string_view donnee, std::u32string& points);
 
 // The data item as transcribed: "§32" becomes a space and "§34" a double quote, except after
 // another "§" (where they belong to a "§§3" or "§§4" escape of the transcriber).

@@ -157,6 +157,40 @@ TEST(ecrit_resultats, une_sortie_en_echec_ne_recoit_plus_rien) {
     EXPECT_EQ(appels, 1);
 }
 
+// The executable reads a data item without "§" straight from UTF-8 to code points: the same code points as
+// through UTF-16, and the same verdict on malformed bytes.
+TEST(ajoute_utf8_points_tel_quel, memes_points_de_code_qu_a_travers_utf16) {
+    const std::vector<std::string> table = {"",
+                                            "4006000",
+                                            "40060000",
+                                            "400600000000",
+                                            "abcdefghijklmnopq",
+                                            "\xC3\xA9",
+                                            "\xE2\x82\xAC",
+                                            "\xF0\x9F\x98\x80",
+                                            "ab\xF0\x9F\x98\x80"
+                                            "cdefghij\xE2\x82\xAC\xC2\xA0z",
+                                            "\xEF\xBB\xBF"
+                                            "a",
+                                            "abc\xC3",
+                                            "\xED\xA0\x80",
+                                            "\xC0\xAF",
+                                            "\xF4\x90\x80\x80",
+                                            "abcdefgh\xFF"};
+    for (const std::string& octets : table) {
+        std::u16string unites;
+        const bool bien_forme = instantane::ajoute_utf8_tel_quel(octets, unites);
+        std::u32string points = U"avant";
+        EXPECT_EQ(instantane::ajoute_utf8_points_tel_quel(octets, points), bien_forme)
+            << testing::PrintToString(octets);
+        if (bien_forme) {
+            std::u32string attendus;
+            instantane::points_donnee(unites, attendus);
+            EXPECT_EQ(points, U"avant" + attendus) << testing::PrintToString(octets);
+        }
+    }
+}
+
 // The executable cuts its UTF-8 arguments where they stand, without joining them: the items are the ones
 // that the program on Qt cuts from the joined text (spaces inside an argument, a backslash before a space
 // or before the joining space, ends trimmed across several arguments, marks opening an argument).

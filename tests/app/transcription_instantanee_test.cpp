@@ -250,13 +250,14 @@ TEST_F(transcription_instantanee, premiere_option_inconnue_avec_trois_items) {
 // A long command line is answered by the program on Qt at its first launch (the settings file does not
 // exist yet) and by the executable alone afterwards, which cuts the arguments where they stand and writes
 // the results by blocks: both give the same bytes, in every encoding, for data of every kind (spaces
-// inside an argument, a backslash before the joining space, escapes, characters outside the basic plane,
-// empty items, refused data) and trimmed ends.
+// inside an argument, a backslash before the joining space, escapes, characters outside the basic plane
+// with and without an escape beside them, empty items, refused data) and trimmed ends.
 TEST_F(transcription_instantanee, longue_ligne_memes_octets_sans_qt_qu_avec_qt) {
     QStringList donnees;
     for (int i = 0; i < 3'000; ++i) {
         donnees << QStringLiteral("4006%1").arg(i, 8, 10, QLatin1Char('0')) << QString()
-                << QStringLiteral("A\U0001F600§32é a\\") << QStringLiteral("12x \u00A0b\\ c");
+                << QStringLiteral("A\U0001F600§32é a\\") << QStringLiteral("12x \u00A0b\\ c")
+                << QStringLiteral("\U0001F600é\u20AC");
     }
     donnees << QStringLiteral("\u00A0\" ") << QStringLiteral(" \"");
     for (const char* code : {"MR", "U8B", "U16B", "U61"}) {
