@@ -83,6 +83,17 @@ template <bool ecrit, typename unite = char16_t> bool decode_utf8(std::string_vi
     return true;
 }
 
+// Appends the decoded units (UTF-16 units or code points) of well-formed UTF-8 bytes to texte.
+template <typename Texte> bool ajoute_decode(std::string_view octets, Texte& texte) {
+    // One unit per byte at most: the room is made once, the units written in it, the rest cut off.
+    const std::size_t debut = texte.size();
+    texte.resize(debut + octets.size());
+    auto* suite = texte.data() + debut;
+    const bool bien_forme = decode_utf8<true>(octets, suite);
+    texte.resize(static_cast<std::size_t>(suite - texte.data()));
+    return bien_forme;
+}
+
 } // namespace
 
 bool lit_utf8(std::string_view octets, std::u16string& texte) {
@@ -99,22 +110,11 @@ bool ajoute_utf8(std::string_view octets, std::u16string& texte) {
 }
 
 bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte) {
-    // One unit per byte at most: the room is made once, the units written in it, the rest cut off.
-    const std::size_t debut = texte.size();
-    texte.resize(debut + octets.size());
-    char16_t* suite = texte.data() + debut;
-    const bool bien_forme = decode_utf8<true>(octets, suite);
-    texte.resize(static_cast<std::size_t>(suite - texte.data()));
-    return bien_forme;
+    return ajoute_decode(octets, texte);
 }
 
 bool ajoute_utf8_points_tel_quel(std::string_view octets, std::u32string& points) {
-    const std::size_t debut = points.size();
-    points.resize(debut + octets.size());
-    char32_t* suite = points.data() + debut;
-    const bool bien_forme = decode_utf8<true>(octets, suite);
-    points.resize(static_cast<std::size_t>(suite - points.data()));
-    return bien_forme;
+    return ajoute_decode(octets, points);
 }
 
 bool est_utf8(std::string_view octets) {
