@@ -8,7 +8,7 @@
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
 #include "foundation/preferences_emplacements.hpp"
-#include "instantane/execution_sans_qt.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/journal_erreurs.hpp"

@@ -1,5 +1,7 @@
 #include "foundation/fichier_remplacant.hpp"
 
+#include "instantane/ecriture_descripteur.hpp"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,25 +38,18 @@ fichier_remplacant::~fichier_remplacant() {
 }
 
 bool fichier_remplacant::ecrit(std::string_view octets) {
-    while (!octets.empty() && fd_ >= 0) {
-        const ssize_t ecrits = ::write(fd_, octets.data(), octets.size());
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(ecrits));
-        non_confies_ += ecrits;
+    if (fd_ < 0 || !instantane::ecrit_tout(fd_, octets)) {
+        return false;
     }
+    non_confies_ += static_cast<off_t>(octets.size());
     // A large file goes to the disk while it is written, so that the sync before the rename has only
     // its tail left to wait for (the request starts the writing and does not wait for it).
-    if (non_confies_ >= bloc_confie && fd_ >= 0) {
+    if (non_confies_ >= bloc_confie) {
         ::sync_file_range(fd_, debut_non_confie_, non_confies_, SYNC_FILE_RANGE_WRITE);
         debut_non_confie_ += non_confies_;
         non_confies_ = 0;
     }
-    return fd_ >= 0;
+    return true;
 }
 
 bool fichier_remplacant::met_en_place(mode_t permissions) {

@@ -2,6 +2,7 @@
 
 #include "instantane/arguments_utf8.hpp"
 #include "instantane/decoupe_arguments.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 #include "instantane/reglages_lus.hpp"
 #include "instantane/transcription_ligne_commande.hpp"
 
@@ -84,20 +85,6 @@ class donnees_des_arguments final : public source_donnees {
 };
 
 } // namespace
-
-bool ecrit_tout(int descripteur, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t ecrits = ::write(descripteur, octets.data(), octets.size());
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(ecrits));
-    }
-    return true;
-}
 
 std::optional<int> execute_sans_qt(int argc, char** argv) {
     // The arguments are cut where they stand, in the process's memory: only the first items are decoded

@@ -15,8 +15,4 @@ namespace veldarix::instantane {
 // the report and the exit status are its own.
 std::optional<int> execute_sans_qt(int argc, char** argv);
 
-// Writes all the bytes to the file descriptor, a write cut short by a signal resumed; false when they could
-// not all be written.
-bool ecrit_tout(int descripteur, std::string_view octets);
-
 } // namespace veldarix::instantane

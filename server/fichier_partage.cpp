@@ -1,6 +1,7 @@
 #include "server/fichier_partage.hpp"
 
 #include "foundation/fichier_remplacant.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 
 #include <QFile>
 
@@ -50,28 +51,22 @@ bool sans_acl_par_defaut(const QByteArray& dossier) {
     return errno == ENODATA || errno == ENOTSUP;
 }
 
-bool ecrit_tout(int descripteur, const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrits = ::write(descripteur, octets, taille);
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return false;
-        }
-        octets += ecrits;
-        taille -= static_cast<std::size_t>(ecrits);
-    }
-    return true;
-}
-
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     const int descripteur = cree_fichier_partage(QFile::encodeName(chemin));
     if (descripteur < 0) {
         return false;
     }
-    const bool reussi = ecrit_tout(descripteur, octets.constData(), static_cast<std::size_t>(octets.size()));
+    const bool reussi =
+        instantane::ecrit_tout(descripteur, {octets.constData(), static_cast<std::size_t>(octets.size())});
     return ::close(descripteur) == 0 && reussi;
+}
+
+std::optional<struct stat> etat_dossier(const QString& chemin) {
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
+        return std::nullopt;
+    }
+    return etat;
 }
 
 bool cree_dossier_partage(const QString& chemin, mode_t mode) {

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace veldarix::serveur {
@@ -23,9 +25,6 @@ int cree_fichier_partage(const QByteArray& chemin, bool dossier_sans_acl = false
 // umask, would then bound their mode). False when it cannot be told.
 bool sans_acl_par_defaut(const QByteArray& dossier);
 
-// Writes every byte; false on a failure.
-bool ecrit_tout(int descripteur, const char* octets, std::size_t taille);
-
 // Creates the file as cree_fichier_partage does and writes the bytes. False on any failure (a
 // partial file may remain).
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
@@ -35,6 +34,10 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
 // answers and refused files.
 inline constexpr mode_t mode_dossier_depot = 01777;
 inline constexpr mode_t mode_dossier_ouvert = 0777;
+
+// What lstat says of a folder of the server; nullopt when nothing is there or it is not a folder (a
+// link to a folder included).
+std::optional<struct stat> etat_dossier(const QString& chemin);
 
 // Creates the folder (its parent must exist) with that mode, set on the descriptor whatever the
 // umask; false when it cannot.

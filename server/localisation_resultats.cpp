@@ -28,21 +28,13 @@ struct resultats_localises {
 };
 std::optional<resultats_localises> derniers;
 
-std::optional<struct stat> regard(const QString& chemin) {
-    struct stat etat {};
-    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
-        return std::nullopt;
-    }
-    return etat;
-}
-
 dossier_resultats localise_en_entier() {
     derniers.reset();
     const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
     if (!serveur_erreur_sous_dossier().isEmpty()) {
         return {};
     }
-    if (const auto etat = regard(resultats)) {
+    if (const auto etat = etat_dossier(resultats)) {
         derniers = resultats_localises{dossier_documents_partages(), resultats, etat->st_dev, etat->st_ino,
                                        sans_acl_par_defaut(QFile::encodeName(resultats))};
         return {resultats, derniers->sans_acl_par_defaut};
@@ -55,7 +47,7 @@ dossier_resultats localise_en_entier() {
 dossier_resultats dossier_resultats_utilisable() {
     const std::lock_guard verrou(verrou_localisation);
     if (derniers && derniers->partage == dossier_documents_partages()) {
-        if (const auto etat = regard(derniers->chemin);
+        if (const auto etat = etat_dossier(derniers->chemin);
             etat && etat->st_dev == derniers->peripherique && etat->st_ino == derniers->inode) {
             // As a full location would leave them: no fault.
             definit_serveur_erreur_dossier({});

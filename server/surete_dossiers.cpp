@@ -1,6 +1,7 @@
 #include "server/surete_dossiers.hpp"
 
 #include "server/dossiers_serveur.hpp"
+#include "server/fichier_partage.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -61,10 +62,11 @@ QString serveur_verifie_surete_dossiers() {
                                    {d.filePath(QStringLiteral("Errors")), true, false}};
     QStringList problemes;
     for (const auto& [chemin, au_serveur, sticky] : dossiers) {
-        struct stat etat {};
-        if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
+        const auto vu = etat_dossier(chemin);
+        if (!vu) {
             continue; // a missing folder or an alias is told where it is used
         }
+        const struct stat& etat = *vu;
         if (au_serveur && etat.st_uid != ::geteuid()) {
             problemes << QStringLiteral("- %1 appartient à un autre compte (uid %2), qui peut y changer les "
                                         "fichiers que lisent les clients\u00A0;")

@@ -1,6 +1,7 @@
 #include "server/traitement_instructions.hpp"
 
 #include "foundation/codage_texte.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 #include "instantane/parametre_transcription.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
@@ -356,7 +357,7 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
         }
         veldarix::codage::ajoute_encode(octets, resultat, entete.codage);
         if (octets.size() >= bloc_ecriture) {
-            if (!ecrit_tout(sortie, octets.data(), octets.size())) {
+            if (!instantane::ecrit_tout(sortie, octets)) {
                 return issue::ecriture;
             }
             octets.clear();
@@ -366,7 +367,7 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
             }
         }
     }
-    if (!ecrit_tout(sortie, octets.data(), octets.size()) || !sortie.ferme()) {
+    if (!instantane::ecrit_tout(sortie, octets) || !sortie.ferme()) {
         return issue::ecriture;
     }
     if (lecteur.en_erreur()) {
