@@ -172,7 +172,7 @@ void BM_veldarix_s_cout_par_donnee_ean13(benchmark::State& etat) {
     std::vector<double> lancement;
     std::vector<double> transcripteur_seul;
     for (auto _ : etat) {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 41; ++i) {
             bool reussi = true;
             ligne_commande.push_back(par_donnee(veldarix, reussi));
             lancement.push_back(par_donnee("true", reussi));

@@ -21,7 +21,7 @@ template <bool ecrit, typename unite = char16_t> bool decode_utf8(std::string_vi
     const std::size_t n = octets.size();
     std::size_t i = 0;
     while (i < n) {
-        // ASCII, most of an argument, eight bytes at a time.
+        // ASCII, most of an argument, eight bytes at a time, then byte by byte.
         for (std::uint64_t huit; i + 8 <= n; i += 8) {
             std::memcpy(&huit, o + i, sizeof huit);
             if ((huit & 0x8080808080808080ULL) != 0) {
@@ -32,17 +32,15 @@ template <bool ecrit, typename unite = char16_t> bool decode_utf8(std::string_vi
                 suite += 8;
             }
         }
+        for (; i < n && o[i] < 0x80; ++i) {
+            if constexpr (ecrit) {
+                *suite++ = o[i];
+            }
+        }
         if (i == n) {
             break;
         }
         const unsigned char tete = o[i];
-        if (tete < 0x80) {
-            if constexpr (ecrit) {
-                *suite++ = tete;
-            }
-            ++i;
-            continue;
-        }
         // The length of the sequence, the bits of its first byte and the least value it may encode.
         std::size_t longueur = 0;
         char32_t c = 0;
@@ -113,8 +111,16 @@ bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte) {
     return ajoute_decode(octets, texte);
 }
 
-bool ajoute_utf8_points_tel_quel(std::string_view octets, std::u32string& points) {
-    return ajoute_decode(octets, points);
+bool lit_utf8_points_tel_quel(std::string_view octets, std::u32string& points) {
+    // Written over the room points already has, which a text read item after item seldom outgrows: no
+    // filling of fresh room that the decoding would overwrite.
+    if (points.size() < octets.size()) {
+        points.resize(octets.size());
+    }
+    char32_t* suite = points.data();
+    const bool bien_forme = decode_utf8<true>(octets, suite);
+    points.resize(static_cast<std::size_t>(suite - points.data()));
+    return bien_forme;
 }
 
 bool est_utf8(std::string_view octets) {

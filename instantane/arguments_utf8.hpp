@@ -16,8 +16,8 @@ bool lit_utf8(std::string_view octets, std::u16string& texte);
 bool ajoute_utf8(std::string_view octets, std::u16string& texte);
 // The same with a leading U+FEFF kept: for a piece of an argument.
 bool ajoute_utf8_tel_quel(std::string_view octets, std::u16string& texte);
-// The same as code points.
-bool ajoute_utf8_points_tel_quel(std::string_view octets, std::u32string& points);
+// The same as code points, written over points.
+bool lit_utf8_points_tel_quel(std::string_view octets, std::u32string& points);
 // True when the bytes are well-formed UTF-8, as lit_utf8 reads them.
 bool est_utf8(std::string_view octets);
 

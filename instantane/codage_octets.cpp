@@ -125,6 +125,19 @@ void ajoute_encode(std::string& sortie, std::u16string_view texte, encodage e) {
     }
 }
 
+bool ecrit_ascii(std::u32string_view points, encodage e, char* octets) {
+    if (e == encodage::utf16_le || e == encodage::utf16_be) {
+        return false;
+    }
+    // Copied and checked in one pass: font strings are short and nearly always ASCII.
+    char32_t au_dela = 0;
+    for (const char32_t point : points) {
+        au_dela |= point;
+        *octets++ = static_cast<char>(point);
+    }
+    return au_dela < 0x80;
+}
+
 std::string_view marque_ordre_octets(std::int64_t code_bom) {
     switch (code_bom) {
     case 3:

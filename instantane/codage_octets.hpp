@@ -15,6 +15,11 @@ enum class encodage { mac_roman, windows_latin_1, utf8, utf16_le, utf16_be };
 // some converters map that byte to it.
 void ajoute_encode(std::string& sortie, std::u16string_view texte, encodage e);
 
+// Writes one byte per code point into octets, which has room for them all, when they are all ASCII and
+// the encoding writes ASCII as its own bytes (UTF-8, Mac OS Roman, Windows-1252): the bytes ajoute_encode
+// gives for their UTF-16 text. False otherwise, the bytes written then meaning nothing.
+bool ecrit_ascii(std::u32string_view points, encodage e, char* octets);
+
 // The byte-order mark of a server mark code: 3 UTF-8, 2 UTF-16 LE, -2 UTF-16 BE; none for the others.
 std::string_view marque_ordre_octets(std::int64_t code_bom);
 

@@ -57,7 +57,7 @@ void sortie_standard_sans_lecteur() {
 }
 
 // The data items, the items of the arguments left, each decoded as it is read: straight to code points
-// when it holds no "§" (nothing to replace then), through UTF-16 otherwise.
+// when it holds no "§" (nothing to replace then), again through UTF-16 otherwise.
 class donnees_des_arguments final : public source_donnees {
   public:
     explicit donnees_des_arguments(items_successifs<arguments_processus>& suivantes)
@@ -67,10 +67,10 @@ class donnees_des_arguments final : public source_donnees {
         if (!suivantes_.suivant(item)) {
             return false;
         }
+        // As many code points as bytes: all ASCII, so no "§".
+        lit_utf8_points_tel_quel(item, points);
         constexpr std::string_view paragraphe = "\xC2\xA7"; // "§" in UTF-8
-        if (item.find(paragraphe) == std::string_view::npos) {
-            points.clear();
-            ajoute_utf8_points_tel_quel(item, points);
+        if (points.size() == item.size() || item.find(paragraphe) == std::string_view::npos) {
             return true;
         }
         unites_.clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace veldarix::instantane {
 namespace {
@@ -134,37 +135,37 @@ void ajoute_points_de_code(std::u16string& unites, std::u32string_view points) {
     unites.resize(static_cast<std::size_t>(unite - unites.data()));
 }
 
-// Where the results go as they are made: pieces of UTF-16 text, each whole characters.
+// Where the results go as they are made: pieces of UTF-16 text, each whole characters, the code points of
+// a transcriber's result, or the line end asked for.
 class destination_resultats {
   public:
     virtual void ajoute(std::u16string_view morceau) = 0;
+    virtual void ajoute_points(std::u32string_view points) = 0;
+    virtual void ajoute_fin_ligne() = 0;
 
   protected:
     ~destination_resultats() = default;
 };
 
-// The results of the items, one per item, separated by the line end. One transcriber, one datum
-// buffer and one buffer of the result serve every item: an item costs little more than its
-// transcription.
+// The results of the items, one per item, separated by the line end. One transcriber and one datum
+// buffer serve every item, whose result goes on as the transcriber left it: an item costs little more
+// than its transcription.
 void transcrit_donnees(source_donnees& donnees, const serveur::parametre_transcription& parametre,
-                       std::u16string_view fin_ligne, destination_resultats& destination) {
+                       destination_resultats& destination) {
     veldarix::classe_objet_transcripteur transcripteur;
     serveur::applique_parametre(parametre, transcripteur);
     veldarix::texte lue;
-    std::u16string morceau; // the line end before the item, then its result: one piece per item
     for (bool premiere = true; donnees.suivante(lue.car); premiere = false) {
-        morceau.clear();
         if (!premiere) {
-            morceau += fin_ligne;
+            destination.ajoute_fin_ligne();
         }
         // No escape makes an item empty or a lone "§": these are the items as given.
         if (!lue.car.empty() && lue.car != U"§") {
             // The transcriber may rewrite chaine_speciale (GS1-128 reports through it): reset it per datum.
             transcripteur.chaine_speciale = parametre.chaine_speciale;
             transcripteur.transcrit(lue);
-            ajoute_points_de_code(morceau, transcripteur.retour_chaine_resultat);
+            destination.ajoute_points(transcripteur.retour_chaine_resultat);
         }
-        destination.ajoute(morceau);
     }
 }
 
@@ -232,14 +233,14 @@ void produit_resultats(const ligne_lue& l, source_donnees& donnees, destination_
         std::u32string donnee;
         for (bool premiere = true; donnees.suivante(donnee); premiere = false) {
             if (!premiere) {
-                destination.ajoute(l.fin_ligne);
+                destination.ajoute_fin_ligne();
                 destination.ajoute(ligne);
             }
         }
         break;
     }
     case erreur_ligne_commande::aucune:
-        transcrit_donnees(donnees, *l.parametre, l.fin_ligne, destination);
+        transcrit_donnees(donnees, *l.parametre, destination);
         break;
     }
 }
@@ -266,42 +267,74 @@ class donnees_en_liste final : public source_donnees {
 
 class destination_texte final : public destination_resultats {
   public:
-    explicit destination_texte(std::u16string& texte) : texte_(texte) {}
+    destination_texte(std::u16string& texte, std::u16string_view fin_ligne)
+        : texte_(texte), fin_ligne_(fin_ligne) {}
     void ajoute(std::u16string_view morceau) override { texte_ += morceau; }
+    void ajoute_points(std::u32string_view points) override { ajoute_points_de_code(texte_, points); }
+    void ajoute_fin_ligne() override { texte_ += fin_ligne_; }
 
   private:
     std::u16string& texte_;
+    std::u16string_view fin_ligne_;
 };
 
-// The bytes encoded as the pieces come and handed over to ecrit by blocks; once ecrit failed, the
-// rest is dropped.
+// The bytes encoded as the pieces come, handed over to ecrit by blocks; once ecrit failed, the rest is
+// dropped.
 class destination_octets final : public destination_resultats {
   public:
-    destination_octets(encodage e, const std::function<bool(std::string_view)>& ecrit)
-        : e_(e), ecrit_(ecrit) {
-        tampon_.reserve(taille_bloc + 64);
+    destination_octets(encodage e, std::u16string_view fin_ligne,
+                       const std::function<bool(std::string_view)>& ecrit)
+        : e_(e), ecrit_(ecrit), bloc_(std::make_unique_for_overwrite<char[]>(taille_bloc)) {
+        codage::ajoute_encode(fin_ligne_, fin_ligne, e);
     }
-    void ajoute_octets(std::string_view octets) { tampon_ += octets; }
-    void ajoute(std::u16string_view morceau) override {
-        codage::ajoute_encode(tampon_, morceau, e_);
-        if (tampon_.size() >= taille_bloc) {
+    void ajoute_octets(std::string_view octets) {
+        if (octets.size() > taille_bloc - rempli_) {
             vide();
+            if (octets.size() > taille_bloc) {
+                reussi_ = reussi_ && ecrit_(octets);
+                return;
+            }
         }
+        std::copy(octets.begin(), octets.end(), bloc_.get() + rempli_);
+        rempli_ += octets.size();
     }
-    bool vide() {
-        if (reussi_ && !tampon_.empty()) {
-            reussi_ = ecrit_(tampon_);
+    void ajoute(std::u16string_view morceau) override {
+        encodes_.clear();
+        codage::ajoute_encode(encodes_, morceau, e_);
+        ajoute_octets(encodes_);
+    }
+    void ajoute_points(std::u32string_view points) override {
+        // A font string in UTF-8 or an 8-bit encoding is nearly always ASCII: written straight into the
+        // block.
+        if (points.size() <= taille_bloc - rempli_ &&
+            codage::ecrit_ascii(points, e_, bloc_.get() + rempli_)) {
+            rempli_ += points.size();
+            return;
         }
-        tampon_.clear();
+        unites_.clear();
+        ajoute_points_de_code(unites_, points);
+        ajoute(unites_);
+    }
+    void ajoute_fin_ligne() override { ajoute_octets(fin_ligne_); }
+    bool vide() {
+        if (reussi_ && rempli_ != 0) {
+            reussi_ = ecrit_(std::string_view(bloc_.get(), rempli_));
+        }
+        rempli_ = 0;
         return reussi_;
     }
 
   private:
-    // Small enough that its pages, fresh memory each, cost little against the items it holds.
+    // Small enough that its pages, fresh memory each, cost little against the items it holds; left
+    // unfilled until written, so that one item touches one page.
     static constexpr std::size_t taille_bloc = 16 * 1024;
     encodage e_;
     const std::function<bool(std::string_view)>& ecrit_;
-    std::string tampon_;
+    std::unique_ptr<char[]> bloc_;
+    std::size_t rempli_ = 0;
+    std::string fin_ligne_; // in the encoding
+    std::string encodes_;   // a piece encoded on its way to the block
+    std::u16string unites_; // a result that is not all ASCII, on its way to the encoder
     bool reussi_ = true;
 };
 
@@ -328,7 +361,7 @@ resultats_instantanes transcrit_ligne_commande(std::span<const std::u16string_vi
     const ligne_lue l = lit_ligne(items, forme);
     resultats_instantanes r{l.e, l.code_bom, {}};
     donnees_en_liste donnees(items, forme);
-    destination_texte destination(r.texte);
+    destination_texte destination(r.texte, l.fin_ligne);
     produit_resultats(l, donnees, destination);
     return r;
 }
@@ -343,7 +376,7 @@ bool ecrit_resultats(std::span<const std::u16string_view> items, const forme_ins
 bool ecrit_resultats(std::span<const std::u16string_view> tete, source_donnees& donnees,
                      const forme_instantanee& forme, const std::function<bool(std::string_view)>& ecrit) {
     const ligne_lue l = lit_ligne(tete, forme);
-    destination_octets destination(l.e, ecrit);
+    destination_octets destination(l.e, l.fin_ligne, ecrit);
     destination.ajoute_octets(codage::marque_ordre_octets(l.code_bom));
     produit_resultats(l, donnees, destination);
     return destination.vide();

@@ -159,7 +159,7 @@ TEST(ecrit_resultats, une_sortie_en_echec_ne_recoit_plus_rien) {
 
 // The executable reads a data item without "§" straight from UTF-8 to code points: the same code points as
 // through UTF-16, and the same verdict on malformed bytes.
-TEST(ajoute_utf8_points_tel_quel, memes_points_de_code_qu_a_travers_utf16) {
+TEST(lit_utf8_points_tel_quel, memes_points_de_code_qu_a_travers_utf16) {
     const std::vector<std::string> table = {"",
                                             "4006000",
                                             "40060000",
@@ -180,13 +180,13 @@ TEST(ajoute_utf8_points_tel_quel, memes_points_de_code_qu_a_travers_utf16) {
     for (const std::string& octets : table) {
         std::u16string unites;
         const bool bien_forme = instantane::ajoute_utf8_tel_quel(octets, unites);
-        std::u32string points = U"avant";
-        EXPECT_EQ(instantane::ajoute_utf8_points_tel_quel(octets, points), bien_forme)
+        std::u32string points = U"avant"; // longer than some items, shorter than others
+        EXPECT_EQ(instantane::lit_utf8_points_tel_quel(octets, points), bien_forme)
             << testing::PrintToString(octets);
         if (bien_forme) {
             std::u32string attendus;
             instantane::points_donnee(unites, attendus);
-            EXPECT_EQ(points, U"avant" + attendus) << testing::PrintToString(octets);
+            EXPECT_EQ(points, attendus) << testing::PrintToString(octets);
         }
     }
 }
