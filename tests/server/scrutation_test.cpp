@@ -29,6 +29,7 @@ class Scrutation : public ::testing::Test {
         qputenv("XDG_CONFIG_HOME", partage.filePath("config").toUtf8());
         installe_evenements(&releve);
         serveur_en_erreur_bloquante = false;
+        serveur_arret_scan_demande = false; // a test that stopped the thread leaves the request behind
         serveur_rapport_type = enum_rapport_serveur::fenetre_simple; // shown, never logged: the real
                                                                      // preferences folder stays untouched
         instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
