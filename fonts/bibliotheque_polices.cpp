@@ -2,6 +2,7 @@
 
 #include "fonts/police_valide.hpp"
 #include "fonts/reglages_polices.hpp"
+#include "fonts/sqlcipher_charge.hpp"
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/site_web.hpp"
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,14 +40,14 @@ void signale_ouverture(int code, interface_messages& alertes) {
 
 // Opens and keys the file, then reads it once: SQLCipher only finds a wrong key or a damaged file at
 // the first read, and a connection that cannot read must not be handed out.
-sqlite3* connecte(const QString& chemin, bool creer) {
+sqlite3* connecte(const fonctions_sqlcipher& sql, const QString& chemin, bool creer) {
     sqlite3* base = nullptr;
     const int drapeaux = creer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, drapeaux, nullptr) == SQLITE_OK &&
+    if (sql.open_v2(QFile::encodeName(chemin).constData(), &base, drapeaux, nullptr) == SQLITE_OK &&
         applique_cle(base, cle_bibliotheque()) == SQLITE_OK &&
-        sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+        sql.exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
         return base;
-    sqlite3_close_v2(base);
+    sql.close_v2(base);
     return nullptr;
 }
 
@@ -82,30 +81,31 @@ int ecrit_fichier(const QString& cible, const void* octets, int taille, mode_t p
     return code;
 }
 
-int colonne_d(sqlite3_stmt* requete) {
-    for (int i = 0; i < sqlite3_column_count(requete); ++i)
-        if (qstrcmp(sqlite3_column_name(requete, i), "d") == 0)
+int colonne_d(const fonctions_sqlcipher& sql, sqlite3_stmt* requete) {
+    for (int i = 0; i < sql.column_count(requete); ++i)
+        if (qstrcmp(sql.column_name(requete, i), "d") == 0)
             return i;
     return 1;
 }
 
 int extrait(const QString& nom, sqlite3* base, const QString& cible, mode_t permissions) {
+    const fonctions_sqlcipher& sql = *sqlcipher(); // loaded: the connection was made with it
     sqlite3_stmt* requete = nullptr;
-    if (sqlite3_prepare_v2(base, "SELECT * FROM t WHERE n = ?1", -1, &requete, nullptr) != SQLITE_OK)
+    if (sql.prepare_v2(base, "SELECT * FROM t WHERE n = ?1", -1, &requete, nullptr) != SQLITE_OK)
         return 1;
     int code = 0;
     const QByteArray nom_utf8 = nom.toUtf8();
-    if (sqlite3_column_count(requete) != 2)
+    if (sql.column_count(requete) != 2)
         code = 4;
-    else if (sqlite3_bind_text(requete, 1, nom_utf8.constData(), static_cast<int>(nom_utf8.size()),
-                               SQLITE_STATIC) != SQLITE_OK)
+    else if (sql.bind_text(requete, 1, nom_utf8.constData(), static_cast<int>(nom_utf8.size()),
+                           SQLITE_STATIC) != SQLITE_OK)
         code = 1;
     else {
-        switch (sqlite3_step(requete)) {
+        switch (sql.step(requete)) {
         case SQLITE_ROW: {
-            const int d = colonne_d(requete);
-            const void* octets = sqlite3_column_blob(requete, d);
-            const int taille = sqlite3_column_bytes(requete, d);
+            const int d = colonne_d(sql, requete);
+            const void* octets = sql.column_blob(requete, d);
+            const int taille = sql.column_bytes(requete, d);
             // A damaged row (cut short, garbage, empty) gives no file at all.
             code = police_valide(octets, static_cast<std::size_t>(taille), nom)
                        ? ecrit_fichier(cible, octets, taille, permissions)
@@ -119,20 +119,23 @@ int extrait(const QString& nom, sqlite3* base, const QString& cible, mode_t perm
             code = 1;
         }
     }
-    sqlite3_finalize(requete);
+    sql.finalize(requete);
     return code;
 }
 
 } // namespace
 
 void connexion_polices::fermer() {
-    sqlite3_close_v2(base_);
+    if (base_ != nullptr)
+        sqlcipher()->close_v2(base_);
     base_ = nullptr;
 }
 
 int applique_cle(sqlite3* base, const QString& cle) {
     const QByteArray octets = cle.toUtf8();
-    return sqlite3_key(base, octets.constData(), static_cast<int>(octets.size()));
+    const fonctions_sqlcipher* sql = sqlcipher();
+    return sql != nullptr ? sql->key(base, octets.constData(), static_cast<int>(octets.size()))
+                          : SQLITE_ERROR;
 }
 
 std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, interface_messages* alertes) {
@@ -140,13 +143,16 @@ std::unique_ptr<connexion_polices> database_polices_ouvrir(bool creer, interface
     const QString dossier = dossier_ressources();
     const QString chemin = dossier.isEmpty() ? QString() : QDir(dossier).filePath(nom_fichier_bibliotheque);
     sqlite3* base = nullptr;
+    const fonctions_sqlcipher* sql = sqlcipher();
     if (chemin.isEmpty())
         code = -1;
+    else if (sql == nullptr) // an installation without the library's engine
+        code = -2;
     else if (creer && QFileInfo::exists(chemin) && !QFile::remove(chemin))
         code = 2;
     else if (!creer && !QFileInfo(chemin).isFile())
         code = -2;
-    else if (!(base = connecte(chemin, creer)))
+    else if (!(base = connecte(*sql, chemin, creer)))
         code = creer ? 3 : -2;
     if (code == 0)
         return std::make_unique<connexion_polices>(base);

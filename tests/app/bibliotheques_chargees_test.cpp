@@ -125,9 +125,10 @@ TEST_F(bibliotheques_chargees, le_serveur_sans_affichage_ne_charge_aucune_biblio
 }
 
 // The windowed program loads the network stack (Qt Network and the TLS, Kerberos and proxy libraries it
-// brings) through a module of its own when the start-up's version check asks, not with the windows: the
-// splash comes on screen without waiting for them.
-TEST_F(bibliotheques_chargees, le_programme_fenetre_charge_le_reseau_a_part_pour_la_verification_de_version) {
+// brings) through a module of its own when the start-up's version check asks, not with the windows, and
+// SQLCipher (with its cryptography library) only when the font library is first opened: the splash comes
+// on screen without waiting for them.
+TEST_F(bibliotheques_chargees, le_programme_fenetre_charge_le_reseau_et_sqlcipher_a_part) {
     affichage = QStringLiteral(":0");
     // The start-up measure ends the program once its main window is idle.
     variables_en_plus.insert(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"),
@@ -143,6 +144,7 @@ TEST_F(bibliotheques_chargees, le_programme_fenetre_charge_le_reseau_a_part_pour
             demandeurs_reseau.push_back(trouve.captured(2).section(u'/', -1).toStdString());
     }
     EXPECT_THAT(demandeurs_reseau, ::testing::ElementsAre("libveldarix-reseau.so"));
+    EXPECT_FALSE(issue.erreurs.contains("libsqlcipher")) << issue.erreurs.right(4000).toStdString();
 }
 
 } // namespace

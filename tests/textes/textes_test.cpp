@@ -572,6 +572,7 @@ const char* const autres_litteraux[] = {
     "debug : ",
     "debug dans le module « ",
     "preferences : exporte_xml",
+    "SQLCipher : %1",
 };
 
 // The table's form back to the bytes: "⍽" is a no-break space.
