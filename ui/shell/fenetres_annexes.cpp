@@ -25,11 +25,16 @@ place& place_de(annexe quelle) {
     return places()[static_cast<std::size_t>(quelle)];
 }
 
-// A hidden window of the width that the real one will have (the output windows are 350 wide).
+// The width a window has when it is made (the output windows are 350 wide).
+int largeur_initiale(annexe quelle) {
+    return quelle == annexe::details || quelle == annexe::serveur_documentation ? 400 : 350;
+}
+
+// A hidden window of the width that the real one will have.
 QWidget* remplacante(annexe quelle) {
     auto* fenetre = new QWidget(nullptr, Qt::Tool);
     fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
-    fenetre->resize(quelle == annexe::details || quelle == annexe::serveur_documentation ? 400 : 350, 430);
+    fenetre->resize(largeur_initiale(quelle), 430);
     return fenetre;
 }
 
@@ -48,6 +53,11 @@ QWidget& fenetre_annexe(annexe quelle) {
 
 bool annexe_existe(annexe quelle) {
     return quelle == annexe::formation ? w_formation_existe() : place_de(quelle).fenetre != nullptr;
+}
+
+int largeur_annexe(annexe quelle) {
+    return quelle == annexe::formation || annexe_existe(quelle) ? fenetre_annexe(quelle).width()
+                                                                : largeur_initiale(quelle);
 }
 
 void installe_fabrique_annexe(annexe quelle, std::function<QWidget*()> fabrique) {

@@ -15,6 +15,9 @@ enum class annexe { formation, sortie_globale, sortie_locale, details, serveur_d
 
 QWidget& fenetre_annexe(annexe quelle);
 bool annexe_existe(annexe quelle);
+// The window's width; for an output, details or documentation window not made yet, the width it will
+// have, without making it (the main window is placed by them before its first paint).
+int largeur_annexe(annexe quelle);
 void installe_fabrique_annexe(annexe quelle, std::function<QWidget*()> fabrique);
 
 bool minimisee(annexe quelle);

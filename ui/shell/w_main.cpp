@@ -139,9 +139,8 @@ void w_main::place() {
     if (ecran == nullptr) {
         return;
     }
-    const placement p =
-        position_w_main(fenetre_annexe(annexe::formation).width(), largeur,
-                        fenetre_annexe(annexe::sortie_locale).width(), ecran->availableGeometry());
+    const placement p = position_w_main(largeur_annexe(annexe::formation), largeur,
+                                        largeur_annexe(annexe::sortie_locale), ecran->availableGeometry());
     move(p.left, p.top.value_or(y()));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/boutons_aide.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
+#include "ui/shell/w_main.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -56,6 +57,21 @@ TEST_F(SortieShell, TheMainWindowHidesAndShowsTheOutputWindowWithItself) {
     w_sortie_locale().resize(500, 500);
     shell::w_sortie_recentre();
     EXPECT_EQ(w_sortie_locale().size(), QSize(350, 430));
+}
+
+// The main window is placed by the output window's width before its first paint, without making the
+// output window for it: the width it takes is the one the window is made with.
+TEST_F(SortieShell, TheMainWindowIsPlacedWithoutMakingTheOutputWindow) {
+    int faites = 0;
+    shell::installe_fabrique_annexe(shell::annexe::sortie_locale, [&faites] {
+        ++faites;
+        return &w_sortie_locale();
+    });
+    const int annoncee = shell::largeur_annexe(shell::annexe::sortie_locale);
+    { shell::w_main w(shell::w_main::volets::apropos_seul); }
+    EXPECT_EQ(faites, 0);
+    EXPECT_EQ(annoncee, cl_w_sortie(false).width());
+    installe_fenetres_sortie();
 }
 
 TEST_F(SortieShell, WithoutItsPanesTheMainWindowAnswersAsEmptyPanes) {
