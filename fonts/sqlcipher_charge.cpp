@@ -15,8 +15,8 @@ template <typename Fonction> bool resout(QLibrary& module, const char* nom, Fonc
 } // namespace
 
 const fonctions_sqlcipher* sqlcipher() {
-    static const fonctions_sqlcipher* const chargees = []() -> const fonctions_sqlcipher* {
-        static fonctions_sqlcipher f{};
+    static fonctions_sqlcipher f{};
+    static const bool chargees = [] {
         QLibrary module(QStringLiteral("sqlcipher"), 0); // libsqlcipher.so.0, the ABI built against
         const bool toutes =
             resout(module, "sqlite3_open_v2", f.open_v2) && resout(module, "sqlite3_key", f.key) &&
@@ -27,13 +27,11 @@ const fonctions_sqlcipher* sqlcipher() {
             resout(module, "sqlite3_column_blob", f.column_blob) &&
             resout(module, "sqlite3_column_bytes", f.column_bytes) &&
             resout(module, "sqlite3_finalize", f.finalize) && resout(module, "sqlite3_close_v2", f.close_v2);
-        if (!toutes) {
+        if (!toutes)
             bibliotheque::msgdebug(QStringLiteral("SQLCipher : %1").arg(module.errorString()), false);
-            return nullptr;
-        }
-        return &f;
+        return toutes;
     }();
-    return chargees;
+    return chargees ? &f : nullptr;
 }
 
 } // namespace veldarix::polices_fonctions
