@@ -5,8 +5,8 @@
 
 namespace veldarix::app {
 
-// The module's entry point, named symbole_programme_fenetre: it runs the windowed program and returns
-// the process's exit status. argc lives as long as the program.
+// The module's entry point, named symbole_programme_fenetre: it runs the windowed program with argc and
+// argv as the process received them, and returns the process's exit status.
 using programme_fenetre_module = int (*)(int* argc, char** argv);
 inline constexpr const char* symbole_programme_fenetre = "veldarix_programme_fenetre";
 

@@ -21,6 +21,15 @@ QString texte_argument(const char* argument) {
     return QString::fromUtf8(argument);
 }
 
+QStringList arguments_du_processus(int argc, char** argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(texte_argument(argv[i]));
+    }
+    return arguments;
+}
+
 std::vector<std::u16string_view> vues(const QStringList& textes) {
     std::vector<std::u16string_view> resultat;
     resultat.reserve(static_cast<std::size_t>(textes.size()));

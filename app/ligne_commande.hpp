@@ -25,6 +25,28 @@ struct ligne_commande {
 // One argument of the process as QCoreApplication::arguments() reads it (UTF-8 on Linux).
 QString texte_argument(const char* argument);
 
+// The process's arguments without the executable, each read by texte_argument, from argv as the
+// process received it: the items are read from here, never from what Qt leaves of them.
+QStringList arguments_du_processus(int argc, char** argv);
+
+// The command line that Qt is given: the executable alone. The items are data, which Qt must never
+// read: it would take some of them for its own options ("-platform", "-reverse", "-qmljsdebugger"...),
+// act on them and remove them. Qt keeps argc and argv: this object lives as long as the application
+// object built over it.
+class ligne_commande_qt {
+  public:
+    explicit ligne_commande_qt(char* executable) : argv_{executable, nullptr} {}
+    ligne_commande_qt(const ligne_commande_qt&) = delete;
+    ligne_commande_qt& operator=(const ligne_commande_qt&) = delete;
+
+    int& argc() { return argc_; }
+    char** argv() { return argv_; }
+
+  private:
+    int argc_ = 1;
+    char* argv_[2];
+};
+
 // A text as the Qt-free layer reads it (a view, valid while the text is).
 inline std::u16string_view vue(QStringView texte) {
     return {texte.utf16(), static_cast<std::size_t>(texte.size())};

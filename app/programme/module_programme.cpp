@@ -19,33 +19,23 @@
 // program, loaded then from its module (so does any launch while the received command line is to be
 // shown); the instant command lines, and every launch without a display, run on a QCoreApplication and
 // never load a window library.
-extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc_programme, char** argv) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     using namespace veldarix::app;
-    int& argc = *argc_programme;
-    // The arguments without the executable, as QCoreApplication::arguments() reads them (after the
-    // application object took its own options out of argc and argv); read before the application object
-    // only when there is a display.
-    const auto arguments = [&argc, argv] {
-        QStringList liste;
-        liste.reserve(argc);
-        for (int i = 1; i < argc; ++i) {
-            liste.append(texte_argument(argv[i]));
-        }
-        return liste;
-    };
+    const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     if (affichage_disponible() &&
-        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments())) || ligne_commande_a_montrer())) {
-        return lance_programme_fenetre(argc, argv);
+        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer())) {
+        return lance_programme_fenetre(*argc, argv);
     }
-    QCoreApplication qt(argc, argv);
+    ligne_commande_qt pour_qt(argv[0]);
+    QCoreApplication qt(pour_qt.argc(), pour_qt.argv());
 
     evenements_sans_fenetre evenements;
     installe(composition_sans_fenetre(evenements));
     interface_sans_fenetre fenetres;
     application programme(fenetres, evenements, QCoreApplication::applicationFilePath());
 
-    const issue_demarrage issue = programme.Event_Open(arguments());
+    const issue_demarrage issue = programme.Event_Open(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
         code = QCoreApplication::exec();

@@ -5,7 +5,7 @@
 namespace veldarix::app {
 
 // The module's entry point, named symbole_programme_qt: it runs the program with the process's
-// arguments and returns the process's exit status. argc lives as long as the program.
+// arguments, argc and argv as the process received them, and returns the process's exit status.
 using programme_qt_module = int (*)(int* argc, char** argv);
 inline constexpr const char* symbole_programme_qt = "veldarix_programme_qt";
 

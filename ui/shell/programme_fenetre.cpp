@@ -2,6 +2,7 @@
 
 #include "app/arret_par_signal.hpp"
 #include "app/composition.hpp"
+#include "app/ligne_commande.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/composition/composition_fenetres.hpp"
@@ -63,7 +64,9 @@ void programme_en_fenetres::termine() {
 }
 
 int programme_fenetre(int& argc, char** argv) {
-    application_qt qt(argc, argv);
+    const QStringList arguments = app::arguments_du_processus(argc, argv);
+    app::ligne_commande_qt pour_qt(argv[0]);
+    application_qt qt(pour_qt.argc(), pour_qt.argv());
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veldarix.Veldarix"));
     // After the splash is painted: decoding every size of the icon would delay it.
@@ -79,7 +82,7 @@ int programme_fenetre(int& argc, char** argv) {
     };
     app::quitte_sur_signal_arret(quitte_sans_operateur);
     quitte_sur_perte_affichage(quitte_sans_operateur);
-    const app::issue_demarrage issue = programme.demarre(QCoreApplication::arguments().mid(1));
+    const app::issue_demarrage issue = programme.demarre(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
         if (!programme.quitte_acceptee()) {

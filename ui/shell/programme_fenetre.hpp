@@ -33,7 +33,8 @@ class programme_en_fenetres {
     std::unique_ptr<pieces> pieces_;
 };
 
-// Runs the program; returns the process's exit status.
+// Runs the program with the process's arguments, argc and argv as it received them (Qt is given none of
+// them); returns the process's exit status.
 int programme_fenetre(int& argc, char** argv);
 
 } // namespace veldarix::shell
