@@ -2,6 +2,7 @@
 
 #include "app/choix_application.hpp"
 
+#include "app/affichage.hpp"
 #include "app/arret_par_signal.hpp"
 #include "app/lancement.hpp"
 #include "app/presse_papier.hpp"

@@ -1,14 +1,12 @@
 #include "app/presse_papier.hpp"
 
+#include "app/affichage.hpp"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace veldarix::app {
-
-bool affichage_disponible() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 QString place_dans_presse_papier(const QString& texte, const QString& executable) {
     const QString rapport = QStringLiteral(

@@ -11,9 +11,6 @@ namespace veldarix::app {
 // not load Qt Gui (text on its standard input).
 inline constexpr const char* nom_garde_presse_papier = "veldarix-presse-papier";
 
-// True when a display server is named in the environment (X11 or Wayland).
-bool affichage_disponible();
-
 // Hands the text to the keeper found beside the executable; the empty text on success, else the
 // French report.
 QString place_dans_presse_papier(const QString& texte, const QString& executable);

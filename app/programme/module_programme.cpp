@@ -1,3 +1,4 @@
+#include "app/affichage.hpp"
 #include "app/chargement_fenetres.hpp"
 #include "app/choix_application.hpp"
 #include "app/composition_sans_fenetre.hpp"
@@ -6,7 +7,6 @@
 #include "app/fenetres_lancement.hpp"
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
-#include "app/presse_papier.hpp"
 
 #include "app/programme/programme_qt.hpp"
 
@@ -23,8 +23,9 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     using namespace veldarix::app;
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
-    if (affichage_disponible() &&
-        (peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer())) {
+    // The display is asked only when a window would open: the question loads the X library for a while.
+    if ((peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer()) &&
+        affichage_disponible()) {
         return lance_programme_fenetre(*argc, argv);
     }
     ligne_commande_qt pour_qt(argv[0]);

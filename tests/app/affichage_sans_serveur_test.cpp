@@ -1,0 +1,90 @@
+// A display named in the environment where no X server answers (a variable left by a session that has
+// ended, in a terminal multiplexer, an ssh session or a service) is no display: every launch runs as it
+// does without one, none aborts. The program is told to use Qt's X platform, as on a desktop.
+
+#include "serveur_sans_fenetre.hpp"
+
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// A display that no X server of this machine serves: neither its socket file, nor its abstract socket,
+// nor its lock file exists.
+QString numero_sans_serveur() {
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QByteArray ouverts = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int numero = 5791;; ++numero) {
+        const QString n = QString::number(numero);
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + n) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X") + n + QStringLiteral("-lock")) &&
+            !ouverts.contains("/tmp/.X11-unix/X" + n.toLatin1() + '\n')) {
+            return u':' + n;
+        }
+    }
+}
+
+class affichage_sans_serveur : public serveur_sans_fenetre {
+  protected:
+    void SetUp() override {
+        variables_en_plus.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+};
+
+TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
+    const QString instruction = racine.filePath(QStringLiteral("demande.txt"));
+    ecrit(instruction, "\xC2\xA7Veldarix\n13\nP0100\n400638133393");
+    const QString interface =
+        QStringLiteral("l'interface complète demande un affichage, et aucun n'est disponible.");
+    struct cas {
+        QStringList ligne;
+        QString dit; // what standard error says, among other things
+    };
+    const cas table[] = {
+        {{}, interface},
+        {{QStringLiteral("-a")}, interface},
+        {{QStringLiteral("-r")}, interface},
+        {{QStringLiteral("-w")},
+         QStringLiteral("la fenêtre de choix du mode de lancement demande un affichage")},
+        {{QStringLiteral("-@")}, {}},
+        {{QStringLiteral("-q")}, {}},
+        {{QStringLiteral("-x")}, QStringLiteral("mais n'a pas pu être interprété")},
+        {{QStringLiteral("-p"), instruction}, {}},
+        {{QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"), QStringLiteral("P0100"),
+          QStringLiteral("400638133393")},
+         {}},
+        {{QStringLiteral("-f"), QStringLiteral("12"), QStringLiteral("U8"), QStringLiteral("10"),
+          QStringLiteral("P0100"), QStringLiteral("400638133393")},
+         {}},
+        {{QStringLiteral("-c"), QStringLiteral("P0100"), QStringLiteral("400638133393")},
+         QStringLiteral("presse-papier\u00A0: aucun affichage n'est disponible.")},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.ligne.join(u' ').toStdString());
+        affichage.clear();
+        const issue_processus sans = lance(c.ligne);
+        affichage = numero_sans_serveur();
+        const issue_processus avec = lance(c.ligne);
+        EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
+        EXPECT_EQ(avec.sortie, sans.sortie);
+        EXPECT_EQ(avec.erreurs.toStdString(), sans.erreurs.toStdString());
+        EXPECT_THAT(avec.erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+    }
+    EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_12.txt")), QByteArray("(:AKGDSL=XXX^XV:"));
+    EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_13.txt")), QByteArray("(:AKGDSL=XXX^XV:"));
+}
+
+// The server starts without a window, answers, and stops on order.
+TEST_F(affichage_sans_serveur, le_serveur_demarre_sans_fenetre) {
+    affichage = numero_sans_serveur();
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("client.txt"), requete(7, "AB"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*AB*"));
+    arrete_par_ordre(serveur);
+}
+
+} // namespace
