@@ -1,9 +1,12 @@
 #include "app/choix_application.hpp"
 
+#include "app/evenements_sans_fenetre.hpp"
 #include "app/lancement.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/serveur_etat.hpp"
+
+#include <QDir>
 
 namespace veldarix::app {
 
@@ -23,8 +26,40 @@ bool exporte_reglages_application() {
     return ecrit;
 }
 
-bool ligne_commande_a_montrer() {
-    return importe_reglages_application() && serveur::serveur_afficher_ligne_commande != 0;
+bool acquiert_reglages_application() {
+    // The server settings file carries the preferred mode: 2, 3 or 5 once accepted, 0 when refused.
+    if (importe_reglages_application()) {
+        return true;
+    }
+    // A damaged file is kept aside rather than refusing every later command line.
+    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::importe);
+    const QString refuse = dossier ? serveur::fichier_reglages_a_lire(*dossier) : QString();
+    const QString mis_de_cote = refuse.isEmpty() ? QString() : serveur::met_de_cote_reglages(refuse);
+    if (!refuse.isEmpty() && mis_de_cote.isEmpty()) {
+        return false; // it stays: the defaults are in force for this run only
+    }
+    // A fresh installation, or a damaged file set aside: the settings file is created with the
+    // defaults, so that the command line is carried out.
+    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
+    if (!exporte_reglages_application()) {
+        lancement_selon_preferences_operateur = enum_lancement::aucun;
+        return false;
+    }
+    if (!mis_de_cote.isEmpty()) {
+        ecrit_erreur_standard(
+            QStringLiteral("le fichier des réglages du serveur «\u00A0%1\u00A0» était "
+                           "endommagé\u00A0; il a été gardé sous le nom «\u00A0%2\u00A0» et "
+                           "les réglages par défaut ont été rétablis.")
+                .arg(QDir::toNativeSeparators(refuse), QDir::toNativeSeparators(mis_de_cote)));
+    }
+    return true;
+}
+
+bool fenetres_selon_reglages(const ligne_commande& ligne) {
+    if (!acquiert_reglages_application()) {
+        return !ligne.items.isEmpty();
+    }
+    return serveur::serveur_afficher_ligne_commande != 0;
 }
 
 } // namespace veldarix::app

@@ -21,7 +21,6 @@
 #include "server/traitement_instructions.hpp"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -100,41 +99,9 @@ application::application(interface_fenetres_lancement& fenetres, evenements_sans
                          QString executable)
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
-bool application::importe_reglages() {
-    const auto dossier = preferences::dossier_preferences(preferences::mode_preferences::importe);
-    // The server settings file carries the preferred mode: 2, 3 or 5 once accepted, 0 when refused.
-    auto lancement = static_cast<std::int64_t>(lancement_selon_preferences_operateur.load());
-    const bool lu = dossier && serveur::importe_reglages_serveur(*dossier, lancement);
-    lancement_selon_preferences_operateur = static_cast<enum_lancement>(lancement);
-    if (lu) {
-        return true;
-    }
-    // A damaged file is kept aside rather than refusing every later command line.
-    const QString refuse = dossier ? serveur::fichier_reglages_a_lire(*dossier) : QString();
-    const QString mis_de_cote = refuse.isEmpty() ? QString() : serveur::met_de_cote_reglages(refuse);
-    if (!refuse.isEmpty() && mis_de_cote.isEmpty()) {
-        return false; // it stays: the defaults are in force for this run only
-    }
-    // A fresh installation, or a damaged file set aside: the settings file is created with the
-    // defaults, so that the command line is carried out.
-    lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
-    if (!exporte_reglages()) {
-        lancement_selon_preferences_operateur = enum_lancement::aucun;
-        return false;
-    }
-    if (!mis_de_cote.isEmpty()) {
-        ecrit_erreur_standard(
-            QStringLiteral("le fichier des réglages du serveur «\u00A0%1\u00A0» était "
-                           "endommagé\u00A0; il a été gardé sous le nom «\u00A0%2\u00A0» et "
-                           "les réglages par défaut ont été rétablis.")
-                .arg(QDir::toNativeSeparators(refuse), QDir::toNativeSeparators(mis_de_cote)));
-    }
-    return true;
-}
-
 issue_demarrage application::Event_Open(const QStringList& arguments) {
     stade_lancement = enum_stade_lancement::en_cours;
-    preferences_serveur_acquises = importe_reglages();
+    preferences_serveur_acquises = acquiert_reglages_application();
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
     serveur_t_parametres_lc = ligne.items;
     if (ligne.forme == forme_ligne_commande::options) {
@@ -398,16 +365,12 @@ issue_demarrage application::serveur_sans_fenetre() {
 }
 
 issue_demarrage application::sans_fenetre(const QString& quoi, const QString& rapport) {
-    const QString message =
-        affichage_disponible() ? quoi + QStringLiteral(" n'existe pas encore dans cette version de Veldarix.")
-                               : quoi + QStringLiteral(" demande un affichage, et aucun n'est disponible.");
+    const QString message = quoi + QStringLiteral(" demande un affichage, et aucun n'est disponible.");
     if (!rapport.isEmpty()) {
         ecrit_erreur_standard(rapport);
     }
     ecrit_erreur_standard(message);
-    if (!affichage_disponible()) {
-        serveur::serveur_erreur_contextualise_enregistre_si_necessaire(message);
-    }
+    serveur::serveur_erreur_contextualise_enregistre_si_necessaire(message);
     termine();
     return {false, 1};
 }

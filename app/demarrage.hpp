@@ -39,7 +39,6 @@ class application {
     QStringList serveur_t_parametres_lc;
 
   private:
-    bool importe_reglages();
     void montre_ligne_commande_recue(const QStringList& arguments, const ligne_commande& ligne);
     void rapporte_reglages_non_lus(const ligne_commande& ligne);
     void execute_chemin(const ligne_commande& ligne);

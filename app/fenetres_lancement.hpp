@@ -1,7 +1,7 @@
 #pragma once
 // The windows that the start-up opens, as the start-up sees them. The operator interface implements
-// them; until it exists, and wherever there is no display, the windowless implementation answers
-// that no window can be shown, and the start-up says so and quits with a failure status.
+// them; wherever there is no display, the windowless implementation answers that no window can be
+// shown, and the start-up says so and quits with a failure status.
 
 #include "app/lancement.hpp"
 

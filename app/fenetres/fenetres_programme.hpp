@@ -1,5 +1,5 @@
 #pragma once
-// Every pane and window built so far, put in the place of its stand-in: what the windowed program
+// Every pane and window, put in the place of its stand-in: what the windowed program
 // shows. The program calls it before its main window exists; so does the walk test, which runs the
 // same program inside a test.
 

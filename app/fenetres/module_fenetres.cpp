@@ -14,7 +14,7 @@
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv) {
-    // The panes and small windows built so far take the place of their stand-ins.
+    // The panes and small windows take the place of their stand-ins.
     veldarix::app::installe_fenetres_programme();
     // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
     // first, so that the server ends instead of aborting on a thread still running.

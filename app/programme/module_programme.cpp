@@ -16,16 +16,16 @@
 
 // The program on Qt, a module of its own (lib/veldarix/ beside bin/) that the executable loads for every
 // launch it does not answer itself. With a display, a launch that may open a window runs the windowed
-// program, loaded then from its module (so does any launch while the received command line is to be
-// shown); the instant command lines, and every launch without a display, run on a QCoreApplication and
-// never load a window library.
+// program, loaded then from its module (so does any launch that the settings make open one: the received
+// command line to be shown, or settings that can be neither read nor written); the instant command
+// lines, and every launch without a display, run on a QCoreApplication and never load a window library.
 extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     using namespace veldarix::app;
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     // The display is asked only when a window would open: the question loads the X library for a while.
-    if ((peut_ouvrir_fenetre(decoupe_ligne_commande(arguments)) || ligne_commande_a_montrer()) &&
-        affichage_disponible()) {
+    const ligne_commande ligne = decoupe_ligne_commande(arguments);
+    if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible()) {
         return lance_programme_fenetre(*argc, argv);
     }
     ligne_commande_qt pour_qt(argv[0]);

@@ -96,17 +96,6 @@ class fin_de_session : public fenetre {
   protected:
     QString fichier_preferences() const { return preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"); }
 
-    // xdotool on the test's display; its standard output, or nothing when it fails.
-    QByteArray xdotool(const QStringList& arguments) const {
-        QProcess outil;
-        outil.setProcessEnvironment(environnement_affichage());
-        outil.start(QStringLiteral("xdotool"), arguments);
-        if (!outil.waitForFinished(10000) || outil.exitStatus() != QProcess::NormalExit ||
-            outil.exitCode() != 0) {
-            return {};
-        }
-        return outil.readAllStandardOutput().trimmed();
-    }
     bool fenetre_visible(const QString& titre) const {
         return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                          titre})

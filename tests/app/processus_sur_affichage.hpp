@@ -53,6 +53,18 @@ class processus_sur_affichage : public processus_veldarix {
         processus.start(programme, arguments);
     }
 
+    // xdotool on the test's display; its standard output, or nothing when it fails.
+    QByteArray xdotool(const QStringList& arguments) const {
+        QProcess outil;
+        outil.setProcessEnvironment(environnement_affichage());
+        outil.start(QStringLiteral("xdotool"), arguments);
+        if (!outil.waitForFinished(10000) || outil.exitStatus() != QProcess::NormalExit ||
+            outil.exitCode() != 0) {
+            return {};
+        }
+        return outil.readAllStandardOutput().trimmed();
+    }
+
     issue_processus lance_sur_affichage(const QString& programme, const QStringList& arguments) const {
         QProcess processus;
         demarre_sur_affichage(processus, programme, arguments);

@@ -1,8 +1,7 @@
 #pragma once
 // The two server actions of the "Serveur" menu that the server windows carry out: showing the
-// server folders and showing the error history. The server-windows family installs its own; until
-// then the folders open in the file manager (after being checked or created) and the history says
-// that it is not available yet.
+// server folders and showing the error history. The server-windows family installs its own (the
+// windowed program always does); until then they do nothing.
 
 #include <functional>
 
@@ -15,7 +14,7 @@ struct actions_serveur {
     std::function<void()> montre_historique_erreurs;
 };
 
-// The actions in place (never empty: the stand-ins until others are installed).
+// The actions in place (never empty: actions that do nothing until others are installed).
 const actions_serveur& actions_du_serveur();
 void installe_actions_serveur(actions_serveur actions);
 

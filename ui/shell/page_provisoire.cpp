@@ -48,8 +48,6 @@ page_provisoire::page_provisoire(std::int64_t contenu, QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->addStretch();
     disposition->addWidget(etiquette(titre(contenu), 20, true, this));
-    disposition->addWidget(etiquette(
-        QStringLiteral("Ce volet sera bientôt disponible dans cette version de Veldarix."), 13, false, this));
     disposition->addStretch();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The stand-in of a pane that is not built yet: it shows the pane's title and records every call of
-// the page protocol it receives ("maj_depuis init", "import_export etat export", "montrer",
-// "cacher tout", "quitter" ...), so that the tab host and the
-// main window can be seen and tested at work before the panes exist. The about pane's stand-in is also
-// the start-up splash: it says that the program is starting, and a click on it ends the wait.
+// The stand-in of a pane whose family is not registered (the shell's tests run without the panes): it
+// shows the pane's title and records every call of the page protocol it receives ("maj_depuis init",
+// "import_export etat export", "montrer", "cacher tout", "quitter" ...), so that the tab host and the
+// main window can be seen and tested at work on their own. The about pane's stand-in is also the
+// start-up splash: it says that the program is starting, and a click on it ends the wait.
 
 #include "ui/shell/page.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Which pane shows each content. A family of panes registers the factory of its pane for its content
 // number (in the windowed program's wiring); a content without one shows a stand-in page that names
-// the pane to come and records the page-protocol calls it receives. Nothing else changes when a pane
-// replaces its stand-in.
+// the pane and records the page-protocol calls it receives. Nothing else changes when a pane replaces
+// its stand-in.
 
 #include <QWidget>
 
