@@ -324,6 +324,43 @@ TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
     ::close(session);
 }
 
+// A server of another account holds the session of the shared server folder: "-o" names that account
+// and the process, and says what it always said when the holder is of its own account.
+TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
+    EXIGE_UN_AUTRE_COMPTE();
+    QProcess processus;
+    demarre_serveur(processus);
+
+    // The other account's own home, configuration and runtime folders; the server folder is shared.
+    for (const char* dossier : {"maison_autre", "config_autre", "runtime_autre"}) {
+        const QByteArray chemin = QFile::encodeName(racine.filePath(QString::fromLatin1(dossier)));
+        ASSERT_EQ(::mkdir(chemin.constData(), 0700), 0);
+        ASSERT_EQ(::chown(chemin.constData(), autre_compte, autre_compte), 0);
+    }
+    variables_en_plus.insert(QStringLiteral("HOME"), racine.filePath(QStringLiteral("maison_autre")));
+    variables_en_plus.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                             racine.filePath(QStringLiteral("config_autre")));
+    variables_en_plus.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                             racine.filePath(QStringLiteral("runtime_autre")));
+    lanceur = sous_le_compte(autre_compte);
+    const issue_processus autre = lance({QStringLiteral("-o")});
+    EXPECT_EQ(autre.code, 1);
+    EXPECT_THAT(
+        autre.erreurs.toStdString(),
+        HasSubstr(QStringLiteral("le processus %1 d'un autre compte (uid 0) tient déjà la session de ce "
+                                 "dossier serveur\u00A0; ce serveur ne démarre pas.")
+                      .arg(processus.processId())
+                      .toStdString()));
+
+    variables_en_plus.clear();
+    lanceur.clear();
+    const issue_processus meme_compte = lance({QStringLiteral("-o")});
+    EXPECT_EQ(meme_compte.code, 1);
+    EXPECT_THAT(meme_compte.erreurs.toStdString(),
+                HasSubstr("un autre serveur Veldarix tient déjà la session de ce dossier serveur"));
+    arrete_par_ordre(processus);
+}
+
 // The session's lock file beside the server folder is taken by something no server can lock.
 TEST_F(autre_compte_test, verrou_de_session_pris_par_un_dossier) {
     ASSERT_TRUE(QDir().mkpath(verrou_session()));

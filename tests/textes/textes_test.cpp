@@ -205,6 +205,8 @@ const char* const textes_utilisateur[] = {
     "est un lien symbolique, que Veldarix ne suit pas",
     "le dossier des instructions est inutilisable.",
     "le nom «⍽%1⍽» %2.",
+    "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier serveur⍽; ce serveur ne "
+    "démarre pas.",
     "n'a pas pu être ouvert ni créé",
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",
