@@ -1,8 +1,10 @@
 #include "app/arret_par_signal.hpp"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,23 +13,31 @@ namespace veldarix::app {
 namespace {
 
 int tube_signal[2] = {-1, -1};
+QPointer<QSocketNotifier> notificateur_arme;
 
 void au_signal(int) {
+    // The interrupted code may be about to read errno: a full pipe must not change it.
+    const int errno_interrompu = errno;
     const char octet = 1;
     (void)!::write(tube_signal[1], &octet, 1);
+    errno = errno_interrompu;
 }
 
 } // namespace
 
 void quitte_sur_signal_arret(std::function<void()> quitte) {
-    if (::pipe2(tube_signal, O_CLOEXEC | O_NONBLOCK) != 0) {
+    // Armed again (the windowed program going on without its windows), the pipe stays, and a signal
+    // already written into it is not lost: only the quit changes.
+    if (tube_signal[0] < 0 && ::pipe2(tube_signal, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
+    delete notificateur_arme;
     if (!quitte) {
         quitte = [] { QCoreApplication::quit(); };
     }
     auto* notificateur =
         new QSocketNotifier(tube_signal[0], QSocketNotifier::Read, QCoreApplication::instance());
+    notificateur_arme = notificateur;
     QObject::connect(notificateur, &QSocketNotifier::activated, notificateur,
                      [notificateur, quitte = std::move(quitte)] {
                          // Once: a second signal during the quit changes nothing.

@@ -90,6 +90,21 @@ QString raison_chemin_refuse(const QString& chemin) {
     return {};
 }
 
+// Why "-o" does not start while another process holds the session: the account that holds it, when it
+// is not this one, is named with its process.
+QString session_tenue() {
+    const auto detenteur = serveur::serveur_detenteur_session();
+    if (detenteur && detenteur->compte != ::geteuid()) {
+        return QStringLiteral(
+                   "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier "
+                   "serveur\u00A0; ce serveur ne démarre pas.")
+            .arg(detenteur->processus)
+            .arg(detenteur->compte);
+    }
+    return QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier serveur\u00A0; ce "
+                          "serveur ne démarre pas.");
+}
+
 const QString reglages_non_importes =
     QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
@@ -251,9 +266,7 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
             ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
                                       fi_lecture_lancement);
         } else if (lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
-            ecrit_erreur_standard(
-                QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier "
-                               "serveur\u00A0; ce serveur ne démarre pas."));
+            ecrit_erreur_standard(session_tenue());
             return {false, 1};
         }
         return {};

@@ -6,9 +6,12 @@ shows, so that the guide keeps telling what the program really does.
 
 Each example runs in a throw-away home folder (HOME, XDG folders and server folder of its own), without
 a display unless its line says "# needs a display" (then under a private Xvfb). An example whose shown
-output holds a line "..." is a long-running one (a server) and is not run. Prints each difference and
-ends with status 1 when there is one; with --write, puts what the program prints into the README
-instead (look at the change before you commit it). Needs xvfb."""
+output holds a line "..." is a long-running one (a server) and is not run. The shell client of "The
+instruction file" runs too, against a server of its own: it prints the answer the README shows, and
+it ends with a failure, without moving its request, when a folder (another account's, when the check
+runs as root) bears its request's name, or when no server answers. Prints each difference and ends
+with status 1 when there is one; with --write, puts what the program prints into the README instead
+(look at the change before you commit it). Needs xvfb."""
 
 import os
 import pathlib
@@ -17,6 +20,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 racine = pathlib.Path(__file__).resolve().parent.parent
 arguments = [a for a in sys.argv[1:] if a != "--write"]
@@ -47,6 +51,21 @@ def exemples(texte):
     return trouves
 
 
+def bloc_apres(texte, debut):
+    """The indented block that follows the first line beginning with `debut` (blank lines before it
+    skipped), without its margin."""
+    lignes = texte.splitlines()
+    i = next(n for n, ligne in enumerate(lignes) if ligne.startswith(debut)) + 1
+    while not lignes[i].strip():
+        i += 1
+    marge = re.match(r"^\s*", lignes[i]).group(0)
+    bloc = []
+    while i < len(lignes) and (lignes[i].startswith(marge) or not lignes[i].strip()):
+        bloc.append(lignes[i][len(marge):])
+        i += 1
+    return "\n".join(bloc).strip("\n")
+
+
 def environnement(travail, affichage):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "VELDARIX_SHARED_DIR")}
     maison = travail / "home"
@@ -67,6 +86,81 @@ def prepare(travail):
     (travail / "bin/veldarix").symlink_to(executable)
     (maison / "demande.txt").write_bytes("§Veldarix\n13\nP0100\n400638133393".encode())
     (maison / "lettre.txt").write_bytes(b"Bonjour\n")
+
+
+def prepare_ouvert_a_tous(travail):
+    """A home that every account may cross, as a machine's shared server folder is."""
+    prepare(travail)
+    for dossier in (travail, travail / "home", travail / "home/Documents"):
+        dossier.chmod(0o755)
+
+
+def cree_dossier_d_un_autre_compte(chemin):
+    if os.geteuid() == 0 and shutil.which("setpriv"):
+        subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "mkdir", str(chemin)],
+                       check=True)
+    else:
+        chemin.mkdir()
+
+
+def lance_client(client, travail):
+    """(status, output, error output) of the client, or None when it has not ended within 30 s."""
+    try:
+        r = subprocess.run(["bash", "-c", client], capture_output=True, env=environnement(travail, None),
+                           cwd=travail / "home", timeout=30)
+    except subprocess.TimeoutExpired:
+        return None
+    return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+
+
+def ecarts_client_shell(texte):
+    """The differences between what the README says of its shell client and what the client does."""
+    client = bloc_apres(texte, "A client in shell")
+    reponse = bloc_apres(texte, "    $ cat ~/Documents/Veldarix_Server/Results/Result_21.txt")
+    ecarts = []
+    with tempfile.TemporaryDirectory() as d1, tempfile.TemporaryDirectory() as d2:
+        servi, sans_serveur = pathlib.Path(d1), pathlib.Path(d2)
+        prepare_ouvert_a_tous(servi)
+        prepare(sans_serveur)
+        for sous_dossier in ("Instructions", "Results"):
+            (sans_serveur / "home/Documents/Veldarix_Server" / sous_dossier).mkdir(parents=True)
+        # Waits out its whole time limit: run beside the others.
+        attente = subprocess.Popen(["bash", "-c", client], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=environnement(sans_serveur, None), cwd=sans_serveur / "home")
+        instructions = servi / "home/Documents/Veldarix_Server/Instructions"
+        with open(servi / "serveur.err", "wb") as erreurs:
+            serveur = subprocess.Popen([str(servi / "bin/veldarix"), "-o"], stdin=subprocess.DEVNULL,
+                                       stdout=erreurs, stderr=erreurs, env=environnement(servi, None),
+                                       cwd=servi / "home")
+            try:
+                for _ in range(200):
+                    if instructions.is_dir():
+                        break
+                    time.sleep(0.05)
+                issue = lance_client(client, servi)
+                if issue != (0, reponse, ""):
+                    ecarts.append(f"the shell client, with a server, gives {issue!r}, not the answer shown;"
+                                  f" the server says {(servi / 'serveur.err').read_text(errors='replace')!r}")
+                obstacle = instructions / "demande-21.txt"
+                cree_dossier_d_un_autre_compte(obstacle)
+                issue = lance_client(client, servi)
+                if issue is None or issue[0] == 0 or any(obstacle.iterdir()):
+                    ecarts.append(f"the shell client, with a folder at its request's name, gives {issue!r}"
+                                  f" and leaves {sorted(p.name for p in obstacle.iterdir())} in that folder")
+            finally:
+                serveur.terminate()
+                serveur.wait(timeout=20)
+        try:
+            sortie, erreur = attente.communicate(timeout=30)
+            issue = attente.returncode, sortie.decode(), erreur.decode()
+        except subprocess.TimeoutExpired:
+            attente.kill()
+            issue = None
+        if issue is None or issue[0] == 0 or "n'a pas répondu" not in issue[2]:
+            ecarts.append(f"the shell client, with no server, gives {issue!r}")
+    for ecart in ecarts:
+        print(ecart + "\n")
+    return len(ecarts)
 
 
 def main():
@@ -105,11 +199,12 @@ def main():
             xvfb.terminate()
             xvfb.wait()
             # the clipboard keeper of "-c" ends with the display it served
-    print(f"{len(liste)} examples, {ecarts} differing")
+    ecarts_client = ecarts_client_shell(texte)
+    print(f"{len(liste)} examples, {ecarts} differing; the shell client, {ecarts_client} differences")
     if reecrire and ecarts:
         readme.write_text(texte, encoding="utf-8")
         print("README.md rewritten with what the program prints")
-    sys.exit(1 if ecarts and not reecrire else 0)
+    sys.exit(1 if (ecarts and not reecrire) or ecarts_client else 0)
 
 
 if __name__ == "__main__":

@@ -110,10 +110,20 @@ bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destinat
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
-    // A file system without it (a network one): a hard link never replaces either.
+    return renomme_par_lien(source, destination);
+}
+
+bool renomme_par_lien(const QByteArray& source, const QByteArray& destination) {
+    // A hard link never replaces either.
     if (::link(source.constData(), destination.constData()) == 0) {
-        ::unlink(source.constData());
-        return true;
+        if (::unlink(source.constData()) == 0) {
+            return true;
+        }
+        // Under both names the file would be taken, and answered, twice: it keeps its own name only.
+        const int raison = errno;
+        ::unlink(destination.constData());
+        errno = raison;
+        return false;
     }
     if (errno == EEXIST || errno == ENOENT) {
         return false;

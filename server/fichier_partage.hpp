@@ -51,5 +51,9 @@ bool est_lien_symbolique(const QString& chemin);
 // Renames without ever replacing what bears the new name. False when it could not (errno tells
 // why: EEXIST when the new name is taken, ENOENT when the file is gone).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination);
+// What renomme_sans_remplacer does on a file system without a rename that never replaces (a network
+// one): a hard link, then the old name removed; when that removal fails, the link is undone and the
+// rename fails.
+bool renomme_par_lien(const QByteArray& source, const QByteArray& destination);
 
 } // namespace veldarix::serveur

@@ -6,6 +6,11 @@
 // again to say so, so that a server killed at any moment neither loses a request nor answers one
 // twice: at its next start it processes claimed files again and only finishes answered ones.
 // Working names begin with "." and end with the client's own name.
+//
+// Instructions is open to every account, and a folder is never examined: a folder at a working
+// name, which the server cannot remove when another account made it, would keep every request of
+// that name waiting. The claim then takes the next working name of the same state, which carries a
+// rank (".Veldarix_en_cours-2_<name>").
 
 #include <QByteArray>
 
@@ -15,19 +20,21 @@ namespace veldarix::serveur {
 
 enum class etat_reclame { en_cours, repondu };
 
-// The working name of the client's file in that state. A name too long to take the prefix keeps
-// its first bytes only.
-QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client);
+// The working name of the client's file in that state, of that rank (1 for the first one). A name
+// too long to take the prefix keeps its first bytes only.
+QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client, int rang = 1);
 
-// The state and the client's name that a working name carries, or nullopt for any other name.
+// The state and the client's name that a working name of any rank carries, or nullopt for any other
+// name.
 struct nom_reclame {
     etat_reclame etat;
     QByteArray nom_client;
 };
 std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
 
-// Gives the file its working name in the state, in its folder, without replacing anything: the
-// new path, or nullopt (errno tells why).
+// Gives the file a working name in the state, in its folder, without replacing anything; a working
+// name that a folder holds is passed over for the next rank. The new path, or nullopt (errno tells
+// why).
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
 
 } // namespace veldarix::serveur

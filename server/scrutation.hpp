@@ -7,6 +7,7 @@
 #include "server/veille_instructions.hpp"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -58,6 +59,8 @@ class scrutateur {
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
+    // Folders at a working name already reported, while they stay.
+    QSet<QByteArray> dossiers_signales_;
     bool principal_vu_ = false;
     bool disparition_signalee_ = false;
     // While the same obstacle keeps blocking a retry, its report is not repeated.

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -54,10 +55,62 @@ bool verrouille(int descripteur) {
     return ::flock(descripteur, LOCK_EX | LOCK_NB) == 0;
 }
 
+QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// The process that holds a whole-file lock on that file, from lines of /proc/locks such as
+// "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953247 0 EOF", the file written as the kernel writes it
+// (device major and minor in hex, then the inode); the lines of processes waiting for a lock
+// ("1: -> FLOCK ...") are not holders.
+std::optional<pid_t> processus_du_verrou(const QByteArray& verrous, const struct stat& fichier) {
+    const QByteArray inode = QString::asprintf("%02x:%02x:%llu", major(fichier.st_dev), minor(fichier.st_dev),
+                                               static_cast<unsigned long long>(fichier.st_ino))
+                                 .toLatin1();
+    for (const QByteArray& ligne : verrous.split('\n')) {
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        if (champs.size() >= 6 && champs[1] == "FLOCK" && champs[5] == inode) {
+            bool lu = false;
+            const pid_t processus = champs[4].toInt(&lu);
+            if (lu && processus > 0) {
+                return processus;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The real uid of a process, from the "Uid:" line of its status.
+std::optional<uid_t> compte_du_processus(pid_t processus) {
+    for (const QByteArray& ligne : contenu(QStringLiteral("/proc/%1/status").arg(processus)).split('\n')) {
+        if (ligne.startsWith("Uid:")) {
+            bool lu = false;
+            const uid_t compte = ligne.mid(4).simplified().split(' ').value(0).toUInt(&lu);
+            return lu ? std::optional(compte) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString chemin_verrou_session() {
     return QDir(dossier_documents_partages()).filePath(".org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+}
+
+std::optional<detenteur_session> serveur_detenteur_session() {
+    struct stat fichier {};
+    if (::lstat(QFile::encodeName(chemin_verrou_session()).constData(), &fichier) != 0 ||
+        !S_ISREG(fichier.st_mode)) {
+        return std::nullopt;
+    }
+    const auto processus = processus_du_verrou(contenu(QStringLiteral("/proc/locks")), fichier);
+    const auto compte = processus ? compte_du_processus(*processus) : std::nullopt;
+    if (!compte) {
+        return std::nullopt;
+    }
+    return detenteur_session{*processus, *compte};
 }
 
 QString serveur_obstacle_session() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <sys/types.h>
 
 namespace veldarix::serveur {
 
@@ -19,6 +20,14 @@ QString chemin_verrou_session();
 // 0 take: true when this process holds the session afterwards; 1 test: true when another process
 // holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
+
+// The process that holds the session lock and its account, as /proc/locks and /proc/<pid>/status tell
+// (they may be unreadable, or the lock held by no process); nullopt when they do not.
+struct detenteur_session {
+    pid_t processus;
+    uid_t compte;
+};
+std::optional<detenteur_session> serveur_detenteur_session();
 
 // Why the session lock file cannot be used (another account's file that this user cannot open, a
 // link, a folder...), with its path; an empty text when it can, whether a server holds it or not.

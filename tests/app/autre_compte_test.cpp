@@ -55,8 +55,13 @@ class autre_compte_test : public serveur_sans_fenetre {
 
     // The other account runs the shell commands, with the arguments as $1, $2...
     static issue_processus comme_autre_compte(const QString& commandes, const QStringList& arguments) {
+        return comme_le_compte(autre_compte, commandes, arguments);
+    }
+
+    static issue_processus comme_le_compte(uid_t compte, const QString& commandes,
+                                           const QStringList& arguments) {
         QProcess processus;
-        const QStringList setpriv = sous_le_compte(autre_compte);
+        const QStringList setpriv = sous_le_compte(compte);
         processus.start(setpriv.first(), setpriv.mid(1) +
                                              QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
                                                          commandes, QStringLiteral("sh")} +
@@ -148,6 +153,55 @@ TEST_F(autre_compte_test, ne_change_ni_le_programme_ni_les_reponses_des_clients)
     EXPECT_EQ(client.code, 0) << client.erreurs.toStdString();
     EXPECT_EQ(client.sortie, QByteArray("*B*"));
     arrete_par_ordre(processus);
+}
+
+// Another account, or the server's own, leaves a folder at the working names of a request, where
+// the server cannot remove it: every request of that name is answered all the same, and the history
+// tells of each folder once.
+TEST_F(autre_compte_test, dossier_au_nom_de_travail_ne_retient_aucune_demande) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const QString i = instructions();
+    ASSERT_EQ(comme_autre_compte(QStringLiteral(R"(mkdir "$1/.Veldarix_en_cours_demande-21.txt" )"
+                                                R"("$1/.Veldarix_repondu_demande-21.txt")"),
+                                 {i})
+                  .code,
+              0);
+    ASSERT_EQ(comme_le_compte(compte_du_serveur,
+                              QStringLiteral(R"(mkdir "$1/.Veldarix_en_cours_demande-22.txt")"), {i})
+                  .code,
+              0);
+    for (const int numero : {21, 22, 121, 122}) {
+        const issue_processus depot = comme_autre_compte(
+            QStringLiteral(R"(printf '\302\247Veldarix\n%1\nP0300*\nA' > "$1/_demande" && )"
+                           R"(mv -T "$1/_demande" "$1/demande-%2.txt")")
+                .arg(numero)
+                .arg(numero % 100),
+            {i});
+        ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_%1.txt").arg(numero)),
+                  QByteArray("*A*"))
+            << numero;
+    }
+    EXPECT_EQ(QDir(i).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral(".Veldarix_en_cours_demande-21.txt"),
+                           QStringLiteral(".Veldarix_en_cours_demande-22.txt"),
+                           QStringLiteral(".Veldarix_repondu_demande-21.txt")}));
+    arrete_par_ordre(processus);
+    const std::string journal = (lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
+                                 lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt")))
+                                    .toStdString();
+    const auto fois = [&journal](const std::string& texte) {
+        std::size_t n = 0;
+        for (auto p = journal.find(texte); p != std::string::npos; p = journal.find(texte, p + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(fois("porte un nom de travail du serveur"), 3u) << journal;
+    EXPECT_EQ(fois("appartient à un autre compte (uid 65534)"), 2u) << journal;
 }
 
 // A server folder of an earlier version (open to all, no sticky bit) gets the sticky bit; what the
@@ -268,6 +322,43 @@ TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
         EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
     }
     ::close(session);
+}
+
+// A server of another account holds the session of the shared server folder: "-o" names that account
+// and the process, and says what it always said when the holder is of its own account.
+TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
+    EXIGE_UN_AUTRE_COMPTE();
+    QProcess processus;
+    demarre_serveur(processus);
+
+    // The other account's own home, configuration and runtime folders; the server folder is shared.
+    for (const char* dossier : {"maison_autre", "config_autre", "runtime_autre"}) {
+        const QByteArray chemin = QFile::encodeName(racine.filePath(QString::fromLatin1(dossier)));
+        ASSERT_EQ(::mkdir(chemin.constData(), 0700), 0);
+        ASSERT_EQ(::chown(chemin.constData(), autre_compte, autre_compte), 0);
+    }
+    variables_en_plus.insert(QStringLiteral("HOME"), racine.filePath(QStringLiteral("maison_autre")));
+    variables_en_plus.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                             racine.filePath(QStringLiteral("config_autre")));
+    variables_en_plus.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                             racine.filePath(QStringLiteral("runtime_autre")));
+    lanceur = sous_le_compte(autre_compte);
+    const issue_processus autre = lance({QStringLiteral("-o")});
+    EXPECT_EQ(autre.code, 1);
+    EXPECT_THAT(
+        autre.erreurs.toStdString(),
+        HasSubstr(QStringLiteral("le processus %1 d'un autre compte (uid 0) tient déjà la session de ce "
+                                 "dossier serveur\u00A0; ce serveur ne démarre pas.")
+                      .arg(processus.processId())
+                      .toStdString()));
+
+    variables_en_plus.clear();
+    lanceur.clear();
+    const issue_processus meme_compte = lance({QStringLiteral("-o")});
+    EXPECT_EQ(meme_compte.code, 1);
+    EXPECT_THAT(meme_compte.erreurs.toStdString(),
+                HasSubstr("un autre serveur Veldarix tient déjà la session de ce dossier serveur"));
+    arrete_par_ordre(processus);
 }
 
 // The session's lock file beside the server folder is taken by something no server can lock.

@@ -146,10 +146,12 @@ TEST_F(Scrutation, ClaimedFilesLeftByAStoppedServer) {
     pret.close();
     // Its answer had its final name already, and its client has taken it away since.
     depose(".Veldarix_repondu_c.txt", "\xC2\xA7Veldarix\n3\nP0300*\nC");
+    // Claimed under a working name of another rank: the first one was held by a folder then.
+    depose(".Veldarix_en_cours-2_d.txt", "\xC2\xA7Veldarix\n4\nP0300*\nD");
     scrutateur s;
     EXPECT_TRUE(tourne(s, [&] { return instructions_vides(); }));
     EXPECT_EQ(resultats.entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"Result_1.txt", "Result_2.txt"}));
+              (QStringList{"Result_1.txt", "Result_2.txt", "Result_4.txt"}));
     EXPECT_TRUE(releve.releve().isEmpty()) << releve.releve().join('\n').toStdString();
 }
 
@@ -169,4 +171,29 @@ TEST_F(Scrutation, WaitsForAChangeInsteadOfPolling) {
     s.serveur_scan_mono_dossier_instructions();
     EXPECT_GE(s.serveur_scan_mono_dossier_instructions(),
               veille_instructions::relance - std::chrono::milliseconds(100));
+}
+
+// Anyone may make a folder in Instructions, at a working name too, and a folder is never examined nor
+// removed: the claim takes the next working name, the answer is written, and the operator is told of
+// each such folder once, however many requests meet it.
+TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
+    for (const char* obstacle : {".Veldarix_en_cours_a.txt", ".Veldarix_repondu_a.txt",
+                                 ".Veldarix_en_cours_b.txt", ".Veldarix_en_cours-2_b.txt"}) {
+        ASSERT_TRUE(instructions.mkdir(obstacle)) << obstacle;
+    }
+    scrutateur s;
+    for (const int tour : {1, 2}) {
+        depose("a.txt", "\xC2\xA7Veldarix\n" + QByteArray::number(tour) + "\nP0300*\nA");
+        depose("b.txt", "\xC2\xA7Veldarix\n" + QByteArray::number(10 + tour) + "\nP0300*\nB");
+        const QString a = QStringLiteral("Result_%1.txt").arg(tour);
+        const QString b = QStringLiteral("Result_%1.txt").arg(10 + tour);
+        EXPECT_TRUE(tourne(s, [&] { return resultats.exists(a) && resultats.exists(b); })) << tour;
+    }
+    EXPECT_EQ(instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".Veldarix_en_cours-2_b.txt", ".Veldarix_en_cours_a.txt",
+                           ".Veldarix_en_cours_b.txt", ".Veldarix_repondu_a.txt"}));
+    const QStringList vus = releve.releve();
+    ASSERT_EQ(vus.size(), 4) << vus.join('\n').toStdString();
+    EXPECT_EQ(vus.filter(QString::fromUtf8("porte un nom de travail du serveur")).size(), 4);
+    EXPECT_EQ(vus.filter(QString::fromUtf8("«\u00A0.Veldarix_repondu_a.txt\u00A0»")).size(), 1);
 }

@@ -49,9 +49,15 @@ TEST_F(Session, AnotherHolderKeepsTheSession) {
     EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
     const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR);
     ASSERT_GE(autre, 0);
+    EXPECT_FALSE(serveur_detenteur_session().has_value());
     ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
     EXPECT_TRUE(serveur_mutex_session_permanente(session_teste));
     EXPECT_FALSE(serveur_mutex_session_permanente(session_prend));
+    // Told by /proc/locks: the holder is this very process, of this account.
+    const auto detenteur = serveur_detenteur_session();
+    ASSERT_TRUE(detenteur.has_value());
+    EXPECT_EQ(detenteur->processus, ::getpid());
+    EXPECT_EQ(detenteur->compte, ::getuid());
     ::close(autre);
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
 }

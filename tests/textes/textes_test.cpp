@@ -188,10 +188,13 @@ const char* const textes_utilisateur[] = {
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
     // server: what another account could do through the server folder, the session lock, the orders
+    " et appartient à un autre compte (uid %1)",
     "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
     "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
     "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLes "
+    "fichiers d'instructions de ce nom sont pris sous un autre nom de travail⍽; supprimez ce dossier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
@@ -202,6 +205,8 @@ const char* const textes_utilisateur[] = {
     "est un lien symbolique, que Veldarix ne suit pas",
     "le dossier des instructions est inutilisable.",
     "le nom «⍽%1⍽» %2.",
+    "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier serveur⍽; ce serveur ne "
+    "démarre pas.",
     "n'a pas pu être ouvert ni créé",
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",

@@ -1,0 +1,35 @@
+// Working names: each one tells its state and its client's name back, whatever the rank and
+// whatever the client's name looks like; no other name passes for one.
+
+#include "server/reclamation.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace veldarix::serveur;
+
+TEST(NomDeTravail, ReadsBackTheStateAndTheClientsName) {
+    for (const etat_reclame etat : {etat_reclame::en_cours, etat_reclame::repondu}) {
+        for (const int rang : {1, 2, 10, 100}) {
+            for (const QByteArray& client :
+                 {QByteArray("a.txt"), QByteArray("2_a.txt"), QByteArray("-3_a.txt"), QByteArray("_"),
+                  QByteArray("\xE9t\xE9")}) {
+                const QByteArray nom = nom_de_travail(etat, client, rang);
+                const auto lu = lit_nom_de_travail(nom);
+                ASSERT_TRUE(lu.has_value()) << nom.toStdString();
+                EXPECT_EQ(lu->etat, etat) << nom.toStdString();
+                EXPECT_EQ(lu->nom_client, client) << nom.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(nom_de_travail(etat_reclame::en_cours, "a.txt"), QByteArray(".Veldarix_en_cours_a.txt"));
+    EXPECT_EQ(nom_de_travail(etat_reclame::repondu, "a.txt", 2), QByteArray(".Veldarix_repondu-2_a.txt"));
+}
+
+TEST(NomDeTravail, OtherNamesAreNone) {
+    for (const char* nom :
+         {"a.txt", ".Veldarix_en_cours_", ".Veldarix_en_coursa.txt", ".Veldarix_en_cours-1_a.txt",
+          ".Veldarix_en_cours-02_a.txt", ".Veldarix_en_cours-_a.txt", ".Veldarix_en_cours-2a.txt",
+          ".Veldarix_repondu-2_", ".Veldarix_repondu-101_a.txt", "_Veldarix_en_cours_a.txt"}) {
+        EXPECT_FALSE(lit_nom_de_travail(nom).has_value()) << nom;
+    }
+}
