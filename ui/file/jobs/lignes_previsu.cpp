@@ -167,39 +167,41 @@ void lignes_previsu::joint(page& a, page& b) {
     a.taille += b.taille;
 }
 
-// Past the count, neighbouring pages are joined within the page limits. While that leaves more than half
-// the count, the pages are full: the limits double, up to the largest page, and they are joined again.
-// Once the pages have their largest size, their count may grow: the next regrouping waits till it doubles.
+// Past the count, neighbouring pages are joined within the page limits. While that frees less than a
+// quarter of the count, the pages are full: the limits double, up to the largest page, and they are joined
+// again. Once the pages have their largest size, their count may grow: the next regrouping waits till it
+// doubles.
 void lignes_previsu::regroupe_pages() {
     joint_voisines();
-    while (pages_.size() > pages_maxi_ / 2 &&
+    while (pages_.size() > pages_maxi_ / 4 * 3 &&
            (lignes_par_page_ < lignes_page_maxi || octets_par_page_ < octets_page_maxi)) {
         lignes_par_page_ = std::min(lignes_par_page_ * 2, lignes_page_maxi);
         octets_par_page_ = std::min(octets_par_page_ * 2, octets_page_maxi);
         joint_voisines();
     }
-    seuil_regroupement_ = std::max(pages_maxi_, pages_.size() * 2);
+    seuil_regroupement_ = pages_.size() > pages_maxi_ / 4 * 3 ? pages_.size() * 2 : pages_maxi_;
 }
 
-// The newest page stays apart: rows still arrive there, and it is never let go.
+// Done in place, the pages kept moving to the front. The newest page stays apart: rows still arrive there,
+// and it is never let go.
 void lignes_previsu::joint_voisines() {
-    std::vector<page> jointes;
-    std::vector<std::int64_t> premieres;
-    jointes.reserve(pages_.size());
-    premieres.reserve(pages_.size());
     const std::size_t derniere = pages_.size() - 1;
+    std::size_t gardees = 0;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && i < derniere && joignables(jointes.back(), pages_[i])) {
-            page& a = jointes.back();
+        if (gardees > 0 && i < derniere && joignables(pages_[gardees - 1], pages_[i])) {
+            page& a = pages_[gardees - 1];
             a.usage = std::max(a.usage, pages_[i].usage);
             joint(a, pages_[i]);
             continue;
         }
-        premieres.push_back(premieres_[i]);
-        jointes.push_back(std::move(pages_[i]));
+        if (gardees != i) {
+            pages_[gardees] = std::move(pages_[i]);
+            premieres_[gardees] = premieres_[i];
+        }
+        ++gardees;
     }
-    pages_ = std::move(jointes);
-    premieres_ = std::move(premieres);
+    pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(gardees), pages_.end());
+    premieres_.erase(premieres_.begin() + static_cast<std::ptrdiff_t>(gardees), premieres_.end());
     tenues_.clear();
     for (std::size_t j = 0; j < pages_.size(); ++j)
         if (pages_[j].lignes && pages_[j].debut)
