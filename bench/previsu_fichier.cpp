@@ -13,9 +13,11 @@
 // worst of the runs; a busy machine only ever adds to them); BM_previsualisation_1_Go_entier reads the
 // whole file to the complete preview, then the user scrolls it from the first row to the last: the time
 // of the reading (lecture_s), the memory the preview added (memoire_Mo), the whole process's resident
-// memory at its highest while reading and scrolling (residente_max_Mo; target: at most 256 MB whatever
-// the file's size), and the longest time one step of the scrolling took, rows read again from the file
-// included (defilement_max_ms).
+// memory at its highest while reading and scrolling, as the kernel records it (residente_max_Mo; target:
+// at most 256 MB whatever the file's size and the length of its rows), and the longest time one step of
+// the scrolling took, rows read again from the file included (defilement_max_ms; target: under 100 ms).
+// BM_previsualisation_entiere does the same with files of short rows, of 8 and 16 bytes (one and two
+// fields), at 1 and 2 GB: the most rows, hence the most pages, for their size.
 
 #include "bench/memoire_residente.hpp"
 #include "ui/file/csp_trans_fichier.hpp"
@@ -42,18 +44,30 @@ using namespace veldarix;
 constexpr qint64 taille_fichier = qint64{1} << 30;
 constexpr int duree_lecture_ms = 3000;
 
-// "REF0000001;3760000000017;Article 1;..." lines up to 1 GB.
-// Returns the number of lines written.
-long long ecrit_donnees(const QString& chemin) {
+// The i-th line of a file of lines of about that length: "REF0000001;3760000000017;Article 1;..." (45
+// bytes or so, four fields), a 7-digit counter and its line end (8 bytes), or two of them (16 bytes).
+int ecrit_ligne(char (&ligne)[96], long long i, int longueur) {
+    switch (longueur) {
+    case 8:
+        return std::snprintf(ligne, sizeof ligne, "%07lld\n", i % 10000000);
+    case 16:
+        return std::snprintf(ligne, sizeof ligne, "%07lld;%07lld\n", i % 10000000, (i * 7) % 10000000);
+    default:
+        return std::snprintf(ligne, sizeof ligne, "REF%07lld;%013lld;Article %lld;%lld,%02lld EUR\n", i,
+                             3760000000000LL + i, i % 977, i % 500, i % 100);
+    }
+}
+
+// Lines up to that size. Returns the number of lines written.
+long long ecrit_donnees(const QString& chemin, qint64 taille = taille_fichier, int longueur = 45) {
     std::FILE* f = std::fopen(QFile::encodeName(chemin).constData(), "w");
     std::vector<char> tampon;
     tampon.reserve(1 << 20);
     qint64 ecrits = 0;
     long long i = 0;
-    for (; ecrits < taille_fichier; ++i) {
+    for (; ecrits < taille; ++i) {
         char ligne[96];
-        const int n = std::snprintf(ligne, sizeof ligne, "REF%07lld;%013lld;Article %lld;%lld,%02lld EUR\n",
-                                    i, 3760000000000LL + i, i % 977, i % 500, i % 100);
+        const int n = ecrit_ligne(ligne, i, longueur);
         tampon.insert(tampon.end(), ligne, ligne + n);
         ecrits += n;
         if (tampon.size() > (1u << 20) - 100) {
@@ -136,21 +150,13 @@ struct seance_previsu {
         blocage_max_ns = 0; // from here on, the reading
         dernier_ns = ouverture_ns;
     }
-    // Turns the event loop until fini() or the time limit; the milliseconds it took. The process's
-    // resident memory is looked at every 50 ms.
+    // Turns the event loop until fini() or the time limit; the milliseconds it took.
     template <class Fini> double tourne_jusqua(Fini fini, qint64 limite_ms) {
         const qint64 debut = chrono.nsecsElapsed();
-        qint64 prochaine_mesure = 0;
-        while (!fini() && chrono.elapsed() < limite_ms) {
+        while (!fini() && chrono.elapsed() < limite_ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (chrono.elapsed() >= prochaine_mesure) {
-                residente_max_mo = std::max(residente_max_mo, rss_mo());
-                prochaine_mesure = chrono.elapsed() + 50;
-            }
-        }
         return static_cast<double>(chrono.nsecsElapsed() - debut) / 1e6;
     }
-    double residente_max_mo = 0;
     std::int64_t lignes() const { return fenetre.table()->etat().nb_lignes(); }
     double premieres_lignes_ms() const { return static_cast<double>(guetteur.premiere_peinture_ns) / 1e6; }
     double blocage_max_ms() const { return static_cast<double>(blocage_max_ns) / 1e6; }
@@ -209,16 +215,17 @@ void BM_previsualisation_1_Go(benchmark::State& etat) {
     etat.counters["blocage_au_repos_ms"] = temoin_max_ms;
 }
 
-// The whole file read to the end (the complete preview, every row kept), then the window closed: the
-// window's pulse over the whole reading and the memory the rows take.
-void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
-    const fichier_1_go& donnees = fichier_1_go::partage();
+// The whole file read to the end (the complete preview, every row kept), then scrolled from end to end,
+// then the window closed: the window's pulse over the whole reading, the memory the rows take and the
+// process's peak resident memory from the drop to the end of the scrolling.
+void previsualisation_entiere(benchmark::State& etat, const QString& chemin, double octets_par_ligne) {
     for (auto _ : etat) {
         seance_previsu s;
         const double rss_avant = rss_mo();
-        s.depose(donnees.chemin);
+        remet_rss_max();
+        s.depose(chemin);
         const double lecture_ms =
-            s.tourne_jusqua([&] { return s.fenetre.bt_transcrire_tout()->isVisible(); }, 300000);
+            s.tourne_jusqua([&] { return s.fenetre.bt_transcrire_tout()->isVisible(); }, 600000);
         const double rss_lecture = rss_mo();
         s.tourne_pendant(500); // the complete preview shown, the user looks at it
         s.pouls.stop();
@@ -231,8 +238,8 @@ void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
             barre->setValue(static_cast<int>(static_cast<qint64>(barre->maximum()) * pas / 200));
             s.fenetre.table()->lb_table()->repaint();
             defilement_max_ms = std::max(defilement_max_ms, static_cast<double>(etape.nsecsElapsed()) / 1e6);
-            s.residente_max_mo = std::max(s.residente_max_mo, rss_mo());
         }
+        const double residente_max_mo = rss_max_mo();
         s.fenetre.bt_annuler()->click();
         const std::int64_t lignes = s.lignes();
         etat.SetIterationTime(lecture_ms / 1000.0);
@@ -240,17 +247,41 @@ void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
         etat.counters["blocage_max_ms"] = s.blocage_max_ms();
         etat.counters["lignes_lues"] = static_cast<double>(lignes);
         etat.counters["lecture_s"] = lecture_ms / 1000.0;
-        etat.counters["lecture_Mo_s"] =
-            static_cast<double>(lignes) * donnees.octets_par_ligne / 1e3 / lecture_ms;
+        etat.counters["lecture_Mo_s"] = static_cast<double>(lignes) * octets_par_ligne / 1e3 / lecture_ms;
         etat.counters["memoire_Mo"] = rss_lecture - rss_avant;
-        etat.counters["residente_max_Mo"] = s.residente_max_mo;
+        etat.counters["residente_max_Mo"] = residente_max_mo;
         etat.counters["defilement_max_ms"] = defilement_max_ms;
         etat.counters["octets_par_ligne"] =
             lignes > 0 ? (rss_lecture - rss_avant) * 1024.0 * 1024.0 / static_cast<double>(lignes) : 0.0;
     }
 }
 
+void BM_previsualisation_1_Go_entier(benchmark::State& etat) {
+    const fichier_1_go& donnees = fichier_1_go::partage();
+    previsualisation_entiere(etat, donnees.chemin, donnees.octets_par_ligne);
+}
+
+// A file of its own, of lines of that length, deleted afterwards.
+void BM_previsualisation_entiere(benchmark::State& etat, qint64 taille, int longueur) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("donnees.csv");
+    const long long lignes = ecrit_donnees(chemin, taille, longueur);
+    previsualisation_entiere(etat, chemin, static_cast<double>(taille) / static_cast<double>(lignes));
+}
+
 } // namespace
 
 BENCHMARK(BM_previsualisation_1_Go)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_previsualisation_1_Go_entier)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_previsualisation_entiere, 1_Go_lignes_de_8_octets, taille_fichier, 8)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_previsualisation_entiere, 1_Go_lignes_de_16_octets, taille_fichier, 16)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_previsualisation_entiere, 2_Go_lignes_de_16_octets, 2 * taille_fichier, 16)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -8,8 +8,8 @@
 namespace veldarix {
 
 namespace {
-// Past this many pages they are regrouped two by two: a few megabytes of page marks at most.
-constexpr std::size_t pages_maxi = std::size_t{1} << 16;
+// A row costs at least its 4-byte mark: past this many rows a page would pass octets_page_maxi.
+constexpr std::int64_t lignes_page_maxi = lignes_previsu::octets_page_maxi / sizeof(std::uint32_t);
 } // namespace
 
 void lignes_previsu::texte::ajoute(const QStringList& champs) {
@@ -35,7 +35,7 @@ lignes_previsu::page& lignes_previsu::page_ouverte(const std::optional<reprise>&
     if (!pages_.empty()) {
         page& derniere = pages_.back();
         if (derniere.lignes && derniere.debut.has_value() == debut.has_value() &&
-            derniere.nb_lignes < lignes_par_page_ && derniere.lignes->octets.size() < octets_par_page_)
+            derniere.nb_lignes < lignes_par_page_ && derniere.taille < octets_par_page_)
             return derniere;
     }
     page p;
@@ -52,27 +52,26 @@ void lignes_previsu::nouvelle_page(page&& p) {
     if (p.lignes && p.debut)
         tenues_.push_back(pages_.size());
     pages_.push_back(std::move(p));
-    if (pages_.size() > pages_maxi)
+    if (pages_.size() > seuil_regroupement_)
         regroupe_pages();
 }
 
-void lignes_previsu::ajoute(const QStringList& champs) {
-    page& p = page_ouverte(std::nullopt);
+void lignes_previsu::ajoute_ligne(page& p, const QStringList& champs) {
     p.lignes->ajoute(champs);
+    p.taille = p.lignes->taille();
     ++p.nb_lignes;
     ++nb_lignes_;
     nb_champs_maxi_ =
         std::max(nb_champs_maxi_, static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi)));
+}
+
+void lignes_previsu::ajoute(const QStringList& champs) {
+    ajoute_ligne(page_ouverte(std::nullopt), champs);
 }
 
 void lignes_previsu::ajoute(const QStringList& champs, const reprise& debut) {
     const std::size_t avant = pages_.size();
-    page& p = page_ouverte(debut);
-    p.lignes->ajoute(champs);
-    ++p.nb_lignes;
-    ++nb_lignes_;
-    nb_champs_maxi_ =
-        std::max(nb_champs_maxi_, static_cast<int>(std::min<qsizetype>(champs.size(), colonnes_maxi)));
+    ajoute_ligne(page_ouverte(debut), champs);
     if (pages_.size() != avant)
         lache_pages_en_trop();
 }
@@ -85,16 +84,10 @@ void lignes_previsu::ajoute(lignes_previsu&& autres) {
     for (page& p : autres.pages_) {
         if (p.nb_lignes == 0)
             continue;
-        if (!pages_.empty() && p.lignes) {
-            page& derniere = pages_.back();
-            if (derniere.lignes && derniere.debut.has_value() == p.debut.has_value() &&
-                derniere.nb_lignes + p.nb_lignes <= lignes_par_page_ &&
-                derniere.lignes->octets.size() + p.lignes->octets.size() <= octets_par_page_) {
-                derniere.lignes->ajoute(*p.lignes);
-                derniere.nb_lignes += p.nb_lignes;
-                nb_lignes_ += p.nb_lignes;
-                continue;
-            }
+        if (!pages_.empty() && p.lignes && pages_.back().lignes && joignables(pages_.back(), p)) {
+            nb_lignes_ += p.nb_lignes;
+            joint(pages_.back(), p);
+            continue;
         }
         nouvelle_page(std::move(p));
     }
@@ -110,8 +103,9 @@ void lignes_previsu::vide() {
     relecture_ = nullptr;
     nb_lignes_ = 0;
     nb_champs_maxi_ = 0;
-    lignes_par_page_ = 256;
-    octets_par_page_ = std::size_t{64} << 10;
+    lignes_par_page_ = lignes_par_page_initial;
+    octets_par_page_ = octets_par_page_initial;
+    seuil_regroupement_ = pages_maxi_;
 }
 
 // The pages used longest ago are let go, never the newest one (rows still arrive there).
@@ -152,46 +146,66 @@ void lignes_previsu::relit(std::size_t numero) {
     if (numero + 1 < pages_.size() && pages_[numero + 1].debut)
         fin = pages_[numero + 1].debut->position;
     relecture_(*p.debut, p.nb_lignes, fin, [&](const QStringList& champs) { lignes->ajoute(champs); });
+    p.taille = lignes->taille();
     p.lignes = std::move(lignes);
     tenues_.push_back(numero);
 }
 
+bool lignes_previsu::joignables(const page& a, const page& b) const {
+    return a.debut.has_value() == b.debut.has_value() && a.nb_lignes + b.nb_lignes <= lignes_par_page_ &&
+           a.taille + b.taille <= octets_par_page_;
+}
+
+// The text of two held pages is put together; a page joined with one let go is let go, to be read again
+// when it comes into view.
+void lignes_previsu::joint(page& a, page& b) {
+    if (a.lignes && b.lignes)
+        a.lignes->ajoute(*b.lignes);
+    else
+        a.lignes.reset();
+    a.nb_lignes += b.nb_lignes;
+    a.taille += b.taille;
+}
+
+// Past the count, neighbouring pages are joined within the page limits. While that frees less than a
+// quarter of the count, the pages are full: the limits double, up to the largest page, and they are joined
+// again. Once the pages have their largest size, their count may grow: the next regrouping waits till it
+// doubles.
 void lignes_previsu::regroupe_pages() {
-    std::vector<page> regroupees;
-    std::vector<std::int64_t> premieres;
-    regroupees.reserve(pages_.size() / 2 + 2);
+    joint_voisines();
+    while (pages_.size() > pages_maxi_ / 4 * 3 &&
+           (lignes_par_page_ < lignes_page_maxi || octets_par_page_ < octets_page_maxi)) {
+        lignes_par_page_ = std::min(lignes_par_page_ * 2, lignes_page_maxi);
+        octets_par_page_ = std::min(octets_par_page_ * 2, octets_page_maxi);
+        joint_voisines();
+    }
+    seuil_regroupement_ = pages_.size() > pages_maxi_ / 4 * 3 ? pages_.size() * 2 : pages_maxi_;
+}
+
+// Done in place, the pages kept moving to the front. The newest page stays apart: rows still arrive there,
+// and it is never let go.
+void lignes_previsu::joint_voisines() {
     const std::size_t derniere = pages_.size() - 1;
-    std::size_t i = 0;
-    while (i < derniere) {
-        page& a = pages_[i];
-        page& b = pages_[i + 1];
-        premieres.push_back(premieres_[i]);
-        if (i + 1 == derniere || a.debut.has_value() != b.debut.has_value()) {
-            regroupees.push_back(std::move(a));
-            ++i;
+    std::size_t gardees = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (gardees > 0 && i < derniere && joignables(pages_[gardees - 1], pages_[i])) {
+            page& a = pages_[gardees - 1];
+            a.usage = std::max(a.usage, pages_[i].usage);
+            joint(a, pages_[i]);
             continue;
         }
-        if (a.lignes && b.lignes)
-            a.lignes->ajoute(*b.lignes);
-        else
-            a.lignes.reset(); // read again when it comes into view
-        a.nb_lignes += b.nb_lignes;
-        a.usage = std::max(a.usage, b.usage);
-        regroupees.push_back(std::move(a));
-        i += 2;
+        if (gardees != i) {
+            pages_[gardees] = std::move(pages_[i]);
+            premieres_[gardees] = premieres_[i];
+        }
+        ++gardees;
     }
-    for (; i < pages_.size(); ++i) {
-        premieres.push_back(premieres_[i]);
-        regroupees.push_back(std::move(pages_[i]));
-    }
-    pages_ = std::move(regroupees);
-    premieres_ = std::move(premieres);
+    pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(gardees), pages_.end());
+    premieres_.erase(premieres_.begin() + static_cast<std::ptrdiff_t>(gardees), premieres_.end());
     tenues_.clear();
     for (std::size_t j = 0; j < pages_.size(); ++j)
         if (pages_[j].lignes && pages_[j].debut)
             tenues_.push_back(j);
-    lignes_par_page_ *= 2;
-    octets_par_page_ *= 2;
 }
 
 std::pair<std::size_t, std::size_t> lignes_previsu::trouve(std::int64_t ligne) const {
@@ -235,7 +249,7 @@ std::size_t lignes_previsu::octets_tenus() const {
     std::size_t total = 0;
     for (const page& p : pages_)
         if (p.lignes)
-            total += p.lignes->octets.size() + (p.lignes->fins.size() + p.lignes->rangs.size()) * 4;
+            total += p.lignes->taille();
     return total;
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace veldarix;
 using namespace Qt::StringLiterals;
 
@@ -120,6 +122,59 @@ TEST(LignesPrevisu, PagesLacheesPuisRelues) {
         ASSERT_EQ(lignes.champ(r + 19, 0), QString::number(r + 19));
     }
     EXPECT_LE(lignes.octets_tenus(), (lignes_previsu::pages_tenues_maxi + 1) * octets_page);
+}
+
+// A long file handed over as the reading thread hands it, in lots whose older pages are already let go,
+// to a table of few pages: regrouped again and again, its pages keep within their limits, so the text
+// held stays within pages_tenues_maxi + 1 pages of octets_page_maxi while the rows arrive and while they
+// are looked through, and every row read again is the row the file holds at that place.
+TEST(LignesPrevisu, RegroupementsDansLaBorne) {
+    const QString libelle(150, u'x');
+    const auto texte_ligne = [&](std::int64_t numero) {
+        return QStringList{QString::number(numero), libelle};
+    };
+    constexpr std::size_t octets_ligne = 6 + 150 + 3 * 4; // its text and three offsets
+    constexpr std::size_t borne =
+        (lignes_previsu::pages_tenues_maxi + 1) * (lignes_previsu::octets_page_maxi + octets_ligne);
+    constexpr std::int64_t total = 720000;         // about 120 MB of text
+    constexpr std::int64_t lignes_par_lot = 48000; // a delivery of the reading thread
+    lignes_previsu lignes(64);                     // few pages: many regroupings
+    lignes.relit_par([&](const lignes_previsu::reprise& debut, std::int64_t nb, std::uint64_t,
+                         const std::function<void(const QStringList&)>& ligne) {
+        for (std::int64_t i = 0; i < nb; ++i)
+            ligne(texte_ligne(static_cast<std::int64_t>(debut.position) + i));
+    });
+    const auto lignes_justes = [&](std::int64_t premiere, std::int64_t nombre) {
+        lignes.charge(premiere, nombre);
+        for (std::int64_t r = premiere; r < premiere + nombre; ++r)
+            if (lignes.champ(r, 0) != QString::number(r) || lignes.champ(r, 1) != libelle)
+                return false;
+        return true;
+    };
+    for (std::int64_t numero = 0; numero < total;) {
+        lignes_previsu lot;
+        for (std::int64_t i = 0; i < lignes_par_lot; ++i, ++numero)
+            lot.ajoute(texte_ligne(numero), {static_cast<std::uint64_t>(numero), 0});
+        lignes.ajoute(std::move(lot));
+        ASSERT_LE(lignes.octets_tenus(), borne) << "after row " << numero;
+        // The grid follows the newest rows, and the user looks back at the first ones.
+        ASSERT_TRUE(lignes_justes(numero - 15, 15));
+        ASSERT_TRUE(lignes_justes(numero / 3, 15));
+        ASSERT_LE(lignes.octets_tenus(), borne) << "after row " << numero;
+    }
+    ASSERT_EQ(lignes.nb_lignes(), total);
+    // Scrolled from the first row to the last, then rows picked at random.
+    for (int pas = 0; pas <= 200; ++pas) {
+        const std::int64_t premiere = (total - 15) * pas / 200;
+        ASSERT_TRUE(lignes_justes(premiere, 15)) << "row " << premiere;
+        ASSERT_LE(lignes.octets_tenus(), borne) << "row " << premiere;
+    }
+    std::mt19937_64 hasard(7);
+    for (int i = 0; i < 200; ++i) {
+        const auto r = static_cast<std::int64_t>(hasard() % static_cast<std::uint64_t>(total));
+        ASSERT_TRUE(lignes_justes(r, 1)) << "row " << r;
+    }
+    ASSERT_LE(lignes.octets_tenus(), borne);
 }
 
 TEST(GrillePrevisu, LargeursDeLaBande) {
