@@ -1,8 +1,10 @@
 // The windowed program on a real X display: it starts with its main window and holds the server
 // session; a second start hands over to it and quits; the order to quit ends it cleanly and releases
 // the session. (What the quit writes depends on whether the splash has ended: the shell's own tests
-// cover it.) A desktop session that ends, by SIGTERM or by the display going away, loses nothing of
-// the run: a setting changed at the keyboard is in the preferences the next start reads.
+// cover it.) A state file opened by a second start while the first is still starting is restored once
+// that start-up is done, and what it restores stays. A desktop session that ends, by SIGTERM or by the
+// display going away, loses nothing of the run: a setting changed at the keyboard is in the
+// preferences the next start reads.
 
 #include "processus_sur_affichage.hpp"
 
@@ -11,9 +13,49 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace {
+
+// The maps and unmaps of one window, as the X server reports them from the moment this is made: a
+// window hidden and shown again at once (the alert reused for the next message) is seen.
+class apparitions_x11 {
+  public:
+    apparitions_x11(const QString& affichage, xcb_window_t fenetre)
+        : connexion_(xcb_connect(affichage.toLatin1().constData(), nullptr)) {
+        const std::uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connexion_, fenetre, XCB_CW_EVENT_MASK, &masque);
+        xcb_flush(connexion_);
+    }
+    ~apparitions_x11() { xcb_disconnect(connexion_); }
+    apparitions_x11(const apparitions_x11&) = delete;
+    apparitions_x11& operator=(const apparitions_x11&) = delete;
+
+    // Waits (bounded) for the next event of that type (XCB_MAP_NOTIFY, XCB_UNMAP_NOTIFY).
+    bool attend(std::uint8_t type, int millisecondes = 20000) {
+        const QDeadlineTimer limite(millisecondes);
+        while (!limite.hasExpired() && xcb_connection_has_error(connexion_) == 0) {
+            while (xcb_generic_event_t* evenement = xcb_poll_for_event(connexion_)) {
+                const bool trouve = (evenement->response_type & 0x7f) == type;
+                std::free(evenement);
+                if (trouve) {
+                    return true;
+                }
+            }
+            pollfd attente{xcb_get_file_descriptor(connexion_), POLLIN, 0};
+            ::poll(&attente, 1, static_cast<int>(std::max<qint64>(limite.remainingTime(), 0)));
+        }
+        return false;
+    }
+
+  private:
+    xcb_connection_t* connexion_;
+};
 
 class fenetre : public processus_sur_affichage {
   protected:
@@ -31,6 +73,29 @@ class fenetre : public processus_sur_affichage {
     bool instructions_vides() const {
         return QDir(instructions()).entryList(QDir::Files | QDir::Hidden).isEmpty();
     }
+    QString fichier_preferences() const { return preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"); }
+    // The settings of a previous run: the create-one pane shown first (its output window beside the
+    // main window tells that the start-up is over), and the lines of other settings given.
+    void ecrit_preferences(const QByteArray& autres_reglages = {}) const {
+        ecrit(fichier_preferences(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
+              "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
+              "<main_contenu>2</main_contenu>\n<onglets_contenu>0,1,2</onglets_contenu>\n" +
+                  autres_reglages + "</veldarix>\n");
+    }
+    // The value the preferences file holds for the key.
+    QString valeur_enregistree(const QString& clef) const {
+        const QRegularExpression valeur(u'<' + clef + QStringLiteral(">([^<]*)</") + clef + u'>');
+        return valeur.match(QString::fromUtf8(lit(fichier_preferences()))).captured(1);
+    }
+
+    // The visible windows of that title, in the order the display lists them.
+    QList<QByteArray> fenetres_visibles(const QString& titre) const {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        titre})
+            .split('\n');
+    }
+    bool fenetre_visible(const QString& titre) const { return !fenetres_visibles(titre).value(0).isEmpty(); }
 };
 
 TEST_F(fenetre, deuxieme_lancement_confie_au_premier_puis_ordre_de_quitter) {
@@ -88,28 +153,77 @@ TEST_F(fenetre, ordre_de_quitter_pendant_la_verification_de_version) {
     EXPECT_EQ(premier.exitCode(), 0) << premier.readAllStandardError().toStdString();
 }
 
+// A state file opened by a second start while the first is still starting (here held by a site that
+// never answers its version check): the order waits for the end of the start-up, so the question comes
+// over the first content, and what the state restores, its datum and its symbology, outlives the
+// start-up's own preferences.
+TEST_F(fenetre, etat_confie_pendant_le_lancement_restaure_apres_lui) {
+    // The state: the preferences of a run with its own datum and symbology, written by its quit (the
+    // start-up measuring switch ends the run once its main window is idle).
+    const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
+    ecrit_preferences("<unique_tf_entree_mono>111</unique_tf_entree_mono>\n"
+                      "<main_numero_codage>5</main_numero_codage>\n");
+    variables_en_plus.insert(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"),
+                             racine.filePath(QStringLiteral("mesure")));
+    const issue_processus memorise = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {});
+    ASSERT_EQ(memorise.code, 0) << memorise.erreurs.toStdString();
+    variables_en_plus.remove(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"));
+    ASSERT_TRUE(QFile::rename(fichier_preferences(), etat));
+    // The next run's session shows by the server folder it makes.
+    ASSERT_TRUE(QDir(serveur()).removeRecursively());
+
+    // This run's own preferences: another datum, the first symbology.
+    ecrit_preferences("<unique_tf_entree_mono>222</unique_tf_entree_mono>\n");
+    QTcpServer site_muet;
+    ASSERT_TRUE(site_muet.listen(QHostAddress::LocalHost));
+    racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site_muet.serverPort());
+    QProcess premier;
+    demarre_sur_affichage(premier, QStringLiteral(VELDARIX_EXECUTABLE), {});
+    ASSERT_TRUE(premier.waitForStarted(5000));
+    ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur() + QStringLiteral("/Veldarix.version")); }))
+        << premier.readAllStandardError().toStdString();
+    const issue_processus second = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {etat});
+    EXPECT_EQ(second.code, 0) << second.erreurs.toStdString();
+
+    // Each question or message: the alert above the main window, answered by Return ("OK").
+    QByteArray alerte;
+    const auto alerte_visible = [&] {
+        const QList<QByteArray> fenetres = fenetres_visibles(QStringLiteral("^Veldarix$"));
+        alerte = fenetres.size() > 1 ? fenetres.last() : QByteArray();
+        return !alerte.isEmpty();
+    };
+    const auto repond_ok = [&] {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(alerte)});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    };
+    ASSERT_TRUE(attend(alerte_visible)) << premier.readAllStandardError().toStdString();
+    EXPECT_TRUE(fenetre_visible(QStringLiteral("Information à imprimer"))) << "asked over the splash";
+    apparitions_x11 apparitions(affichage, alerte.toUInt());
+    repond_ok();
+    // Restored, as the alert shown again for its message says.
+    ASSERT_TRUE(apparitions.attend(XCB_MAP_NOTIFY));
+    repond_ok();
+    EXPECT_TRUE(apparitions.attend(XCB_UNMAP_NOTIFY));
+
+    const issue_processus quitter = lance(QStringList{QStringLiteral("-q")});
+    EXPECT_EQ(quitter.code, 0) << quitter.erreurs.toStdString();
+    ASSERT_TRUE(premier.waitForFinished(20000));
+    EXPECT_EQ(premier.exitCode(), 0) << premier.readAllStandardError().toStdString();
+    EXPECT_EQ(valeur_enregistree(QStringLiteral("unique_tf_entree_mono")).toStdString(), "111");
+    EXPECT_EQ(valeur_enregistree(QStringLiteral("main_numero_codage")).toStdString(), "5");
+}
+
 } // namespace
 
 namespace {
 
 class fin_de_session : public fenetre {
   protected:
-    QString fichier_preferences() const { return preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"); }
-
-    bool fenetre_visible(const QString& titre) const {
-        return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                         titre})
-                    .isEmpty();
-    }
-
     // The settings of a previous run: the create-one pane shown first, whose output window beside the
     // main window tells that the start-up is over. Then the user goes to the tab before it with
     // Ctrl+PgUp, as a change of the run to keep: the output window goes away.
     void demarre_et_change_d_onglet(QProcess& programme) {
-        ecrit(fichier_preferences(),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
-              "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
-              "<main_contenu>2</main_contenu>\n<onglets_contenu>0,1,2</onglets_contenu>\n</veldarix>\n");
+        ecrit_preferences();
         demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
         ASSERT_TRUE(programme.waitForStarted(5000));
         ASSERT_TRUE(attend([&] { return fenetre_visible(QStringLiteral("Information à imprimer")); }))
@@ -123,10 +237,7 @@ class fin_de_session : public fenetre {
     }
 
     // The tab the preferences file says was shown last.
-    QString contenu_enregistre() const {
-        const QRegularExpression contenu(QStringLiteral("<main_contenu>(\\d+)</main_contenu>"));
-        return contenu.match(QString::fromUtf8(lit(fichier_preferences()))).captured(1);
-    }
+    QString contenu_enregistre() const { return valeur_enregistree(QStringLiteral("main_contenu")); }
 };
 
 TEST_F(fin_de_session, sigterm_quitte_en_gardant_les_reglages) {

@@ -30,7 +30,7 @@ void evenements_fenetres::execute_fichier_etat(const QString& chemin) {
 }
 
 // The latest order wins. An instance showing an error report turns to the full interface, which
-// restores the file once its splash has ended.
+// restores the file once its splash has ended; a full interface still starting keeps it until then too.
 void evenements_fenetres::restaure_etat_recu() {
     QString chemin;
     {
@@ -46,7 +46,7 @@ void evenements_fenetres::restaure_etat_recu() {
         fenetres_serveur::lance_interface_depuis_rapport();
         return;
     }
-    if (existe) {
+    if (existe && !shell::retient_fichier_etat_pendant_lancement(chemin)) {
         serveur::ft_w_principale_montrer();
         const interface_application* application = application_en_place();
         serveur::serveur_execute_fi_etat_avec_confirmation(

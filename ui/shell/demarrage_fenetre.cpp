@@ -417,4 +417,14 @@ void termine_splash_par_clic() {
     }
 }
 
+bool retient_fichier_etat_pendant_lancement(const QString& chemin) {
+    if (application_courante == nullptr || app::lancement_reel != app::enum_lancement::toutes_fonctions ||
+        app::stade_lancement == app::enum_stade_lancement::toutes_fonctions) {
+        return false;
+    }
+    // The latest order wins, as for any document received before the end of the start-up.
+    application_courante->fi_lecture_lancement = chemin;
+    return true;
+}
+
 } // namespace veldarix::shell

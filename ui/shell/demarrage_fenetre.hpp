@@ -89,7 +89,8 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
 
     // The content shown first when the splash ends (a server window may set 6 before the start).
     std::int64_t ecran_initial = 0;
-    // A state file received at launch, opened once the splash has ended.
+    // A state file received at launch or handed over during the start-up, opened once the splash has
+    // ended.
     QString fi_lecture_lancement;
     bool quit_en_cours() const { return quit_en_cours_; }
     // True once a quit was agreed to: a quit taken during the start-up, in an event loop of its own,
@@ -122,5 +123,10 @@ void quitter_depuis_operateur();
 bool splash_en_cours();
 // The about pane was clicked: during the splash it ends the wait.
 void termine_splash_par_clic();
+// A state file that another instance hands over while the full interface is starting is kept as the
+// document received at launch, and restored once the start-up is done: restored earlier, the
+// start-up's own preferences would overwrite it, and its question would come over the splash. True
+// when it was kept.
+bool retient_fichier_etat_pendant_lancement(const QString& chemin);
 
 } // namespace veldarix::shell

@@ -85,7 +85,7 @@ void evenements_fenetre::execute_fichier_etat(const QString& chemin) {
         return;
     }
     sur_le_fil_principal([chemin] {
-        if (!QFileInfo(chemin).isFile()) {
+        if (!QFileInfo(chemin).isFile() || retient_fichier_etat_pendant_lancement(chemin)) {
             return;
         }
         ft_w_principale_montrer();
