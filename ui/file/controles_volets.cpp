@@ -5,10 +5,10 @@
 #include "ui/shell/w_main.hpp"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace veldarix::controles_volets {
 
@@ -67,17 +67,54 @@ label_lien* lien(label_lien* l, const char* nom, const QString& texte, const QRe
     return l;
 }
 
-void raccourcis_valider_annuler(QWidget& volet, QPushButton& valider, QPushButton& annuler) {
-    for (const auto& [touche, bouton] :
-         {std::pair{Qt::Key_Return, &valider}, std::pair{Qt::Key_Enter, &valider},
-          std::pair{Qt::Key_Escape, &annuler}}) {
-        auto* raccourci = new QShortcut(QKeySequence(touche), &volet);
-        raccourci->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(raccourci, &QShortcut::activated, bouton, [b = bouton] {
-            if (b->isEnabled())
-                b->click();
-        });
+namespace {
+
+// Return and Enter that reach the pane push its main button, Escape its "Annuler", each while it is
+// enabled. A key reaches the pane only when the control that has the focus leaves it, as a dialog's
+// default and cancel buttons get theirs: an open list keeps Return and Enter to pick its row, a link to
+// open what it names, while a text field or a check box lets them through.
+class touches_volet : public QObject {
+  public:
+    touches_volet(QWidget& volet, QPushButton& valider, QPushButton& annuler)
+        : QObject(&volet), valider_(valider), annuler_(annuler) {
+        volet.installEventFilter(this);
     }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objet, evenement);
+        const auto* touche = static_cast<const QKeyEvent*>(evenement);
+        QPushButton* bouton = bouton_de(*touche);
+        if (bouton == nullptr || !bouton->isEnabled())
+            return false;
+        bouton->click();
+        return true;
+    }
+
+  private:
+    QPushButton* bouton_de(const QKeyEvent& touche) const {
+        if ((touche.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return nullptr;
+        switch (touche.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return &valider_;
+        case Qt::Key_Escape:
+            return &annuler_;
+        default:
+            return nullptr;
+        }
+    }
+
+    QPushButton& valider_;
+    QPushButton& annuler_;
+};
+
+} // namespace
+
+void raccourcis_valider_annuler(QWidget& volet, QPushButton& valider, QPushButton& annuler) {
+    new touches_volet(volet, valider, annuler);
 }
 
 void montre_contenu(std::int64_t contenu) {

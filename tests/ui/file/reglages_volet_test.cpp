@@ -4,6 +4,7 @@
 #include "outils_fichier.hpp"
 #include "tests/support/impression_qt.hpp"
 #include "tests/support/resume_objectif.hpp"
+#include "ui/common/liste_ouverte.hpp"
 #include "ui/common/texte_des_popups.hpp"
 #include "ui/file/jobs/formation_trans_fichier.hpp"
 #include "ui/shell/menus/menu_w_main.hpp"
@@ -86,6 +87,35 @@ TEST_F(ReglagesVolet, EtatInitialEtNumeroDeColonne) {
     choisit("popup_delimiteur_origine", u"virgule (*.csv)"_s);
     EXPECT_TRUE(numero->isEnabled());
     EXPECT_EQ(numero->text(), QString());
+}
+
+// Return and Enter go to the control that takes them: an open list picks its row and closes, a link
+// shows what it names. Only a key that the focused control leaves pushes "Transcrire un fichier", such as
+// Return once the column number is typed (here: the open dialog, cancelled).
+TEST_F(ReglagesVolet, EntreeVaAuControleQuiLaPrend) {
+    for (const char* nom : {"popup_delimiteur_origine", "popup_codage_origine", "popup_transcription",
+                            "popup_delimiteur_final", "popup_codage_final", "popup_guillemets"}) {
+        auto* popup = controle<QComboBox>(nom);
+        const int avant = popup->currentIndex();
+        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Down, Qt::Key_Return)) << nom;
+        EXPECT_EQ(popup->currentIndex(), avant + 1) << nom;
+        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Up, Qt::Key_Enter)) << nom;
+        EXPECT_EQ(popup->currentIndex(), avant) << nom;
+    }
+    EXPECT_EQ(demandes_lecture, 0);
+    EXPECT_EQ(alertes.textes(), QStringList());
+
+    choisit("popup_delimiteur_origine", u"virgule (*.csv)"_s);
+    tape_colonne("2");
+    QTest::keyClick(controle("tf_numero_colonne"), Qt::Key_Return);
+    EXPECT_EQ(demandes_lecture, 1);
+
+    auto* lien = controle("lien_objectif_codage");
+    lien->setFocus();
+    QTest::keyClick(lien, Qt::Key_Return);
+    EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
+    EXPECT_EQ(demandes_lecture, 1);
+    EXPECT_EQ(alertes.textes(), QStringList());
 }
 
 // The menus with room beside them show each of their rows whole, and the control after each stays clear

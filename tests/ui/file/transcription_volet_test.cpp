@@ -2,10 +2,11 @@
 // chosen or dropped, previewed or not, the questions on failing records answered, the report read; the
 // result compared byte for byte with the expected files and read back by Python's csv module; cancel,
 // quit, a result file that would replace the data file, and the lock of the other panes.
-#include "tests/support/impression_qt.hpp"
 #include "outils_fichier.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "ui/file/table_w_previsu.hpp"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -208,6 +209,24 @@ TEST_F(TranscriptionVolet, AnnulerPendantLaTranscription) {
             .arg(n)))
         << rapport().toStdString();
     EXPECT_EQ(test::noms_dans(dossier.path()), QStringList({"long.csv", "resultat.csv"}));
+}
+
+// Escape during the job, on the control of the pane that has the focus, pushes "Annuler".
+TEST_F(TranscriptionVolet, EchapPendantLaTranscription) {
+    sortie_simple();
+    a_lire = fichier_long(dossier.path(), 1000000);
+    a_enregistrer = dossier.filePath("resultat.csv");
+    QTest::mouseClick(controle("bt_transcrire"), Qt::LeftButton);
+    ASSERT_EQ(volet->stade(), stade_fichier::transcription);
+    // The window back in front once the file dialogs have gone.
+    principale->w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale->w));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus != nullptr && volet->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    ASSERT_TRUE(test::attend([&] { return au_repos(); }, 20000));
+    EXPECT_TRUE(rapport().contains(u"(quantité restreinte par annulation opérateur)"_s))
+        << rapport().toStdString();
 }
 
 // The program told to quit during the job: the quit question names the transcription; on "Fermer et

@@ -2,8 +2,9 @@
 // and last data to code, the output menus and their rules, its settings, the update words, the lock it
 // shares with the other panes, its walkthrough and links.
 #include "foundation/preferences_dictionnaire.hpp"
-#include "ui/increment/jobs/formation_creer_fichier.hpp"
 #include "tests/support/resume_objectif.hpp"
+#include "ui/common/liste_ouverte.hpp"
+#include "ui/increment/jobs/formation_creer_fichier.hpp"
 #include "ui/increment/outils_creation.hpp"
 
 #include <QApplication>
@@ -255,6 +256,25 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
     principale->w.montrer(shell::contenu::creer_fichier, 0);
     QTest::mouseClick(controle("lien_objectif_codage"), Qt::LeftButton);
     EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
+}
+
+// Return and Enter go to the control that takes them: an open list picks its row and closes, a link
+// shows what it names; "Créer un fichier" is not pushed.
+TEST_F(SaisieVolet, EntreeVaAuControleQuiLaPrend) {
+    for (const char* nom : {"popup_delimiteur_final", "popup_codage_final", "popup_guillemets"}) {
+        auto* popup = controle<QComboBox>(nom);
+        const int avant = popup->currentIndex();
+        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Down, Qt::Key_Return)) << nom;
+        EXPECT_EQ(popup->currentIndex(), avant + 1) << nom;
+        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Up, Qt::Key_Enter)) << nom;
+        EXPECT_EQ(popup->currentIndex(), avant) << nom;
+    }
+    auto* lien = controle("lien_objectif_codage");
+    lien->setFocus();
+    QTest::keyClick(lien, Qt::Key_Return);
+    EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
+    EXPECT_EQ(demandes_enregistrement, 0);
+    EXPECT_EQ(alertes.textes(), QStringList());
 }
 
 // The longest summary shows whole, and the walkthrough's frame around it stays off the group below.

@@ -223,12 +223,32 @@ bool menu_w_main::declenche(QAction* action) {
     return false;
 }
 
+// The program quits from every one of its windows, not only from those that show the bar: the quit
+// item's key acts wherever the window in front was given the item. A modal window is answered first,
+// as the windows behind it and their menus wait for it.
+void menu_w_main::offre_quitter(QWidget& fenetre) const {
+    if (fenetre.windowType() == Qt::Popup || fenetre.windowType() == Qt::ToolTip) {
+        return;
+    }
+    QAction* quitter = item(QStringLiteral("menu_quitter"));
+    if (fenetre.isModal()) {
+        fenetre.removeAction(quitter);
+    } else {
+        fenetre.addAction(quitter);
+    }
+}
+
 bool menu_w_main::eventFilter(QObject* objet, QEvent* evenement) {
     // Shortcuts are matched after this event, and a click on the bar opens a menu whose own state
     // was set before: both see the enabled states of this moment.
     if (evenement->type() == QEvent::ShortcutOverride ||
         (evenement->type() == QEvent::MouseButtonPress && qobject_cast<QMenuBar*>(objet) != nullptr)) {
         EnableMenuItems();
+    }
+    // Each time a window shows, since a window may show modal once and not the next time.
+    if (auto* fenetre = qobject_cast<QWidget*>(objet);
+        evenement->type() == QEvent::Show && fenetre != nullptr && fenetre->isWindow()) {
+        offre_quitter(*fenetre);
     }
     return QObject::eventFilter(objet, evenement);
 }

@@ -9,7 +9,9 @@
 // update pass before a menu opens and before a key is matched against the shortcuts: an item enables
 // itself when it is auto-enabled and a handler is bound to its name in the front window, a focused text
 // control enables the Edit items it can carry out, and each bound enabling hook may enable more (a
-// pane's Edit items, the main window's menus as a whole). Main thread only.
+// pane's Edit items, the main window's menus as a whole). The quit item's key also acts in every
+// other window of the program that is not modal (the output, self-training and server windows).
+// Main thread only.
 
 #include <QObject>
 #include <QPointer>
@@ -80,6 +82,8 @@ class menu_w_main : public QObject {
         std::function<void()> maj;
     };
 
+    // Lets the quit item's key act in a window that shows no menu bar.
+    void offre_quitter(QWidget& fenetre) const;
     QWidget* fenetre_de_devant() const;
     // The bound widgets of the front window that take part now, those holding the focus first.
     std::vector<QWidget*> chaine() const;
