@@ -9,25 +9,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QThread>
-
-#include <functional>
 
 namespace {
 
 class fenetre : public processus_sur_affichage {
   protected:
-    // Waits for a condition the program brings about, at most the time given.
-    static bool attend(const std::function<bool()>& condition, int millisecondes = 20000) {
-        const QDeadlineTimer limite(millisecondes);
-        while (!condition()) {
-            if (limite.hasExpired()) {
-                return false;
-            }
-            QThread::msleep(20);
-        }
-        return true;
-    }
     bool instructions_vides() const {
         return QDir(instructions()).entryList(QDir::Files | QDir::Hidden).isEmpty();
     }
@@ -96,17 +82,6 @@ class fin_de_session : public fenetre {
   protected:
     QString fichier_preferences() const { return preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"); }
 
-    // xdotool on the test's display; its standard output, or nothing when it fails.
-    QByteArray xdotool(const QStringList& arguments) const {
-        QProcess outil;
-        outil.setProcessEnvironment(environnement_affichage());
-        outil.start(QStringLiteral("xdotool"), arguments);
-        if (!outil.waitForFinished(10000) || outil.exitStatus() != QProcess::NormalExit ||
-            outil.exitCode() != 0) {
-            return {};
-        }
-        return outil.readAllStandardOutput().trimmed();
-    }
     bool fenetre_visible(const QString& titre) const {
         return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                          titre})

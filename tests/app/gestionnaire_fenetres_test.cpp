@@ -1,0 +1,131 @@
+// The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
+// person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
+// in the available area, so that it can be dragged by its title.
+
+#include "bureau_x11.hpp"
+#include "nom_de_cas.hpp"
+#include "processus_sur_affichage.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class gestionnaire { aucun, openbox };
+
+void PrintTo(gestionnaire g, std::ostream* os) {
+    *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
+}
+
+std::string texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The settings of a previous run: the welcome pane no longer shown, the tabs open and the content shown
+// first, and more settings.
+QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres = {}) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
+           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
+           "<main_contenu>" +
+           QByteArray::number(contenu) + "</main_contenu>\n<onglets_contenu>" + onglets +
+           "</onglets_contenu>\n" + autres + "</veldarix>\n";
+}
+
+class sous_gestionnaire : public processus_sur_affichage, public ::testing::WithParamInterface<gestionnaire> {
+  protected:
+    QProcess openbox;
+    std::unique_ptr<bureau_x11> bureau;
+    QProcess programme;
+
+    void SetUp() override {
+        // Wide enough for the self-training window, the main window and the output window side by side:
+        // the main window then opens at the top of the available area.
+        ecran_xvfb = QStringLiteral("1920x1200x24");
+        processus_sur_affichage::SetUp();
+        if (HasFatalFailure())
+            return;
+        bureau = std::make_unique<bureau_x11>(affichage);
+        ASSERT_TRUE(bureau->connecte());
+        if (GetParam() == gestionnaire::openbox) {
+            prepare_dossiers();
+            openbox.setProcessEnvironment(environnement_affichage());
+            openbox.start(QStringLiteral("openbox"), {});
+            ASSERT_TRUE(openbox.waitForStarted(5000));
+            ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
+                << openbox.readAllStandardError().toStdString();
+        }
+    }
+
+    void TearDown() override {
+        for (QProcess* p : {&programme, &openbox}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(10000))
+                    p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        bureau.reset();
+        processus_sur_affichage::TearDown();
+    }
+
+    bool avec_gestionnaire() const { return GetParam() == gestionnaire::openbox; }
+
+    void demarre_avec(const QByteArray& reglages_precedents) {
+        if (!reglages_precedents.isEmpty())
+            ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"), reglages_precedents);
+        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
+        ASSERT_TRUE(programme.waitForStarted(5000));
+    }
+
+    std::vector<bureau_x11::fenetre> visibles() const {
+        return bureau->fenetres_visibles(programme.processId());
+    }
+
+    // The program's windows once it shows that many, each framed where a window manager frames them.
+    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre) const {
+        std::vector<bureau_x11::fenetre> vues;
+        attend(
+            [&] {
+                vues = visibles();
+                return vues.size() == nombre &&
+                       std::all_of(vues.begin(), vues.end(), [this](const bureau_x11::fenetre& f) {
+                           return f.encadree() == avec_gestionnaire();
+                       });
+            },
+            30000);
+        return vues;
+    }
+
+    void touche(const QString& touches) const { xdotool({QStringLiteral("key"), touches}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire,
+                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+                         veldarix::nom_de_cas{});
+
+// The windows of the start (the main window and, for the create-one pane shown first, the output window
+// beside it), then the self-training window opened from the keyboard (Ctrl+?) beside them.
+TEST_P(sous_gestionnaire, les_cadres_des_fenetres_sont_dans_la_zone_disponible) {
+    demarre_avec(reglages(2, "0,1,2"));
+    std::vector<bureau_x11::fenetre> vues = attend_fenetres(2);
+    ASSERT_EQ(vues.size(), 2u) << programme.readAllStandardError().toStdString();
+    const auto principale = std::find_if(vues.begin(), vues.end(), [](const bureau_x11::fenetre& f) {
+        return f.titre == QStringLiteral("Veldarix");
+    });
+    ASSERT_NE(principale, vues.end());
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale->client)});
+    touche(QStringLiteral("ctrl+question"));
+    vues = attend_fenetres(3);
+    ASSERT_EQ(vues.size(), 3u) << "the self-training window did not open";
+
+    const QRect zone = bureau->zone_disponible();
+    for (const bureau_x11::fenetre& f : vues)
+        EXPECT_TRUE(zone.contains(f.rect_cadre)) << '"' << f.titre.toStdString() << "\" framed at "
+                                                 << texte(f.rect_cadre) << ", out of " << texte(zone);
+}
+
+} // namespace
