@@ -1,5 +1,9 @@
 #include "bureau_x11.hpp"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -136,4 +140,49 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const
                             rectangle(connexion_, haut, racine_), titre_de(connexion_, client)});
     }
     return fenetres;
+}
+
+bool bureau_x11::au_dessus(xcb_window_t haute, xcb_window_t basse) const {
+    const auto sommet = [this](xcb_window_t fenetre) {
+        for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
+             a = arbre_de(connexion_, a.parent))
+            fenetre = a.parent;
+        return fenetre;
+    };
+    const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
+    const auto rang = [&](xcb_window_t fenetre) {
+        return std::find(pile.begin(), pile.end(), sommet(fenetre)) - pile.begin();
+    };
+    return rang(haute) > rang(basse);
+}
+
+xcb_window_t bureau_x11::focus() const {
+    const reponse_x<xcb_get_input_focus_reply_t> reponse(
+        xcb_get_input_focus_reply(connexion_, xcb_get_input_focus(connexion_), nullptr));
+    return reponse ? reponse->focus : 0;
+}
+
+bool bureau_x11::synchronise_gestionnaire() const {
+    // A window of the test's own, never shown: the window manager answers the request for its frame
+    // after the events that came before.
+    const xcb_window_t temoin = xcb_generate_id(connexion_);
+    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, temoin, racine_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t demande{};
+    demande.response_type = XCB_CLIENT_MESSAGE;
+    demande.format = 32;
+    demande.window = temoin;
+    demande.type = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connexion_, 0, racine_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&demande));
+    xcb_flush(connexion_);
+    const QDeadlineTimer limite(10000);
+    bool repondu = false;
+    while (!(repondu = !valeurs(connexion_, temoin, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty()) &&
+           !limite.hasExpired())
+        QThread::msleep(5);
+    xcb_destroy_window(connexion_, temoin);
+    xcb_flush(connexion_);
+    return repondu;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a test reads of an X display on a connection of its own, as a person would see the screen: the
-// windows a program shows with their frames (the window manager's, or none), the available area, and
-// whether a window manager has taken the display.
+// windows a program shows with their frames (the window manager's, or none), their stacking, the
+// keyboard focus, the available area, and whether a window manager has taken the display.
 
 #include <QRect>
 #include <QString>
@@ -36,6 +36,12 @@ class bureau_x11 {
     // The program's windows on screen (by _NET_WM_PID), from the bottom of the stack to its top; menus
     // and other windows the window manager does not manage are left out.
     std::vector<fenetre> fenetres_visibles(qint64 pid) const;
+    // Whether the first window is stacked above the second (both on screen).
+    bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
+    xcb_window_t focus() const;
+    // Returns once the window manager has handled every event it was sent before: it has answered a
+    // request of this connection.
+    bool synchronise_gestionnaire() const;
 
   private:
     xcb_connection_t* connexion_;

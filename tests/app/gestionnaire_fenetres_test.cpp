@@ -1,6 +1,7 @@
 // The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
-// in the available area, so that it can be dragged by its title.
+// in the available area, so that it can be dragged by its title; the table preview window, which greys
+// the main window, stays above it when the main window is clicked and when it shows again.
 
 #include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
@@ -100,7 +101,57 @@ class sous_gestionnaire : public processus_sur_affichage, public ::testing::With
         return vues;
     }
 
+    // A click at that point of the window's client area.
+    void clique(xcb_window_t fenetre, QPoint point) const {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenetre),
+                 QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+    }
     void touche(const QString& touches) const { xdotool({QStringLiteral("key"), touches}); }
+
+    // The program's one window on screen besides the main window (and the one set aside), framed where a
+    // window manager frames it; 0 while there is none, or more.
+    xcb_window_t seule_autre(xcb_window_t principale, xcb_window_t ecartee = 0) const {
+        const std::vector<bureau_x11::fenetre> vues = visibles();
+        if (vues.size() != 2)
+            return 0;
+        for (const bureau_x11::fenetre& f : vues)
+            if (f.client != principale && f.client != ecartee && f.encadree() == avec_gestionnaire())
+                return f.client;
+        return 0;
+    }
+
+    QString donnees() const { return racine.filePath(QStringLiteral("donnees.csv")); }
+
+    // Transcrire ou enrichir un fichier existant, "Prévisualiser avec ce codage" ticked, then "Transcrire un
+    // fichier" and the data file chosen in the file dialog: the preview window, once shown; 0 when it
+    // does not come.
+    xcb_window_t ouvre_apercu(xcb_window_t principale) const {
+        // The pane fills the lowest 400 pixels of the main window (whose height is its final one once the
+        // splash has ended); "Transcrire un fichier" is centred at (548, 370) in it. The button is clicked
+        // until the file dialog comes, with the keyboard: a click on the splash ends it.
+        xcb_window_t dialogue = 0;
+        const auto dialogue_vu = [&] {
+            dialogue = seule_autre(principale);
+            return dialogue != 0 && bureau->focus() == dialogue;
+        };
+        for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
+            const std::vector<bureau_x11::fenetre> vues = visibles();
+            const auto fenetre = std::find_if(vues.begin(), vues.end(), [&](const bureau_x11::fenetre& f) {
+                return f.client == principale;
+            });
+            if (fenetre != vues.end())
+                clique(principale, {548, fenetre->rect_client.height() - 30});
+            attend(dialogue_vu, 3000);
+        }
+        if (!dialogue_vu())
+            return 0;
+        xdotool({QStringLiteral("type"), donnees()});
+        touche(QStringLiteral("Return"));
+        xcb_window_t montree = 0;
+        attend([&] { return (montree = seule_autre(principale, dialogue)) != 0; }, 30000);
+        return montree;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire,
@@ -126,6 +177,38 @@ TEST_P(sous_gestionnaire, les_cadres_des_fenetres_sont_dans_la_zone_disponible) 
     for (const bureau_x11::fenetre& f : vues)
         EXPECT_TRUE(zone.contains(f.rect_cadre)) << '"' << f.titre.toStdString() << "\" framed at "
                                                  << texte(f.rect_cadre) << ", out of " << texte(zone);
+}
+
+// The preview window greys the main window: it stays above it when the main window is clicked, and when it
+// shows again.
+TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
+    ecrit(donnees(), "123\n456\n");
+    demarre_avec(reglages(
+        4, "0,1,4", "<transcrire_fichier_cb_previsualiser>True</transcrire_fichier_cb_previsualiser>\n"));
+    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
+    ASSERT_EQ(debut.size(), 1u) << programme.readAllStandardError().toStdString();
+    const xcb_window_t principale = debut.front().client;
+
+    const xcb_window_t fenetre_apercu = ouvre_apercu(principale);
+    ASSERT_NE(fenetre_apercu, 0u) << "no preview window";
+    EXPECT_TRUE(attend([&] { return bureau->au_dessus(fenetre_apercu, principale); }));
+
+    // A click on the left edge of the main window, which the preview, lower and to the right, leaves
+    // uncovered.
+    clique(principale, {8, 300});
+    if (avec_gestionnaire()) {
+        ASSERT_TRUE(bureau->synchronise_gestionnaire());
+    }
+    EXPECT_TRUE(bureau->au_dessus(fenetre_apercu, principale))
+        << "a click on the main window put the preview behind it";
+
+    // "Annuler" (centred at (480, 430) in the window), then the preview a second time.
+    clique(fenetre_apercu, {480, 430});
+    ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the preview did not close";
+    const xcb_window_t seconde = ouvre_apercu(principale);
+    ASSERT_NE(seconde, 0u) << "no preview window the second time";
+    EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))
+        << "the preview shown again opened under the main window";
 }
 
 } // namespace

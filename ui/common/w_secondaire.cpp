@@ -109,6 +109,9 @@ void w_secondaire::setVisible(bool visible) {
 void w_secondaire::montrer_amodale(std::int64_t type) {
     positionner(type);
     show();
+    // positionner has brought the displayed window forward; without a window manager a window shown
+    // again keeps its old place in the stack, under it.
+    raise();
 }
 
 void w_secondaire::cacher() {
