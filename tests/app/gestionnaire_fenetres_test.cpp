@@ -1,11 +1,15 @@
 // The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
 // in the available area, so that it can be dragged by its title; the table preview window, which greys
-// the main window, stays above it when the main window is clicked and when it shows again.
+// the main window, stays above it when the main window is clicked and when it shows again; once an
+// alert is answered, the keyboard is back in the window that had it.
 
 #include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
 #include "processus_sur_affichage.hpp"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <memory>
@@ -209,6 +213,41 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ASSERT_NE(seconde, 0u) << "no preview window the second time";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))
         << "the preview shown again opened under the main window";
+}
+
+// At the first start, the site announces a newer version: an alert says so over the main window. Once it
+// is answered from the keyboard, the keyboard is back in the main window: the next key typed goes there,
+// not to the root window.
+TEST_P(sous_gestionnaire, apres_une_alerte_le_clavier_revient_a_la_fenetre) {
+    QTcpServer site;
+    ASSERT_TRUE(site.listen(QHostAddress::LocalHost, 0));
+    racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort());
+    demarre_avec({});
+    // The start waits for the site's answer with its main window on screen.
+    ASSERT_TRUE(site.waitForNewConnection(30000)) << programme.readAllStandardError().toStdString();
+    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
+    ASSERT_EQ(debut.size(), 1u);
+    const xcb_window_t principale = debut.front().client;
+    QTcpSocket* client = site.nextPendingConnection();
+    QByteArray requete;
+    while (!requete.contains("\r\n\r\n") && client->waitForReadyRead(5000))
+        requete += client->readAll();
+    client->write("HTTP/1.1 200 OK\r\nContent-Length: 13\r\nConnection: close\r\n\r\nversion = 7.0");
+    client->waitForBytesWritten(5000);
+    client->disconnectFromHost();
+
+    xcb_window_t alerte = 0;
+    ASSERT_TRUE(attend(
+        [&] {
+            alerte = seule_autre(principale);
+            return alerte != 0 && bureau->focus() == alerte;
+        },
+        30000))
+        << "no alert with the keyboard";
+    touche(QStringLiteral("Return"));
+    ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the alert stayed";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == principale; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to the main window";
 }
 
 } // namespace
