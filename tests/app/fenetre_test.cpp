@@ -11,12 +11,10 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -59,17 +57,6 @@ class apparitions_x11 {
 
 class fenetre : public processus_sur_affichage {
   protected:
-    // Waits for a condition the program brings about, at most the time given.
-    static bool attend(const std::function<bool()>& condition, int millisecondes = 20000) {
-        const QDeadlineTimer limite(millisecondes);
-        while (!condition()) {
-            if (limite.hasExpired()) {
-                return false;
-            }
-            QThread::msleep(20);
-        }
-        return true;
-    }
     bool instructions_vides() const {
         return QDir(instructions()).entryList(QDir::Files | QDir::Hidden).isEmpty();
     }

@@ -6,19 +6,27 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
+
+#include <functional>
 
 class processus_sur_affichage : public processus_veldarix {
   protected:
     QProcess xvfb;
     QString affichage;
+    // The screen Xvfb makes, as its -screen option writes it ("1920x1200x24"); Xvfb's own when empty.
+    QString ecran_xvfb;
 
     void SetUp() override {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb"))) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
         // Xvfb picks a free display and writes its number on descriptor 1.
-        xvfb.start(QStringLiteral("/usr/bin/Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")};
+        if (!ecran_xvfb.isEmpty())
+            options << QStringLiteral("-screen") << QStringLiteral("0") << ecran_xvfb;
+        xvfb.start(QStringLiteral("/usr/bin/Xvfb"), options);
         ASSERT_TRUE(xvfb.waitForStarted(5000));
         const QDeadlineTimer limite(10000);
         QByteArray numero;
@@ -51,6 +59,18 @@ class processus_sur_affichage : public processus_veldarix {
         processus.setProcessEnvironment(environnement_affichage());
         processus.setWorkingDirectory(racine.path());
         processus.start(programme, arguments);
+    }
+
+    // Waits for a condition the program brings about, at most the time given.
+    static bool attend(const std::function<bool()>& condition, int millisecondes = 20000) {
+        const QDeadlineTimer limite(millisecondes);
+        while (!condition()) {
+            if (limite.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(20);
+        }
+        return true;
     }
 
     // xdotool on the test's display; its standard output, or nothing when it fails.

@@ -47,6 +47,19 @@ QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
     return affichee;
 }
 
+// Gives the keyboard back, once a modal window is answered, to the window that had it, else to the
+// window the modal one belonged to. Without a window manager nobody else does: the X server hands it to
+// the root window, and the next key typed would be lost until a click.
+void rend_clavier(const QWidget& modale, QWidget* avant) {
+    if (avant != nullptr && avant != &modale && avant->isVisible()) {
+        avant->activateWindow();
+        return;
+    }
+    QWindow* rattachement = modale.windowHandle() ? modale.windowHandle()->transientParent() : nullptr;
+    if (rattachement != nullptr && rattachement->isVisible())
+        rattachement->requestActivate();
+}
+
 } // namespace
 
 void releve_fenetres_modales() {
@@ -83,6 +96,7 @@ void w_secondaire::positionner(std::int64_t type) {
 }
 
 void w_secondaire::montrer_modale(std::int64_t type) {
+    const QPointer<QWidget> avant = QApplication::activeWindow();
     positionner(type);
     // positionner has brought the displayed window forward; without a window manager a window shown
     // again keeps its old place in the stack, under it, and the program would look frozen. Once the
@@ -94,6 +108,7 @@ void w_secondaire::montrer_modale(std::int64_t type) {
     pile_modale().emplace_back(this);
     exec();
     std::erase(pile_modale(), QPointer<QWidget>(this));
+    rend_clavier(*this, avant);
 }
 
 void w_secondaire::setVisible(bool visible) {
@@ -109,6 +124,9 @@ void w_secondaire::setVisible(bool visible) {
 void w_secondaire::montrer_amodale(std::int64_t type) {
     positionner(type);
     show();
+    // positionner has brought the displayed window forward; without a window manager a window shown
+    // again keeps its old place in the stack, under it.
+    raise();
 }
 
 void w_secondaire::cacher() {

@@ -66,7 +66,9 @@ w_previsu_table::w_previsu_table(volet_previsu& volet, QWidget* parent)
     : w_secondaire(parent), volet_(volet) {
     setObjectName(QStringLiteral("w_previsu_table"));
     setWindowTitle(QStringLiteral("Veldarix"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // A dialog-type window, so that it is transient for the main window it greys: a window manager keeps
+    // it above that window (Qt names the transient parent to the window system for dialogs only).
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setMinimumSize(64, 64);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(241, 241, 241));

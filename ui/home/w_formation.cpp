@@ -2,6 +2,7 @@
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/site_web.hpp"
+#include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
@@ -117,8 +118,8 @@ void w_formation::place() {
     if (ecran == nullptr) {
         return;
     }
-    move(accueil::position_w_formation(fenetre->frameGeometry(), frameGeometry().size(),
-                                       ecran->availableGeometry()));
+    place_cadre(*this, accueil::position_w_formation(fenetre->frameGeometry(), frameGeometry().size(),
+                                                     ecran->availableGeometry()));
 }
 
 void w_formation::montrer() {

@@ -5,6 +5,7 @@
 #include "foundation/widgets/page_web.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
+#include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/contenus.hpp"
@@ -139,9 +140,11 @@ void w_main::place() {
     if (ecran == nullptr) {
         return;
     }
+    const QRect zone = ecran->availableGeometry();
     const placement p = position_w_main(largeur_annexe(annexe::formation), largeur,
-                                        largeur_annexe(annexe::sortie_locale), ecran->availableGeometry());
-    move(p.left, p.top.value_or(y()));
+                                        largeur_annexe(annexe::sortie_locale), zone);
+    // Without a top of its own, the window opens at the top of the available area, title bar included.
+    place_cadre(*this, {p.left, p.top.value_or(zone.top())});
 }
 
 classe_page* w_main::page(std::int64_t contenu) const {

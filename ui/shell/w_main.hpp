@@ -23,8 +23,8 @@ namespace veldarix::shell {
 
 // The left and top of the main window, from the widths of the self-training window (wf), of the main
 // window (wm) and of the output window (ws) side by side with 10 pixels around each, in the available
-// area of the primary screen. No top when the three fit side by side: the window system's placement
-// keeps its own.
+// area of the primary screen; the left and top of its frame. No top when the three fit side by side: the
+// window opens at the top of the available area.
 struct placement {
     int left;
     std::optional<int> top;

@@ -1,0 +1,188 @@
+#include "bureau_x11.hpp"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct liberation {
+    void operator()(void* reponse) const { std::free(reponse); }
+};
+template <class T> using reponse_x = std::unique_ptr<T, liberation>;
+
+xcb_atom_t atome(xcb_connection_t* connexion, const char* nom) {
+    const reponse_x<xcb_intern_atom_reply_t> reponse(xcb_intern_atom_reply(
+        connexion, xcb_intern_atom(connexion, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom),
+        nullptr));
+    return reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<std::uint32_t> valeurs(xcb_connection_t* connexion, xcb_window_t fenetre, const char* nom,
+                                   xcb_atom_t type) {
+    const reponse_x<xcb_get_property_reply_t> reponse(xcb_get_property_reply(
+        connexion, xcb_get_property(connexion, 0, fenetre, atome(connexion, nom), type, 0, 64), nullptr));
+    if (!reponse || reponse->format != 32)
+        return {};
+    const auto* debut = static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get()));
+    return {debut, debut + xcb_get_property_value_length(reponse.get()) / sizeof(std::uint32_t)};
+}
+
+QString titre_de(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const reponse_x<xcb_get_property_reply_t> reponse(
+        xcb_get_property_reply(connexion,
+                               xcb_get_property(connexion, 0, fenetre, atome(connexion, "_NET_WM_NAME"),
+                                                atome(connexion, "UTF8_STRING"), 0, 256),
+                               nullptr));
+    if (!reponse)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reponse.get())),
+                             xcb_get_property_value_length(reponse.get()));
+}
+
+// The children of a window, from the bottom of its stack to the top, and its parent.
+struct arbre {
+    std::vector<xcb_window_t> enfants;
+    xcb_window_t parent = 0;
+};
+
+arbre arbre_de(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const reponse_x<xcb_query_tree_reply_t> reponse(
+        xcb_query_tree_reply(connexion, xcb_query_tree(connexion, fenetre), nullptr));
+    if (!reponse)
+        return {};
+    const xcb_window_t* enfants = xcb_query_tree_children(reponse.get());
+    return {{enfants, enfants + xcb_query_tree_children_length(reponse.get())}, reponse->parent};
+}
+
+bool visible_et_geree(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), nullptr));
+    return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE && attributs->override_redirect == 0;
+}
+
+// The window's outer rectangle (its border included) in root coordinates.
+QRect rectangle(xcb_connection_t* connexion, xcb_window_t fenetre, xcb_window_t racine) {
+    const reponse_x<xcb_get_geometry_reply_t> geometrie(
+        xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, fenetre), nullptr));
+    const reponse_x<xcb_translate_coordinates_reply_t> coin(xcb_translate_coordinates_reply(
+        connexion, xcb_translate_coordinates(connexion, fenetre, racine, 0, 0), nullptr));
+    if (!geometrie || !coin)
+        return {};
+    const int bord = geometrie->border_width;
+    return {coin->dst_x - bord, coin->dst_y - bord, geometrie->width + 2 * bord,
+            geometrie->height + 2 * bord};
+}
+
+bool du_programme(xcb_connection_t* connexion, xcb_window_t fenetre, qint64 pid) {
+    const std::vector<std::uint32_t> v = valeurs(connexion, fenetre, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    return !v.empty() && v.front() == static_cast<std::uint32_t>(pid);
+}
+
+// The program's window in a top-level window: itself, or one of its descendants where a window
+// manager has put it into a frame of its own.
+xcb_window_t client_dans(xcb_connection_t* connexion, xcb_window_t haut, qint64 pid, int profondeur = 3) {
+    if (du_programme(connexion, haut, pid))
+        return haut;
+    if (profondeur == 0)
+        return 0;
+    for (const xcb_window_t enfant : arbre_de(connexion, haut).enfants)
+        if (const xcb_window_t client = client_dans(connexion, enfant, pid, profondeur - 1); client != 0)
+            return client;
+    return 0;
+}
+
+} // namespace
+
+bureau_x11::bureau_x11(const QString& affichage)
+    : connexion_(xcb_connect(affichage.toLatin1().constData(), nullptr)) {
+    if (connecte())
+        racine_ = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+}
+
+bureau_x11::~bureau_x11() {
+    xcb_disconnect(connexion_);
+}
+
+bool bureau_x11::connecte() const {
+    return xcb_connection_has_error(connexion_) == 0;
+}
+
+bool bureau_x11::gestionnaire_en_place() const {
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion_, xcb_get_window_attributes(connexion_, racine_), nullptr));
+    return attributs && (attributs->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0 &&
+           valeurs(connexion_, racine_, "_NET_WORKAREA", XCB_ATOM_CARDINAL).size() >= 4;
+}
+
+QRect bureau_x11::zone_disponible() const {
+    if (const std::vector<std::uint32_t> zone =
+            valeurs(connexion_, racine_, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+        zone.size() >= 4)
+        return {int(zone[0]), int(zone[1]), int(zone[2]), int(zone[3])};
+    return rectangle(connexion_, racine_, racine_);
+}
+
+std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const {
+    std::vector<fenetre> fenetres;
+    for (const xcb_window_t haut : arbre_de(connexion_, racine_).enfants) {
+        if (!visible_et_geree(connexion_, haut))
+            continue;
+        const xcb_window_t client = client_dans(connexion_, haut, pid);
+        if (client == 0 || !visible_et_geree(connexion_, client))
+            continue;
+        fenetres.push_back({client, haut, rectangle(connexion_, client, racine_),
+                            rectangle(connexion_, haut, racine_), titre_de(connexion_, client)});
+    }
+    return fenetres;
+}
+
+bool bureau_x11::au_dessus(xcb_window_t haute, xcb_window_t basse) const {
+    const auto sommet = [this](xcb_window_t fenetre) {
+        for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
+             a = arbre_de(connexion_, a.parent))
+            fenetre = a.parent;
+        return fenetre;
+    };
+    const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
+    const auto rang = [&](xcb_window_t fenetre) {
+        return std::find(pile.begin(), pile.end(), sommet(fenetre)) - pile.begin();
+    };
+    return rang(haute) > rang(basse);
+}
+
+xcb_window_t bureau_x11::focus() const {
+    const reponse_x<xcb_get_input_focus_reply_t> reponse(
+        xcb_get_input_focus_reply(connexion_, xcb_get_input_focus(connexion_), nullptr));
+    return reponse ? reponse->focus : 0;
+}
+
+bool bureau_x11::synchronise_gestionnaire() const {
+    // A window of the test's own, never shown: the window manager answers the request for its frame
+    // after the events that came before.
+    const xcb_window_t temoin = xcb_generate_id(connexion_);
+    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, temoin, racine_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t demande{};
+    demande.response_type = XCB_CLIENT_MESSAGE;
+    demande.format = 32;
+    demande.window = temoin;
+    demande.type = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connexion_, 0, racine_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&demande));
+    xcb_flush(connexion_);
+    const QDeadlineTimer limite(10000);
+    bool repondu = false;
+    while (!(repondu = !valeurs(connexion_, temoin, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty()) &&
+           !limite.hasExpired())
+        QThread::msleep(5);
+    xcb_destroy_window(connexion_, temoin);
+    xcb_flush(connexion_);
+    return repondu;
+}
