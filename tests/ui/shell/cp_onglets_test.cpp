@@ -1,10 +1,13 @@
 // The tab host inside the main window: tabs kept in content order, the tab set restored, the close
-// boxes, the veto on closing the symbology tab, the strip following the content really shown, and
-// the menu of all tabs, driven with the mouse.
+// boxes, the veto on closing the symbology tab, the strip following the content really shown, the
+// menu of all tabs, driven with the mouse, and the tabs shortened before any is left out of sight.
+#include "captures.hpp"
 #include "outils_shell.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/page_provisoire.hpp"
 #include "volets_essai.hpp"
+
+#include <bit>
 
 using namespace veldarix;
 using namespace veldarix::shell;
@@ -18,6 +21,45 @@ std::vector<std::int64_t> onglets(const w_main& w) {
 QPoint close_box(const CustomTabPanelTabs& bande, std::int64_t i) {
     const CustomTab& t = bande.tab(i);
     return QPoint(int(t.x() + t.closeBoxButton()->x + 7), int(t.y() + t.closeBoxButton()->y + 7));
+}
+
+// The panes opened, then what the strip shows of them once painted: empty when no tab is out of sight
+// or when every tab is already at its shortest; otherwise the tabs that could still shorten.
+QString ouvre_et_decrit(test::fenetre_principale& f, const std::vector<std::int64_t>& volets) {
+    for (std::int64_t c : volets) {
+        f.w.montrer(c, 1);
+    }
+    CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
+    bande.repaint();
+    QString description;
+    if (!bande.tab(bande.value()).visible) {
+        description += QStringLiteral(" the selected tab is out of sight;");
+    }
+    if (bande.hiddenIndex() == bande.tabCount()) {
+        return description;
+    }
+    for (std::int64_t i = 0; i < bande.tabCount(); ++i) {
+        const CustomTab& t = bande.tab(i);
+        if (t.width() > t.minimumSize()) {
+            description += QStringLiteral(" «%1» at %2 could take %3;")
+                               .arg(t.caption())
+                               .arg(t.width())
+                               .arg(t.minimumSize());
+        }
+    }
+    return description.isEmpty()
+               ? description
+               : QStringLiteral("tab %1 out of sight, while").arg(bande.hiddenIndex()) + description;
+}
+
+std::vector<std::int64_t> contenus_a_onglet() {
+    std::vector<std::int64_t> numeros;
+    for (const description_contenu& d : contenus()) {
+        if (d.onglet) {
+            numeros.push_back(d.numero);
+        }
+    }
+    return numeros;
 }
 
 } // namespace
@@ -137,4 +179,44 @@ TEST(CpOnglets, ClavierEntreLesOnglets) {
     QTest::keyClick(&f.w, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(onglets(f.w), (std::vector<std::int64_t>{0, 1}));
     EXPECT_EQ(f.w.contenu_courant, 0) << "the tab selected before it";
+}
+
+// Whichever five panes are open, at the window's width: the tabs shorten, each down to the length that
+// still shows twelve characters of its caption, before any tab is left out of sight behind the
+// more-tabs arrow. With every pane open they no longer fit even then, and the arrow's menu reaches
+// the tabs left out.
+TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
+    const std::vector<std::int64_t> tous = contenus_a_onglet();
+    ASSERT_EQ(tous.size(), 10u);
+    QStringList caches_trop_tot;
+    for (unsigned choix = 0; choix < (1u << tous.size()); ++choix) {
+        if (std::popcount(choix) != 5) {
+            continue;
+        }
+        std::vector<std::int64_t> volets;
+        for (std::size_t i = 0; i < tous.size(); ++i) {
+            if ((choix >> i) & 1u) {
+                volets.push_back(tous[i]);
+            }
+        }
+        test::fenetre_principale f(false);
+        const QString probleme = ouvre_et_decrit(f, volets);
+        if (!probleme.isEmpty()) {
+            QStringList noms;
+            for (std::int64_t c : volets) {
+                noms << QString::number(c);
+            }
+            caches_trop_tot << noms.join(u' ') + QStringLiteral(": ") + probleme;
+        }
+        if (volets == std::vector<std::int64_t>{1, 4, 5, 6, 8}) {
+            test::enregistre(f.w, QStringLiteral("onglets_cinq_volets"));
+        }
+    }
+    EXPECT_TRUE(caches_trop_tot.isEmpty()) << caches_trop_tot.join(u'\n').toStdString();
+
+    test::fenetre_principale f(false);
+    EXPECT_EQ(ouvre_et_decrit(f, tous), QString());
+    const CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
+    EXPECT_LT(bande.hiddenIndex(), bande.tabCount()) << "ten tabs do not fit: some are behind the arrow";
+    test::enregistre(f.w, QStringLiteral("onglets_dix_volets"));
 }

@@ -342,32 +342,43 @@ void CustomTabPanelTabs::fixLocations() {
 }
 
 // The room left before the more-tabs arrow after the row of tabs is shared out over all tabs, each
-// growing back at most to the length at which its caption fits and shrinking at most to its minimum
-// (which still shows the start of its caption). Every tab takes part, those cut off at the last paint
-// included, so that a tab opened beyond the end makes the others shorter; shrinking goes on for a few
-// passes until the last tab fits or no tab can give more. Tabs that still do not fit are reached
-// through the arrow's menu.
+// growing back at most to the length at which its caption fits. A row too long for the room is
+// shortened instead over the tabs that can still give some, each down to its minimum (which still
+// shows the start of its caption), until it fits: a tab is left out of sight, and reached through
+// the arrow's menu, only once every tab is at its minimum. Every tab takes part, those cut off at the
+// last paint included, so that a tab opened beyond the end makes the others shorter.
 void CustomTabPanelTabs::sizeChanged() {
-    for (int passe = 0; passe < 4 && !tabs_.empty(); ++passe) {
-        // The row ends one overlap after longueur_rangee; one more overlap is kept free.
-        const std::int64_t libre = limite() - longueur_rangee() - 2 * overlap();
-        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
-        if (pas == 0) {
-            break;
+    // The row ends one overlap after longueur_rangee; one more overlap is kept free.
+    const auto libre = [this] { return limite() - longueur_rangee() - 2 * overlap(); };
+    const auto donne_longueur = [this](CustomTab& tab, std::int64_t voulue) {
+        if (horizontal()) {
+            tab.setWidth(voulue);
+        } else {
+            tab.setHeight(voulue);
         }
-        bool change = false;
+    };
+    if (const std::int64_t reste = libre(); reste > 0 && !tabs_.empty()) {
+        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(reste) / tabCount()));
         for (const auto& tab : tabs_) {
-            const std::int64_t avant = horizontal() ? tab->width() : tab->height();
-            if (horizontal()) {
-                tab->setWidth(avant + pas);
-            } else {
-                tab->setHeight(avant + pas);
-            }
-            change |= (horizontal() ? tab->width() : tab->height()) != avant;
+            donne_longueur(*tab, longueur(*tab) + pas);
         }
-        fixLocations();
-        if (!change || libre > 0) {
+    }
+    // Each pass takes at least a pixel from every tab above its minimum, so it ends.
+    for (std::int64_t manque = -libre(); manque > 0; manque = -libre()) {
+        std::vector<CustomTab*> souples;
+        for (const auto& tab : tabs_) {
+            if (longueur(*tab) > tab->minimumSize()) {
+                souples.push_back(tab.get());
+            }
+        }
+        if (souples.empty()) {
             break;
+        }
+        const auto nombre = static_cast<std::int64_t>(souples.size());
+        const std::int64_t pas = (manque + nombre - 1) / nombre;
+        // Never asked for less than its minimum: a tab asked for no length at all takes its optimum.
+        for (CustomTab* tab : souples) {
+            donne_longueur(*tab, std::max(tab->minimumSize(), longueur(*tab) - pas));
         }
     }
     fixLocations();
