@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 namespace veldarix::shell {
@@ -181,8 +180,9 @@ void CustomTabPanelTabs::setValue(std::int64_t n) {
     }
     if (tabEnabled(k)) {
         moveTabToFront(k);
-        // The newly selected tab may lie out of sight: it comes into the row.
-        fixLocations();
+        // The newly selected tab may lie out of sight: it comes into the row, and the tabs then in
+        // sight share the room before the arrow.
+        sizeChanged();
         doTabChange(k);
     }
     update();
@@ -291,12 +291,14 @@ std::int64_t CustomTabPanelTabs::limite() const {
     return (horizontal() ? width() : height()) - place_fleche;
 }
 
-std::int64_t CustomTabPanelTabs::longueur_rangee() const {
-    std::int64_t rangee = 0;
-    for (const auto& tab : tabs_) {
-        rangee += longueur(*tab) - overlap();
+std::int64_t CustomTabPanelTabs::libre(const std::vector<CustomTab*>& rangee) const {
+    // The row ends one overlap after its tabs' lengths less their overlaps; one more overlap is kept
+    // free.
+    std::int64_t fin = overlap();
+    for (const CustomTab* tab : rangee) {
+        fin += longueur(*tab) - overlap();
     }
-    return rangee;
+    return limite() - fin - overlap();
 }
 
 // The tabs in index order, one overlapping the next; when the selected tab would end past the room
@@ -341,34 +343,34 @@ void CustomTabPanelTabs::fixLocations() {
     }
 }
 
-// The room left before the more-tabs arrow after the row of tabs is shared out over all tabs, each
-// growing back at most to the length at which its caption fits. A row too long for the room is
-// shortened instead over the tabs that can still give some, each down to its minimum (which still
-// shows the start of its caption), until it fits: a tab is left out of sight, and reached through
-// the arrow's menu, only once every tab is at its minimum. Every tab takes part, those cut off at the
-// last paint included, so that a tab opened beyond the end makes the others shorter.
+void CustomTabPanelTabs::donne_longueur(CustomTab& tab, std::int64_t voulue) {
+    if (horizontal()) {
+        tab.setWidth(voulue);
+    } else {
+        tab.setHeight(voulue);
+    }
+}
+
+// A row too long for the room before the more-tabs arrow is shortened over the tabs that can still
+// give some, each down to its minimum (which still shows the start of its caption), until it fits: a
+// tab is left out of sight, and reached through the arrow's menu, only once every tab is at its
+// minimum. Every tab takes part, those cut off at the last paint included, so that a tab opened
+// beyond the end makes the others shorter. The tabs in sight then share the room left.
 void CustomTabPanelTabs::sizeChanged() {
-    // The row ends one overlap after longueur_rangee; one more overlap is kept free.
-    const auto libre = [this] { return limite() - longueur_rangee() - 2 * overlap(); };
-    const auto donne_longueur = [this](CustomTab& tab, std::int64_t voulue) {
-        if (horizontal()) {
-            tab.setWidth(voulue);
-        } else {
-            tab.setHeight(voulue);
-        }
-    };
-    if (const std::int64_t reste = libre(); reste > 0 && !tabs_.empty()) {
-        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(reste) / tabCount()));
-        for (const auto& tab : tabs_) {
-            donne_longueur(*tab, longueur(*tab) + pas);
+    std::vector<CustomTab*> rangee;
+    for (const auto& tab : tabs_) {
+        rangee.push_back(tab.get());
+        // A new tab takes the length at which its caption fits, under the minimum for a short one.
+        if (longueur(*tab) < tab->minimumSize()) {
+            donne_longueur(*tab, tab->minimumSize());
         }
     }
     // Each pass takes at least a pixel from every tab above its minimum, so it ends.
-    for (std::int64_t manque = -libre(); manque > 0; manque = -libre()) {
+    for (std::int64_t manque = -libre(rangee); manque > 0; manque = -libre(rangee)) {
         std::vector<CustomTab*> souples;
-        for (const auto& tab : tabs_) {
+        for (CustomTab* tab : rangee) {
             if (longueur(*tab) > tab->minimumSize()) {
-                souples.push_back(tab.get());
+                souples.push_back(tab);
             }
         }
         if (souples.empty()) {
@@ -379,6 +381,41 @@ void CustomTabPanelTabs::sizeChanged() {
         // Never asked for less than its minimum: a tab asked for no length at all takes its optimum.
         for (CustomTab* tab : souples) {
             donne_longueur(*tab, std::max(tab->minimumSize(), longueur(*tab) - pas));
+        }
+    }
+    fixLocations();
+    partage_en_vue();
+}
+
+// The tabs in sight (all of them when they fit) share the room left before the more-tabs arrow, each
+// growing at most to the length at which its caption fits, so that no more than the one overlap
+// stays free there unless every tab in sight shows its whole caption. Those out of sight stay at
+// their minimum, to come back as soon as a tab closes. Only growing, the tabs in sight stay in
+// sight, and the first tab out of sight still does not fit after them. Room shared out to the last
+// pixel leaves nothing to a new fit of the unchanged strip.
+void CustomTabPanelTabs::partage_en_vue() {
+    std::vector<CustomTab*> en_vue;
+    for (const auto& tab : tabs_) {
+        if (tabFits(*tab)) {
+            en_vue.push_back(tab.get());
+        }
+    }
+    // Each pass hands out all the room left, the odd pixels to the first tabs, unless some tabs reach
+    // their optimum on the way: the room left shrinks at every pass, so it ends.
+    for (std::int64_t place = libre(en_vue); place > 0; place = libre(en_vue)) {
+        std::vector<CustomTab*> souples;
+        for (CustomTab* tab : en_vue) {
+            if (longueur(*tab) < tab->optimumSize()) {
+                souples.push_back(tab);
+            }
+        }
+        if (souples.empty()) {
+            break;
+        }
+        const auto nombre = static_cast<std::int64_t>(souples.size());
+        for (std::int64_t i = 0; i < nombre; ++i) {
+            CustomTab& tab = *souples[static_cast<std::size_t>(i)];
+            donne_longueur(tab, longueur(tab) + place / nombre + (i < place % nombre ? 1 : 0));
         }
     }
     fixLocations();
