@@ -124,6 +124,43 @@ TEST_F(ErreursListe, LongLinesWrapWithinTheList) {
     }
 }
 
+// A file name longer than a line of the list, with no place to break it between words, wraps anywhere
+// within it: every character of the message shows, nothing runs into the list's right edge, which
+// would cut it off.
+TEST_F(ErreursListe, AWordLongerThanALineWrapsAnywhere) {
+    const QString nom = QStringLiteral(
+        "commande_du_client_numero_00042_deposee_par_le_poste_de_preparation_a_classer_dans_historique.txt");
+    ASSERT_EQ(nom.size(), 97);
+    const QString message =
+        QStringLiteral(u"Le fichier « %1 », trouvé dans le dossier des instructions, est mal formé.")
+            .arg(nom);
+    serveur::affiche_erreur_en_fenetre(depose_erreur(message));
+    serveur::montre_historique_erreurs();
+    QTreeWidget& liste = *fenetre().lb_erreurs();
+    ASSERT_EQ(rangees().size(), 2);
+    ASSERT_EQ(rangees()[1], message) << "the message itself is kept whole";
+    for (const int largeur : {640, 480}) {
+        SCOPED_TRACE(largeur);
+        fenetre().resize(largeur, fenetre().height());
+        QCoreApplication::processEvents();
+        const QRect place = liste.visualItemRect(liste.topLevelItem(1));
+        const QImage image = liste.viewport()->grab().toImage();
+        ASSERT_LE(place.right(), image.width() - 1);
+        int encre_a_droite = -1;
+        for (int y = std::max(0, place.top()); y <= std::min(place.bottom(), image.height() - 1); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    encre_a_droite = std::max(encre_a_droite, x);
+                }
+            }
+        }
+        EXPECT_GT(encre_a_droite, place.width() / 2) << "the row is drawn";
+        EXPECT_LT(encre_a_droite, place.right() - 1) << "a line runs into the edge and is cut off there";
+        if (largeur == 640)
+            test::enregistre(fenetre(), QStringLiteral("erreurs_liste_nom_sans_coupure"));
+    }
+}
+
 TEST_F(ErreursListe, StopAndReturnKeys) {
     serveur::affiche_erreur_en_fenetre(depose_erreur(QStringLiteral("un")));
     QTest::mouseClick(fenetre().bt_arreter_tempo(), Qt::LeftButton);

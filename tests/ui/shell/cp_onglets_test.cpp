@@ -1,10 +1,14 @@
 // The tab host inside the main window: tabs kept in content order, the tab set restored, the close
-// boxes, the veto on closing the symbology tab, the strip following the content really shown, and
-// the menu of all tabs, driven with the mouse.
+// boxes, the veto on closing the symbology tab, the strip following the content really shown, the
+// menu of all tabs, driven with the mouse, and the tabs shortened before any is left out of sight,
+// those in sight then sharing the room.
+#include "captures.hpp"
 #include "outils_shell.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/page_provisoire.hpp"
 #include "volets_essai.hpp"
+
+#include <bit>
 
 using namespace veldarix;
 using namespace veldarix::shell;
@@ -18,6 +22,73 @@ std::vector<std::int64_t> onglets(const w_main& w) {
 QPoint close_box(const CustomTabPanelTabs& bande, std::int64_t i) {
     const CustomTab& t = bande.tab(i);
     return QPoint(int(t.x() + t.closeBoxButton()->x + 7), int(t.y() + t.closeBoxButton()->y + 7));
+}
+
+std::vector<QRect> places(const CustomTabPanelTabs& bande) {
+    std::vector<QRect> rectangles;
+    for (std::int64_t i = 0; i < bande.tabCount(); ++i) {
+        const CustomTab& t = bande.tab(i);
+        rectangles.emplace_back(int(t.x()), int(t.y()), int(t.width()), int(t.height()));
+    }
+    return rectangles;
+}
+
+// What the strip shows once painted: empty when every tab is in sight, or when the tabs could not all
+// fit even at their shortest and those left in sight fill the room before the more-tabs arrow (but
+// for the overlap kept free there) or show their whole captions, and a new fit of the unchanged strip
+// leaves every tab where it is; otherwise what is wrong.
+QString decrit(CustomTabPanelTabs& bande) {
+    bande.repaint();
+    QString description;
+    if (!bande.tab(bande.value()).visible) {
+        description += QStringLiteral(" the selected tab is out of sight;");
+    }
+    const std::vector<QRect> avant = places(bande);
+    bande.setCaption(0, bande.caption(0));
+    if (places(bande) != avant) {
+        description += QStringLiteral(" fitting the unchanged strip again moves its tabs;");
+    }
+    if (bande.hiddenIndex() == bande.tabCount()) {
+        return description;
+    }
+    const std::int64_t recouvrement = taille(image_onglet::rightTabOutline).width();
+    const std::int64_t fleche = bande.scrollRightIcn().x;
+    std::int64_t fin_au_plus_court = recouvrement;
+    std::int64_t fin_en_vue = 0;
+    bool captions_entieres = true;
+    for (std::int64_t i = 0; i < bande.tabCount(); ++i) {
+        const CustomTab& t = bande.tab(i);
+        fin_au_plus_court += t.minimumSize() - recouvrement;
+        if (t.visible) {
+            fin_en_vue = std::max(fin_en_vue, t.x() + t.width());
+            captions_entieres &= t.width() == t.optimumSize();
+        }
+    }
+    if (fin_au_plus_court <= fleche) {
+        description +=
+            QStringLiteral(" at their shortest every tab would fit, ending at %1 before the arrow at %2;")
+                .arg(fin_au_plus_court)
+                .arg(fleche);
+    }
+    if (fleche - fin_en_vue > recouvrement && !captions_entieres) {
+        description +=
+            QStringLiteral(
+                " %1 px are left empty before the arrow, while tabs in sight elide their captions;")
+                .arg(fleche - fin_en_vue);
+    }
+    return description.isEmpty()
+               ? description
+               : QStringLiteral("tab %1 out of sight, while").arg(bande.hiddenIndex()) + description;
+}
+
+std::vector<std::int64_t> contenus_a_onglet() {
+    std::vector<std::int64_t> numeros;
+    for (const description_contenu& d : contenus()) {
+        if (d.onglet) {
+            numeros.push_back(d.numero);
+        }
+    }
+    return numeros;
 }
 
 } // namespace
@@ -137,4 +208,73 @@ TEST(CpOnglets, ClavierEntreLesOnglets) {
     QTest::keyClick(&f.w, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(onglets(f.w), (std::vector<std::int64_t>{0, 1}));
     EXPECT_EQ(f.w.contenu_courant, 0) << "the tab selected before it";
+}
+
+// Whichever five panes are open, at the window's width: the tabs shorten, each down to the length that
+// still shows twelve characters of its caption, before any tab is left out of sight behind the
+// more-tabs arrow; once one is, the tabs left in sight share the room it leaves, whichever of them is
+// selected (the arrow's menu brings the tab left out into the row), a new fit of the unchanged strip
+// moves nothing, and closing a tab in sight brings back the one left out. With every pane open they
+// no longer fit even then, and the arrow's menu reaches the tabs left out.
+TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
+    const std::vector<std::int64_t> tous = contenus_a_onglet();
+    ASSERT_EQ(tous.size(), 10u);
+    QStringList mal_places;
+    for (unsigned choix = 0; choix < (1u << tous.size()); ++choix) {
+        if (std::popcount(choix) != 5) {
+            continue;
+        }
+        std::vector<std::int64_t> volets;
+        QStringList noms;
+        for (std::size_t i = 0; i < tous.size(); ++i) {
+            if ((choix >> i) & 1u) {
+                volets.push_back(tous[i]);
+                noms << QString::number(tous[i]);
+            }
+        }
+        test::fenetre_principale f(false);
+        for (std::int64_t c : volets) {
+            f.w.montrer(c, 1);
+        }
+        CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
+        QString probleme = decrit(bande);
+        const bool trois_premiers_et_deux = volets == std::vector<std::int64_t>{0, 1, 2, 4, 6};
+        if (trois_premiers_et_deux) {
+            test::enregistre(f.w, QStringLiteral("onglets_cinq_volets_un_cache"));
+        }
+        if (const std::int64_t cache = bande.hiddenIndex(); cache < bande.tabCount()) {
+            f.w.montrer(onglets(f.w)[static_cast<std::size_t>(cache)], 1);
+            if (const QString choisi_cache = decrit(bande); !choisi_cache.isEmpty()) {
+                probleme += QStringLiteral(" once it is selected: ") + choisi_cache;
+            }
+        } else if (trois_premiers_et_deux) {
+            probleme += QStringLiteral(" no tab out of sight, which this case needs;");
+        }
+        if (trois_premiers_et_deux) {
+            // A tab in sight closed, the one left out comes back.
+            QTest::mouseClick(&bande, Qt::LeftButton, {}, close_box(bande, 1));
+            probleme += decrit(bande);
+            if (bande.tabCount() != 4 || bande.hiddenIndex() != 4) {
+                probleme += QStringLiteral(" a tab closed, tab %1 of %2 stays out of sight;")
+                                .arg(bande.hiddenIndex())
+                                .arg(bande.tabCount());
+            }
+        }
+        if (!probleme.isEmpty()) {
+            mal_places << noms.join(u' ') + QStringLiteral(": ") + probleme;
+        }
+        if (volets == std::vector<std::int64_t>{1, 4, 5, 6, 8}) {
+            test::enregistre(f.w, QStringLiteral("onglets_cinq_volets"));
+        }
+    }
+    EXPECT_TRUE(mal_places.isEmpty()) << mal_places.join(u'\n').toStdString();
+
+    test::fenetre_principale f(false);
+    for (std::int64_t c : tous) {
+        f.w.montrer(c, 1);
+    }
+    CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
+    EXPECT_EQ(decrit(bande).toStdString(), "");
+    EXPECT_LT(bande.hiddenIndex(), bande.tabCount()) << "ten tabs do not fit: some are behind the arrow";
+    test::enregistre(f.w, QStringLiteral("onglets_dix_volets"));
 }

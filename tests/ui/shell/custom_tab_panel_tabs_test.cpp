@@ -227,7 +227,8 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     EXPECT_TRUE(quatre.bande->tab(3).visible) << "the last tab opened is not left out of sight";
     EXPECT_LE(quatre.bande->tab(3).x() + quatre.bande->tab(3).width(), 636 - 17) << "clear of the arrow";
 
-    // Ten: at 80 pixels each they still do not all fit; those beyond the end are not drawn at all.
+    // Ten: even at their minimum they do not all fit; those beyond the end are not drawn at all, and
+    // stay at their minimum.
     fenetre_bande f;
     f.ajoute({"Choisir codage", "Choisir options", "Créer code-barres", "Transcrire colonne",
               "Transcrire fichier", "Créer fichier", "Transcrire depuis un autre logiciel",
@@ -237,10 +238,17 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     f.bande->repaint();
     const std::int64_t cache = f.bande->hiddenIndex();
     ASSERT_LT(cache, 10);
-    EXPECT_EQ(f.bande->tab(0).width(), f.bande->tab(0).minimumSize());
+    const std::int64_t recouvrement = taille(image_onglet::rightTabOutline).width();
+    std::int64_t fin_au_plus_court = recouvrement;
     for (std::int64_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(f.bande->tab(i).visible, i < cache) << i;
+        const CustomTab& t = f.bande->tab(i);
+        fin_au_plus_court += t.minimumSize() - recouvrement;
+        EXPECT_EQ(t.visible, i < cache) << i;
+        if (!t.visible) {
+            EXPECT_EQ(t.width(), t.minimumSize()) << i;
+        }
     }
+    EXPECT_GT(fin_au_plus_court, 636 - 17);
     EXPECT_EQ(f.bande->scrollRightIcn().x, 636 - 17);
 
     // A tab that ends exactly where the arrow begins fits (a short caption keeps its tab at 80).

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 namespace veldarix::shell {
@@ -181,8 +180,9 @@ void CustomTabPanelTabs::setValue(std::int64_t n) {
     }
     if (tabEnabled(k)) {
         moveTabToFront(k);
-        // The newly selected tab may lie out of sight: it comes into the row.
-        fixLocations();
+        // The newly selected tab may lie out of sight: it comes into the row, and the tabs then in
+        // sight share the room before the arrow.
+        sizeChanged();
         doTabChange(k);
     }
     update();
@@ -291,12 +291,14 @@ std::int64_t CustomTabPanelTabs::limite() const {
     return (horizontal() ? width() : height()) - place_fleche;
 }
 
-std::int64_t CustomTabPanelTabs::longueur_rangee() const {
-    std::int64_t rangee = 0;
-    for (const auto& tab : tabs_) {
-        rangee += longueur(*tab) - overlap();
+std::int64_t CustomTabPanelTabs::libre(const std::vector<CustomTab*>& rangee) const {
+    // The row ends one overlap after its tabs' lengths less their overlaps; one more overlap is kept
+    // free.
+    std::int64_t fin = overlap();
+    for (const CustomTab* tab : rangee) {
+        fin += longueur(*tab) - overlap();
     }
-    return rangee;
+    return limite() - fin - overlap();
 }
 
 // The tabs in index order, one overlapping the next; when the selected tab would end past the room
@@ -341,33 +343,79 @@ void CustomTabPanelTabs::fixLocations() {
     }
 }
 
-// The room left before the more-tabs arrow after the row of tabs is shared out over all tabs, each
-// growing back at most to the length at which its caption fits and shrinking at most to its minimum
-// (which still shows the start of its caption). Every tab takes part, those cut off at the last paint
-// included, so that a tab opened beyond the end makes the others shorter; shrinking goes on for a few
-// passes until the last tab fits or no tab can give more. Tabs that still do not fit are reached
-// through the arrow's menu.
+void CustomTabPanelTabs::donne_longueur(CustomTab& tab, std::int64_t voulue) {
+    if (horizontal()) {
+        tab.setWidth(voulue);
+    } else {
+        tab.setHeight(voulue);
+    }
+}
+
+// A row too long for the room before the more-tabs arrow is shortened over the tabs that can still
+// give some, each down to its minimum (which still shows the start of its caption), until it fits: a
+// tab is left out of sight, and reached through the arrow's menu, only once every tab is at its
+// minimum. Every tab takes part, those cut off at the last paint included, so that a tab opened
+// beyond the end makes the others shorter. The tabs in sight then share the room left.
 void CustomTabPanelTabs::sizeChanged() {
-    for (int passe = 0; passe < 4 && !tabs_.empty(); ++passe) {
-        // The row ends one overlap after longueur_rangee; one more overlap is kept free.
-        const std::int64_t libre = limite() - longueur_rangee() - 2 * overlap();
-        const auto pas = static_cast<std::int64_t>(std::lround(static_cast<double>(libre) / tabCount()));
-        if (pas == 0) {
-            break;
+    std::vector<CustomTab*> rangee;
+    for (const auto& tab : tabs_) {
+        rangee.push_back(tab.get());
+        // A new tab takes the length at which its caption fits, under the minimum for a short one.
+        if (longueur(*tab) < tab->minimumSize()) {
+            donne_longueur(*tab, tab->minimumSize());
         }
-        bool change = false;
-        for (const auto& tab : tabs_) {
-            const std::int64_t avant = horizontal() ? tab->width() : tab->height();
-            if (horizontal()) {
-                tab->setWidth(avant + pas);
-            } else {
-                tab->setHeight(avant + pas);
+    }
+    // Each pass takes at least a pixel from every tab above its minimum, so it ends.
+    for (std::int64_t manque = -libre(rangee); manque > 0; manque = -libre(rangee)) {
+        std::vector<CustomTab*> souples;
+        for (CustomTab* tab : rangee) {
+            if (longueur(*tab) > tab->minimumSize()) {
+                souples.push_back(tab);
             }
-            change |= (horizontal() ? tab->width() : tab->height()) != avant;
         }
-        fixLocations();
-        if (!change || libre > 0) {
+        if (souples.empty()) {
             break;
+        }
+        const auto nombre = static_cast<std::int64_t>(souples.size());
+        const std::int64_t pas = (manque + nombre - 1) / nombre;
+        // Never asked for less than its minimum: a tab asked for no length at all takes its optimum.
+        for (CustomTab* tab : souples) {
+            donne_longueur(*tab, std::max(tab->minimumSize(), longueur(*tab) - pas));
+        }
+    }
+    fixLocations();
+    partage_en_vue();
+}
+
+// The tabs in sight (all of them when they fit) share the room left before the more-tabs arrow, each
+// growing at most to the length at which its caption fits, so that no more than the one overlap
+// stays free there unless every tab in sight shows its whole caption. Those out of sight stay at
+// their minimum, to come back as soon as a tab closes. Only growing, the tabs in sight stay in
+// sight, and the first tab out of sight still does not fit after them. Room shared out to the last
+// pixel leaves nothing to a new fit of the unchanged strip.
+void CustomTabPanelTabs::partage_en_vue() {
+    std::vector<CustomTab*> en_vue;
+    for (const auto& tab : tabs_) {
+        if (tabFits(*tab)) {
+            en_vue.push_back(tab.get());
+        }
+    }
+    // Each pass hands out all the room left, the odd pixels to the first tabs, unless some tabs reach
+    // their optimum on the way: the room left shrinks at every pass, so it ends.
+    for (std::int64_t place = libre(en_vue); place > 0; place = libre(en_vue)) {
+        std::vector<CustomTab*> souples;
+        for (CustomTab* tab : en_vue) {
+            if (longueur(*tab) < tab->optimumSize()) {
+                souples.push_back(tab);
+            }
+        }
+        if (souples.empty()) {
+            break;
+        }
+        const auto nombre = static_cast<std::int64_t>(souples.size());
+        for (std::int64_t i = 0; i < nombre; ++i) {
+            CustomTab& tab = *souples[static_cast<std::size_t>(i)];
+            donne_longueur(tab, longueur(tab) + place / nombre + (i < place % nombre ? 1 : 0));
         }
     }
     fixLocations();

@@ -98,17 +98,20 @@ class CustomTabPanelTabs : public QWidget {
     void doTabChange(std::int64_t index);
     void doTabRemove(std::int64_t index);
     void sizeChanged();
+    void partage_en_vue();
+    // Asks a tab for a length along the strip.
+    void donne_longueur(CustomTab& tab, std::int64_t voulue);
     bool tabFits(const CustomTab& tab) const;
     void fitSize();
     void doCustomTabVeldarix();
     bool horizontal() const { return tabFacing_ == nord || tabFacing_ == sud; }
     // The room the more-tabs arrow takes at the strip's end.
     static constexpr int place_fleche = 17;
-    // A tab's length along the strip; the room for tabs before the arrow; the row's length with its
-    // overlaps (the last tab's overlap counted too).
+    // A tab's length along the strip; the room for tabs before the arrow; the room these tabs in a row
+    // leave there, one overlap kept free (negative when they do not fit).
     std::int64_t longueur(const CustomTab& tab) const;
     std::int64_t limite() const;
-    std::int64_t longueur_rangee() const;
+    std::int64_t libre(const std::vector<CustomTab*>& rangee) const;
     bool dans_les_bornes(std::int64_t index) const { return index >= 0 && index < tabCount(); }
     qreal ratio() const;
     void suit_le_ratio();
