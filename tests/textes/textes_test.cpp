@@ -216,6 +216,7 @@ const char* const textes_utilisateur[] = {
     "   etc...\n",
     " demande un affichage, et aucun n'est disponible.",
     " n'existe pas encore dans cette version de Veldarix.",
+    "/proc/self/exe ne nomme pas l'exécutable",
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
     "Erreur : paramètre fin de ligne de la ligne de commande invalide",
