@@ -1,17 +1,14 @@
 #include "app/chargement_fenetres.hpp"
 
 #include "app/evenements_sans_fenetre.hpp"
+#include "foundation/emplacement_programme.hpp"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace veldarix::app {
 
 int lance_programme_fenetre(int& argc, char** argv) {
-    // No application object exists yet to say where the executable is: the kernel says it.
-    const QDir bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-    QLibrary module(QDir::cleanPath(bin.filePath(QStringLiteral(VELDARIX_MODULE_FENETRES))));
+    QLibrary module(bibliotheque::chemin_programme(QStringLiteral(VELDARIX_MODULE_FENETRES)));
     const auto programme =
         reinterpret_cast<programme_fenetre_module>(module.resolve(symbole_programme_fenetre));
     if (programme == nullptr) {

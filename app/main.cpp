@@ -14,12 +14,13 @@
 
 namespace {
 
-// The module's path, from the executable's folder as the kernel names it.
+// The module's path, from the executable's folder as the kernel names it; empty when it names none (no
+// /proc), rather than a path from the current folder.
 std::string chemin_module() {
     char executable[PATH_MAX];
     const ssize_t taille = ::readlink("/proc/self/exe", executable, sizeof executable - 1);
     if (taille <= 0) {
-        return VELDARIX_MODULE_QT;
+        return {};
     }
     const std::string chemin(executable, static_cast<std::size_t>(taille));
     return chemin.substr(0, chemin.rfind('/') + 1) + VELDARIX_MODULE_QT;
@@ -34,12 +35,13 @@ int main(int argc, char** argv) {
         return *code;
     }
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
-    void* module = ::dlopen(chemin_module().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::string chemin = chemin_module();
+    void* module = chemin.empty() ? nullptr : ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto programme = module == nullptr ? nullptr
                                              : reinterpret_cast<veldarix::app::programme_qt_module>(
                                                    ::dlsym(module, veldarix::app::symbole_programme_qt));
     if (programme == nullptr) {
-        const char* raison = ::dlerror();
+        const char* raison = chemin.empty() ? "/proc/self/exe ne nomme pas l'exécutable" : ::dlerror();
         std::fprintf(stderr, "Veldarix\u00A0: le programme n'a pas pu être chargé\u00A0: %s\n",
                      raison != nullptr ? raison : "");
         return 1;

@@ -14,6 +14,7 @@
 // first launch as a client's first call makes it. Standard outputs go to /dev/null.
 
 #include "bench/soutien/cote_a_cote.hpp"
+#include "bench/soutien/processus.hpp"
 #include "instantane/parametre_transcription.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
@@ -24,10 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -68,20 +66,7 @@ class environnement {
 
     // Runs the program to its end, its standard output to /dev/null; true when it exited with 0.
     bool lance(const std::string& programme, const std::vector<std::string>& arguments) const {
-        std::vector<char*> argv{const_cast<char*>(programme.c_str())};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const bool lance = posix_spawnp(&pid, programme.c_str(), &actions, nullptr, argv.data(),
-                                        const_cast<char* const*>(pointeurs_.data())) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        int statut = 0;
-        return lance && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+        return veldarix::bancs::lance_processus(programme, arguments, pointeurs_.data());
     }
 
   private:

@@ -1,8 +1,6 @@
 #include "fonts/reglages_polices.hpp"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "foundation/emplacement_programme.hpp"
 
 #include <mutex>
 
@@ -43,12 +41,7 @@ QString dossier_ressources() {
         if (!etat().dossier.isEmpty())
             return etat().dossier;
     }
-    if (QCoreApplication::instance()) {
-        const QString installe = QDir(QCoreApplication::applicationDirPath()).filePath("../share/veldarix");
-        if (QFileInfo(installe).isDir())
-            return QDir::cleanPath(installe);
-    }
-    return QStringLiteral(VELDARIX_DOSSIER_RESSOURCES_CONSTRUCTION);
+    return bibliotheque::chemin_programme(QStringLiteral("../share/veldarix"));
 }
 
 void definit_dossier_ressources(const QString& dossier) {

@@ -13,8 +13,8 @@ QString cle_bibliotheque_defaut();
 QString cle_bibliotheque();
 void definit_cle_bibliotheque(const QString& cle);
 
-// The resources folder: the injected one, else <executable>/../share/veldarix when it exists, else
-// the build tree's resources folder.
+// The resources folder: the injected one, else <executable>/../share/veldarix, in the build tree
+// (build/app/veldarix, build/share/veldarix) as installed; empty when the executable is unknown.
 QString dossier_ressources();
 void definit_dossier_ressources(const QString& dossier);
 

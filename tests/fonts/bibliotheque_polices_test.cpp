@@ -35,7 +35,7 @@ class BibliothequePolices : public ::testing::Test {
         bibliotheque::definit_ouvreur_adresse(ouvreur.fonction());
     }
     void TearDown() override {
-        definit_dossier_ressources(QString());
+        definit_dossier_ressources(ressources_fournies);
         definit_cle_bibliotheque(QString());
         bibliotheque::definit_ouvreur_adresse({});
     }
@@ -53,6 +53,8 @@ class BibliothequePolices : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
+    // The supplied library's folder, which the next tests read.
+    const QString ressources_fournies = dossier_ressources();
     // The alerts asked of the opening, and the addresses it opens.
     essais::messages_factices ui;
     essais::ouvreur_factice ouvreur;

@@ -4,7 +4,9 @@
 # valid, a ".veldarix" file is of Veldarix's type and that type opens in Veldarix, and the installed
 # executable transcribes from a folder far from the tree with the source and build trees out of its
 # reach (hidden in a private mount namespace where the machine allows one), and loads its windows' module,
-# and its network module for a version check, from beside itself.
+# and its network module for a version check, from beside itself. No installed file names the trees, in
+# UTF-8 or UTF-16 (Qt's strings): without its network module, the installed program says so and loads
+# none from elsewhere.
 # Usage: installation.sh BUILD_TREE SOURCE_TREE
 set -euo pipefail
 construction=$(realpath "$1")
@@ -29,6 +31,20 @@ for cote in 16 22 24 32 48 64 128 256; do
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
 done
 xmllint --noout "$prefixe/share/icons/hicolor/scalable/apps/$id.svg"
+# A path of the build machine in an installed file would be read, or loaded, wherever the package goes.
+noms_arbres=$(/usr/bin/python3 - "$prefixe" "$source" "$construction" <<'FIN'
+import pathlib, sys
+prefixe, *arbres = sys.argv[1:]
+motifs = {a.encode(codage): f"{a} ({codage})" for a in arbres for codage in ("utf-8", "utf-16-le", "utf-16-be")}
+for fichier in sorted(pathlib.Path(prefixe).rglob("*")):
+    if fichier.is_file() and not fichier.is_symlink():
+        octets = fichier.read_bytes()
+        for motif, nom in motifs.items():
+            if motif in octets:
+                print(f"{fichier.relative_to(prefixe)} names {nom}")
+FIN
+)
+[[ -z $noms_arbres ]] || echec "installed files name the source or build tree:"$'\n'"$noms_arbres"
 # The program's modules (the program on Qt, the windows, the network) find every library they link.
 for module in libveldarix-programme.so libveldarix-fenetres.so libveldarix-reseau.so; do
   introuvables=$(ldd "$prefixe/lib/veldarix/$module" | grep "not found" || true)
@@ -84,19 +100,54 @@ ouverts=$(lance_installe -@ 2>&1 >/dev/null) ||
   echec "the installed program with windows failed: $(tail -n 5 <<<"$ouverts")"
 grep -qF "file=$module " <<<"$ouverts" || echec "the installed program did not load $module"
 
-# Its version check at start-up loads the network module installed beside it (the site's address answers
-# nothing: the request fails at once), then an order to quit ends it.
+# Starts the installed program with windows, whose version check at start-up asks a site that answers
+# nothing (the request fails at once); once its output (the loader's names of the files it opens among it)
+# matches the pattern, an order to quit ends it.
+demarre_jusqua() {
+  local sortie=$1 motif=$2
+  en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen LD_DEBUG=files VELDARIX_SITE_ROOT=http://127.0.0.1:9/)
+  lance_installe >"$sortie" 2>&1 &
+  local programme=$!
+  for _ in $(seq 300); do
+    grep -qE "$motif" "$sortie" && break
+    kill -0 $programme 2>/dev/null || break
+    sleep 0.1
+  done
+  en_plus=()
+  lance_installe -q >/dev/null 2>&1 || true
+  wait $programme || echec "the installed program's start-up failed: $(tail -n 5 "$sortie")"
+}
+# The loader names every file it tries; it runs the initialisers of those it loads.
+charge_reseau='calling init: [^ ]*libveldarix-reseau\.so'
+
+# Its version check loads the network module installed beside it.
 reseau=$(realpath "$prefixe/lib/veldarix/libveldarix-reseau.so")
-en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen LD_DEBUG=files VELDARIX_SITE_ROOT=http://127.0.0.1:9/)
-lance_installe >"$tmp/demarrage" 2>&1 &
-programme=$!
-for _ in $(seq 300); do
-  grep -qF "file=$reseau " "$tmp/demarrage" && break
-  kill -0 $programme 2>/dev/null || break
-  sleep 0.1
-done
-en_plus=()
-lance_installe -q >/dev/null 2>&1 || true
-wait $programme || echec "the installed program's start-up failed: $(tail -n 5 "$tmp/demarrage")"
-grep -qF "file=$reseau " "$tmp/demarrage" || echec "the installed program's version check did not load $reseau"
+demarre_jusqua "$tmp/demarrage" "$charge_reseau"
+grep -qF "calling init: $reseau" "$tmp/demarrage" || echec "the installed program's version check did not load $reseau"
+
+# Without it, the program says so on its standard error and loads no other one (the build tree's is still
+# in place).
+rm "$reseau"
+manque="le module réseau n'a pas pu être chargé"
+demarre_jusqua "$tmp/sans_reseau" "$manque|$charge_reseau"
+autre=$(grep -oE "$charge_reseau" "$tmp/sans_reseau" || true)
+[[ -z $autre ]] || echec "the installed program without its network module loaded another: $autre"
+grep -F "$manque" "$tmp/sans_reseau" | grep -qF "$reseau" ||
+  echec "the installed program did not report its missing network module: $(grep -v 'file=' "$tmp/sans_reseau" | tail -n 5)"
+
+# Where the kernel cannot name the executable (no /proc), the program loads nothing from the current folder,
+# even one laid out as an installation: it says that it cannot find its module.
+if unshare --mount --propagation private true 2>/dev/null; then
+  mkdir -p "$tmp/piege/bin" "$tmp/piege/lib"
+  cp -r "$prefixe/lib/veldarix" "$tmp/piege/lib/"
+  statut=0
+  sortie=$(cd "$tmp/piege/bin" && env -i HOME="$HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_RUNTIME_DIR="$tmp" \
+    VELDARIX_SHARED_DIR="$tmp/partage" PATH=/usr/bin:/bin LD_DEBUG=files \
+    unshare --mount --propagation private bash -c 'mount -t tmpfs sans_proc /proc && exec "$0" -q' \
+    "$prefixe/bin/veldarix" 2>&1) || statut=$?
+  ! grep -q 'calling init: [^ ]*libveldarix-' <<<"$sortie" ||
+    echec "without /proc, the program loaded $(grep -o 'calling init: [^ ]*libveldarix-[^ ]*' <<<"$sortie" | head -n 1)"
+  [[ $statut == 1 ]] && grep -qF "le programme n'a pas pu être chargé" <<<"$sortie" ||
+    echec "without /proc, the program ended with $statut: $(grep -v 'file=\|calling init\|^ *[0-9]*:\s*$' <<<"$sortie" | tail -n 3)"
+fi
 echo "Installation checked in $prefixe"

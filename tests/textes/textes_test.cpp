@@ -220,6 +220,7 @@ const char* const textes_utilisateur[] = {
     "\nn'a pas pu être créé⍽!",
     "   etc...\n",
     " demande un affichage, et aucun n'est disponible.",
+    "/proc/self/exe ne nomme pas l'exécutable",
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
     "Erreur : paramètre fin de ligne de la ligne de commande invalide",

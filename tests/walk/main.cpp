@@ -5,6 +5,7 @@
 #include "app/fenetres/fenetres_programme.hpp"
 #include "tests/support/foyer_temporaire.hpp"
 #include "ui/shell/application_qt.hpp"
+#include "ui/version/requete_http.hpp"
 
 #include <QDir>
 #include <QNetworkProxy>
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     veldarix::shell::application_qt application(argc, argv);
-    // Every request goes straight to the test's own server on 127.0.0.1.
+    // Every request goes straight to the test's own server on 127.0.0.1, through the build tree's network
+    // module (not beside this executable).
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    veldarix::definit_module_reseau(QStringLiteral(MODULE_RESEAU_CONSTRUCTION));
     veldarix::app::installe_fenetres_programme();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,11 @@
 // Packs the generated fonts, listed in order by "polices.txt", into a new encrypted font library.
 // Usage: veldarix_empaquete_polices FONT_FOLDER LIBRARY_FILE
-// The library is built beside its final name and renamed into place, so an interrupted build never
-// leaves a partial library.
+// Each font must pass the check the installer makes of every font it takes from the library, so that a
+// broken font fails the build instead of every installation of it. The library is built beside its final
+// name and renamed into place, so an interrupted or failed build never leaves a partial library.
 
 #include "fonts/bibliotheque_polices.hpp"
+#include "fonts/police_valide.hpp"
 #include "fonts/reglages_polices.hpp"
 
 #include <QDir>
@@ -39,6 +41,26 @@ int echec(const QString& texte) {
     return 1;
 }
 
+// Adds the font file to the library, once it has passed the installer's check.
+bool empaquete(sqlite3* base, const QString& fichier, const QString& nom) {
+    QFile police(fichier);
+    if (!police.open(QIODevice::ReadOnly)) {
+        echec("cannot read " + fichier);
+        return false;
+    }
+    const QByteArray octets = police.readAll();
+    if (!veldarix::polices_fonctions::police_valide(octets.constData(),
+                                                    static_cast<std::size_t>(octets.size()), nom)) {
+        echec(fichier + " is not a sound font named " + nom);
+        return false;
+    }
+    if (!insere(base, nom, octets)) {
+        echec("cannot pack " + fichier);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,10 +83,8 @@ int main(int argc, char** argv) {
                   base, veldarix::polices_fonctions::cle_bibliotheque()) == SQLITE_OK &&
               execute(base, "CREATE TABLE t (n TEXT, d BLOB)") && execute(base, "BEGIN");
     for (const QString& nom : noms) {
-        QFile police(dossier.filePath(nom + ".ttf"));
-        if (!ok || !police.open(QIODevice::ReadOnly) || !insere(base, nom, police.readAll())) {
+        if (!ok || !empaquete(base, dossier.filePath(nom + ".ttf"), nom)) {
             ok = false;
-            echec("cannot pack " + police.fileName());
             break;
         }
     }

@@ -1,28 +1,36 @@
 #include "ui/version/requete_http.hpp"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/evenements_sans_fenetre.hpp"
+#include "foundation/emplacement_programme.hpp"
+
 #include <QLibrary>
 
 namespace veldarix {
 
 namespace {
 
+QString& module_injecte() {
+    static QString chemin;
+    return chemin;
+}
+
 // The module stays loaded to the end of the process once found: beside the program (lib/veldarix/ beside
-// bin/, in the build tree as installed), or where the build tree put it (the tests' executables live
-// elsewhere).
+// bin/, in the build tree as installed) unless a test named another. A module that does not load is
+// told once on standard error: it is a fault of the installation, never a reason to look elsewhere.
 fabrique_requete_http fabrique(QString& erreur) {
     static QString raison;
     static const fabrique_requete_http trouvee = [] {
-        const QDir bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-        for (const QString& chemin : {QDir::cleanPath(bin.filePath(QStringLiteral(VELDARIX_MODULE_RESEAU))),
-                                      QStringLiteral(VELDARIX_MODULE_RESEAU_CONSTRUCTION)}) {
-            QLibrary module(chemin);
-            if (const auto f = reinterpret_cast<fabrique_requete_http>(module.resolve(symbole_requete_http)))
-                return f;
+        const QString injecte = module_injecte();
+        QLibrary module(injecte.isEmpty()
+                            ? bibliotheque::chemin_programme(QStringLiteral(VELDARIX_MODULE_RESEAU))
+                            : injecte);
+        const auto f = reinterpret_cast<fabrique_requete_http>(module.resolve(symbole_requete_http));
+        if (f == nullptr) {
             raison = module.errorString();
+            app::ecrit_erreur_standard(
+                QStringLiteral("le module réseau n'a pas pu être chargé\u00A0: %1").arg(raison));
         }
-        return fabrique_requete_http{nullptr};
+        return f;
     }();
     if (trouvee == nullptr)
         erreur = raison;
@@ -30,6 +38,10 @@ fabrique_requete_http fabrique(QString& erreur) {
 }
 
 } // namespace
+
+void definit_module_reseau(const QString& chemin) {
+    module_injecte() = chemin;
+}
 
 std::unique_ptr<requete_http> demarre_requete_http(const QUrl& adresse, qint64 taille_maximale,
                                                    std::function<void()> sur_fin, QString& erreur) {

@@ -29,6 +29,10 @@ using fabrique_requete_http = requete_http* (*)(const QUrl& adresse, qint64 tail
                                                 std::function<void()> sur_fin);
 inline constexpr const char* symbole_requete_http = "veldarix_requete_http";
 
+// The network module's file, for a test whose executable lives away from lib/veldarix; before the first
+// request. Empty: the module beside the program.
+void definit_module_reseau(const QString& chemin);
+
 // Starts a GET through the network module, loading it the first time; none when the module cannot be
 // loaded (the reason is written in erreur).
 std::unique_ptr<requete_http> demarre_requete_http(const QUrl& adresse, qint64 taille_maximale,

@@ -78,9 +78,12 @@ class VoletPolicesManu : public VoletsPolices {
         definit_dossier_ressources(dossier);
     }
     void TearDown() override {
-        definit_dossier_ressources(QString());
+        definit_dossier_ressources(ressources_fournies);
         VoletsPolices::TearDown();
     }
+
+    // The supplied library's folder, which the next tests read.
+    const QString ressources_fournies = dossier_ressources();
 };
 
 TEST_F(VoletPolicesManu, SymbologyRowsOpenOneAtATimeAndAClickSelectsNoGroup) {
