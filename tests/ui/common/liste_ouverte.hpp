@@ -8,6 +8,10 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 namespace veldarix::test {
 
 // Opens the list, presses the arrow then the key in it; true once the list has closed again.
@@ -20,6 +24,19 @@ inline bool touches_dans_la_liste(QComboBox& popup, Qt::Key fleche, Qt::Key touc
     QTest::keyClick(liste, fleche);
     QTest::keyClick(liste, touche);
     return attend([liste] { return !liste->isVisible(); });
+}
+
+// In each list, Down then Return picks the next row and Up then Enter the first one again: the list
+// takes both keys.
+inline void entree_choisit_dans_chaque_liste(std::initializer_list<QComboBox*> popups) {
+    for (QComboBox* popup : popups) {
+        const QString nom = popup->objectName();
+        const int avant = popup->currentIndex();
+        ASSERT_TRUE(touches_dans_la_liste(*popup, Qt::Key_Down, Qt::Key_Return)) << nom.toStdString();
+        EXPECT_EQ(popup->currentIndex(), avant + 1) << nom.toStdString();
+        ASSERT_TRUE(touches_dans_la_liste(*popup, Qt::Key_Up, Qt::Key_Enter)) << nom.toStdString();
+        EXPECT_EQ(popup->currentIndex(), avant) << nom.toStdString();
+    }
 }
 
 } // namespace veldarix::test

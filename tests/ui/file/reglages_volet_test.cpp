@@ -93,15 +93,10 @@ TEST_F(ReglagesVolet, EtatInitialEtNumeroDeColonne) {
 // shows what it names. Only a key that the focused control leaves pushes "Transcrire un fichier", such as
 // Return once the column number is typed (here: the open dialog, cancelled).
 TEST_F(ReglagesVolet, EntreeVaAuControleQuiLaPrend) {
-    for (const char* nom : {"popup_delimiteur_origine", "popup_codage_origine", "popup_transcription",
-                            "popup_delimiteur_final", "popup_codage_final", "popup_guillemets"}) {
-        auto* popup = controle<QComboBox>(nom);
-        const int avant = popup->currentIndex();
-        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Down, Qt::Key_Return)) << nom;
-        EXPECT_EQ(popup->currentIndex(), avant + 1) << nom;
-        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Up, Qt::Key_Enter)) << nom;
-        EXPECT_EQ(popup->currentIndex(), avant) << nom;
-    }
+    test::entree_choisit_dans_chaque_liste(
+        {controle<QComboBox>("popup_delimiteur_origine"), controle<QComboBox>("popup_codage_origine"),
+         controle<QComboBox>("popup_transcription"), controle<QComboBox>("popup_delimiteur_final"),
+         controle<QComboBox>("popup_codage_final"), controle<QComboBox>("popup_guillemets")});
     EXPECT_EQ(demandes_lecture, 0);
     EXPECT_EQ(alertes.textes(), QStringList());
 

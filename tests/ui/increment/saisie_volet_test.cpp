@@ -261,14 +261,9 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
 // Return and Enter go to the control that takes them: an open list picks its row and closes, a link
 // shows what it names; "Créer un fichier" is not pushed.
 TEST_F(SaisieVolet, EntreeVaAuControleQuiLaPrend) {
-    for (const char* nom : {"popup_delimiteur_final", "popup_codage_final", "popup_guillemets"}) {
-        auto* popup = controle<QComboBox>(nom);
-        const int avant = popup->currentIndex();
-        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Down, Qt::Key_Return)) << nom;
-        EXPECT_EQ(popup->currentIndex(), avant + 1) << nom;
-        ASSERT_TRUE(test::touches_dans_la_liste(*popup, Qt::Key_Up, Qt::Key_Enter)) << nom;
-        EXPECT_EQ(popup->currentIndex(), avant) << nom;
-    }
+    test::entree_choisit_dans_chaque_liste({controle<QComboBox>("popup_delimiteur_final"),
+                                            controle<QComboBox>("popup_codage_final"),
+                                            controle<QComboBox>("popup_guillemets")});
     auto* lien = controle("lien_objectif_codage");
     lien->setFocus();
     QTest::keyClick(lien, Qt::Key_Return);
