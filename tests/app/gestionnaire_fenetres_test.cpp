@@ -1,8 +1,9 @@
 // The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
 // in the available area, so that it can be dragged by its title; the table preview window, which greys
-// the main window, stays above it when the main window is clicked and when it shows again; once an
-// alert is answered, the keyboard is back in the window that had it.
+// the main window, stays above it when the main window is clicked and when it shows again, and gives the
+// keyboard back to it once closed; once an alert is answered, the keyboard is back in the window that had
+// it.
 
 #include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
@@ -184,7 +185,7 @@ TEST_P(sous_gestionnaire, les_cadres_des_fenetres_sont_dans_la_zone_disponible) 
 }
 
 // The preview window greys the main window: it stays above it when the main window is clicked, and when it
-// shows again.
+// shows again; once it is closed, the keyboard is back in the main window.
 TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ecrit(donnees(), "123\n456\n");
     demarre_avec(reglages(
@@ -206,9 +207,12 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     EXPECT_TRUE(bureau->au_dessus(fenetre_apercu, principale))
         << "a click on the main window put the preview behind it";
 
-    // "Annuler" (centred at (480, 430) in the window), then the preview a second time.
+    // "Annuler" (centred at (480, 430) in the window): the keyboard is back in the main window. Then the
+    // preview a second time.
     clique(fenetre_apercu, {480, 430});
     ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the preview did not close";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == principale; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to the main window";
     const xcb_window_t seconde = ouvre_apercu(principale);
     ASSERT_NE(seconde, 0u) << "no preview window the second time";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))

@@ -47,15 +47,15 @@ QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
     return affichee;
 }
 
-// Gives the keyboard back, once a modal window is answered, to the window that had it, else to the
-// window the modal one belonged to. Without a window manager nobody else does: the X server hands it to
+// Gives the keyboard back, once a window is answered or closed, to the window that had it, else to the
+// window the closed one belonged to. Without a window manager nobody else does: the X server hands it to
 // the root window, and the next key typed would be lost until a click.
-void rend_clavier(const QWidget& modale, QWidget* avant) {
-    if (avant != nullptr && avant != &modale && avant->isVisible()) {
+void rend_clavier(const QWidget& fermee, QWidget* avant) {
+    if (avant != nullptr && avant != &fermee && avant->isVisible()) {
         avant->activateWindow();
         return;
     }
-    QWindow* rattachement = modale.windowHandle() ? modale.windowHandle()->transientParent() : nullptr;
+    QWindow* rattachement = fermee.windowHandle() ? fermee.windowHandle()->transientParent() : nullptr;
     if (rattachement != nullptr && rattachement->isVisible())
         rattachement->requestActivate();
 }
@@ -118,7 +118,16 @@ void w_secondaire::setVisible(bool visible) {
         winId();
         windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);
     }
+    // A modal window gives the keyboard back once answered (montrer_modale); one that is not, as it hides,
+    // when the keyboard is in it or in the window it belongs to. Both count: a click in this window has
+    // moved the keyboard here before Qt says so.
+    const QWindow* clavier = QGuiApplication::focusWindow();
+    const bool rend = !visible && isVisible() && !isModal() && !testAttribute(Qt::WA_ShowModal) &&
+                      clavier != nullptr &&
+                      (clavier == windowHandle() || clavier == windowHandle()->transientParent());
     QDialog::setVisible(visible);
+    if (rend)
+        rend_clavier(*this, nullptr);
 }
 
 void w_secondaire::montrer_amodale(std::int64_t type) {
