@@ -1,37 +1,18 @@
 #include "bureau_x11.hpp"
 
+#include "ui/common/proprietes_x11.hpp"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
-struct liberation {
-    void operator()(void* reponse) const { std::free(reponse); }
-};
-template <class T> using reponse_x = std::unique_ptr<T, liberation>;
-
-xcb_atom_t atome(xcb_connection_t* connexion, const char* nom) {
-    const reponse_x<xcb_intern_atom_reply_t> reponse(xcb_intern_atom_reply(
-        connexion, xcb_intern_atom(connexion, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom),
-        nullptr));
-    return reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-std::vector<std::uint32_t> valeurs(xcb_connection_t* connexion, xcb_window_t fenetre, const char* nom,
-                                   xcb_atom_t type) {
-    const reponse_x<xcb_get_property_reply_t> reponse(xcb_get_property_reply(
-        connexion, xcb_get_property(connexion, 0, fenetre, atome(connexion, nom), type, 0, 64), nullptr));
-    if (!reponse || reponse->format != 32)
-        return {};
-    const auto* debut = static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get()));
-    return {debut, debut + xcb_get_property_value_length(reponse.get()) / sizeof(std::uint32_t)};
-}
+using veldarix::x11::atome;
+using veldarix::x11::reponse_x;
+using veldarix::x11::valeurs;
 
 QString titre_de(xcb_connection_t* connexion, xcb_window_t fenetre) {
     const reponse_x<xcb_get_property_reply_t> reponse(

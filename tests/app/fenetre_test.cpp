@@ -83,6 +83,15 @@ class fenetre : public processus_sur_affichage {
             .split('\n');
     }
     bool fenetre_visible(const QString& titre) const { return !fenetres_visibles(titre).value(0).isEmpty(); }
+
+    // Starts the program with a site that takes its version check's request and never answers: its
+    // start-up waits for the answer.
+    void demarre_sous_site_muet(QTcpServer& site, QProcess& programme) {
+        ASSERT_TRUE(site.listen(QHostAddress::LocalHost));
+        racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort());
+        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
+        ASSERT_TRUE(programme.waitForStarted(5000));
+    }
 };
 
 TEST_F(fenetre, deuxieme_lancement_confie_au_premier_puis_ordre_de_quitter) {
@@ -123,14 +132,9 @@ TEST_F(fenetre, deuxieme_lancement_confie_au_premier_puis_ordre_de_quitter) {
 // The start-up waits for the site's answer to its version check in an event loop of its own: a quit
 // ordered then ends that wait and the program, which never enters its main loop.
 TEST_F(fenetre, ordre_de_quitter_pendant_la_verification_de_version) {
-    // A site that takes the request and never answers.
     QTcpServer site_muet;
-    ASSERT_TRUE(site_muet.listen(QHostAddress::LocalHost));
-    racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site_muet.serverPort());
-
     QProcess premier;
-    demarre_sur_affichage(premier, QStringLiteral(VELDARIX_EXECUTABLE), {});
-    ASSERT_TRUE(premier.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(demarre_sous_site_muet(site_muet, premier));
     ASSERT_TRUE(site_muet.waitForNewConnection(20000)) << premier.readAllStandardError().toStdString();
 
     const issue_processus quitter = lance(QStringList{QStringLiteral("-q")});
@@ -162,11 +166,8 @@ TEST_F(fenetre, etat_confie_pendant_le_lancement_restaure_apres_lui) {
     // This run's own preferences: another datum, the first symbology.
     ecrit_preferences("<unique_tf_entree_mono>222</unique_tf_entree_mono>\n");
     QTcpServer site_muet;
-    ASSERT_TRUE(site_muet.listen(QHostAddress::LocalHost));
-    racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site_muet.serverPort());
     QProcess premier;
-    demarre_sur_affichage(premier, QStringLiteral(VELDARIX_EXECUTABLE), {});
-    ASSERT_TRUE(premier.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(demarre_sous_site_muet(site_muet, premier));
     ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur() + QStringLiteral("/Veldarix.version")); }))
         << premier.readAllStandardError().toStdString();
     const issue_processus second = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {etat});

@@ -1,5 +1,7 @@
 #include "ui/common/cadre_fenetre.hpp"
 
+#include "ui/common/proprietes_x11.hpp"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMargins>
@@ -7,45 +9,20 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace veldarix {
 
 namespace {
 
+using x11::atome;
+using x11::valeurs;
+
 // How long the window manager may take to tell the frame it will draw (it answers in a few
 // milliseconds); past that, the window is placed as if it had no frame.
 constexpr int attente_maxi_ms = 100;
-
-struct liberation {
-    void operator()(void* reponse) const { std::free(reponse); }
-};
-template <class T> using reponse_x = std::unique_ptr<T, liberation>;
-
-xcb_atom_t atome(xcb_connection_t* connexion, const char* nom) {
-    const reponse_x<xcb_intern_atom_reply_t> reponse(xcb_intern_atom_reply(
-        connexion, xcb_intern_atom(connexion, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom),
-        nullptr));
-    return reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The 32-bit values of a window property, empty when the window has none.
-std::vector<std::uint32_t> valeurs(xcb_connection_t* connexion, xcb_window_t fenetre, xcb_atom_t nom,
-                                   xcb_atom_t type) {
-    const reponse_x<xcb_get_property_reply_t> reponse(xcb_get_property_reply(
-        connexion, xcb_get_property(connexion, 0, fenetre, nom, type, 0, 1024), nullptr));
-    if (!reponse || reponse->format != 32)
-        return {};
-    const auto* debut = static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get()));
-    return {debut, debut + xcb_get_property_value_length(reponse.get()) / sizeof(std::uint32_t)};
-}
 
 // The frame the window manager will draw around the window, asked of it before the window is shown;
 // none when no window manager answers such requests.
