@@ -76,12 +76,6 @@ class fenetre : public processus_sur_affichage {
         return valeur.match(QString::fromUtf8(lit(fichier_preferences()))).captured(1);
     }
 
-    // The visible windows of that title, in the order the display lists them.
-    QList<QByteArray> fenetres_visibles(const QString& titre) const {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                        titre})
-            .split('\n');
-    }
     bool fenetre_visible(const QString& titre) const { return !fenetres_visibles(titre).value(0).isEmpty(); }
 
     // Starts the program with a site that takes its version check's request and never answers: its

@@ -85,6 +85,13 @@ class processus_sur_affichage : public processus_veldarix {
         return outil.readAllStandardOutput().trimmed();
     }
 
+    // The visible windows whose title matches the pattern, in the order the display lists them.
+    QList<QByteArray> fenetres_visibles(const QString& titre) const {
+        const QByteArray fenetres = xdotool(
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
+        return fenetres.isEmpty() ? QList<QByteArray>() : fenetres.split('\n');
+    }
+
     issue_processus lance_sur_affichage(const QString& programme, const QStringList& arguments) const {
         QProcess processus;
         demarre_sur_affichage(processus, programme, arguments);

@@ -7,25 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-
-#include <functional>
 
 namespace {
 
 class reglages_inutilisables : public processus_sur_affichage {
   protected:
-    static bool attend(const std::function<bool()>& condition) {
-        const QDeadlineTimer limite(30000);
-        while (!condition() && !limite.hasExpired()) {
-            QThread::msleep(50);
-        }
-        return condition();
-    }
     qsizetype fenetres_visibles() const {
-        const QByteArray fenetres = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QStringLiteral("^Veldarix$")});
-        return fenetres.isEmpty() ? 0 : fenetres.count('\n') + 1;
+        return processus_sur_affichage::fenetres_visibles(QStringLiteral("^Veldarix$")).size();
     }
 };
 
@@ -38,16 +26,16 @@ TEST_F(reglages_inutilisables, la_ligne_de_commande_ouvre_l_interface_complete_q
     ASSERT_TRUE(programme.waitForStarted(5000));
     // The main window and, above it, the alert, which has the keyboard: Return answers its "OK".
     ASSERT_TRUE(
-        attend([&] { return fenetres_visibles() == 2 || programme.state() == QProcess::NotRunning; }));
+        attend([&] { return fenetres_visibles() == 2 || programme.state() == QProcess::NotRunning; }, 30000));
     ASSERT_EQ(programme.state(), QProcess::Running) << programme.readAllStandardError().toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(attend([&] { return fenetres_visibles() == 1; }));
+    EXPECT_TRUE(attend([&] { return fenetres_visibles() == 1; }, 30000));
 
     const QString resultat = resultats() + QStringLiteral("/Result_7.txt");
     ecrit(instructions() + QStringLiteral("/_client.txt"), "\xC2\xA7Veldarix\n7\nP0300*\nAB");
     ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_client.txt"),
                               instructions() + QStringLiteral("/client.txt")));
-    ASSERT_TRUE(attend([&] { return QFileInfo::exists(resultat); }));
+    ASSERT_TRUE(attend([&] { return QFileInfo::exists(resultat); }, 30000));
     EXPECT_EQ(lit(resultat), QByteArray("*AB*"));
 
     // An order to quit would be a command line, ignored as well: the end of the session ends it.
