@@ -53,8 +53,9 @@ bool compositeur_wayland_repond(const QByteArray& nom) {
     return repond;
 }
 
-// The X server named by DISPLAY accepts this client, its address and authorisation read as Qt's own
-// connection reads them: by the X protocol library, loaded for the question and unloaded after it.
+// The X server named by DISPLAY accepts this client and has the screen it names (":0.3" names the
+// fourth), its address and authorisation read as Qt's own connection reads them: by the X protocol
+// library, loaded for the question and unloaded after it. Qt refuses a screen that the server lacks.
 bool serveur_x_repond(const QByteArray& affichage) {
     void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (xcb == nullptr) {
@@ -63,15 +64,24 @@ bool serveur_x_repond(const QByteArray& affichage) {
     using connecte = void* (*)(const char* affichage, int* ecran);
     using en_erreur = int (*)(void* connexion);
     using deconnecte = void (*)(void* connexion);
+    using description = const void* (*)(void* connexion);
+    using nombre_ecrans = int (*)(const void* description);
     const auto xcb_connect = reinterpret_cast<connecte>(::dlsym(xcb, "xcb_connect"));
     const auto xcb_connection_has_error =
         reinterpret_cast<en_erreur>(::dlsym(xcb, "xcb_connection_has_error"));
     const auto xcb_disconnect = reinterpret_cast<deconnecte>(::dlsym(xcb, "xcb_disconnect"));
+    const auto xcb_get_setup = reinterpret_cast<description>(::dlsym(xcb, "xcb_get_setup"));
+    const auto xcb_setup_roots_length =
+        reinterpret_cast<nombre_ecrans>(::dlsym(xcb, "xcb_setup_roots_length"));
     bool repond = false;
-    if (xcb_connect != nullptr && xcb_connection_has_error != nullptr && xcb_disconnect != nullptr) {
-        // Never null: a connection that failed is an object in error.
-        void* connexion = xcb_connect(affichage.constData(), nullptr);
-        repond = xcb_connection_has_error(connexion) == 0;
+    if (xcb_connect != nullptr && xcb_connection_has_error != nullptr && xcb_disconnect != nullptr &&
+        xcb_get_setup != nullptr && xcb_setup_roots_length != nullptr) {
+        // Never null: a connection that failed is an object in error. The library refuses a screen
+        // number past the server's screens, but not a negative one (":0.-1").
+        int ecran = -1;
+        void* connexion = xcb_connect(affichage.constData(), &ecran);
+        repond = xcb_connection_has_error(connexion) == 0 && ecran >= 0 &&
+                 ecran < xcb_setup_roots_length(xcb_get_setup(connexion));
         xcb_disconnect(connexion);
     }
     ::dlclose(xcb);

@@ -5,6 +5,7 @@
 #include "foundation/preferences_emplacements.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/session.hpp"
 
 #include <QDir>
 
@@ -55,9 +56,14 @@ bool acquiert_reglages_application() {
     return true;
 }
 
+bool session_tenue_ailleurs() {
+    return serveur::serveur_mutex_session_permanente(serveur::session_teste) &&
+           serveur::serveur_obstacle_session().isEmpty();
+}
+
 bool fenetres_selon_reglages(const ligne_commande& ligne) {
     if (!acquiert_reglages_application()) {
-        return !ligne.items.isEmpty();
+        return !ligne.items.isEmpty() && !session_tenue_ailleurs();
     }
     return serveur::serveur_afficher_ligne_commande != 0;
 }

@@ -20,9 +20,14 @@ bool exporte_reglages_application();
 // only. Taken again, they give the same answer.
 bool acquiert_reglages_application();
 
+// True when another instance holds the server session (through a lock file that can be used): this one
+// then opens no interface of its own.
+bool session_tenue_ailleurs();
+
 // True when, with a display, the start-up of this command line shows a window because of the settings
 // (which it takes as the start-up does): the received command line is to be shown, or the settings can
-// be neither read nor written, and the full interface opens in place of the command line to say so.
+// be neither read nor written, and the full interface opens in place of the command line to say so
+// (unless another instance holds the session).
 bool fenetres_selon_reglages(const ligne_commande& ligne);
 
 } // namespace veldarix::app

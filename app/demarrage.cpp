@@ -39,9 +39,13 @@ bool exporte_reglages() {
     return exporte_reglages_application();
 }
 
-void ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
-                               const QString& argument = {}) {
-    serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode);
+// Leaves an order for the instance that holds the session. Why it could not be left, or an empty text.
+QString ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
+                                  const QString& argument = {}) {
+    QString pourquoi;
+    serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode,
+                                                 &pourquoi);
+    return pourquoi;
 }
 
 // "-q": the order to quit, left for the running server. Why it could not be left, or an empty
@@ -139,7 +143,9 @@ issue_demarrage application::Event_Open(const QStringList& arguments) {
                                                       : enum_lancement::aucun;
         return prend_session(ligne);
     }
-    if (!preferences_serveur_acquises) {
+    // Another instance holding the session shows this one no interface: the command line is carried
+    // out with the defaults, as the instant forms need no settings.
+    if (!preferences_serveur_acquises && !session_tenue_ailleurs()) {
         rapporte_reglages_non_lus(ligne);
         return prend_session(ligne);
     }
@@ -260,13 +266,28 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
             return rapporte_obstacle_session(obstacle);
         }
+        QString pourquoi;
         if (serveur_t_parametres_lc.isEmpty()) {
-            ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
+            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
         } else if (!fi_lecture_lancement.isEmpty()) {
-            ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
-                                      fi_lecture_lancement);
+            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
+                                                 fi_lecture_lancement);
+        } else if (!lc_rapport_erreur.isEmpty()) {
+            // The report that "-@" took over is shown by the instance that can show it.
+            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
+                                                 lc_rapport_erreur);
+            if (!pourquoi.isEmpty()) {
+                ecrit_erreur_standard(lc_rapport_erreur);
+            }
         } else if (lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
             ecrit_erreur_standard(session_tenue());
+            return {false, 1};
+        }
+        if (!pourquoi.isEmpty()) {
+            ecrit_erreur_standard(
+                QStringLiteral(
+                    "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis\u00A0: ") +
+                pourquoi);
             return {false, 1};
         }
         return {};

@@ -1,8 +1,10 @@
 // A display named in the environment where no X server answers (a variable left by a session that has
-// ended, in a terminal multiplexer, an ssh session or a service) is no display: every launch runs as it
-// does without one, none aborts. The program is told to use Qt's X platform, as on a desktop.
+// ended, in a terminal multiplexer, an ssh session or a service), or a screen that the X server named
+// does not have, is no display: every launch runs as it does without one, none aborts. The program is
+// told to use Qt's X platform, as on a desktop.
 
 #include "serveur_sans_fenetre.hpp"
+#include "xvfb_prive.hpp"
 
 #include <QFileInfo>
 
@@ -62,16 +64,25 @@ TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
         {{QStringLiteral("-c"), QStringLiteral("P0100"), QStringLiteral("400638133393")},
          QStringLiteral("presse-papier\u00A0: aucun affichage n'est disponible.")},
     };
+    // An X server of one screen, named with a screen past its last one, or with a negative one.
+    QProcess xvfb;
+    const QString serveur_un_ecran = demarre_xvfb(xvfb);
+    ASSERT_FALSE(serveur_un_ecran.isEmpty());
+    const QString inutilisables[] = {numero_sans_serveur(), serveur_un_ecran + QStringLiteral(".3"),
+                                     serveur_un_ecran + QStringLiteral(".-1")};
     for (const cas& c : table) {
         SCOPED_TRACE(c.ligne.join(u' ').toStdString());
         affichage.clear();
         const issue_processus sans = lance(c.ligne);
-        affichage = numero_sans_serveur();
-        const issue_processus avec = lance(c.ligne);
-        EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
-        EXPECT_EQ(avec.sortie, sans.sortie);
-        EXPECT_EQ(avec.erreurs.toStdString(), sans.erreurs.toStdString());
-        EXPECT_THAT(avec.erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+        for (const QString& inutilisable : inutilisables) {
+            SCOPED_TRACE(inutilisable.toStdString());
+            affichage = inutilisable;
+            const issue_processus avec = lance(c.ligne);
+            EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
+            EXPECT_EQ(avec.sortie, sans.sortie);
+            EXPECT_EQ(avec.erreurs.toStdString(), sans.erreurs.toStdString());
+            EXPECT_THAT(avec.erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+        }
     }
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_12.txt")), QByteArray("(:AKGDSL=XXX^XV:"));
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_13.txt")), QByteArray("(:AKGDSL=XXX^XV:"));

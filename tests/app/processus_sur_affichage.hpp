@@ -3,6 +3,7 @@
 // display number, and stopped after it.
 
 #include "processus_veldarix.hpp"
+#include "xvfb_prive.hpp"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -21,21 +22,8 @@ class processus_sur_affichage : public processus_veldarix {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb"))) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
-        // Xvfb picks a free display and writes its number on descriptor 1.
-        QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")};
-        if (!ecran_xvfb.isEmpty())
-            options << QStringLiteral("-screen") << QStringLiteral("0") << ecran_xvfb;
-        xvfb.start(QStringLiteral("/usr/bin/Xvfb"), options);
-        ASSERT_TRUE(xvfb.waitForStarted(5000));
-        const QDeadlineTimer limite(10000);
-        QByteArray numero;
-        while (!numero.contains('\n') && !limite.hasExpired()) {
-            xvfb.waitForReadyRead(100);
-            numero += xvfb.readAllStandardOutput();
-        }
-        ASSERT_TRUE(numero.contains('\n'));
-        affichage = u':' + QString::fromLatin1(numero.trimmed());
+        affichage = demarre_xvfb(xvfb, ecran_xvfb);
+        ASSERT_FALSE(affichage.isEmpty());
     }
 
     void TearDown() override {

@@ -84,6 +84,50 @@ TEST_F(serveur_sans_fenetre, erreur_d_une_ligne_de_commande_confiee_au_serveur) 
     attend_fin(serveur);
 }
 
+// A report taken over by "-@" while a server holds the session goes on to that server, which shows it.
+TEST_F(serveur_sans_fenetre, rapport_repris_confie_au_serveur) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    const QString relance = preferences() + QStringLiteral("/erreur.txt");
+    ecrit(relance, "@1 mars 2026 - Serveur 6.1\nRapport repris");
+    const issue_processus reprise = lance({QStringLiteral("-@")});
+    EXPECT_EQ(reprise.code, 0) << reprise.erreurs.toStdString();
+    EXPECT_THAT(attend_erreurs(serveur, "Rapport repris").toStdString(), HasSubstr("Rapport repris"));
+    EXPECT_FALSE(QFileInfo::exists(relance));
+    arrete_par_ordre(serveur);
+}
+
+// An order that cannot be left for the running server (a folder holds its name) is no success: the start
+// says why and ends with status 1, whatever the order; a report taken over is said there too.
+TEST_F(serveur_sans_fenetre, ordre_non_remis_dit_pourquoi) {
+    QProcess serveur;
+    demarre_serveur(serveur);
+    ASSERT_TRUE(QDir().mkpath(instructions() + QStringLiteral("/Veldarix_instruction_interne.txt")));
+    const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
+    ecrit(etat, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n</veldarix>\n");
+    struct cas {
+        QStringList ligne;
+        QByteArray rapport; // left in the hand-over file first
+    };
+    const cas table[] = {
+        {{}, {}},     // show yourself
+        {{etat}, {}}, // restore this state
+        {{QStringLiteral("-@")}, "@1 mars 2026 - Serveur 6.1\nRapport repris"},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.ligne.join(u' ').toStdString());
+        if (!c.rapport.isEmpty()) {
+            ecrit(preferences() + QStringLiteral("/erreur.txt"), c.rapport);
+        }
+        const issue_processus issue = lance(c.ligne);
+        EXPECT_EQ(issue.code, 1);
+        EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr("l'ordre n'a pas pu lui être remis"));
+        EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr(c.rapport.toStdString()));
+    }
+    serveur.terminate();
+    attend_fin(serveur);
+}
+
 TEST_F(serveur_sans_fenetre, tube_dans_les_instructions_refuse_comme_un_alias) {
     QProcess serveur;
     demarre_serveur(serveur);

@@ -251,6 +251,7 @@ const char* const textes_utilisateur[] = {
     "n'est pas le chemin d'un fichier.",
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
+    "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "un autre serveur Veldarix tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving

@@ -1,0 +1,31 @@
+#pragma once
+// An Xvfb of the test's own, started on a display number that it picks itself among the free ones.
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Starts Xvfb in the process given, with the screen given as its -screen option writes it
+// ("1920x1200x24"; Xvfb's own when empty), and returns the display it serves (":N"); an empty text when
+// it did not start within 10 s. The process's destructor stops it.
+inline QString demarre_xvfb(QProcess& xvfb, const QString& ecran = {}) {
+    // Xvfb writes the number of the display it took on descriptor 1.
+    QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")};
+    if (!ecran.isEmpty()) {
+        options << QStringLiteral("-screen") << QStringLiteral("0") << ecran;
+    }
+    xvfb.start(QStringLiteral("/usr/bin/Xvfb"), options);
+    if (!xvfb.waitForStarted(5000)) {
+        return {};
+    }
+    const QDeadlineTimer limite(10000);
+    QByteArray numero;
+    while (!numero.contains('\n') && !limite.hasExpired()) {
+        xvfb.waitForReadyRead(100);
+        numero += xvfb.readAllStandardOutput();
+    }
+    return numero.contains('\n') ? u':' + QString::fromLatin1(numero.trimmed()) : QString();
+}
