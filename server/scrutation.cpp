@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <dirent.h>
@@ -147,6 +148,7 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     }
     veille_.garde_seulement(presents);
     dossiers_signales_.intersect(presents);
+    laisses_signales_.intersect(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     for (const bool reclames : {true, false}) {
         for (const auto& [nom, type] : entrees) {
@@ -209,24 +211,42 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
         if (!reclame_sous) {
+            const int raison = errno;
             // A locked file can be neither renamed nor removed: it blocks the server. Otherwise it is
-            // gone, or a claimed file of that name still waits: a later pass.
+            // gone, or it waits for a later pass: a claimed file of that name is still there, or the
+            // file cannot be renamed (where a link and the removal of the old name rename it, that
+            // removal may be refused), which is worth saying.
             if (S_ISREG(etat.st_mode) && regard.verrouille()) {
                 serveur_en_erreur_bloquante = true;
                 rapporte(message_fichier_verrouille(nom_affichable(nom)));
+            } else if (raison != ENOENT) {
+                laisse(nom, raison == EEXIST
+                                ? QString()
+                                : serveur_message_fi_laisse(
+                                      nom, QString::fromUtf8("n'a pas pu être renommé pour être traité"),
+                                      etat.st_uid));
             }
             return;
         }
         fichier.chemin = *reclame_sous;
     }
     const issue_traitement issue = serveur_traite_fi_scrute(fichier);
-    if (issue.plus_tard) {
-        // Back under its own name, unless its client has dropped a new file of that name meanwhile;
-        // and not read again at once (a file nobody may read would keep the thread busy).
-        const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
-        veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
+    if (!issue.plus_tard) {
+        rapporte(issue.rapport);
+        return;
     }
-    rapporte(issue.rapport);
+    // Back under its own name, unless its client has dropped a new file of that name meanwhile.
+    const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+    laisse(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), issue.rapport);
+}
+
+void scrutateur::laisse(const QByteArray& nom, const QString& raison) {
+    // Not read again at once: a file nobody may read would keep the thread busy.
+    veille_.reporte(nom, horloge::now());
+    if (!raison.isEmpty() && !laisses_signales_.contains(nom)) {
+        laisses_signales_.insert(nom);
+        serveur_journalise(raison);
+    }
 }
 
 void scrutateur::signale_disparition() {

@@ -204,6 +204,26 @@ TEST_F(autre_compte_test, dossier_au_nom_de_travail_ne_retient_aucune_demande) {
     EXPECT_EQ(fois("appartient à un autre compte (uid 65534)"), 2u) << journal;
 }
 
+// A client of another account writes its request with umask 077: the server, which runs under an
+// account of its own, cannot read it. It leaves it where it is and tries it again now and then; the
+// history and its standard error say once why it waits, naming the account.
+TEST_F(autre_compte_test, demande_illisible_laissee_sans_occuper_un_processeur) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const issue_processus depot = comme_autre_compte(
+        QStringLiteral(R"(umask 077 && printf '\302\247Veldarix\n5\nP0300*\nA' > "$1/_illisible.txt" && )"
+                       R"(mv -T "$1/_illisible.txt" "$1/illisible.txt")"),
+        {instructions()});
+    ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    const char* raison =
+        "«\u00A0illisible.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être "
+        "ouvert en lecture et appartient à un autre compte (uid 65534).\nIl reste dans le "
+        "dossier des instructions et sera repris plus tard.";
+    laissee_sans_occuper_un_processeur(processus, QStringLiteral("illisible.txt"), raison);
+}
+
 // A server folder of an earlier version (open to all, no sticky bit) gets the sticky bit; what the
 // server cannot mend itself (a shared folder open to all, a folder of another account) it says on
 // its standard error and in its error history.
@@ -230,8 +250,7 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
     EXPECT_EQ(mode_de(instructions()), 01777u);
     EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
     arrete_par_ordre(processus);
-    const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
-                               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    const QByteArray journal = historique();
     for (const QString& attendu : attendus) {
         EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
     }

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -196,4 +197,25 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
     ASSERT_EQ(vus.size(), 4) << vus.join('\n').toStdString();
     EXPECT_EQ(vus.filter(QString::fromUtf8("porte un nom de travail du serveur")).size(), 4);
     EXPECT_EQ(vus.filter(QString::fromUtf8("«\u00A0.Veldarix_repondu_a.txt\u00A0»")).size(), 1);
+}
+
+// A file left for a later pass waits for it, whatever the events of its own renames say: claimed and
+// given its name back, it is seen leaving and arriving again.
+TEST_F(Scrutation, AFileLeftForLaterWaitsWhateverItsRenamesSay) {
+    veille_instructions veille(-1);
+    veille.surveille(QFile::encodeName(instructions.path()));
+    depose("a.txt", "x");
+    const auto maintenant = veille_instructions::horloge::now();
+    veille.lit_evenements();
+    veille.reporte("a.txt", maintenant);
+    ASSERT_TRUE(instructions.rename("a.txt", ".Veldarix_en_cours_a.txt"));
+    ASSERT_TRUE(instructions.rename(".Veldarix_en_cours_a.txt", "a.txt"));
+    veille.lit_evenements();
+    struct stat etat {};
+    ASSERT_EQ(::lstat(QFile::encodeName(instructions.filePath("a.txt")).constData(), &etat), 0);
+    const auto jamais_ouvert = [] { return false; };
+    auto prochain_regard = maintenant + 2 * veille_instructions::relance;
+    EXPECT_FALSE(veille.pret("a.txt", etat, maintenant, prochain_regard, jamais_ouvert));
+    EXPECT_EQ(prochain_regard, maintenant + veille_instructions::relance);
+    EXPECT_TRUE(veille.pret("a.txt", etat, prochain_regard, prochain_regard, jamais_ouvert));
 }

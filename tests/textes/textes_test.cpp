@@ -156,6 +156,7 @@ const char* const textes_utilisateur[] = {
     "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.",
     "a été tronqué.",
     "est un alias.",
+    "n'a pas pu être ouvert en lecture",
     "n'a pas pu être ouvert en lecture.\n",
     "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.",
     "n'a pas pu être traité⍽!",
@@ -187,6 +188,9 @@ const char* const textes_utilisateur[] = {
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
+    // server: a file left for a later pass
+    "n'a pas pu être renommé pour être traité",
+    ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
     "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
