@@ -52,19 +52,6 @@ QString message_fichier_verrouille(const QString& nom) {
                "fichier manuellement\u00A0!");
 }
 
-// The claim passes over such a folder (see reclamation.hpp); the operator is told that it is there.
-QString message_dossier_au_nom_de_travail(const QString& nom, uid_t proprietaire) {
-    const QString compte =
-        proprietaire == ::geteuid()
-            ? QString()
-            : QStringLiteral(" et appartient à un autre compte (uid %1)").arg(proprietaire);
-    return QStringLiteral(
-               "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de "
-               "travail du serveur%2.\nLes fichiers d'instructions de ce nom sont pris sous un autre "
-               "nom de travail\u00A0; supprimez ce dossier.")
-        .arg(nom, compte);
-}
-
 // The names of the folder as the file system holds them (any bytes but "/"), with the type of file
 // the listing gives (DT_UNKNOWN where the file system does not say).
 struct entree {
@@ -147,7 +134,6 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
         presents.insert(e.nom);
     }
     veille_.garde_seulement(presents);
-    dossiers_signales_.intersect(presents);
     laisses_signales_.intersect(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     for (const bool reclames : {true, false}) {
@@ -185,17 +171,11 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
     struct stat etat {};
     // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
     // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
-    // folders are never moved, and only one that holds a working name is reported.
+    // folders are never examined (a claim sets aside one in its way, see reclamation.hpp).
     const auto travail = lit_nom_de_travail(nom);
     if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
         etat = *ouvert;
-    } else if (::lstat(chemin.constData(), &etat) != 0) {
-        return;
-    } else if (S_ISDIR(etat.st_mode)) {
-        if (travail && !dossiers_signales_.contains(nom)) {
-            dossiers_signales_.insert(nom);
-            serveur_journalise(message_dossier_au_nom_de_travail(nom_affichable(nom), etat.st_uid));
-        }
+    } else if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
     if (!a_lire(nom, regard, etat, travail.has_value())) {

@@ -62,8 +62,6 @@ class scrutateur {
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
-    // Folders at a working name already reported, while they stay.
-    QSet<QByteArray> dossiers_signales_;
     // Files left for later whose reason was said, while they stay.
     QSet<QByteArray> laisses_signales_;
     bool principal_vu_ = false;

@@ -197,8 +197,9 @@ const char* const textes_utilisateur[] = {
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
     "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
     "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
-    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLes "
-    "fichiers d'instructions de ce nom sont pris sous un autre nom de travail⍽; supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLe "
+    "serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour traiter le fichier d'instructions de ce "
+    "nom⍽; supprimez ce dossier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
