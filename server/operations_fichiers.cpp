@@ -178,6 +178,18 @@ QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t ori
     return ouverture(nom_affichable(fichier), origine);
 }
 
+QString mention_autre_compte(uid_t proprietaire) {
+    return proprietaire == ::geteuid()
+               ? QString()
+               : QStringLiteral(" et appartient à un autre compte (uid %1)").arg(proprietaire);
+}
+
+QString serveur_message_fi_laisse(const QByteArray& nom_client, const QString& cause, uid_t proprietaire) {
+    return serveur_message_un_fi_erreur(nom_client, origine_scrutation) + cause +
+           mention_autre_compte(proprietaire) +
+           QString::fromUtf8(".\nIl reste dans le dossier des instructions et sera repris plus tard.");
+}
+
 QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison) {
     const QByteArray chemin = QFile::encodeName(fichier);
     return serveur_transfere_fi_en_erreurs(chemin, nom_seul(chemin), raison);

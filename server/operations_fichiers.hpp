@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <sys/types.h>
 
 namespace veldarix::serveur {
 
@@ -55,6 +56,11 @@ QString nom_affichable(const QByteArray& fichier);
 // "Le fichier « name », <how it came>, ": the opening of every message about one file.
 QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine);
 QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t origine);
+// " et appartient à un autre compte (uid N)" for an owner that is not the server's account, else nothing.
+QString mention_autre_compte(uid_t proprietaire);
+// What is said of a file found by scanning and left there for a later pass: the opening, the cause
+// ("n'a pas pu être ouvert en lecture"), its owner when that is another account, and what follows.
+QString serveur_message_fi_laisse(const QByteArray& nom_client, const QString& cause, uid_t proprietaire);
 // Moves a refused file from Instructions into Errors and words the report; blocks the scanning
 // when the move fails (the file then stays where it is). A claimed file lies under a working name
 // and goes to Errors under its client's name, which the report shows.

@@ -1,8 +1,13 @@
 #include "server/reclamation.hpp"
 
+#include "server/erreurs_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/operations_fichiers.hpp"
+
+#include <QString>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <sys/stat.h>
 #include <utility>
@@ -12,23 +17,24 @@ namespace {
 
 constexpr char prefixe_en_cours[] = ".Veldarix_en_cours";
 constexpr char prefixe_repondu[] = ".Veldarix_repondu";
+constexpr char prefixe_ecarte[] = ".Veldarix_ecarte_";
 
-// The folders passed over for one name, at most: beyond them the request waits for a later pass (each
-// folder is told in the history), and a pass never spends long on one name.
+// The highest rank that earlier servers wrote.
 constexpr int rang_maximal = 100;
+
+// Folders set aside for one claim, at most: an account that makes the folder again at once keeps the
+// file for a later pass, and a pass never spends long on one name.
+constexpr int ecarts_par_reclamation = 3;
+
+// Set-aside names tried for one folder, at most, when others already bear them.
+constexpr int noms_d_ecart_essayes = 16;
 
 const char* prefixe(etat_reclame etat) {
     return etat == etat_reclame::en_cours ? prefixe_en_cours : prefixe_repondu;
 }
 
-// "_" for the first rank, "-<rank>_" for the others.
-QByteArray debut(etat_reclame etat, int rang) {
-    return QByteArray(prefixe(etat)) + (rang == 1 ? QByteArray("_") : '-' + QByteArray::number(rang) + '_');
-}
-
 // The rank written in the name after the prefix, with the length of what it takes ("_" or "-<rank>_"),
-// or nullopt when the name does not go on as a working name does. Only the form that nom_de_travail
-// writes is read.
+// or nullopt when the name does not go on as a working name does.
 std::optional<std::pair<int, qsizetype>> rang_ecrit(const QByteArray& nom, qsizetype depuis) {
     if (nom.mid(depuis, 1) == "_") {
         return std::pair{1, qsizetype{1}};
@@ -46,19 +52,37 @@ std::optional<std::pair<int, qsizetype>> rang_ecrit(const QByteArray& nom, qsize
     return std::pair{rang, fin + 1 - depuis};
 }
 
-// Leaves errno as it was.
-bool est_dossier(const QByteArray& chemin) {
-    const int avant = errno;
-    struct stat etat {};
-    const bool dossier = ::lstat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
-    errno = avant;
-    return dossier;
+// Renames the folder, in its folder, to a set-aside name that nothing bears yet (the rename never
+// follows a link, nor replaces anything): its new path, or nullopt (errno tells why).
+std::optional<QByteArray> ecarte(const QByteArray& chemin) {
+    const QByteArray dossier = chemin.left(chemin.lastIndexOf('/') + 1);
+    const auto numero = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    for (int essai = 0; essai < noms_d_ecart_essayes; ++essai) {
+        const QByteArray destination = dossier + prefixe_ecarte + QByteArray::number(numero + essai);
+        if (renomme_sans_remplacer(chemin, destination)) {
+            return destination;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+QString message_dossier_ecarte(const QByteArray& chemin, const QByteArray& ecarte_sous, uid_t proprietaire) {
+    return QStringLiteral(
+               "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de "
+               "travail du serveur%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit "
+               "jamais, pour traiter le fichier d'instructions de ce nom\u00A0; supprimez ce dossier.")
+        .arg(nom_affichable(chemin), mention_autre_compte(proprietaire), nom_affichable(ecarte_sous));
 }
 
 } // namespace
 
-QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client, int rang) {
-    const QByteArray avant = debut(etat, rang);
+QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client) {
+    const QByteArray avant = QByteArray(prefixe(etat)) + '_';
     return avant + nom_client.left(NAME_MAX - avant.size());
 }
 
@@ -77,19 +101,28 @@ std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom) {
 }
 
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client) {
-    const QByteArray dossier = chemin.left(chemin.lastIndexOf('/') + 1);
-    for (int rang = 1; rang <= rang_maximal; ++rang) {
-        const QByteArray destination = dossier + nom_de_travail(etat, nom_client, rang);
+    const QByteArray destination =
+        chemin.left(chemin.lastIndexOf('/') + 1) + nom_de_travail(etat, nom_client);
+    for (int ecarts = 0;; ++ecarts) {
         if (renomme_sans_remplacer(chemin, destination)) {
             return destination;
         }
-        // A file there is a claimed request that a pass answers; a folder never goes away by itself.
-        if (errno != EEXIST || !est_dossier(destination)) {
+        if (errno != EEXIST) {
             return std::nullopt;
         }
+        // A file there is a claimed request that a pass answers; a folder never goes away by itself.
+        struct stat obstacle {};
+        if (ecarts == ecarts_par_reclamation || ::lstat(destination.constData(), &obstacle) != 0 ||
+            !S_ISDIR(obstacle.st_mode)) {
+            errno = EEXIST;
+            return std::nullopt;
+        }
+        const auto ecarte_sous = ecarte(destination);
+        if (!ecarte_sous) {
+            return std::nullopt;
+        }
+        serveur_journalise(message_dossier_ecarte(destination, *ecarte_sous, obstacle.st_uid));
     }
-    errno = EEXIST;
-    return std::nullopt;
 }
 
 } // namespace veldarix::serveur

@@ -9,8 +9,10 @@
 //
 // Instructions is open to every account, and a folder is never examined: a folder at a working
 // name, which the server cannot remove when another account made it, would keep every request of
-// that name waiting. The claim then takes the next working name of the same state, which carries a
-// rank (".Veldarix_en_cours-2_<name>").
+// that name waiting. The claim sets such a folder aside: the server, which owns Instructions, renames
+// it there to ".Veldarix_ecarte_<number>", a name that no claim takes and no pass reads, and says so
+// in its history. Servers of an earlier version claimed under ranked names instead
+// (".Veldarix_en_cours-2_<name>"), which are still read back.
 
 #include <QByteArray>
 
@@ -20,9 +22,9 @@ namespace veldarix::serveur {
 
 enum class etat_reclame { en_cours, repondu };
 
-// The working name of the client's file in that state, of that rank (1 for the first one). A name
-// too long to take the prefix keeps its first bytes only.
-QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client, int rang = 1);
+// The working name of the client's file in that state. A name too long to take the prefix keeps its
+// first bytes only.
+QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client);
 
 // The state and the client's name that a working name of any rank carries, or nullopt for any other
 // name.
@@ -32,9 +34,9 @@ struct nom_reclame {
 };
 std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
 
-// Gives the file a working name in the state, in its folder, without replacing anything; a working
-// name that a folder holds is passed over for the next rank. The new path, or nullopt (errno tells
-// why).
+// Gives the file its working name in the state, in its folder, without replacing anything; a folder
+// at that name is set aside first. The new path, or nullopt (errno tells why: EEXIST while a claimed
+// file bears the name, or while folders keep coming back there).
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
 
 } // namespace veldarix::serveur

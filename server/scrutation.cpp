@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <dirent.h>
@@ -49,19 +50,6 @@ QString message_fichier_verrouille(const QString& nom) {
                "détruit ni déplacé par Veldarix.\nCette erreur entraîne le blocage du serveur en "
                "scrutation\u00A0!\nAffichez le dossier des instructions et déplacez ou supprimez ce "
                "fichier manuellement\u00A0!");
-}
-
-// The claim passes over such a folder (see reclamation.hpp); the operator is told that it is there.
-QString message_dossier_au_nom_de_travail(const QString& nom, uid_t proprietaire) {
-    const QString compte =
-        proprietaire == ::geteuid()
-            ? QString()
-            : QStringLiteral(" et appartient à un autre compte (uid %1)").arg(proprietaire);
-    return QStringLiteral(
-               "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de "
-               "travail du serveur%2.\nLes fichiers d'instructions de ce nom sont pris sous un autre "
-               "nom de travail\u00A0; supprimez ce dossier.")
-        .arg(nom, compte);
 }
 
 // The names of the folder as the file system holds them (any bytes but "/"), with the type of file
@@ -146,7 +134,7 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
         presents.insert(e.nom);
     }
     veille_.garde_seulement(presents);
-    dossiers_signales_.intersect(presents);
+    laisses_signales_.intersect(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     for (const bool reclames : {true, false}) {
         for (const auto& [nom, type] : entrees) {
@@ -183,17 +171,11 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
     struct stat etat {};
     // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
     // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
-    // folders are never moved, and only one that holds a working name is reported.
+    // folders are never examined (a claim sets aside one in its way, see reclamation.hpp).
     const auto travail = lit_nom_de_travail(nom);
     if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
         etat = *ouvert;
-    } else if (::lstat(chemin.constData(), &etat) != 0) {
-        return;
-    } else if (S_ISDIR(etat.st_mode)) {
-        if (travail && !dossiers_signales_.contains(nom)) {
-            dossiers_signales_.insert(nom);
-            serveur_journalise(message_dossier_au_nom_de_travail(nom_affichable(nom), etat.st_uid));
-        }
+    } else if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
         return;
     }
     if (!a_lire(nom, regard, etat, travail.has_value())) {
@@ -209,24 +191,42 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
         // then go to Errors under their name).
         const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom);
         if (!reclame_sous) {
+            const int raison = errno;
             // A locked file can be neither renamed nor removed: it blocks the server. Otherwise it is
-            // gone, or a claimed file of that name still waits: a later pass.
+            // gone, or it waits for a later pass: a claimed file of that name is still there, or the
+            // file cannot be renamed (where a link and the removal of the old name rename it, that
+            // removal may be refused), which is worth saying.
             if (S_ISREG(etat.st_mode) && regard.verrouille()) {
                 serveur_en_erreur_bloquante = true;
                 rapporte(message_fichier_verrouille(nom_affichable(nom)));
+            } else if (raison != ENOENT) {
+                laisse(nom, raison == EEXIST
+                                ? QString()
+                                : serveur_message_fi_laisse(
+                                      nom, QString::fromUtf8("n'a pas pu être renommé pour être traité"),
+                                      etat.st_uid));
             }
             return;
         }
         fichier.chemin = *reclame_sous;
     }
     const issue_traitement issue = serveur_traite_fi_scrute(fichier);
-    if (issue.plus_tard) {
-        // Back under its own name, unless its client has dropped a new file of that name meanwhile;
-        // and not read again at once (a file nobody may read would keep the thread busy).
-        const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
-        veille_.reporte(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), horloge::now());
+    if (!issue.plus_tard) {
+        rapporte(issue.rapport);
+        return;
     }
-    rapporte(issue.rapport);
+    // Back under its own name, unless its client has dropped a new file of that name meanwhile.
+    const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+    laisse(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), issue.rapport);
+}
+
+void scrutateur::laisse(const QByteArray& nom, const QString& raison) {
+    // Not read again at once: a file nobody may read would keep the thread busy.
+    veille_.reporte(nom, horloge::now());
+    if (!raison.isEmpty() && !laisses_signales_.contains(nom)) {
+        laisses_signales_.insert(nom);
+        serveur_journalise(raison);
+    }
 }
 
 void scrutateur::signale_disparition() {

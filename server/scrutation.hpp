@@ -51,6 +51,9 @@ class scrutateur {
     // client's file not claimed yet, begun.
     bool a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
+    // Leaves the file of that name for a later pass, and says why once while it stays (nothing to
+    // say when the reason is empty).
+    void laisse(const QByteArray& nom, const QString& raison);
     // Says once that the server folder, seen before, is gone.
     void signale_disparition();
     void obeit_aux_instructions_internes();
@@ -59,8 +62,8 @@ class scrutateur {
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
-    // Folders at a working name already reported, while they stay.
-    QSet<QByteArray> dossiers_signales_;
+    // Files left for later whose reason was said, while they stay.
+    QSet<QByteArray> laisses_signales_;
     bool principal_vu_ = false;
     bool disparition_signalee_ = false;
     // While the same obstacle keeps blocking a retry, its report is not repeated.

@@ -159,6 +159,7 @@ class traitement {
     fichier_instructions f_;
     std::int64_t origine_;
     std::int64_t numero_ = 0;
+    uid_t proprietaire_ = ::geteuid(); // of the file, once looked at
 };
 
 issue_traitement traitement::execute() {
@@ -185,6 +186,7 @@ issue traitement::tente() {
     if (::lstat(f_.chemin.constData(), &etat) != 0) {
         return errno == ENOENT && scrute() ? issue::disparu : issue::ouverture;
     }
+    proprietaire_ = etat.st_uid;
     if (!S_ISREG(etat.st_mode)) {
         return issue::alias;
     }
@@ -200,6 +202,7 @@ issue traitement::tente() {
 }
 
 issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lecteur) {
+    proprietaire_ = etat.st_uid;
     if (lecteur.en_erreur()) {
         return issue::ouverture;
     }
@@ -446,7 +449,11 @@ QString traitement::message(issue i) const {
         }
         [[fallthrough]];
     case issue::ouverture:
-        return scrute() ? QString() : ouverture() + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
+        if (scrute()) {
+            return serveur_message_fi_laisse(f_.nom_client, u("n'a pas pu être ouvert en lecture"),
+                                             proprietaire_);
+        }
+        return ouverture() + u("n'a pas pu être ouvert en lecture.\n") + il_n_a_pas_pu;
     case issue::en_cours_ecriture:
         return ouverture() + u("était encore en cours d'écriture.\n") + il_n_a_pas_pu;
     case issue::entete_invalide:

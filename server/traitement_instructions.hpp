@@ -32,7 +32,9 @@ struct fichier_instructions {
 };
 
 struct issue_traitement {
-    QString rapport;        // empty when there is nothing to report
+    // Empty when there is nothing to report; for a file left for a later pass, why it waits, when that
+    // is worth saying (it cannot be opened).
+    QString rapport;
     bool plus_tard = false; // left for a later pass: empty, unreadable for now, or changed while read
 };
 

@@ -39,7 +39,7 @@ void veille_instructions::surveille(const QByteArray& dossier) {
 
 void veille_instructions::rejuge_chaque_fichier() {
     for (suivi& s : fichiers_) {
-        s = suivi{arrivee::inconnue, -1, {}, {}, s.pas_avant};
+        s = suivi{};
     }
 }
 
@@ -85,6 +85,7 @@ void veille_instructions::lit_evenements() {
 
 void veille_instructions::garde_seulement(const QSet<QByteArray>& presents) {
     fichiers_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
+    pas_avant_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
 }
 
 bool veille_instructions::arrive_complet(const QByteArray& nom) const {
@@ -95,11 +96,12 @@ bool veille_instructions::arrive_complet(const QByteArray& nom) const {
 bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
                                horloge::time_point& prochain_regard,
                                const std::function<bool()>& ouvert_en_ecriture) {
-    suivi& s = fichiers_[nom];
-    if (maintenant < s.pas_avant) {
-        prochain_regard = std::min(prochain_regard, s.pas_avant);
+    if (const auto reporte = pas_avant_.constFind(nom);
+        reporte != pas_avant_.constEnd() && maintenant < *reporte) {
+        prochain_regard = std::min(prochain_regard, *reporte);
         return false;
     }
+    suivi& s = fichiers_[nom];
     if (s.comment == arrivee::en_ecriture) {
         return false; // its close-of-write will wake the thread
     }
@@ -123,7 +125,7 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
-    fichiers_[nom].pas_avant = maintenant + relance;
+    pas_avant_[nom] = maintenant + relance;
 }
 
 void veille_instructions::attend(std::chrono::milliseconds duree) {

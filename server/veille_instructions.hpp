@@ -34,7 +34,7 @@ class veille_instructions {
     void surveille(const QByteArray& dossier);
     // Takes in the changes seen since the last call.
     void lit_evenements();
-    // Forgets the files that are no longer in the folder.
+    // Forgets the files that are no longer in the folder (and their delays).
     void garde_seulement(const QSet<QByteArray>& presents);
     // Whether the file of that name was seen arriving complete (renamed into the folder, or closed
     // after writing) and has not changed since, as far as the events tell.
@@ -46,8 +46,8 @@ class veille_instructions {
     bool pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
               horloge::time_point& prochain_regard, const std::function<bool()>& ouvert_en_ecriture);
 
-    // A file left for later is not looked at again before the next second, whatever its events
-    // (the server's own renames among them) say.
+    // A file left for later is not looked at again before the next second, whatever its events say:
+    // the server's own renames (a claim given back, a link undone) make it leave and arrive again.
     void reporte(const QByteArray& nom, horloge::time_point maintenant);
 
     // Waits for a change in the folder, a stop request or the end of the time.
@@ -60,7 +60,6 @@ class veille_instructions {
         off_t taille = -1;
         timespec modification{};
         horloge::time_point stable_depuis{};
-        horloge::time_point pas_avant{};
     };
     void rejuge_chaque_fichier();
 
@@ -69,6 +68,8 @@ class veille_instructions {
     int surveillance_ = -1;
     QByteArray dossier_;
     QHash<QByteArray, suivi> fichiers_;
+    // Kept apart from what the events say, which they never touch.
+    QHash<QByteArray, horloge::time_point> pas_avant_;
 };
 
 } // namespace veldarix::serveur

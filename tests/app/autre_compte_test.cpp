@@ -8,8 +8,10 @@
 #include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -155,20 +157,25 @@ TEST_F(autre_compte_test, ne_change_ni_le_programme_ni_les_reponses_des_clients)
     arrete_par_ordre(processus);
 }
 
-// Another account, or the server's own, leaves a folder at the working names of a request, where
-// the server cannot remove it: every request of that name is answered all the same, and the history
-// tells of each folder once.
+// Another account, or the server's own, leaves folders at the working names of a request, where the
+// server cannot remove them, at every rank that earlier servers claimed under too: every request of
+// that name is answered all the same. The server sets each folder in its way aside, under a name of its
+// own that no pass reads, and the history tells of each one once.
 TEST_F(autre_compte_test, dossier_au_nom_de_travail_ne_retient_aucune_demande) {
     EXIGE_UN_AUTRE_COMPTE();
     sert_sous_le_compte_du_serveur();
     QProcess processus;
     demarre_serveur(processus);
     const QString i = instructions();
-    ASSERT_EQ(comme_autre_compte(QStringLiteral(R"(mkdir "$1/.Veldarix_en_cours_demande-21.txt" )"
-                                                R"("$1/.Veldarix_repondu_demande-21.txt")"),
-                                 {i})
-                  .code,
-              0);
+    ASSERT_EQ(
+        comme_autre_compte(
+            QStringLiteral(R"(cd "$1" && )"
+                           R"(mkdir .Veldarix_en_cours_demande-21.txt .Veldarix_repondu_demande-21.txt && )"
+                           R"(for rang in $(seq 2 100); do )"
+                           R"(mkdir ".Veldarix_en_cours-${rang}_demande-21.txt" || exit 1; done)"),
+            {i})
+            .code,
+        0);
     ASSERT_EQ(comme_le_compte(compte_du_serveur,
                               QStringLiteral(R"(mkdir "$1/.Veldarix_en_cours_demande-22.txt")"), {i})
                   .code,
@@ -185,23 +192,50 @@ TEST_F(autre_compte_test, dossier_au_nom_de_travail_ne_retient_aucune_demande) {
                   QByteArray("*A*"))
             << numero;
     }
-    EXPECT_EQ(QDir(i).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-              (QStringList{QStringLiteral(".Veldarix_en_cours_demande-21.txt"),
-                           QStringLiteral(".Veldarix_en_cours_demande-22.txt"),
-                           QStringLiteral(".Veldarix_repondu_demande-21.txt")}));
     arrete_par_ordre(processus);
-    const std::string journal = (lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
-                                 lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt")))
-                                    .toStdString();
-    const auto fois = [&journal](const std::string& texte) {
-        std::size_t n = 0;
-        for (auto p = journal.find(texte); p != std::string::npos; p = journal.find(texte, p + 1)) {
-            ++n;
-        }
-        return n;
-    };
-    EXPECT_EQ(fois("porte un nom de travail du serveur"), 3u) << journal;
-    EXPECT_EQ(fois("appartient à un autre compte (uid 65534)"), 2u) << journal;
+    const QStringList restes = QDir(i).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList ecartes =
+        restes.filter(QRegularExpression(QStringLiteral("^\\.Veldarix_ecarte_[0-9]+$")));
+    EXPECT_EQ(ecartes.size(), 3) << restes.join(u' ').toStdString();
+    EXPECT_EQ(restes.filter(QStringLiteral("-21.txt")).size(), 99)
+        << "the ranked folders are in nobody's way";
+    EXPECT_EQ(restes.size(), 102) << restes.join(u' ').toStdString();
+    const QByteArray journal = historique();
+    EXPECT_EQ(journal.count("porte un nom de travail du serveur"), 3) << journal.toStdString();
+    EXPECT_EQ(journal.count("porte un nom de travail du serveur et appartient à un autre compte (uid 65534)"),
+              2)
+        << journal.toStdString();
+    QList<uid_t> proprietaires;
+    for (const QString& ecarte : ecartes) {
+        EXPECT_TRUE(QFileInfo(i + u'/' + ecarte).isDir()) << ecarte.toStdString();
+        proprietaires << proprietaire_de(i + u'/' + ecarte);
+        EXPECT_EQ(journal.count(
+                      (QStringLiteral("l'a renommé «\u00A0") + ecarte + QStringLiteral("\u00A0»")).toUtf8()),
+                  1)
+            << ecarte.toStdString();
+    }
+    std::sort(proprietaires.begin(), proprietaires.end());
+    EXPECT_EQ(proprietaires, (QList<uid_t>{compte_du_serveur, autre_compte, autre_compte}));
+}
+
+// A client of another account writes its request with umask 077: the server, which runs under an
+// account of its own, cannot read it. It leaves it where it is and tries it again now and then; the
+// history and its standard error say once why it waits, naming the account.
+TEST_F(autre_compte_test, demande_illisible_laissee_sans_occuper_un_processeur) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const issue_processus depot = comme_autre_compte(
+        QStringLiteral(R"(umask 077 && printf '\302\247Veldarix\n5\nP0300*\nA' > "$1/_illisible.txt" && )"
+                       R"(mv -T "$1/_illisible.txt" "$1/illisible.txt")"),
+        {instructions()});
+    ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    const char* raison =
+        "«\u00A0illisible.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être "
+        "ouvert en lecture et appartient à un autre compte (uid 65534).\nIl reste dans le "
+        "dossier des instructions et sera repris plus tard.";
+    laissee_sans_occuper_un_processeur(processus, QStringLiteral("illisible.txt"), raison);
 }
 
 // A server folder of an earlier version (open to all, no sticky bit) gets the sticky bit; what the
@@ -230,8 +264,7 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
     EXPECT_EQ(mode_de(instructions()), 01777u);
     EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
     arrete_par_ordre(processus);
-    const QByteArray journal = lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
-                               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    const QByteArray journal = historique();
     for (const QString& attendu : attendus) {
         EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
     }

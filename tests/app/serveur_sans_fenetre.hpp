@@ -11,8 +11,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
+
+// A request in UTF-8 for Code 39 with its start and stop shown: one datum.
+inline QByteArray requete(int numero, const char* donnee) {
+    return "\xC2\xA7Veldarix\n" + QByteArray::number(numero) + "\nP0300*\n" + donnee;
+}
 
 class serveur_sans_fenetre : public processus_veldarix {
   protected:
@@ -85,10 +91,43 @@ class serveur_sans_fenetre : public processus_veldarix {
 
     QString erreurs() const { return serveur() + QStringLiteral("/Errors"); }
 
+    // The server's error history: the log and the entries not merged into it yet.
+    QByteArray historique() const {
+        return lit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt")) +
+               lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"));
+    }
+
+    // The processor time that the process has used so far, in user and in system mode.
+    static std::chrono::milliseconds temps_processeur(qint64 pid) {
+        const QByteArray etat = lit(QStringLiteral("/proc/%1/stat").arg(pid));
+        // The fields after the program's name, which ends at the last ")": the state, ... utime, stime.
+        const QList<QByteArray> champs = etat.mid(etat.lastIndexOf(')') + 2).split(' ');
+        const qint64 tics = champs.value(11).toLongLong() + champs.value(12).toLongLong();
+        return std::chrono::milliseconds(tics * 1000 / ::sysconf(_SC_CLK_TCK));
+    }
+
+    // A request that the server cannot take, dropped under that name: it stays there, its reason is
+    // said once on the server's standard error, and meanwhile, over 5 s, the server uses a few percent
+    // of one processor at most (trying it again without a pause would take all of one) and answers
+    // a request dropped meanwhile. Then the server is stopped: its history tells the reason once too.
+    void laissee_sans_occuper_un_processeur(QProcess& serveur, const QString& nom, const char* raison) {
+        EXPECT_THAT(attend_erreurs(serveur, raison).toStdString(), ::testing::HasSubstr(raison));
+        const auto avant = temps_processeur(serveur.processId());
+        const QDeadlineTimer fenetre(5000);
+        depose(QStringLiteral("libre.txt"), requete(6, "B"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));
+        while (!fenetre.hasExpired()) {
+            serveur.waitForReadyRead(static_cast<int>(fenetre.remainingTime()));
+            erreurs_recues += serveur.readAllStandardError();
+        }
+        const auto consomme = temps_processeur(serveur.processId()) - avant;
+        RecordProperty("ms_de_processeur_en_5_s", static_cast<int>(consomme.count()));
+        EXPECT_LT(consomme, std::chrono::milliseconds(250)) << consomme.count() << " ms in 5 s";
+        EXPECT_EQ(erreurs_recues.count(raison), 1) << erreurs_recues.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(instructions() + u'/' + nom));
+        arrete_par_ordre(serveur);
+        EXPECT_EQ(historique().count(raison), 1) << historique().toStdString();
+    }
+
     QByteArray erreurs_recues;
 };
-
-// A request in UTF-8 for Code 39 with its start and stop shown: one datum.
-inline QByteArray requete(int numero, const char* donnee) {
-    return "\xC2\xA7Veldarix\n" + QByteArray::number(numero) + "\nP0300*\n" + donnee;
-}

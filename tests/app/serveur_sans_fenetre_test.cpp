@@ -319,4 +319,20 @@ TEST_F(serveur_sans_fenetre, obstacles_reunis) {
     arrete_par_ordre(serveur);
 }
 
+// On a file system without a rename that never replaces (a network one), a request is claimed by a link
+// and the removal of its name. A request whose name cannot be removed there stays under it: said once,
+// tried again now and then, while the others are answered.
+TEST_F(serveur_sans_fenetre, demande_impossible_a_reclamer_laissee_sans_occuper_un_processeur) {
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LIEN_SANS_SUPPRESSION));
+    variables_en_plus.insert(QStringLiteral("ESSAI_SUPPRESSION_REFUSEE"), QStringLiteral("coince.txt"));
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("coince.txt"), requete(5, "A"));
+    const char* raison =
+        "«\u00A0coince.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être "
+        "renommé pour être traité.\nIl reste dans le dossier des instructions et sera repris "
+        "plus tard.";
+    laissee_sans_occuper_un_processeur(serveur, QStringLiteral("coince.txt"), raison);
+}
+
 } // namespace

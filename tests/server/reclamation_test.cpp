@@ -1,5 +1,5 @@
 // Working names: each one tells its state and its client's name back, whatever the rank and
-// whatever the client's name looks like; no other name passes for one.
+// whatever the client's name looks like; no other name passes for one, a set-aside folder's neither.
 
 #include "server/reclamation.hpp"
 
@@ -9,11 +9,13 @@ using namespace veldarix::serveur;
 
 TEST(NomDeTravail, ReadsBackTheStateAndTheClientsName) {
     for (const etat_reclame etat : {etat_reclame::en_cours, etat_reclame::repondu}) {
-        for (const int rang : {1, 2, 10, 100}) {
-            for (const QByteArray& client :
-                 {QByteArray("a.txt"), QByteArray("2_a.txt"), QByteArray("-3_a.txt"), QByteArray("_"),
-                  QByteArray("\xE9t\xE9")}) {
-                const QByteArray nom = nom_de_travail(etat, client, rang);
+        const QByteArray prefixe =
+            etat == etat_reclame::en_cours ? ".Veldarix_en_cours" : ".Veldarix_repondu";
+        for (const QByteArray& client : {QByteArray("a.txt"), QByteArray("2_a.txt"), QByteArray("-3_a.txt"),
+                                         QByteArray("_"), QByteArray("\xE9t\xE9")}) {
+            // The name a claim gives, and those of the ranks that earlier servers gave.
+            for (const QByteArray& nom : {nom_de_travail(etat, client), prefixe + "-2_" + client,
+                                          prefixe + "-10_" + client, prefixe + "-100_" + client}) {
                 const auto lu = lit_nom_de_travail(nom);
                 ASSERT_TRUE(lu.has_value()) << nom.toStdString();
                 EXPECT_EQ(lu->etat, etat) << nom.toStdString();
@@ -22,14 +24,15 @@ TEST(NomDeTravail, ReadsBackTheStateAndTheClientsName) {
         }
     }
     EXPECT_EQ(nom_de_travail(etat_reclame::en_cours, "a.txt"), QByteArray(".Veldarix_en_cours_a.txt"));
-    EXPECT_EQ(nom_de_travail(etat_reclame::repondu, "a.txt", 2), QByteArray(".Veldarix_repondu-2_a.txt"));
+    EXPECT_EQ(nom_de_travail(etat_reclame::repondu, "a.txt"), QByteArray(".Veldarix_repondu_a.txt"));
 }
 
 TEST(NomDeTravail, OtherNamesAreNone) {
     for (const char* nom :
          {"a.txt", ".Veldarix_en_cours_", ".Veldarix_en_coursa.txt", ".Veldarix_en_cours-1_a.txt",
           ".Veldarix_en_cours-02_a.txt", ".Veldarix_en_cours-_a.txt", ".Veldarix_en_cours-2a.txt",
-          ".Veldarix_repondu-2_", ".Veldarix_repondu-101_a.txt", "_Veldarix_en_cours_a.txt"}) {
+          ".Veldarix_repondu-2_", ".Veldarix_repondu-101_a.txt", "_Veldarix_en_cours_a.txt",
+          ".Veldarix_ecarte_1", ".Veldarix_ecarte_1_a.txt"}) {
         EXPECT_FALSE(lit_nom_de_travail(nom).has_value()) << nom;
     }
 }

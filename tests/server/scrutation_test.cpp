@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -173,13 +176,15 @@ TEST_F(Scrutation, WaitsForAChangeInsteadOfPolling) {
               veille_instructions::relance - std::chrono::milliseconds(100));
 }
 
-// Anyone may make a folder in Instructions, at a working name too, and a folder is never examined nor
-// removed: the claim takes the next working name, the answer is written, and the operator is told of
-// each such folder once, however many requests meet it.
+// Anyone may make a folder in Instructions, at a working name too, and a folder is never examined: a
+// claim that meets one sets it aside, renamed to a name that no pass reads, and takes the name; the
+// operator is told once of each folder set aside, under both its names. A folder at a ranked name,
+// which earlier servers claimed under, is in nobody's way and stays.
 TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
-    for (const char* obstacle : {".Veldarix_en_cours_a.txt", ".Veldarix_repondu_a.txt",
-                                 ".Veldarix_en_cours_b.txt", ".Veldarix_en_cours-2_b.txt"}) {
-        ASSERT_TRUE(instructions.mkdir(obstacle)) << obstacle;
+    const QStringList obstacles{".Veldarix_en_cours_a.txt", ".Veldarix_repondu_a.txt",
+                                ".Veldarix_en_cours_b.txt", ".Veldarix_en_cours-2_b.txt"};
+    for (const QString& obstacle : obstacles) {
+        ASSERT_TRUE(instructions.mkpath(obstacle + "/dedans")) << obstacle.toStdString();
     }
     scrutateur s;
     for (const int tour : {1, 2}) {
@@ -189,11 +194,49 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
         const QString b = QStringLiteral("Result_%1.txt").arg(10 + tour);
         EXPECT_TRUE(tourne(s, [&] { return resultats.exists(a) && resultats.exists(b); })) << tour;
     }
-    EXPECT_EQ(instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-              (QStringList{".Veldarix_en_cours-2_b.txt", ".Veldarix_en_cours_a.txt",
-                           ".Veldarix_en_cours_b.txt", ".Veldarix_repondu_a.txt"}));
+    const QStringList restes =
+        instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList ecartes = restes.filter(QRegularExpression("^\\.Veldarix_ecarte_[0-9]+$"));
+    EXPECT_EQ(ecartes.size(), 3) << restes.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(restes.begin(), restes.end()) - QSet<QString>(ecartes.begin(), ecartes.end()),
+              QSet<QString>{".Veldarix_en_cours-2_b.txt"});
+    for (const QString& ecarte : ecartes) {
+        EXPECT_TRUE(QFileInfo::exists(instructions.filePath(ecarte + "/dedans"))) << ecarte.toStdString();
+    }
     const QStringList vus = releve.releve();
-    ASSERT_EQ(vus.size(), 4) << vus.join('\n').toStdString();
-    EXPECT_EQ(vus.filter(QString::fromUtf8("porte un nom de travail du serveur")).size(), 4);
-    EXPECT_EQ(vus.filter(QString::fromUtf8("«\u00A0.Veldarix_repondu_a.txt\u00A0»")).size(), 1);
+    ASSERT_EQ(vus.size(), 3) << vus.join('\n').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(
+            vus.filter(QString::fromUtf8("«\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte "
+                                         "un nom de travail du serveur")
+                           .arg(obstacles[i]))
+                .size(),
+            1)
+            << obstacles[i].toStdString();
+    }
+    for (const QString& ecarte : ecartes) {
+        EXPECT_EQ(vus.filter(QString::fromUtf8("l'a renommé «\u00A0%1\u00A0»").arg(ecarte)).size(), 1)
+            << ecarte.toStdString();
+    }
+}
+
+// A file left for a later pass waits for it, whatever the events of its own renames say: claimed and
+// given its name back, it is seen leaving and arriving again.
+TEST_F(Scrutation, AFileLeftForLaterWaitsWhateverItsRenamesSay) {
+    veille_instructions veille(-1);
+    veille.surveille(QFile::encodeName(instructions.path()));
+    depose("a.txt", "x");
+    const auto maintenant = veille_instructions::horloge::now();
+    veille.lit_evenements();
+    veille.reporte("a.txt", maintenant);
+    ASSERT_TRUE(instructions.rename("a.txt", ".Veldarix_en_cours_a.txt"));
+    ASSERT_TRUE(instructions.rename(".Veldarix_en_cours_a.txt", "a.txt"));
+    veille.lit_evenements();
+    struct stat etat {};
+    ASSERT_EQ(::lstat(QFile::encodeName(instructions.filePath("a.txt")).constData(), &etat), 0);
+    const auto jamais_ouvert = [] { return false; };
+    auto prochain_regard = maintenant + 2 * veille_instructions::relance;
+    EXPECT_FALSE(veille.pret("a.txt", etat, maintenant, prochain_regard, jamais_ouvert));
+    EXPECT_EQ(prochain_regard, maintenant + veille_instructions::relance);
+    EXPECT_TRUE(veille.pret("a.txt", etat, prochain_regard, prochain_regard, jamais_ouvert));
 }

@@ -156,6 +156,7 @@ const char* const textes_utilisateur[] = {
     "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.",
     "a été tronqué.",
     "est un alias.",
+    "n'a pas pu être ouvert en lecture",
     "n'a pas pu être ouvert en lecture.\n",
     "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.",
     "n'a pas pu être traité⍽!",
@@ -187,14 +188,18 @@ const char* const textes_utilisateur[] = {
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
+    // server: a file left for a later pass
+    "n'a pas pu être renommé pour être traité",
+    ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
     "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
     "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
     "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
-    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLes "
-    "fichiers d'instructions de ce nom sont pris sous un autre nom de travail⍽; supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLe "
+    "serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour traiter le fichier d'instructions de ce "
+    "nom⍽; supprimez ce dossier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
