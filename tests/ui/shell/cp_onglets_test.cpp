@@ -33,10 +33,10 @@ std::vector<QRect> places(const CustomTabPanelTabs& bande) {
     return rectangles;
 }
 
-// What the strip shows once painted: empty when every tab is in sight, or when the tabs could not all
-// fit even at their shortest and those left in sight fill the room before the more-tabs arrow (but
-// for the overlap kept free there) or show their whole captions, and a new fit of the unchanged strip
-// leaves every tab where it is; otherwise what is wrong.
+// What the strip shows once painted: empty when every tab is in sight, or when no tab left out of
+// sight would fit after those in sight, all at their shortest, and those in sight fill the room
+// before the more-tabs arrow (but for the overlap kept free there) or show their whole captions, and
+// a new fit of the unchanged strip leaves every tab where it is; otherwise what is wrong.
 QString decrit(CustomTabPanelTabs& bande) {
     bande.repaint();
     QString description;
@@ -54,12 +54,14 @@ QString decrit(CustomTabPanelTabs& bande) {
     const std::int64_t recouvrement = taille(image_onglet::rightTabOutline).width();
     const std::int64_t fleche = bande.scrollRightIcn().x;
     std::int64_t fin_au_plus_court = recouvrement;
+    std::int64_t fin_en_vue_au_plus_court = recouvrement;
     std::int64_t fin_en_vue = 0;
     bool captions_entieres = true;
     for (std::int64_t i = 0; i < bande.tabCount(); ++i) {
         const CustomTab& t = bande.tab(i);
         fin_au_plus_court += t.minimumSize() - recouvrement;
         if (t.visible) {
+            fin_en_vue_au_plus_court += t.minimumSize() - recouvrement;
             fin_en_vue = std::max(fin_en_vue, t.x() + t.width());
             captions_entieres &= t.width() == t.optimumSize();
         }
@@ -69,6 +71,17 @@ QString decrit(CustomTabPanelTabs& bande) {
             QStringLiteral(" at their shortest every tab would fit, ending at %1 before the arrow at %2;")
                 .arg(fin_au_plus_court)
                 .arg(fleche);
+    }
+    for (std::int64_t i = 0; i < bande.tabCount(); ++i) {
+        const CustomTab& t = bande.tab(i);
+        if (const std::int64_t fin = fin_en_vue_au_plus_court + t.minimumSize() - recouvrement;
+            !t.visible && fin <= fleche) {
+            description += QStringLiteral(" tab %1 would fit after those in sight, all at their shortest, "
+                                          "ending at %2 before the arrow at %3;")
+                               .arg(i)
+                               .arg(fin)
+                               .arg(fleche);
+        }
     }
     if (fleche - fin_en_vue > recouvrement && !captions_entieres) {
         description +=
@@ -210,18 +223,20 @@ TEST(CpOnglets, ClavierEntreLesOnglets) {
     EXPECT_EQ(f.w.contenu_courant, 0) << "the tab selected before it";
 }
 
-// Whichever five panes are open, at the window's width: the tabs shorten, each down to the length that
-// still shows twelve characters of its caption, before any tab is left out of sight behind the
-// more-tabs arrow; once one is, the tabs left in sight share the room it leaves, whichever of them is
-// selected (the arrow's menu brings the tab left out into the row), a new fit of the unchanged strip
-// moves nothing, and closing a tab in sight brings back the one left out. With every pane open they
-// no longer fit even then, and the arrow's menu reaches the tabs left out.
+// Whichever five, seven or ten panes are open, at the window's width: the tabs shorten, each down to
+// the length that still shows twelve characters of its caption, before any tab is left out of sight
+// behind the more-tabs arrow, and no tab is left out that would fit after those in sight; once one
+// is, the tabs left in sight share the room it leaves, whichever pane is selected (the arrow's menu
+// brings the tab left out into the row), a new fit of the unchanged strip moves nothing, and closing
+// a tab in sight brings back the one left out. With every pane open they no longer fit even then, and
+// the arrow's menu reaches the tabs left out.
 TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
     const std::vector<std::int64_t> tous = contenus_a_onglet();
     ASSERT_EQ(tous.size(), 10u);
     QStringList mal_places;
     for (unsigned choix = 0; choix < (1u << tous.size()); ++choix) {
-        if (std::popcount(choix) != 5) {
+        const int nombre = std::popcount(choix);
+        if (nombre != 5 && nombre != 7 && nombre != 10) {
             continue;
         }
         std::vector<std::int64_t> volets;
@@ -242,12 +257,27 @@ TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
         if (trois_premiers_et_deux) {
             test::enregistre(f.w, QStringLiteral("onglets_cinq_volets_un_cache"));
         }
+        // Every choice of the pane shown, where the panes cannot all fit.
+        if (nombre > 5) {
+            for (std::int64_t c : volets) {
+                f.w.montrer(c, 1);
+                if (const QString avec_c = decrit(bande); !avec_c.isEmpty()) {
+                    probleme += QStringLiteral(" with %1 shown: ").arg(c) + avec_c;
+                }
+                if (volets == std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 11} && c == 0) {
+                    test::enregistre(f.w, QStringLiteral("onglets_sept_volets"));
+                }
+                if (nombre == 10 && c == 5) {
+                    test::enregistre(f.w, QStringLiteral("onglets_dix_volets_creer_fichier"));
+                }
+            }
+        }
         if (const std::int64_t cache = bande.hiddenIndex(); cache < bande.tabCount()) {
             f.w.montrer(onglets(f.w)[static_cast<std::size_t>(cache)], 1);
             if (const QString choisi_cache = decrit(bande); !choisi_cache.isEmpty()) {
                 probleme += QStringLiteral(" once it is selected: ") + choisi_cache;
             }
-        } else if (trois_premiers_et_deux) {
+        } else if (trois_premiers_et_deux || nombre == 10) {
             probleme += QStringLiteral(" no tab out of sight, which this case needs;");
         }
         if (trois_premiers_et_deux) {
@@ -266,15 +296,10 @@ TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
         if (volets == std::vector<std::int64_t>{1, 4, 5, 6, 8}) {
             test::enregistre(f.w, QStringLiteral("onglets_cinq_volets"));
         }
+        if (nombre == 10) {
+            f.w.montrer(volets.back(), 1);
+            test::enregistre(f.w, QStringLiteral("onglets_dix_volets"));
+        }
     }
     EXPECT_TRUE(mal_places.isEmpty()) << mal_places.join(u'\n').toStdString();
-
-    test::fenetre_principale f(false);
-    for (std::int64_t c : tous) {
-        f.w.montrer(c, 1);
-    }
-    CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
-    EXPECT_EQ(decrit(bande).toStdString(), "");
-    EXPECT_LT(bande.hiddenIndex(), bande.tabCount()) << "ten tabs do not fit: some are behind the arrow";
-    test::enregistre(f.w, QStringLiteral("onglets_dix_volets"));
 }

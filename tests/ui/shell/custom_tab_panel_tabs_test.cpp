@@ -227,8 +227,9 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     EXPECT_TRUE(quatre.bande->tab(3).visible) << "the last tab opened is not left out of sight";
     EXPECT_LE(quatre.bande->tab(3).x() + quatre.bande->tab(3).width(), 636 - 17) << "clear of the arrow";
 
-    // Ten: even at their minimum they do not all fit; those beyond the end are not drawn at all, and
-    // stay at their minimum.
+    // Ten: even at their minimum they do not all fit; those that do not fit after the tabs in sight
+    // are not drawn at all, and stay at their minimum, while the short last one, which still fits,
+    // comes into sight past them.
     fenetre_bande f;
     f.ajoute({"Choisir codage", "Choisir options", "Créer code-barres", "Transcrire colonne",
               "Transcrire fichier", "Créer fichier", "Transcrire depuis un autre logiciel",
@@ -243,7 +244,7 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
     for (std::int64_t i = 0; i < 10; ++i) {
         const CustomTab& t = f.bande->tab(i);
         fin_au_plus_court += t.minimumSize() - recouvrement;
-        EXPECT_EQ(t.visible, i < cache) << i;
+        EXPECT_EQ(t.visible, i < cache || i == 9) << i;
         if (!t.visible) {
             EXPECT_EQ(t.width(), t.minimumSize()) << i;
         }

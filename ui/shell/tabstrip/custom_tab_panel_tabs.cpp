@@ -301,37 +301,33 @@ std::int64_t CustomTabPanelTabs::libre(const std::vector<CustomTab*>& rangee) co
     return limite() - fin - overlap();
 }
 
-// The tabs in index order, one overlapping the next; when the selected tab would end past the room
-// before the arrow, it comes right after the tabs before it that leave it room, and the tabs it
-// passed follow it out of sight: the selected tab is always drawn.
+// The tabs in sight first, one overlapping the next, then those left out of sight, each group in
+// index order. In sight: the selected tab, always drawn, and every other tab that still ends before
+// the arrow after those taken before it; a tab that does not is passed over, not the ones after it,
+// so a short tab is never left out of sight while it fits.
 void CustomTabPanelTabs::fixLocations() {
     if (!horizontal() && tabFacing_ != est && tabFacing_ != ouest) {
         return;
     }
-    std::vector<CustomTab*> rangee;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         tabs_[i]->setIndex(static_cast<std::int64_t>(i));
-        rangee.push_back(tabs_[i].get());
     }
     const std::int64_t choisi = value();
-    if (dans_les_bornes(choisi)) {
-        std::int64_t fin_choisi = 0;
-        for (std::int64_t i = 0; i <= choisi; ++i) {
-            fin_choisi += longueur(*rangee[static_cast<std::size_t>(i)]) - overlap();
-        }
-        if (fin_choisi + overlap() > limite()) {
-            CustomTab* selectionne = rangee[static_cast<std::size_t>(choisi)];
-            rangee.erase(rangee.begin() + static_cast<std::ptrdiff_t>(choisi));
-            std::int64_t place = 0;
-            std::size_t avant = 0;
-            while (avant < static_cast<std::size_t>(choisi) &&
-                   place + longueur(*rangee[avant]) - overlap() + longueur(*selectionne) <= limite()) {
-                place += longueur(*rangee[avant]) - overlap();
-                ++avant;
-            }
-            rangee.insert(rangee.begin() + static_cast<std::ptrdiff_t>(avant), selectionne);
+    std::int64_t fin =
+        dans_les_bornes(choisi) ? longueur(*tabs_[static_cast<std::size_t>(choisi)]) : overlap();
+    std::vector<CustomTab*> rangee;
+    std::vector<CustomTab*> hors_de_vue;
+    for (const auto& tab : tabs_) {
+        if (tab->index() == choisi) {
+            rangee.push_back(tab.get());
+        } else if (fin + longueur(*tab) - overlap() <= limite()) {
+            fin += longueur(*tab) - overlap();
+            rangee.push_back(tab.get());
+        } else {
+            hors_de_vue.push_back(tab.get());
         }
     }
+    rangee.insert(rangee.end(), hors_de_vue.begin(), hors_de_vue.end());
     nextLoc_ = 0;
     for (CustomTab* tab : rangee) {
         if (horizontal()) {
@@ -391,7 +387,7 @@ void CustomTabPanelTabs::sizeChanged() {
 // growing at most to the length at which its caption fits, so that no more than the one overlap
 // stays free there unless every tab in sight shows its whole caption. Those out of sight stay at
 // their minimum, to come back as soon as a tab closes. Only growing, the tabs in sight stay in
-// sight, and the first tab out of sight still does not fit after them. Room shared out to the last
+// sight, and those out of sight still do not fit after them. Room shared out to the last
 // pixel leaves nothing to a new fit of the unchanged strip.
 void CustomTabPanelTabs::partage_en_vue() {
     std::vector<CustomTab*> en_vue;
