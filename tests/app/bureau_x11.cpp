@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -143,12 +144,18 @@ xcb_window_t bureau_x11::focus() const {
     return reponse ? reponse->focus : 0;
 }
 
-bool bureau_x11::synchronise_gestionnaire() const {
-    // A window of the test's own, never shown: the window manager answers the request for its frame
-    // after the events that came before.
-    const xcb_window_t temoin = xcb_generate_id(connexion_);
-    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, temoin, racine_, 0, 0, 1, 1, 0,
+// A window of the test's own, never shown.
+xcb_window_t bureau_x11::nouvelle_fenetre() const {
+    const xcb_window_t fenetre = xcb_generate_id(connexion_);
+    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, fenetre, racine_, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return fenetre;
+}
+
+bool bureau_x11::synchronise_gestionnaire(int attente_ms) const {
+    // The window manager answers the request for the frame of a window of the test's own after the
+    // events that came before.
+    const xcb_window_t temoin = nouvelle_fenetre();
     xcb_client_message_event_t demande{};
     demande.response_type = XCB_CLIENT_MESSAGE;
     demande.format = 32;
@@ -158,7 +165,7 @@ bool bureau_x11::synchronise_gestionnaire() const {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&demande));
     xcb_flush(connexion_);
-    const QDeadlineTimer limite(10000);
+    const QDeadlineTimer limite(attente_ms);
     bool repondu = false;
     while (!(repondu = !valeurs(connexion_, temoin, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty()) &&
            !limite.hasExpired())
@@ -166,4 +173,46 @@ bool bureau_x11::synchronise_gestionnaire() const {
     xcb_destroy_window(connexion_, temoin);
     xcb_flush(connexion_);
     return repondu;
+}
+
+bool bureau_x11::a_cree(qint64 pid, const QString& titre) const {
+    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
+    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+        const xcb_window_t client = client_dans(connexion_, haut, pid);
+        return client != 0 && titre_de(connexion_, client) == titre;
+    });
+}
+
+void bureau_x11::laisse_traces_de_gestionnaire(temoin t) {
+    const xcb_window_t fenetre_temoin = nouvelle_fenetre();
+    if (t == temoin::disparu)
+        xcb_destroy_window(connexion_, fenetre_temoin);
+    const std::uint32_t comprises[] = {
+        atome(connexion_, "_NET_SUPPORTED"), atome(connexion_, "_NET_SUPPORTING_WM_CHECK"),
+        atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS"), atome(connexion_, "_NET_FRAME_EXTENTS"),
+        atome(connexion_, "_NET_WORKAREA")};
+    xcb_change_property(connexion_, XCB_PROP_MODE_REPLACE, racine_, atome(connexion_, "_NET_SUPPORTED"),
+                        XCB_ATOM_ATOM, 32, std::size(comprises), comprises);
+    xcb_change_property(connexion_, XCB_PROP_MODE_REPLACE, racine_,
+                        atome(connexion_, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
+                        &fenetre_temoin);
+    xcb_flush(connexion_);
+}
+
+void bureau_x11::ecoute_demandes_de_cadre() {
+    const std::uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connexion_, racine_, XCB_CW_EVENT_MASK, &masque);
+    xcb_flush(connexion_);
+}
+
+int bureau_x11::demandes_de_cadre() {
+    // A round trip: every event the server sent before this question has come in.
+    focus();
+    const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
+    while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
+        if ((evenement->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+            reinterpret_cast<const xcb_client_message_event_t*>(evenement.get())->type == demande)
+            ++demandes_de_cadre_;
+    }
+    return demandes_de_cadre_;
 }

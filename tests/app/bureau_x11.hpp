@@ -1,7 +1,8 @@
 #pragma once
 // What a test reads of an X display on a connection of its own, as a person would see the screen: the
 // windows a program shows with their frames (the window manager's, or none), their stacking, the
-// keyboard focus, the available area, and whether a window manager has taken the display.
+// keyboard focus, the available area, whether a window manager has taken the display, and what the
+// program asks of it.
 
 #include <QRect>
 #include <QString>
@@ -40,10 +41,25 @@ class bureau_x11 {
     bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
     xcb_window_t focus() const;
     // Returns once the window manager has handled every event it was sent before: it has answered a
-    // request of this connection.
-    bool synchronise_gestionnaire() const;
+    // request of this connection (false when it has not within the time given).
+    bool synchronise_gestionnaire(int attente_ms = 10000) const;
+    // Whether the program has made a window of that title, on screen or not (yet).
+    bool a_cree(qint64 pid, const QString& titre) const;
+
+    // What a window manager that has exited leaves on the root window: its _NET_SUPPORTED, frame requests
+    // included, and its _NET_SUPPORTING_WM_CHECK naming its own window, now gone, or naming a window that
+    // lives but does not name itself.
+    enum class temoin { disparu, muet };
+    void laisse_traces_de_gestionnaire(temoin t);
+    // From then on, counts the requests for a window's frame sent to the window manager
+    // (_NET_REQUEST_FRAME_EXTENTS), whoever sends them.
+    void ecoute_demandes_de_cadre();
+    int demandes_de_cadre();
 
   private:
+    xcb_window_t nouvelle_fenetre() const;
+
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
+    int demandes_de_cadre_ = 0;
 };

@@ -1,9 +1,10 @@
 // The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
-// in the available area, so that it can be dragged by its title; the table preview window, which greys
-// the main window, stays above it when the main window is clicked and when it shows again, and gives the
-// keyboard back to it once closed; once an alert is answered, the keyboard is back in the window that had
-// it.
+// in the available area, so that it can be dragged by its title, on large and small screens, when the
+// window manager is slow to answer, and without one although one has left its traces; the table preview
+// window, which greys the main window, stays above it when the main window is clicked and when it shows
+// again, and gives the keyboard back to it once closed; once an alert is answered, the keyboard is back in
+// the window that had it.
 
 #include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
@@ -13,10 +14,16 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Found by argument-dependent lookup, in the namespace of bureau_x11.
+void PrintTo(bureau_x11::temoin t, std::ostream* os) {
+    *os << (t == bureau_x11::temoin::disparu ? "temoin_disparu" : "temoin_muet");
+}
 
 namespace {
 
@@ -40,32 +47,43 @@ QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres =
            "</onglets_contenu>\n" + autres + "</veldarix>\n";
 }
 
-class sous_gestionnaire : public processus_sur_affichage, public ::testing::WithParamInterface<gestionnaire> {
+// Wide enough for the self-training window, the main window and the output window side by side: the main
+// window then opens at the top of the available area.
+const char* const grand_ecran = "1920x1200";
+
+// The program on a screen of its own, under openbox or under no window manager.
+class programme_a_l_ecran : public processus_sur_affichage {
   protected:
     QProcess openbox;
     std::unique_ptr<bureau_x11> bureau;
     QProcess programme;
 
-    void SetUp() override {
-        // Wide enough for the self-training window, the main window and the output window side by side:
-        // the main window then opens at the top of the available area.
-        ecran_xvfb = QStringLiteral("1920x1200x24");
+    // A screen of that size ("1920x1200"), under openbox or under none.
+    void ouvre_ecran(gestionnaire g, const char* taille) {
+        avec_gestionnaire_ = g == gestionnaire::openbox;
+        ecran_xvfb = QLatin1String(taille) + QStringLiteral("x24");
         processus_sur_affichage::SetUp();
         if (HasFatalFailure())
             return;
         bureau = std::make_unique<bureau_x11>(affichage);
         ASSERT_TRUE(bureau->connecte());
-        if (GetParam() == gestionnaire::openbox) {
+        if (avec_gestionnaire_) {
             prepare_dossiers();
             openbox.setProcessEnvironment(environnement_affichage());
             openbox.start(QStringLiteral("openbox"), {});
             ASSERT_TRUE(openbox.waitForStarted(5000));
             ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
                 << openbox.readAllStandardError().toStdString();
+            // Until it has started, openbox drops what it is asked: windows shown then would never be
+            // framed.
+            ASSERT_TRUE(attend([this] { return bureau->synchronise_gestionnaire(200); }))
+                << "openbox does not answer";
         }
     }
 
     void TearDown() override {
+        if (openbox.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(openbox.processId()), SIGCONT);
         for (QProcess* p : {&programme, &openbox}) {
             if (p->state() != QProcess::NotRunning) {
                 p->terminate();
@@ -78,7 +96,7 @@ class sous_gestionnaire : public processus_sur_affichage, public ::testing::With
         processus_sur_affichage::TearDown();
     }
 
-    bool avec_gestionnaire() const { return GetParam() == gestionnaire::openbox; }
+    bool avec_gestionnaire() const { return avec_gestionnaire_; }
 
     void demarre_avec(const QByteArray& reglages_precedents) {
         if (!reglages_precedents.isEmpty())
@@ -157,31 +175,133 @@ class sous_gestionnaire : public processus_sur_affichage, public ::testing::With
         attend([&] { return (montree = seule_autre(principale, dialogue)) != 0; }, 30000);
         return montree;
     }
+
+    // The windows of the start (the main window and, for the create-one pane shown first, the output
+    // window beside it), then the self-training window opened from the keyboard (Ctrl+?) beside them.
+    std::vector<bureau_x11::fenetre> ouvre_les_trois_fenetres() {
+        demarre_avec(reglages(2, "0,1,2"));
+        std::vector<bureau_x11::fenetre> vues = attend_fenetres(2);
+        EXPECT_EQ(vues.size(), 2u) << programme.readAllStandardError().toStdString();
+        const auto principale = std::find_if(vues.begin(), vues.end(), [](const bureau_x11::fenetre& f) {
+            return f.titre == QStringLiteral("Veldarix");
+        });
+        if (principale == vues.end())
+            return {};
+        xdotool(
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale->client)});
+        touche(QStringLiteral("ctrl+question"));
+        vues = attend_fenetres(3);
+        EXPECT_EQ(vues.size(), 3u) << "the self-training window did not open";
+        return vues;
+    }
+
+    // Whether every frame lies in the available area; else what is out of it.
+    ::testing::AssertionResult dans_la_zone(const std::vector<bureau_x11::fenetre>& vues) const {
+        const QRect zone = bureau->zone_disponible();
+        ::testing::AssertionResult resultat = ::testing::AssertionSuccess();
+        for (const bureau_x11::fenetre& f : vues)
+            if (!zone.contains(f.rect_cadre))
+                resultat = ::testing::AssertionFailure()
+                           << resultat.message() << '"' << f.titre.toStdString() << "\" framed at "
+                           << texte(f.rect_cadre) << ", out of " << texte(zone) << ". ";
+        return resultat;
+    }
+
+  private:
+    bool avec_gestionnaire_ = false;
+};
+
+class sous_gestionnaire : public programme_a_l_ecran, public ::testing::WithParamInterface<gestionnaire> {
+  protected:
+    void SetUp() override { ouvre_ecran(GetParam(), grand_ecran); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire,
                          ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
                          veldarix::nom_de_cas{});
 
-// The windows of the start (the main window and, for the create-one pane shown first, the output window
-// beside it), then the self-training window opened from the keyboard (Ctrl+?) beside them.
-TEST_P(sous_gestionnaire, les_cadres_des_fenetres_sont_dans_la_zone_disponible) {
-    demarre_avec(reglages(2, "0,1,2"));
-    std::vector<bureau_x11::fenetre> vues = attend_fenetres(2);
-    ASSERT_EQ(vues.size(), 2u) << programme.readAllStandardError().toStdString();
-    const auto principale = std::find_if(vues.begin(), vues.end(), [](const bureau_x11::fenetre& f) {
-        return f.titre == QStringLiteral("Veldarix");
-    });
-    ASSERT_NE(principale, vues.end());
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale->client)});
-    touche(QStringLiteral("ctrl+question"));
-    vues = attend_fenetres(3);
-    ASSERT_EQ(vues.size(), 3u) << "the self-training window did not open";
+struct cas_ecran {
+    gestionnaire g;
+    const char* taille;
+};
 
-    const QRect zone = bureau->zone_disponible();
-    for (const bureau_x11::fenetre& f : vues)
-        EXPECT_TRUE(zone.contains(f.rect_cadre)) << '"' << f.titre.toStdString() << "\" framed at "
-                                                 << texte(f.rect_cadre) << ", out of " << texte(zone);
+void PrintTo(const cas_ecran& c, std::ostream* os) {
+    PrintTo(c.g, os);
+    *os << ' ' << c.taille;
+}
+
+class sur_ecran : public programme_a_l_ecran, public ::testing::WithParamInterface<cas_ecran> {
+  protected:
+    void SetUp() override { ouvre_ecran(GetParam().g, GetParam().taille); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, sur_ecran,
+                         ::testing::Values(cas_ecran{gestionnaire::aucun, grand_ecran},
+                                           cas_ecran{gestionnaire::openbox, grand_ecran},
+                                           cas_ecran{gestionnaire::openbox, "1280x800"},
+                                           cas_ecran{gestionnaire::openbox, "1024x768"},
+                                           cas_ecran{gestionnaire::aucun, "1024x768"}),
+                         veldarix::nom_de_cas{});
+
+TEST_P(sur_ecran, les_cadres_des_fenetres_sont_dans_la_zone_disponible) {
+    const std::vector<bureau_x11::fenetre> vues = ouvre_les_trois_fenetres();
+    ASSERT_EQ(vues.size(), 3u);
+    EXPECT_TRUE(dans_la_zone(vues));
+}
+
+// openbox stopped while the program starts, as on a loaded desktop, and answering only once the splash
+// has ended and the first content is on screen: each window is placed again in the frame it then gets.
+class gestionnaire_en_retard : public programme_a_l_ecran {
+  protected:
+    void SetUp() override { ouvre_ecran(gestionnaire::openbox, grand_ecran); }
+};
+
+TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
+    ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGSTOP), 0);
+    demarre_avec(reglages(2, "0,1,2"));
+    const bool contenu_montre = attend(
+        [this] {
+            return bureau->a_cree(programme.processId(),
+                                  QStringLiteral(u"  Information à imprimer - Veldarix"));
+        },
+        30000);
+    ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGCONT), 0);
+    ASSERT_TRUE(contenu_montre) << programme.readAllStandardError().toStdString();
+    std::vector<bureau_x11::fenetre> vues = attend_fenetres(2);
+    ASSERT_EQ(vues.size(), 2u);
+    EXPECT_TRUE(attend([&] { return dans_la_zone(vues = visibles()); }, 10000))
+        << dans_la_zone(vues).message();
+    // Where it goes when the window manager answers at once: its title bar at the top of the area.
+    for (const bureau_x11::fenetre& f : vues) {
+        if (f.titre == QStringLiteral("Veldarix")) {
+            EXPECT_EQ(f.rect_cadre.top(), bureau->zone_disponible().top()) << texte(f.rect_cadre);
+        }
+    }
+}
+
+// No window manager runs, but one has left its traces on the root window: no window waits for a frame that
+// nobody will draw, none is asked for.
+class traces_de_gestionnaire : public programme_a_l_ecran,
+                               public ::testing::WithParamInterface<bureau_x11::temoin> {
+  protected:
+    void SetUp() override {
+        ouvre_ecran(gestionnaire::aucun, grand_ecran);
+        if (HasFatalFailure())
+            return;
+        bureau->laisse_traces_de_gestionnaire(GetParam());
+        bureau->ecoute_demandes_de_cadre();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Traces, traces_de_gestionnaire,
+                         ::testing::Values(bureau_x11::temoin::disparu, bureau_x11::temoin::muet),
+                         veldarix::nom_de_cas{});
+
+TEST_P(traces_de_gestionnaire, aucun_cadre_n_est_attendu) {
+    const std::vector<bureau_x11::fenetre> vues = ouvre_les_trois_fenetres();
+    ASSERT_EQ(vues.size(), 3u);
+    EXPECT_TRUE(dans_la_zone(vues));
+    EXPECT_EQ(bureau->demandes_de_cadre(), 0);
 }
 
 // The preview window greys the main window: it stays above it when the main window is clicked, and when it

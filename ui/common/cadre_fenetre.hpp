@@ -1,18 +1,33 @@
 #pragma once
-// Placing a top-level window by its frame, title bar included. move() means the frame's corner once the
-// window manager has framed the window; before that, on X11, Qt places the client area there and asks
-// for static gravity, so that the window manager draws the title bar above the corner asked for: a
-// window placed at the top of the screen could not be dragged by its title. For a window not framed
-// yet, the frame it will get is asked of the window manager beforehand (_NET_REQUEST_FRAME_EXTENTS)
-// and the client area placed inside it.
+// Placing a top-level window by its frame, title bar included. On X11 Qt places the client area of a
+// window that is not framed yet (it asks for static gravity) and the window manager draws its frame
+// around it, so the frame must be known to place the client area inside it. The window manager tells it
+// only when it is asked (_NET_REQUEST_FRAME_EXTENTS) or once it has framed the window, and it may be slow
+// to answer (a loaded desktop): the window is placed at once with the best guess of its frame (the one
+// it has, else the last one the window manager told in this run), then placed again when the window
+// manager tells the real one, until the window is on screen in it. Nothing is asked, and the frame is the
+// window itself, when no window manager runs.
+#include <QMargins>
 #include <QPoint>
+#include <QSize>
+
+#include <functional>
 
 class QWidget;
 
 namespace veldarix {
 
-// Puts the top-left corner of the window's frame at that point of the desktop (the client area's
-// corner where there is no window manager, or on another platform).
-void place_cadre(QWidget& fenetre, QPoint coin);
+// Where the frame's top-left corner goes, for the frame's size.
+using coin_du_cadre = std::function<QPoint(QSize taille_cadre)>;
+
+void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);
+
+// Places the window for a frame of those margins (none where no window manager runs).
+using placement_par_cadre = std::function<void(const QMargins& cadre)>;
+
+// For a window placed by others, whose own frames may come late too: the placement runs at once, with the
+// best guess of the window's frame, and again each time the window manager tells its frame, until the
+// window is on screen in it.
+void place_au_cadrage(QWidget& fenetre, const placement_par_cadre& place);
 
 } // namespace veldarix

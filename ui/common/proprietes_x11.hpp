@@ -23,11 +23,14 @@ inline xcb_atom_t atome(xcb_connection_t* connexion, const char* nom) {
     return reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The 32-bit values of a window property, empty when the window has none.
+// The 32-bit values of a window property, empty when the window has none or no longer exists (the
+// error is taken here, not left to the connection's event queue).
 inline std::vector<std::uint32_t> valeurs(xcb_connection_t* connexion, xcb_window_t fenetre, xcb_atom_t nom,
                                           xcb_atom_t type) {
+    xcb_generic_error_t* erreur = nullptr;
     const reponse_x<xcb_get_property_reply_t> reponse(xcb_get_property_reply(
-        connexion, xcb_get_property(connexion, 0, fenetre, nom, type, 0, 1024), nullptr));
+        connexion, xcb_get_property(connexion, 0, fenetre, nom, type, 0, 1024), &erreur));
+    std::free(erreur);
     if (!reponse || reponse->format != 32)
         return {};
     const auto* debut = static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get()));

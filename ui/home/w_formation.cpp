@@ -118,8 +118,12 @@ void w_formation::place() {
     if (ecran == nullptr) {
         return;
     }
-    place_cadre(*this, accueil::position_w_formation(fenetre->frameGeometry(), frameGeometry().size(),
-                                                     ecran->availableGeometry()));
+    const QRect principale = fenetre->frameGeometry();
+    const QRect zone = ecran->availableGeometry();
+    // By its frame, whose height decides whether it fits below the main window.
+    place_cadre(*this, [principale, zone](QSize cadre) {
+        return accueil::position_w_formation(principale, cadre, zone);
+    });
 }
 
 void w_formation::montrer() {

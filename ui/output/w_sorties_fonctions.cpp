@@ -5,6 +5,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
+#include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -103,10 +104,12 @@ void w_sortie_montrer(std::int64_t contenu) {
     if (w_sortie_is_visible)
         return;
     if (!w_sorties_positionnees) {
-        cl_w_sortie& locale = w_sortie_locale();
-        const QPoint coin = position_premiere(geometrie_w_main(), locale.width(), zone_utile());
-        locale.setGeometry(QRect(coin, locale.size()));
-        w_sortie_repositionne_seconde_w(locale, w_sortie_globale());
+        // Beside the main window, which a slow window manager may frame, and so move, only later: placed
+        // again once the window manager frames this one in turn.
+        place_au_cadrage(w, [&w](const QMargins&) {
+            w.setGeometry(QRect(position_premiere(geometrie_w_main(), w.width(), zone_utile()), w.size()));
+        });
+        w_sortie_repositionne_seconde_w(w, w.globale() ? w_sortie_locale() : w_sortie_globale());
         w_sorties_positionnees = true;
     }
     w.show();

@@ -144,7 +144,8 @@ void w_main::place() {
     const placement p = position_w_main(largeur_annexe(annexe::formation), largeur,
                                         largeur_annexe(annexe::sortie_locale), zone);
     // Without a top of its own, the window opens at the top of the available area, title bar included.
-    place_cadre(*this, {p.left, p.top.value_or(zone.top())});
+    const QPoint coin(p.left, p.top.value_or(zone.top()));
+    place_cadre(*this, [coin](QSize) { return coin; });
 }
 
 classe_page* w_main::page(std::int64_t contenu) const {
