@@ -1,130 +1,29 @@
 // The windowed program on a screen of its own, under a real window manager (openbox) and under none, as a
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
 // in the available area, so that it can be dragged by its title; the table preview window, which greys
-// the main window, stays above it when the main window is clicked and when it shows again, and gives the
-// keyboard back to it once closed; once an alert is answered, the keyboard is back in the window that had
-// it.
+// the main window, opens above it with the keyboard, stays above it when the main window is clicked and
+// when it shows again, and gives the keyboard back to it once closed; once an alert is answered, the
+// keyboard is back in the window that had it.
 
-#include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
-#include "processus_sur_affichage.hpp"
+#include "programme_sur_bureau.hpp"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <algorithm>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class gestionnaire { aucun, openbox };
-
-void PrintTo(gestionnaire g, std::ostream* os) {
-    *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
-}
-
 std::string texte(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-// The settings of a previous run: the welcome pane no longer shown, the tabs open and the content shown
-// first, and more settings.
-QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres = {}) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
-           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
-           "<main_contenu>" +
-           QByteArray::number(contenu) + "</main_contenu>\n<onglets_contenu>" + onglets +
-           "</onglets_contenu>\n" + autres + "</veldarix>\n";
-}
-
-class sous_gestionnaire : public processus_sur_affichage, public ::testing::WithParamInterface<gestionnaire> {
+class sous_gestionnaire : public programme_sur_bureau, public ::testing::WithParamInterface<gestionnaire> {
   protected:
-    QProcess openbox;
-    std::unique_ptr<bureau_x11> bureau;
-    QProcess programme;
-
-    void SetUp() override {
-        // Wide enough for the self-training window, the main window and the output window side by side:
-        // the main window then opens at the top of the available area.
-        ecran_xvfb = QStringLiteral("1920x1200x24");
-        processus_sur_affichage::SetUp();
-        if (HasFatalFailure())
-            return;
-        bureau = std::make_unique<bureau_x11>(affichage);
-        ASSERT_TRUE(bureau->connecte());
-        if (GetParam() == gestionnaire::openbox) {
-            prepare_dossiers();
-            openbox.setProcessEnvironment(environnement_affichage());
-            openbox.start(QStringLiteral("openbox"), {});
-            ASSERT_TRUE(openbox.waitForStarted(5000));
-            ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
-                << openbox.readAllStandardError().toStdString();
-        }
-    }
-
-    void TearDown() override {
-        for (QProcess* p : {&programme, &openbox}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(10000))
-                    p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        bureau.reset();
-        processus_sur_affichage::TearDown();
-    }
-
-    bool avec_gestionnaire() const { return GetParam() == gestionnaire::openbox; }
-
-    void demarre_avec(const QByteArray& reglages_precedents) {
-        if (!reglages_precedents.isEmpty())
-            ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"), reglages_precedents);
-        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
-        ASSERT_TRUE(programme.waitForStarted(5000));
-    }
-
-    std::vector<bureau_x11::fenetre> visibles() const {
-        return bureau->fenetres_visibles(programme.processId());
-    }
-
-    // The program's windows once it shows that many, each framed where a window manager frames them.
-    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre) const {
-        std::vector<bureau_x11::fenetre> vues;
-        attend(
-            [&] {
-                vues = visibles();
-                return vues.size() == nombre &&
-                       std::all_of(vues.begin(), vues.end(), [this](const bureau_x11::fenetre& f) {
-                           return f.encadree() == avec_gestionnaire();
-                       });
-            },
-            30000);
-        return vues;
-    }
-
-    // A click at that point of the window's client area.
-    void clique(xcb_window_t fenetre, QPoint point) const {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenetre),
-                 QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
-    }
-    void touche(const QString& touches) const { xdotool({QStringLiteral("key"), touches}); }
-
-    // The program's one window on screen besides the main window (and the one set aside), framed where a
-    // window manager frames it; 0 while there is none, or more.
-    xcb_window_t seule_autre(xcb_window_t principale, xcb_window_t ecartee = 0) const {
-        const std::vector<bureau_x11::fenetre> vues = visibles();
-        if (vues.size() != 2)
-            return 0;
-        for (const bureau_x11::fenetre& f : vues)
-            if (f.client != principale && f.client != ecartee && f.encadree() == avec_gestionnaire())
-                return f.client;
-        return 0;
-    }
+    gestionnaire sous() const override { return GetParam(); }
 
     QString donnees() const { return racine.filePath(QStringLiteral("donnees.csv")); }
 
@@ -141,12 +40,8 @@ class sous_gestionnaire : public processus_sur_affichage, public ::testing::With
             return dialogue != 0 && bureau->focus() == dialogue;
         };
         for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-            const std::vector<bureau_x11::fenetre> vues = visibles();
-            const auto fenetre = std::find_if(vues.begin(), vues.end(), [&](const bureau_x11::fenetre& f) {
-                return f.client == principale;
-            });
-            if (fenetre != vues.end())
-                clique(principale, {548, fenetre->rect_client.height() - 30});
+            if (const QRect client = rect_client(principale); !client.isEmpty())
+                clique(principale, {548, client.height() - 30});
             attend(dialogue_vu, 3000);
         }
         if (!dialogue_vu())
@@ -184,8 +79,8 @@ TEST_P(sous_gestionnaire, les_cadres_des_fenetres_sont_dans_la_zone_disponible) 
                                                  << texte(f.rect_cadre) << ", out of " << texte(zone);
 }
 
-// The preview window greys the main window: it stays above it when the main window is clicked, and when it
-// shows again; once it is closed, the keyboard is back in the main window.
+// The preview window greys the main window: it opens above it with the keyboard, stays above it when the
+// main window is clicked, and opens so again; once it is closed, the keyboard is back in the main window.
 TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ecrit(donnees(), "123\n456\n");
     demarre_avec(reglages(
@@ -197,6 +92,8 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     const xcb_window_t fenetre_apercu = ouvre_apercu(principale);
     ASSERT_NE(fenetre_apercu, 0u) << "no preview window";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(fenetre_apercu, principale); }));
+    EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre_apercu; }))
+        << "the preview opened without the keyboard, which went to window " << bureau->focus();
 
     // A click on the left edge of the main window, which the preview, lower and to the right, leaves
     // uncovered.
@@ -217,6 +114,8 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ASSERT_NE(seconde, 0u) << "no preview window the second time";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))
         << "the preview shown again opened under the main window";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == seconde; }))
+        << "the preview shown again opened without the keyboard, which went to window " << bureau->focus();
 }
 
 // At the first start, the site announces a newer version: an alert says so over the main window. Once it
