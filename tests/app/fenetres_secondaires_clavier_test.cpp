@@ -1,4 +1,4 @@
-// The secondary windows as a person uses them, under a real window manager (openbox)
+// The secondary windows and the file dialog as a person uses them, under a real window manager (openbox)
 // and under none: each opens above the window it belongs to (the main window, or the server-only window)
 // with the keyboard (the self-training window, a companion, leaves it in the main window), takes it when
 // clicked into, gives it back to that window once closed (so that the next key typed, Ctrl+Q say, is not
@@ -20,6 +20,7 @@ enum class ouverture {
     lien_documentation,      // "Un serveur ? À quoi ça sert ?" of the server settings pane
     historique_serveur_seul, // "Historique des erreurs" of the server-only window
     raccourci_formation,     // Ctrl+? in the main window
+    bouton_transcrire,       // "Transcrire un fichier" of the file transcription pane: the file dialog
 };
 
 struct fenetre_secondaire {
@@ -40,6 +41,7 @@ const fenetre_secondaire fenetres[] = {
     {"documentation", ouverture::lien_documentation, {200, 150}, std::nullopt},
     {"liste_serveur_seul", ouverture::historique_serveur_seul, {200, 150}, QPoint(589, 404)},
     {"autoformation", ouverture::raccourci_formation, {150, 20}, std::nullopt, false},
+    {"dialogue_fichier", ouverture::bouton_transcrire, {5, 5}, std::nullopt},
 };
 
 class fenetres_secondaires
@@ -59,12 +61,16 @@ class fenetres_secondaires
                 return 0;
             lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {});
         } else {
-            // The full interface on the server settings, whose server shows its errors one at a time.
+            // The full interface on the server settings (or the file transcription pane), whose server
+            // shows its errors one at a time.
             QByteArray reglages_serveur(288, '\0');
             reglages_serveur[0] = 5;
             reglages_serveur[8] = 3;
             ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages_serveur);
-            demarre_avec(reglages(6, "0,1,6"));
+            if (cas().comment == ouverture::bouton_transcrire)
+                demarre_avec(reglages(4, "0,1,4"));
+            else
+                demarre_avec(reglages(6, "0,1,6"));
         }
         const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
         return debut.size() == 1 ? debut.front().client : 0;
@@ -99,6 +105,9 @@ class fenetres_secondaires
                 break;
             case ouverture::lien_documentation:
                 clique(proprietaire, {60, haut_volet + 59});
+                break;
+            case ouverture::bouton_transcrire:
+                clique(proprietaire, {548, haut_volet + 370});
                 break;
             default:
                 clique(proprietaire, {60, 345});
