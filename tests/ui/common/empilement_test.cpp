@@ -18,13 +18,21 @@ using veldarix::test::quand_visible;
 
 namespace {
 
-TEST(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
+// The window the user works in, on screen.
+class EmpilementX11 : public ::testing::Test {
+  protected:
     QWidget principale;
-    principale.resize(400, 300);
-    principale.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server";
+        principale.resize(400, 300);
+        principale.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    }
+};
+
+TEST_F(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
     w_secondaire secondaire;
     secondaire.resize(200, 100);
 
@@ -53,13 +61,7 @@ TEST(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
 
 // A note opened from the keyboard closes on the next key: the keyboard goes back to the window the user
 // works in, not to the root window, where the key after would be lost.
-TEST(EmpilementX11, ANoteThatClosesGivesTheKeyboardBack) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
-    QWidget principale;
-    principale.resize(400, 300);
-    principale.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+TEST_F(EmpilementX11, ANoteThatClosesGivesTheKeyboardBack) {
     essais::application_factice application;
     application.fenetre = &principale;
     installe_application(&application);
