@@ -2,11 +2,14 @@
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/interface_messages.hpp"
+#include "foundation/widgets/fenetre_rattachee.hpp"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <exception>
@@ -50,7 +53,11 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
         grille->addWidget(invite, grille->rowCount(), 0, 1, -1);
     }
     dialogue.setWindowModality(demande.fenetre != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+    // Answered or not, the keyboard goes back to the window that had it.
+    const QPointer<QWidget> avant = QApplication::activeWindow();
+    const int reponse = dialogue.exec();
+    rend_clavier(dialogue, avant);
+    if (reponse != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
         return {};
     }
     return dialogue.selectedFiles().constFirst();

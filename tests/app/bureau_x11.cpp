@@ -144,6 +144,18 @@ xcb_window_t bureau_x11::focus() const {
     return reponse ? reponse->focus : 0;
 }
 
+void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
+    xcb_client_message_event_t demande{};
+    demande.response_type = XCB_CLIENT_MESSAGE;
+    demande.format = 32;
+    demande.window = fenetre;
+    demande.type = atome(connexion_, "WM_PROTOCOLS");
+    demande.data.data32[0] = atome(connexion_, "WM_DELETE_WINDOW");
+    demande.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connexion_, 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&demande));
+    xcb_flush(connexion_);
+}
+
 // A window of the test's own, never shown.
 xcb_window_t bureau_x11::nouvelle_fenetre() const {
     const xcb_window_t fenetre = xcb_generate_id(connexion_);

@@ -2,7 +2,7 @@
 // What a test reads of an X display on a connection of its own, as a person would see the screen: the
 // windows a program shows with their frames (the window manager's, or none), their stacking, the
 // keyboard focus, the available area, whether a window manager has taken the display, and what the
-// program asks of it.
+// program asks of it; and the close request of a window's close box.
 
 #include <QRect>
 #include <QString>
@@ -40,6 +40,8 @@ class bureau_x11 {
     // Whether the first window is stacked above the second (both on screen).
     bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
     xcb_window_t focus() const;
+    // Asks the window to close, as a window manager does for its close box (WM_DELETE_WINDOW).
+    void demande_fermeture(xcb_window_t fenetre) const;
     // Returns once the window manager has handled every event it was sent before: it has answered a
     // request of this connection (false when it has not within the time given).
     bool synchronise_gestionnaire(int attente_ms = 10000) const;

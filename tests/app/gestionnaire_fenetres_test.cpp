@@ -2,20 +2,18 @@
 // person uses it with the mouse and the keyboard: every window opens with its frame, title bar included,
 // in the available area, so that it can be dragged by its title, on large and small screens, when the
 // window manager is slow to answer, and without one although one has left its traces; the table preview
-// window, which greys the main window, stays above it when the main window is clicked and when it shows
-// again, and gives the keyboard back to it once closed; once an alert is answered, the keyboard is back in
-// the window that had it.
+// window, which greys the main window, opens above it with the keyboard, stays above it when the main
+// window is clicked and when it shows again, and gives the keyboard back to it once closed; once an alert
+// is answered, the keyboard is back in the window that had it.
 
-#include "bureau_x11.hpp"
 #include "nom_de_cas.hpp"
-#include "processus_sur_affichage.hpp"
+#include "programme_sur_bureau.hpp"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <algorithm>
 #include <csignal>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,123 +25,13 @@ void PrintTo(bureau_x11::temoin t, std::ostream* os) {
 
 namespace {
 
-enum class gestionnaire { aucun, openbox };
-
-void PrintTo(gestionnaire g, std::ostream* os) {
-    *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
-}
-
 std::string texte(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-// The settings of a previous run: the welcome pane no longer shown, the tabs open and the content shown
-// first, and more settings.
-QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres = {}) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
-           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
-           "<main_contenu>" +
-           QByteArray::number(contenu) + "</main_contenu>\n<onglets_contenu>" + onglets +
-           "</onglets_contenu>\n" + autres + "</veldarix>\n";
-}
-
-// Wide enough for the self-training window, the main window and the output window side by side: the main
-// window then opens at the top of the available area.
-const char* const grand_ecran = "1920x1200";
-
-// The program on a screen of its own, under openbox or under no window manager.
-class programme_a_l_ecran : public processus_sur_affichage {
+// The program on a screen of its own, with what the tests of its frames and its preview do there.
+class programme_a_l_ecran : public programme_sur_bureau {
   protected:
-    QProcess openbox;
-    std::unique_ptr<bureau_x11> bureau;
-    QProcess programme;
-
-    // A screen of that size ("1920x1200"), under openbox or under none.
-    void ouvre_ecran(gestionnaire g, const char* taille) {
-        avec_gestionnaire_ = g == gestionnaire::openbox;
-        ecran_xvfb = QLatin1String(taille) + QStringLiteral("x24");
-        processus_sur_affichage::SetUp();
-        if (HasFatalFailure())
-            return;
-        bureau = std::make_unique<bureau_x11>(affichage);
-        ASSERT_TRUE(bureau->connecte());
-        if (avec_gestionnaire_) {
-            prepare_dossiers();
-            openbox.setProcessEnvironment(environnement_affichage());
-            openbox.start(QStringLiteral("openbox"), {});
-            ASSERT_TRUE(openbox.waitForStarted(5000));
-            ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
-                << openbox.readAllStandardError().toStdString();
-            // Until it has started, openbox drops what it is asked: windows shown then would never be
-            // framed.
-            ASSERT_TRUE(attend([this] { return bureau->synchronise_gestionnaire(200); }))
-                << "openbox does not answer";
-        }
-    }
-
-    void TearDown() override {
-        if (openbox.state() != QProcess::NotRunning)
-            ::kill(static_cast<pid_t>(openbox.processId()), SIGCONT);
-        for (QProcess* p : {&programme, &openbox}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(10000))
-                    p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        bureau.reset();
-        processus_sur_affichage::TearDown();
-    }
-
-    bool avec_gestionnaire() const { return avec_gestionnaire_; }
-
-    void demarre_avec(const QByteArray& reglages_precedents) {
-        if (!reglages_precedents.isEmpty())
-            ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"), reglages_precedents);
-        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), {});
-        ASSERT_TRUE(programme.waitForStarted(5000));
-    }
-
-    std::vector<bureau_x11::fenetre> visibles() const {
-        return bureau->fenetres_visibles(programme.processId());
-    }
-
-    // The program's windows once it shows that many, each framed where a window manager frames them.
-    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre) const {
-        std::vector<bureau_x11::fenetre> vues;
-        attend(
-            [&] {
-                vues = visibles();
-                return vues.size() == nombre &&
-                       std::all_of(vues.begin(), vues.end(), [this](const bureau_x11::fenetre& f) {
-                           return f.encadree() == avec_gestionnaire();
-                       });
-            },
-            30000);
-        return vues;
-    }
-
-    // A click at that point of the window's client area.
-    void clique(xcb_window_t fenetre, QPoint point) const {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenetre),
-                 QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
-    }
-    void touche(const QString& touches) const { xdotool({QStringLiteral("key"), touches}); }
-
-    // The program's one window on screen besides the main window (and the one set aside), framed where a
-    // window manager frames it; 0 while there is none, or more.
-    xcb_window_t seule_autre(xcb_window_t principale, xcb_window_t ecartee = 0) const {
-        const std::vector<bureau_x11::fenetre> vues = visibles();
-        if (vues.size() != 2)
-            return 0;
-        for (const bureau_x11::fenetre& f : vues)
-            if (f.client != principale && f.client != ecartee && f.encadree() == avec_gestionnaire())
-                return f.client;
-        return 0;
-    }
-
     QString donnees() const { return racine.filePath(QStringLiteral("donnees.csv")); }
 
     // Transcrire ou enrichir un fichier existant, "Prévisualiser avec ce codage" ticked, then "Transcrire un
@@ -159,12 +47,8 @@ class programme_a_l_ecran : public processus_sur_affichage {
             return dialogue != 0 && bureau->focus() == dialogue;
         };
         for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-            const std::vector<bureau_x11::fenetre> vues = visibles();
-            const auto fenetre = std::find_if(vues.begin(), vues.end(), [&](const bureau_x11::fenetre& f) {
-                return f.client == principale;
-            });
-            if (fenetre != vues.end())
-                clique(principale, {548, fenetre->rect_client.height() - 30});
+            if (const QRect client = rect_client(principale); !client.isEmpty())
+                clique(principale, {548, client.height() - 30});
             attend(dialogue_vu, 3000);
         }
         if (!dialogue_vu())
@@ -206,14 +90,11 @@ class programme_a_l_ecran : public processus_sur_affichage {
                            << texte(f.rect_cadre) << ", out of " << texte(zone) << ". ";
         return resultat;
     }
-
-  private:
-    bool avec_gestionnaire_ = false;
 };
 
 class sous_gestionnaire : public programme_a_l_ecran, public ::testing::WithParamInterface<gestionnaire> {
   protected:
-    void SetUp() override { ouvre_ecran(GetParam(), grand_ecran); }
+    gestionnaire sous() const override { return GetParam(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire,
@@ -232,7 +113,8 @@ void PrintTo(const cas_ecran& c, std::ostream* os) {
 
 class sur_ecran : public programme_a_l_ecran, public ::testing::WithParamInterface<cas_ecran> {
   protected:
-    void SetUp() override { ouvre_ecran(GetParam().g, GetParam().taille); }
+    gestionnaire sous() const override { return GetParam().g; }
+    const char* taille_ecran() const override { return GetParam().taille; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, sur_ecran,
@@ -253,7 +135,7 @@ TEST_P(sur_ecran, les_cadres_des_fenetres_sont_dans_la_zone_disponible) {
 // has ended and the first content is on screen: each window is placed again in the frame it then gets.
 class gestionnaire_en_retard : public programme_a_l_ecran {
   protected:
-    void SetUp() override { ouvre_ecran(gestionnaire::openbox, grand_ecran); }
+    gestionnaire sous() const override { return gestionnaire::openbox; }
 };
 
 TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
@@ -284,8 +166,10 @@ TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
 class traces_de_gestionnaire : public programme_a_l_ecran,
                                public ::testing::WithParamInterface<bureau_x11::temoin> {
   protected:
+    gestionnaire sous() const override { return gestionnaire::aucun; }
+
     void SetUp() override {
-        ouvre_ecran(gestionnaire::aucun, grand_ecran);
+        programme_a_l_ecran::SetUp();
         if (HasFatalFailure())
             return;
         bureau->laisse_traces_de_gestionnaire(GetParam());
@@ -304,8 +188,8 @@ TEST_P(traces_de_gestionnaire, aucun_cadre_n_est_attendu) {
     EXPECT_EQ(bureau->demandes_de_cadre(), 0);
 }
 
-// The preview window greys the main window: it stays above it when the main window is clicked, and when it
-// shows again; once it is closed, the keyboard is back in the main window.
+// The preview window greys the main window: it opens above it with the keyboard, stays above it when the
+// main window is clicked, and opens so again; once it is closed, the keyboard is back in the main window.
 TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ecrit(donnees(), "123\n456\n");
     demarre_avec(reglages(
@@ -317,6 +201,8 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     const xcb_window_t fenetre_apercu = ouvre_apercu(principale);
     ASSERT_NE(fenetre_apercu, 0u) << "no preview window";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(fenetre_apercu, principale); }));
+    EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre_apercu; }))
+        << "the preview opened without the keyboard, which went to window " << bureau->focus();
 
     // A click on the left edge of the main window, which the preview, lower and to the right, leaves
     // uncovered.
@@ -337,6 +223,8 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ASSERT_NE(seconde, 0u) << "no preview window the second time";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))
         << "the preview shown again opened under the main window";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == seconde; }))
+        << "the preview shown again opened without the keyboard, which went to window " << bureau->focus();
 }
 
 // At the first start, the site announces a newer version: an alert says so over the main window. Once it

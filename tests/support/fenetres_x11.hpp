@@ -1,7 +1,7 @@
 #pragma once
 // What the X11 window tests ask of the X server, on Qt's own connection (so after every request Qt
-// has made): the stacking order of the top-level windows and a window's WM_TRANSIENT_FOR. Only for
-// tests that run on the xcb platform.
+// has made): the stacking order of the top-level windows, the window that has the keyboard and a
+// window's WM_TRANSIENT_FOR. Only for tests that run on the xcb platform.
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -39,6 +39,16 @@ inline bool au_dessus(const QWidget& haute, const QWidget& basse) {
         return std::find(pile.begin(), pile.end(), static_cast<xcb_window_t>(w.winId())) - pile.begin();
     };
     return place(haute) > place(basse);
+}
+
+// The window that has the keyboard, as the server holds it: the root window (or PointerRoot) when the
+// program left it to nobody.
+inline xcb_window_t focus_x11() {
+    xcb_get_input_focus_reply_t* reponse =
+        xcb_get_input_focus_reply(connexion_x11(), xcb_get_input_focus(connexion_x11()), nullptr);
+    const xcb_window_t focus = reponse != nullptr ? reponse->focus : 0;
+    std::free(reponse);
+    return focus;
 }
 
 // The window named by WM_TRANSIENT_FOR, 0 when there is none.

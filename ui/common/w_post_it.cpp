@@ -51,7 +51,7 @@ w_post_it* w_post_it::existante() {
     return note_en_cours.data();
 }
 
-w_post_it::w_post_it() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+w_post_it::w_post_it() : fenetre_rattachee<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     resize(largeur_design, hauteur_design);

@@ -3,6 +3,7 @@
 // the user holds the button down on a link, follows the pointer while it drags, and closes on a key,
 // a click on it, the loss of its keyboard focus, or the caller's close when the button is released.
 // One note at a time; closing destroys it, and the next use makes a new one.
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/label_lien.hpp"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class label_haut;
 // The distance from the note's left edge to the pointer: half the width less 10, toward zero.
 std::int64_t delta_x_note(std::int64_t largeur);
 
-class w_post_it : public QWidget {
+class w_post_it : public fenetre_rattachee<QWidget> {
     Q_OBJECT
   public:
     static constexpr int largeur_design = 426;

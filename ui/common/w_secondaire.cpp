@@ -33,33 +33,6 @@ std::vector<QPointer<QWidget>>& pile_modale() {
     return pile;
 }
 
-// What a secondary window belongs to: for a modal one, the modal window open under it; else the
-// window the user works in, when it is on screen; null otherwise.
-QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
-    QWidget* modale = QApplication::activeModalWidget();
-    const bool est_modale = fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
-    if (est_modale && modale != nullptr && modale != &fenetre)
-        return modale;
-    const interface_application* application = application_en_place();
-    QWidget* affichee = application ? application->w_affichee() : nullptr;
-    if (affichee == nullptr || affichee == &fenetre || !affichee->isVisible() || affichee->isMinimized())
-        return nullptr;
-    return affichee;
-}
-
-// Gives the keyboard back, once a window is answered or closed, to the window that had it, else to the
-// window the closed one belonged to. Without a window manager nobody else does: the X server hands it to
-// the root window, and the next key typed would be lost until a click.
-void rend_clavier(const QWidget& fermee, QWidget* avant) {
-    if (avant != nullptr && avant != &fermee && avant->isVisible()) {
-        avant->activateWindow();
-        return;
-    }
-    QWindow* rattachement = fermee.windowHandle() ? fermee.windowHandle()->transientParent() : nullptr;
-    if (rattachement != nullptr && rattachement->isVisible())
-        rattachement->requestActivate();
-}
-
 } // namespace
 
 void releve_fenetres_modales() {
@@ -69,6 +42,16 @@ void releve_fenetres_modales() {
     // A modal window opened by other means (a file dialog) is the top one.
     if (QWidget* haute = QApplication::activeModalWidget(); haute && haute->isVisible())
         haute->raise();
+}
+
+void montre_devant(QWidget& fenetre) {
+    fenetre.show();
+    fenetre.raise();
+    if (const QWidget* modale = QApplication::activeModalWidget(); modale != nullptr && modale != &fenetre) {
+        releve_fenetres_modales();
+        return;
+    }
+    fenetre.activateWindow();
 }
 
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
@@ -82,7 +65,7 @@ QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affich
             centre(zone_ecran.top(), zone_ecran.height(), taille.height())};
 }
 
-w_secondaire::w_secondaire(QWidget* parent) : QDialog(parent) {}
+w_secondaire::w_secondaire(QWidget* parent) : fenetre_rattachee<QDialog>(parent) {}
 
 void w_secondaire::positionner(std::int64_t type) {
     std::optional<QRect> affichee;
@@ -118,24 +101,13 @@ void w_secondaire::setVisible(bool visible) {
         winId();
         windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);
     }
-    // A modal window gives the keyboard back once answered (montrer_modale); one that is not, as it hides,
-    // when the keyboard is in it or in the window it belongs to. Both count: a click in this window has
-    // moved the keyboard here before Qt says so.
-    const QWindow* clavier = QGuiApplication::focusWindow();
-    const bool rend = !visible && isVisible() && !isModal() && !testAttribute(Qt::WA_ShowModal) &&
-                      clavier != nullptr &&
-                      (clavier == windowHandle() || clavier == windowHandle()->transientParent());
-    QDialog::setVisible(visible);
-    if (rend)
-        rend_clavier(*this, nullptr);
+    fenetre_rattachee<QDialog>::setVisible(visible);
 }
 
 void w_secondaire::montrer_amodale(std::int64_t type) {
     positionner(type);
-    show();
-    // positionner has brought the displayed window forward; without a window manager a window shown
-    // again keeps its old place in the stack, under it.
-    raise();
+    // positionner has brought the displayed window forward.
+    montre_devant(*this);
 }
 
 void w_secondaire::cacher() {

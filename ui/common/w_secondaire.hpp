@@ -3,6 +3,8 @@
 // not and kept above the window it belongs to, hidden (never closed) while keeping the self-training
 // walkthrough in step, and drawing the self-training highlight around the control that the current
 // step points to.
+#include "foundation/widgets/fenetre_rattachee.hpp"
+
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -23,7 +25,13 @@ QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affich
 // brought forward must never bury the modal window that blocks it, or the program looks frozen.
 void releve_fenetres_modales();
 
-class w_secondaire : public QDialog {
+// Shows the window above every other window of the program and gives it the keyboard: without a window
+// manager a window shown again keeps its old place in the stack, under the windows raised since, and
+// nobody gives it the keyboard. A modal window still open stays above it and keeps the keyboard, since
+// it blocks every other window.
+void montre_devant(QWidget& fenetre);
+
+class w_secondaire : public fenetre_rattachee<QDialog> {
     Q_OBJECT
   public:
     explicit w_secondaire(QWidget* parent = nullptr);

@@ -39,7 +39,8 @@ const QString quitter_formation = QStringLiteral("Quitter le mode d'autoformatio
 } // namespace
 
 w_formation::w_formation()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : fenetre_rattachee<QWidget>(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Autoformation - Veldarix"));
     setFixedSize(300, 430);
     QPalette teintes = palette();

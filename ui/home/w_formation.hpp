@@ -10,6 +10,7 @@
 // fleches. One instance per run, made hidden by the shell's w_formation() once installed
 // (installe_w_formation); its close box only hides it, unless the program is quitting. Main thread.
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/shell/formation.hpp"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ class fleche_gauche;
 class label_centre;
 class label_lien;
 
-class w_formation : public QWidget, public shell::interface_w_formation {
+class w_formation : public fenetre_rattachee<QWidget>, public shell::interface_w_formation {
     Q_OBJECT
   public:
     w_formation();

@@ -4,6 +4,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/w_secondaire.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/documentation_en_ligne.hpp"
 #include "ui/server/lancement_fenetre.hpp"
@@ -78,7 +79,8 @@ bool w_serveur_documentation::existe() {
 }
 
 w_serveur_documentation::w_serveur_documentation()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : fenetre_rattachee<QWidget>(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowCloseButtonHint),
       ancrages_(*this) {
     setWindowTitle(QStringLiteral("Documentation - Veldarix Serveur"));
     QPalette blanc = palette();
@@ -155,10 +157,7 @@ void w_serveur_documentation::montre(std::int64_t page, const QString& origine) 
     if (isVisible() && origine.compare(u"lien", Qt::CaseInsensitive) == 0) {
         // Hidden for a tenth of a second, then back in place and in front: the operator sees the new page.
         hide();
-        QTimer::singleShot(100, this, [this] {
-            show();
-            raise();
-        });
+        QTimer::singleShot(100, this, [this] { montre_devant(*this); });
         return;
     }
     if (positionnee) {
@@ -172,7 +171,7 @@ void w_serveur_documentation::montre(std::int64_t page, const QString& origine) 
         w = width();
         positionnee = true;
     }
-    show();
+    montre_devant(*this);
 }
 
 QMenu* w_serveur_documentation::construit_menu_contextuel() {

@@ -8,6 +8,7 @@
 //
 // The server set-up panes open it with montre(n, "lien").
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/server/ancrages.hpp"
 
 #include <QPointer>
@@ -26,7 +27,7 @@ class fleche_droite;
 class fleche_gauche;
 class label_lien;
 
-class w_serveur_documentation : public QWidget {
+class w_serveur_documentation : public fenetre_rattachee<QWidget> {
     Q_OBJECT
   public:
     static w_serveur_documentation& instance();

@@ -56,8 +56,8 @@ bool w_serveur_erreur_simple::existe() {
 }
 
 w_serveur_erreur_simple::w_serveur_erreur_simple()
-    : QWidget(nullptr,
-              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : fenetre_rattachee<QWidget>(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
     setFixedSize(480, 282);
@@ -108,7 +108,7 @@ void w_serveur_erreur_simple::montrer() {
         affichee->raise();
     }
     label_message_->update();
-    show();
+    montre_devant(*this);
     bt_fermer_->setFocus();
 }
 

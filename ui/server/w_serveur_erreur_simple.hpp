@@ -4,6 +4,8 @@
 // the server folder), with the folder menu and "Fermer", which hides it (and ends an instance that
 // was started only to report an error). One instance, created hidden at first use. Main thread.
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -22,7 +24,7 @@ class bouton_menu;
 // The two lines of the title for the text's first character.
 QString titre_erreur_simple(const QString& texte);
 
-class w_serveur_erreur_simple : public QWidget {
+class w_serveur_erreur_simple : public fenetre_rattachee<QWidget> {
     Q_OBJECT
   public:
     static w_serveur_erreur_simple& instance();

@@ -5,6 +5,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
+#include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/bouton_menu.hpp"
@@ -116,8 +117,8 @@ bool w_serveur_erreurs_liste::existe() {
 w_serveur_erreurs_liste::~w_serveur_erreurs_liste() = default;
 
 w_serveur_erreurs_liste::w_serveur_erreurs_liste()
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint),
+    : fenetre_rattachee<QWidget>(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       ancrages_(*this) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
@@ -247,7 +248,7 @@ void w_serveur_erreurs_liste::montrer() {
     lb_erreurs_maj_demande();
     fenetre_initialisee_ = true;
     timer_maj_->start();
-    show();
+    montre_devant(*this);
 }
 
 void w_serveur_erreurs_liste::maj_interface(std::int64_t mode) {

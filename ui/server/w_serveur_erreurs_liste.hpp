@@ -7,6 +7,7 @@
 // One instance, created hidden at first use; hidden, never closed, until the application quits, when
 // it trims the log to the kept count. Main thread only.
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "server/journal_erreurs.hpp"
 #include "ui/server/ancrages.hpp"
 
@@ -31,7 +32,7 @@ class bouton_menu;
 
 namespace veldarix {
 
-class w_serveur_erreurs_liste : public QWidget {
+class w_serveur_erreurs_liste : public fenetre_rattachee<QWidget> {
     Q_OBJECT
   public:
     static w_serveur_erreurs_liste& instance();

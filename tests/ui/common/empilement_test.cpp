@@ -1,7 +1,10 @@
-// On a bare X server (no window manager to restack windows), a modal secondary window shown a second
-// time comes above the window the user works in, even when that window was raised in between.
+// On a bare X server (no window manager to restack windows or hand the keyboard on), a modal secondary
+// window shown a second time comes above the window the user works in, even when that window was raised
+// in between; a note that closes gives the keyboard back to that window.
 #include "outils_test.hpp"
+#include "tests/support/factices.hpp"
 #include "tests/support/fenetres_x11.hpp"
+#include "ui/common/w_post_it.hpp"
 #include "ui/common/w_secondaire.hpp"
 
 #include <QGuiApplication>
@@ -10,17 +13,26 @@
 
 using namespace veldarix;
 using veldarix::test::au_dessus;
+using veldarix::test::focus_x11;
 using veldarix::test::quand_visible;
 
 namespace {
 
-TEST(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
+// The window the user works in, on screen.
+class EmpilementX11 : public ::testing::Test {
+  protected:
     QWidget principale;
-    principale.resize(400, 300);
-    principale.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server";
+        principale.resize(400, 300);
+        principale.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    }
+};
+
+TEST_F(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
     w_secondaire secondaire;
     secondaire.resize(200, 100);
 
@@ -45,6 +57,26 @@ TEST(EmpilementX11, ModalWindowShownAgainComesAboveTheRaisedMainWindow) {
     EXPECT_TRUE(dessus_premiere);
     EXPECT_TRUE(dessus_seconde);
     EXPECT_TRUE(reponses.fait());
+}
+
+// A note opened from the keyboard closes on the next key: the keyboard goes back to the window the user
+// works in, not to the root window, where the key after would be lost.
+TEST_F(EmpilementX11, ANoteThatClosesGivesTheKeyboardBack) {
+    essais::application_factice application;
+    application.fenetre = &principale;
+    installe_application(&application);
+    principale.activateWindow();
+    const auto clavier_dans = [](const QWidget& fenetre) {
+        return QTest::qWaitFor([&] { return focus_x11() == static_cast<xcb_window_t>(fenetre.winId()); });
+    };
+    ASSERT_TRUE(clavier_dans(principale));
+
+    w_post_it& note = w_post_it::instance();
+    note.montre(QStringLiteral("Une note"), 0);
+    ASSERT_TRUE(clavier_dans(note));
+    note.close();
+    EXPECT_TRUE(clavier_dans(principale)) << "the keyboard went to window " << focus_x11();
+    installe_application(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// What every secondary window does as it hides, whatever its class, and every dialog once answered: the
+// keyboard goes back to the window it belongs to. A window manager does so. Without one nobody does: the X
+// server hands the keyboard of a window that hides to the root window, where the next key typed is lost
+// until a click.
+#include <QWidget>
+
+namespace veldarix {
+
+// What a secondary window belongs to: for a modal one, the modal window open under it; else the window
+// the user works in, when it is on screen; null otherwise.
+QWidget* fenetre_de_rattachement(const QWidget& fenetre);
+
+// Whether a window about to hide takes the keyboard with it: it is not modal (a modal window gives it
+// back once answered) and the keyboard is in it, or in the window it belongs to, since a click in this
+// window has moved the keyboard here before Qt says so.
+bool emporte_le_clavier(const QWidget& fenetre);
+
+// Gives the keyboard back, once a window is answered or closed, to the window that had it before, else to
+// the modal window still open, else to the window the closed one belongs to.
+void rend_clavier(const QWidget& fermee, QWidget* avant);
+
+// The base of a secondary window of any class: as it hides, the keyboard goes back where it belongs.
+template <class Base> class fenetre_rattachee : public Base {
+  public:
+    using Base::Base;
+
+    void setVisible(bool visible) override {
+        const bool rend = !visible && this->isVisible() && emporte_le_clavier(*this);
+        Base::setVisible(visible);
+        if (rend)
+            rend_clavier(*this, nullptr);
+    }
+};
+
+} // namespace veldarix

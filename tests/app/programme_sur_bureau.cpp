@@ -1,0 +1,104 @@
+#include "programme_sur_bureau.hpp"
+
+#include <algorithm>
+#include <csignal>
+
+void PrintTo(gestionnaire g, std::ostream* os) {
+    *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
+}
+
+QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
+           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
+           "<main_contenu>" +
+           QByteArray::number(contenu) + "</main_contenu>\n<onglets_contenu>" + onglets +
+           "</onglets_contenu>\n" + autres + "</veldarix>\n";
+}
+
+void programme_sur_bureau::SetUp() {
+    ecran_xvfb = QLatin1String(taille_ecran()) + QStringLiteral("x24");
+    processus_sur_affichage::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    bureau = std::make_unique<bureau_x11>(affichage);
+    ASSERT_TRUE(bureau->connecte());
+    if (avec_gestionnaire()) {
+        prepare_dossiers();
+        openbox.setProcessEnvironment(environnement_affichage());
+        openbox.start(QStringLiteral("openbox"), {});
+        ASSERT_TRUE(openbox.waitForStarted(5000));
+        ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
+            << openbox.readAllStandardError().toStdString();
+        // Until it has started, openbox drops what it is asked: windows shown then would never be framed.
+        ASSERT_TRUE(attend([this] { return bureau->synchronise_gestionnaire(200); }))
+            << "openbox does not answer";
+    }
+}
+
+void programme_sur_bureau::TearDown() {
+    // A test may have stopped it.
+    if (openbox.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(openbox.processId()), SIGCONT);
+    for (QProcess* p : {&programme, &openbox}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(10000))
+                p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+    bureau.reset();
+    processus_sur_affichage::TearDown();
+}
+
+void programme_sur_bureau::demarre_avec(const QByteArray& reglages_precedents, const QStringList& arguments) {
+    if (!reglages_precedents.isEmpty())
+        ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"), reglages_precedents);
+    demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), arguments);
+    ASSERT_TRUE(programme.waitForStarted(5000));
+}
+
+std::vector<bureau_x11::fenetre> programme_sur_bureau::visibles() const {
+    return bureau->fenetres_visibles(programme.processId());
+}
+
+std::vector<bureau_x11::fenetre> programme_sur_bureau::attend_fenetres(std::size_t nombre) const {
+    std::vector<bureau_x11::fenetre> vues;
+    attend(
+        [&] {
+            vues = visibles();
+            return vues.size() == nombre &&
+                   std::all_of(vues.begin(), vues.end(), [this](const bureau_x11::fenetre& f) {
+                       return f.encadree() == avec_gestionnaire();
+                   });
+        },
+        30000);
+    return vues;
+}
+
+void programme_sur_bureau::clique(xcb_window_t fenetre, QPoint point) const {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenetre),
+             QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+void programme_sur_bureau::touche(const QString& touches) const {
+    xdotool({QStringLiteral("key"), touches});
+}
+
+xcb_window_t programme_sur_bureau::seule_autre(xcb_window_t principale, xcb_window_t ecartee) const {
+    const std::vector<bureau_x11::fenetre> vues = visibles();
+    if (vues.size() != 2)
+        return 0;
+    for (const bureau_x11::fenetre& f : vues)
+        if (f.client != principale && f.client != ecartee && f.encadree() == avec_gestionnaire())
+            return f.client;
+    return 0;
+}
+
+QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
+    const std::vector<bureau_x11::fenetre> vues = visibles();
+    const auto vue = std::find_if(vues.begin(), vues.end(),
+                                  [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
+    return vue != vues.end() ? vue->rect_client : QRect();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The windowed program on a screen of its own, under a real window manager (openbox) or under none, read
+// of the X server as a person sees the screen and driven with the mouse and the keyboard.
+
+#include "bureau_x11.hpp"
+#include "processus_sur_affichage.hpp"
+
+#include <QPoint>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+enum class gestionnaire { aucun, openbox };
+
+void PrintTo(gestionnaire g, std::ostream* os);
+
+// The settings of a previous run: the welcome pane no longer shown, the tabs open and the content shown
+// first, and more settings.
+QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres = {});
+
+// Wide enough for the self-training window, the main window and the output window side by side: the main
+// window then opens at the top of the available area.
+inline constexpr const char* grand_ecran = "1920x1200";
+
+class programme_sur_bureau : public processus_sur_affichage {
+  protected:
+    QProcess openbox;
+    std::unique_ptr<bureau_x11> bureau;
+    QProcess programme;
+
+    // Whether openbox manages the display, and the screen's size; the test says so before this SetUp runs.
+    virtual gestionnaire sous() const = 0;
+    virtual const char* taille_ecran() const { return grand_ecran; }
+
+    void SetUp() override;
+    void TearDown() override;
+
+    bool avec_gestionnaire() const { return sous() == gestionnaire::openbox; }
+
+    // Starts the program, with the settings of a previous run when there are some.
+    void demarre_avec(const QByteArray& reglages_precedents, const QStringList& arguments = {});
+
+    std::vector<bureau_x11::fenetre> visibles() const;
+    // The program's windows once it shows that many, each framed where a window manager frames them.
+    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre) const;
+
+    // A click at that point of the window's client area.
+    void clique(xcb_window_t fenetre, QPoint point) const;
+    void touche(const QString& touches) const;
+
+    // The program's one window on screen besides the main window (and the one set aside), framed where a
+    // window manager frames it; 0 while there is none, or more.
+    xcb_window_t seule_autre(xcb_window_t principale, xcb_window_t ecartee = 0) const;
+    // The client area of a window of the program on screen; empty when it is not.
+    QRect rect_client(xcb_window_t fenetre) const;
+};
