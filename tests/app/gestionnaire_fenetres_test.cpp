@@ -4,11 +4,14 @@
 // window manager is slow to answer, and without one although one has left its traces; the table preview
 // window, which greys the main window, opens above it with the keyboard, stays above it when the main
 // window is clicked and when it shows again, and gives the keyboard back to it once closed; once an alert
-// is answered, the keyboard is back in the window that had it.
+// is answered, the keyboard is back in the window that had it; a state file handed over while an alert is
+// open is asked for and restored once the alert is closed.
 
+#include "apparitions_x11.hpp"
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -225,6 +228,90 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
         << "the preview shown again opened under the main window";
     EXPECT_TRUE(attend([&] { return bureau->focus() == seconde; }))
         << "the preview shown again opened without the keyboard, which went to window " << bureau->focus();
+}
+
+// With the create-one pane showing 333, the state is saved from the keyboard (Fichier > Enregistrer l'état
+// du logiciel sous…, the file named in the file dialog) and the alert that says so is left open; then a
+// second start hands over a state file whose datum is 111. The order waits: the alert keeps the keyboard,
+// and once it is answered the restore question comes; OK restores the state, whose datum the quit then
+// writes. No dialog is run while it is still open.
+TEST_P(sous_gestionnaire, un_etat_confie_pendant_une_alerte_est_restaure_apres_elle) {
+    // The state handed over: the preferences written by the quit of a run whose datum is 111 (the start-up
+    // measuring switch ends that run once its main window is idle).
+    const QString fichier_preferences = preferences() + QStringLiteral("/Veldarix_6.1_0.prefs");
+    const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
+    ecrit(fichier_preferences, reglages(2, "0,1,2", "<unique_tf_entree_mono>111</unique_tf_entree_mono>\n"));
+    variables_en_plus.insert(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"),
+                             racine.filePath(QStringLiteral("mesure")));
+    const issue_processus memorise = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {});
+    ASSERT_EQ(memorise.code, 0) << memorise.erreurs.toStdString();
+    variables_en_plus.remove(QStringLiteral("VELDARIX_MESURE_DEMARRAGE"));
+    ASSERT_TRUE(QFile::rename(fichier_preferences, etat));
+
+    demarre_avec(reglages(2, "0,1,2", "<unique_tf_entree_mono>333</unique_tf_entree_mono>\n"));
+    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(2);
+    ASSERT_EQ(debut.size(), 2u) << programme.readAllStandardError().toStdString();
+    std::vector<xcb_window_t> connues;
+    for (const bureau_x11::fenetre& f : debut)
+        connues.push_back(f.client);
+    // The program's window that comes next, once it has the keyboard; 0 when none comes.
+    const auto suivante = [&] {
+        xcb_window_t vue = 0;
+        attend(
+            [&] {
+                vue = 0;
+                for (const bureau_x11::fenetre& f : visibles())
+                    if (std::find(connues.begin(), connues.end(), f.client) == connues.end() &&
+                        f.encadree() == avec_gestionnaire())
+                        vue = f.client;
+                return vue != 0 && bureau->focus() == vue;
+            },
+            30000);
+        connues.push_back(vue);
+        return vue;
+    };
+
+    const auto principale = std::find_if(debut.begin(), debut.end(), [](const bureau_x11::fenetre& f) {
+        return f.titre == QStringLiteral("Veldarix");
+    });
+    ASSERT_NE(principale, debut.end());
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale->client)});
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
+             QStringLiteral("Return")});
+    ASSERT_NE(suivante(), 0u) << "no file dialog";
+    const QString sauve = racine.filePath(QStringLiteral("sauve.veldarix"));
+    xdotool({QStringLiteral("type"), sauve});
+    touche(QStringLiteral("Return"));
+    const xcb_window_t alerte = suivante();
+    ASSERT_NE(alerte, 0u) << "no alert with the keyboard";
+    EXPECT_TRUE(QFileInfo::exists(sauve));
+    apparitions_x11 apparitions(affichage, alerte);
+
+    const issue_processus second = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {etat});
+    EXPECT_EQ(second.code, 0) << second.erreurs.toStdString();
+    ASSERT_TRUE(attend([&] { return QDir(instructions()).entryList(QDir::Files | QDir::Hidden).isEmpty(); }))
+        << "the order was not taken";
+    EXPECT_EQ(bureau->focus(), alerte) << "the open alert lost the keyboard";
+
+    // The alert answered, the question comes with the keyboard; OK, then the word that the state is
+    // restored.
+    for (const char* etape : {"the question", "the word that the state is restored"}) {
+        touche(QStringLiteral("Return"));
+        ASSERT_TRUE(apparitions.attend(XCB_UNMAP_NOTIFY)) << "the alert did not close before " << etape;
+        ASSERT_TRUE(apparitions.attend(XCB_MAP_NOTIFY)) << etape << " did not come";
+        ASSERT_TRUE(attend([&] { return bureau->focus() == alerte; }))
+            << etape << " came without the keyboard";
+    }
+    touche(QStringLiteral("Return"));
+    EXPECT_TRUE(apparitions.attend(XCB_UNMAP_NOTIFY));
+
+    EXPECT_EQ(lance({QStringLiteral("-q")}).code, 0);
+    ASSERT_TRUE(programme.waitForFinished(20000));
+    const QByteArray erreurs = programme.readAllStandardError();
+    EXPECT_EQ(programme.exitCode(), 0) << erreurs.toStdString();
+    EXPECT_FALSE(erreurs.contains("Recursive")) << erreurs.toStdString();
+    EXPECT_TRUE(lit(fichier_preferences).contains("<unique_tf_entree_mono>111<"))
+        << lit(fichier_preferences).toStdString();
 }
 
 // At the first start, the site announces a newer version: an alert says so over the main window. Once it

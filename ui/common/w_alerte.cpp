@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -282,6 +283,11 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
                                const QStringList* items) {
     if (operateur_absent_)
         return -1; // the controls on screen, if any, belong to an operation still ending
+    // Made before the count's guard, so it runs once the count has fallen.
+    const auto terminee = qScopeGuard([this] {
+        if (affichee_ == 0)
+            emit operation_terminee();
+    });
     garde_affichee garde(affichee_);
     initialise();
     for (const auto& [controle, legende] : controles)

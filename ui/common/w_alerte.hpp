@@ -105,6 +105,10 @@ class w_alerte : public w_secondaire {
     QLineEdit* tf_texte() const { return tf_texte_; }
     QLabel* label_titre() const { return label_titre_; }
 
+  signals:
+    // An operation has left the screen and no other is open: work kept meanwhile may run.
+    void operation_terminee();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 

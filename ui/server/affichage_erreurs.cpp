@@ -58,16 +58,20 @@ void montre_fenetre_du_mode() {
     }
 }
 
+// An error window shown while a dialog is open could not be used before it closes: it comes then.
 fenetres_serveur::passage_fil_principal& passage_liste() {
     static fenetres_serveur::passage_fil_principal passage(
-        [] { w_serveur_erreurs_liste::instance().montrer(); });
+        [] { w_serveur_erreurs_liste::instance().montrer(); },
+        fenetres_serveur::passage_fil_principal::attente::hors_modales);
     return passage;
 }
 fenetres_serveur::passage_fil_principal& passage_simple() {
     static fenetres_serveur::passage_fil_principal passage(
-        [] { w_serveur_erreur_simple::instance().montrer(); });
+        [] { w_serveur_erreur_simple::instance().montrer(); },
+        fenetres_serveur::passage_fil_principal::attente::hors_modales);
     return passage;
 }
+// Bringing the program forward asks nothing: it comes at once, a dialog still open on top.
 fenetres_serveur::passage_fil_principal& passage_fenetre_principale() {
     static fenetres_serveur::passage_fil_principal passage(montre_fenetre_du_mode);
     return passage;

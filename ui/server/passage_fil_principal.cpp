@@ -1,5 +1,7 @@
 #include "ui/server/passage_fil_principal.hpp"
 
+#include "ui/common/apres_modales.hpp"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -11,7 +13,7 @@ bool sur_fil_principal() {
 }
 
 void passage_fil_principal::demande() {
-    if (sur_fil_principal()) {
+    if (sur_fil_principal() && mode_ == attente::aucune) {
         en_attente_ = false;
         travail_();
         return;
@@ -20,13 +22,24 @@ void passage_fil_principal::demande() {
     if (application == nullptr || en_attente_.exchange(true)) {
         return;
     }
+    if (sur_fil_principal()) {
+        lance();
+        return;
+    }
     QMetaObject::invokeMethod(
-        application,
-        [this] {
-            en_attente_ = false;
-            travail_();
-        },
-        Qt::QueuedConnection);
+        application, [this] { lance(); }, Qt::QueuedConnection);
+}
+
+void passage_fil_principal::lance() {
+    const auto execute = [this] {
+        en_attente_ = false;
+        travail_();
+    };
+    if (mode_ == attente::hors_modales) {
+        apres_modales(execute);
+    } else {
+        execute();
+    }
 }
 
 } // namespace veldarix::fenetres_serveur

@@ -13,12 +13,20 @@ bool sur_fil_principal();
 
 class passage_fil_principal {
   public:
-    explicit passage_fil_principal(std::function<void()> travail) : travail_(std::move(travail)) {}
+    // A work that shows a window or asks a question waits, even on the main thread, until the dialogs
+    // open have closed; calls made while it waits add nothing.
+    enum class attente { aucune, hors_modales };
+
+    explicit passage_fil_principal(std::function<void()> travail, attente mode = attente::aucune)
+        : travail_(std::move(travail)), mode_(mode) {}
 
     void demande();
 
   private:
+    void lance();
+
     std::function<void()> travail_;
+    attente mode_;
     std::atomic<bool> en_attente_{false};
 };
 

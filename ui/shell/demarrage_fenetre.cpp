@@ -6,6 +6,7 @@
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "server/traitement_instructions.hpp"
+#include "ui/common/apres_modales.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/common/w_secondaire.hpp"
@@ -280,12 +281,20 @@ void application_fenetree::quitter_par_timer() {
         timer_quitter_ = new QTimer(this);
         timer_quitter_->setSingleShot(true);
         connect(timer_quitter_, &QTimer::timeout, this, [this] {
-            if (!quitte() && !quit_en_cours_) {
-                timer_quitter_->start(1000);
-            }
+            // The quit may ask questions: never over a dialog still open.
+            quit_differe_ = true;
+            apres_modales([application = QPointer<application_fenetree>(this)] {
+                if (application == nullptr) {
+                    return;
+                }
+                application->quit_differe_ = false;
+                if (!application->quitte() && !application->quit_en_cours_) {
+                    application->timer_quitter_->start(1000);
+                }
+            });
         });
     }
-    if (!timer_quitter_->isActive() && !quit_en_cours_) {
+    if (!timer_quitter_->isActive() && !quit_en_cours_ && !quit_differe_) {
         timer_quitter_->start(1);
     }
 }

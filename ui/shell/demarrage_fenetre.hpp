@@ -73,8 +73,8 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     // already running goes on with those answers.
     void quitter_force();
     // A quit asked from a timer (an instant mode, the order of another instance): runs once the
-    // current event has returned; a refused one is asked again a second later, never while a quit is
-    // running.
+    // current event has returned and the dialogs open have closed; a refused one is asked again a
+    // second later, never while a quit is running.
     void quitter_par_timer();
 
     // ---- Settings ----
@@ -105,6 +105,8 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     QTimer* timer_lancement_ = nullptr;
     QTimer* timer_quitter_ = nullptr;
     bool quit_en_cours_ = false;
+    // The timer has fired and its quit waits for the dialogs open to be closed.
+    bool quit_differe_ = false;
     bool quit_force_ = false;
     bool quitte_acceptee_ = false;
     bool premier_activate_realise_ = false;

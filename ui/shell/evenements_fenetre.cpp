@@ -3,6 +3,7 @@
 #include "app/lancement.hpp"
 #include "foundation/interface_messages.hpp"
 #include "server/restauration_etat.hpp"
+#include "ui/common/apres_modales.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
@@ -18,6 +19,11 @@ namespace {
 
 void sur_le_fil_principal(std::function<void()> travail) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(travail), Qt::QueuedConnection);
+}
+
+// An order that shows something or asks: on the main thread, once the dialogs open there have closed.
+void ordre_sur_le_fil_principal(std::function<void()> ordre) {
+    sur_le_fil_principal([ordre = std::move(ordre)] { apres_modales(ordre); });
 }
 
 bool interface_complete() {
@@ -76,7 +82,7 @@ void evenements_fenetre::affiche_erreur(const QString& texte) {
     if (texte.startsWith(u'@')) {
         return;
     }
-    sur_le_fil_principal([texte] { w_alerte::instance().message(texte.mid(1)); });
+    ordre_sur_le_fil_principal([texte] { w_alerte::instance().message(texte.mid(1)); });
 }
 
 void evenements_fenetre::execute_fichier_etat(const QString& chemin) {
@@ -84,7 +90,7 @@ void evenements_fenetre::execute_fichier_etat(const QString& chemin) {
         affichage->execute_fichier_etat(chemin);
         return;
     }
-    sur_le_fil_principal([chemin] {
+    ordre_sur_le_fil_principal([chemin] {
         if (!QFileInfo(chemin).isFile() || retient_fichier_etat_pendant_lancement(chemin)) {
             return;
         }
