@@ -219,6 +219,9 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
         ASSERT_EQ(::chown(QFile::encodeName(resultats()).constData(), autre_compte, autre_compte), 0);
         attendus << resultats() + QStringLiteral("\u00A0» appartient à un autre compte (uid 65534)");
     }
+    // One clause a folder, each ended by a semicolon but the last, by a period right after its word.
+    const char* fin =
+        sans_autre_compte().empty() ? "que lisent les clients.\n" : "ce que le serveur y a écrit.\n";
     QProcess processus;
     demarre_serveur(processus);
     for (const QString& attendu : attendus) {
@@ -226,6 +229,8 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
         EXPECT_THAT(attend_erreurs(processus, texte.constData()).toStdString(),
                     HasSubstr(texte.toStdString()));
     }
+    EXPECT_THAT(attend_erreurs(processus, fin).toStdString(), HasSubstr(fin));
+    EXPECT_THAT(erreurs_recues.toStdString(), Not(HasSubstr("\u00A0.")));
     EXPECT_EQ(mode_de(serveur()), 01777u);
     EXPECT_EQ(mode_de(instructions()), 01777u);
     EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
@@ -235,6 +240,8 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
     for (const QString& attendu : attendus) {
         EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
     }
+    EXPECT_THAT(journal.toStdString(), HasSubstr(fin));
+    EXPECT_THAT(journal.toStdString(), Not(HasSubstr("\u00A0.")));
 }
 
 // Without a session's runtime folder (a service, cron), the locks between the user's processes live

@@ -189,9 +189,9 @@ const char* const textes_utilisateur[] = {
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
-    "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
+    "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
-    "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
+    "compte peut y renommer ou remplacer ce que le serveur y a écrit",
     "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
     "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLes "
     "fichiers d'instructions de ce nom sont pris sous un autre nom de travail⍽; supprimez ce dossier.",
@@ -211,6 +211,7 @@ const char* const textes_utilisateur[] = {
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",
     "«⍽%1⍽»",
+    "⍽;\n",
     // app: start-up, command line, server without windows
     "\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n",
     "\nLes paramètres de la ligne de commande ont été ignorés.",
