@@ -189,6 +189,7 @@ const char* const textes_utilisateur[] = {
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
+    " («⍽%1⍽»)",
     "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
     "compte peut y renommer ou remplacer ce que le serveur y a écrit",
@@ -198,6 +199,8 @@ const char* const textes_utilisateur[] = {
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
+    "d'un autre compte (uid %1)",
+    "de ce compte",
     "est pris par un dossier",
     "est pris par un fichier d'un autre compte (uid %1)",
     "est pris par un fichier spécial",
@@ -205,11 +208,13 @@ const char* const textes_utilisateur[] = {
     "est un lien symbolique, que Veldarix ne suit pas",
     "le dossier des instructions est inutilisable.",
     "le nom «⍽%1⍽» %2.",
-    "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier serveur⍽; ce serveur ne "
-    "démarre pas.",
+    "le processus %1%2 %3",
+    "le serveur Veldarix (processus %1) %2",
     "n'a pas pu être ouvert ni créé",
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",
+    "un autre serveur Veldarix (processus %1)",
+    "un processus inconnu",
     "«⍽%1⍽»",
     "⍽;\n",
     // app: start-up, command line, server without windows
@@ -221,6 +226,7 @@ const char* const textes_utilisateur[] = {
     "\nn'a pas pu être créé⍽!",
     "   etc...\n",
     " demande un affichage, et aucun n'est disponible.",
+    " tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
     "/proc/self/exe ne nomme pas l'exécutable",
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
@@ -252,7 +258,6 @@ const char* const textes_utilisateur[] = {
     "n'est pas le chemin d'un fichier.",
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
-    "un autre serveur Veldarix tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving
     "\n\nInstallées hors des dossiers de polices de Veldarix, ces polices ont été laissées en place⍽: ",
@@ -543,6 +548,8 @@ const char* const autres_litteraux[] = {
     "erreur ",
     "etat ",
     "lancement ",
+    // the mark the kernel puts after the executable of a process whose file was replaced
+    " (deleted)",
     // the markup of the RTF and HTML documents
     ".er {font-family: Arial, sans-serif; font-size: 11pt;}",
     ".ok {font-family: ",
