@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and uses it as a desktop would: every file the
-# program and the desktop need is there, the desktop entry and the software centre's description are
-# valid, a ".veldarix" file is of Veldarix's type and that type opens in Veldarix, and the installed
-# executable transcribes from a folder far from the tree with the source and build trees out of its
-# reach (hidden in a private mount namespace where the machine allows one), and loads its windows' module,
-# and its network module for a version check, from beside itself. No installed file names the trees, in
-# UTF-8 or UTF-16 (Qt's strings): without its network module or its windows' module, the installed
-# program says so, naming the file it looked for, and loads none from elsewhere.
+# program and the desktop need is there, the manual page tells the environment and the exit status, the
+# desktop entry and the software centre's description are valid, a ".veldarix" file is of Veldarix's
+# type and that type opens in Veldarix, and the installed executable transcribes from a folder far from
+# the tree with the source and build trees out of its reach (hidden in a private mount namespace where
+# the machine allows one), and loads its windows' module, and its network module for a version check,
+# from beside itself. No installed file names the trees, in UTF-8 or UTF-16 (Qt's strings): without its
+# network module or its windows' module, the installed program says so, naming the file it looked for,
+# and loads none from elsewhere.
 # Usage: installation.sh BUILD_TREE SOURCE_TREE
 set -euo pipefail
 construction=$(realpath "$1")
@@ -26,6 +27,13 @@ for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-
                share/man/man1/veldarix.1.gz; do
   [[ -s $prefixe/$fichier ]] || echec "$fichier is not installed"
 done
+# The manual page tells every variable that the README tells users to set, and the exit status.
+page=$(gunzip -c "$prefixe/share/man/man1/veldarix.1.gz")
+environnement=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p' <<<"$page")
+for variable in $(grep -o '`[A-Z][A-Z_]\{3,\}`' "$source/README.md" | tr -d '`' | sort -u); do
+  grep -qw "$variable" <<<"$environnement" || echec "the manual page's ENVIRONMENT does not tell $variable"
+done
+grep -qE '^\.SH "?EXIT STATUS"?$' <<<"$page" || echec "the manual page has no EXIT STATUS"
 for cote in 16 22 24 32 48 64 128 256; do
   icone=$prefixe/share/icons/hicolor/${cote}x${cote}/apps/$id.png
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
