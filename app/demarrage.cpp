@@ -94,19 +94,10 @@ QString raison_chemin_refuse(const QString& chemin) {
     return {};
 }
 
-// Why "-o" does not start while another process holds the session: the account that holds it, when it
-// is not this one, is named with its process.
+// Why "-o" does not start while another process holds the session, with what is known of that process.
 QString session_tenue() {
-    const auto detenteur = serveur::serveur_detenteur_session();
-    if (detenteur && detenteur->compte != ::geteuid()) {
-        return QStringLiteral(
-                   "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier "
-                   "serveur\u00A0; ce serveur ne démarre pas.")
-            .arg(detenteur->processus)
-            .arg(detenteur->compte);
-    }
-    return QStringLiteral("un autre serveur Veldarix tient déjà la session de ce dossier serveur\u00A0; ce "
-                          "serveur ne démarre pas.");
+    return serveur::serveur_decrit_detenteur_session() +
+           QStringLiteral(" tient déjà la session de ce dossier serveur\u00A0; ce serveur ne démarre pas.");
 }
 
 const QString reglages_non_importes =

@@ -7,11 +7,13 @@ shows, so that the guide keeps telling what the program really does.
 Each example runs in a throw-away home folder (HOME, XDG folders and server folder of its own), without
 a display unless its line says "# needs a display" (then under a private Xvfb). An example whose shown
 output holds a line "..." is a long-running one (a server) and is not run. The shell client of "The
-instruction file" runs too, against a server of its own: it prints the answer the README shows, and
-it ends with a failure, without moving its request, when a folder (another account's, when the check
-runs as root) bears its request's name, or when no server answers. Prints each difference and ends
-with status 1 when there is one; with --write, puts what the program prints into the README instead
-(look at the change before you commit it). Needs xvfb."""
+instruction file" runs too, against a server of its own: it prints the answer the README shows; it ends
+with a failure, without moving its request, when a folder (another account's, when the check runs as
+root) bears its request's name, with a pipe of that account's at the name the client once used for
+its request while writing it; and it ends with a failure when no server answers. Every time it leaves
+no file of its own being written in Instructions and ends within the time limit it announces. Prints
+each difference and ends with status 1 when there is one; with --write, puts what the program prints
+into the README instead (look at the change before you commit it). Needs xvfb."""
 
 import os
 import pathlib
@@ -20,6 +22,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 racine = pathlib.Path(__file__).resolve().parent.parent
@@ -95,29 +98,48 @@ def prepare_ouvert_a_tous(travail):
         dossier.chmod(0o755)
 
 
-def cree_dossier_d_un_autre_compte(chemin):
+def comme_un_autre_compte(commande):
+    """The command, run by another account when the check runs as root (so that the objects it makes
+    are not the client's), else by this one."""
     if os.geteuid() == 0 and shutil.which("setpriv"):
-        subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "mkdir", str(chemin)],
-                       check=True)
-    else:
-        chemin.mkdir()
+        commande = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + commande
+    subprocess.run(commande, check=True)
 
 
 def lance_client(client, travail):
-    """(status, output, error output) of the client, or None when it has not ended within 30 s."""
+    """(status, output, error output, seconds taken) of the client, or None when it has not ended within
+    30 s."""
+    debut = time.monotonic()
     try:
         r = subprocess.run(["bash", "-c", client], capture_output=True, env=environnement(travail, None),
                            cwd=travail / "home", timeout=30)
     except subprocess.TimeoutExpired:
         return None
-    return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+    return (r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace"),
+            time.monotonic() - debut)
 
 
 def ecarts_client_shell(texte):
     """The differences between what the README says of its shell client and what the client does."""
     client = bloc_apres(texte, "A client in shell")
     reponse = bloc_apres(texte, "    $ cat ~/Documents/Veldarix_Server/Results/Result_21.txt")
+    # The limit the client announces, and what starting its processes may add to it on a loaded machine.
+    limite = int(re.search(r"n'a pas répondu en (\d+) secondes", client).group(1))
+    marge = 3
     ecarts = []
+
+    def verifie(cas, issue, instructions, obstacles, attendu, contexte=lambda: ""):
+        """attendu(status, output, error output) tells whether the client did what it should; contexte()
+        what else to tell when it did not."""
+        if issue is None or issue[3] > limite + marge:
+            ecarts.append(f"the shell client, {cas}, did not end within its {limite} s: {issue!r}")
+        elif not attendu(*issue[:3]):
+            ecarts.append(f"the shell client, {cas}, gives {issue[:3]!r}{contexte()}")
+        restes = sorted(p.name for p in instructions.iterdir() if p.name not in obstacles
+                        and (p.name.startswith("_") or p.name.startswith(".")))
+        if restes:
+            ecarts.append(f"the shell client, {cas}, leaves {restes} in Instructions")
+
     with tempfile.TemporaryDirectory() as d1, tempfile.TemporaryDirectory() as d2:
         servi, sans_serveur = pathlib.Path(d1), pathlib.Path(d2)
         prepare_ouvert_a_tous(servi)
@@ -125,8 +147,9 @@ def ecarts_client_shell(texte):
         for sous_dossier in ("Instructions", "Results"):
             (sans_serveur / "home/Documents/Veldarix_Server" / sous_dossier).mkdir(parents=True)
         # Waits out its whole time limit: run beside the others.
-        attente = subprocess.Popen(["bash", "-c", client], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                   env=environnement(sans_serveur, None), cwd=sans_serveur / "home")
+        sans_reponse = {}
+        attente = threading.Thread(target=lambda: sans_reponse.update(issue=lance_client(client, sans_serveur)))
+        attente.start()
         instructions = servi / "home/Documents/Veldarix_Server/Instructions"
         with open(servi / "serveur.err", "wb") as erreurs:
             serveur = subprocess.Popen([str(servi / "bin/veldarix"), "-o"], stdin=subprocess.DEVNULL,
@@ -137,27 +160,25 @@ def ecarts_client_shell(texte):
                     if instructions.is_dir():
                         break
                     time.sleep(0.05)
-                issue = lance_client(client, servi)
-                if issue != (0, reponse, ""):
-                    ecarts.append(f"the shell client, with a server, gives {issue!r}, not the answer shown;"
-                                  f" the server says {(servi / 'serveur.err').read_text(errors='replace')!r}")
+                verifie("with a server", lance_client(client, servi), instructions, (),
+                        lambda *issue: issue == (0, reponse, ""),
+                        lambda: f", not the answer shown; the server says"
+                                f" {(servi / 'serveur.err').read_text(errors='replace')!r}")
                 obstacle = instructions / "demande-21.txt"
-                cree_dossier_d_un_autre_compte(obstacle)
-                issue = lance_client(client, servi)
-                if issue is None or issue[0] == 0 or any(obstacle.iterdir()):
-                    ecarts.append(f"the shell client, with a folder at its request's name, gives {issue!r}"
-                                  f" and leaves {sorted(p.name for p in obstacle.iterdir())} in that folder")
+                tube = instructions / "_demande-21.txt"
+                comme_un_autre_compte(["mkdir", str(obstacle)])
+                comme_un_autre_compte(["mkfifo", "-m", "0666", str(tube)])
+                verifie("with a folder at its request's name", lance_client(client, servi), instructions,
+                        (obstacle.name, tube.name), lambda statut, *_: statut != 0)
+                if any(obstacle.iterdir()):
+                    ecarts.append(f"the shell client moved {sorted(p.name for p in obstacle.iterdir())} into"
+                                  " another account's folder")
             finally:
                 serveur.terminate()
                 serveur.wait(timeout=20)
-        try:
-            sortie, erreur = attente.communicate(timeout=30)
-            issue = attente.returncode, sortie.decode(), erreur.decode()
-        except subprocess.TimeoutExpired:
-            attente.kill()
-            issue = None
-        if issue is None or issue[0] == 0 or "n'a pas répondu" not in issue[2]:
-            ecarts.append(f"the shell client, with no server, gives {issue!r}")
+        attente.join()
+        verifie("with no server", sans_reponse["issue"], sans_serveur / "home/Documents/Veldarix_Server/Instructions",
+                (), lambda statut, sortie, erreur: statut != 0 and "n'a pas répondu" in erreur)
     for ecart in ecarts:
         print(ecart + "\n")
     return len(ecarts)

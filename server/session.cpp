@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
@@ -93,6 +94,21 @@ std::optional<uid_t> compte_du_processus(pid_t processus) {
     return std::nullopt;
 }
 
+// The executable of a process, without the mark the kernel adds once that file was replaced or removed.
+QString programme_du_processus(pid_t processus) {
+    char cible[PATH_MAX];
+    const ssize_t taille =
+        ::readlink(QStringLiteral("/proc/%1/exe").arg(processus).toLatin1().constData(), cible, sizeof cible);
+    if (taille <= 0) {
+        return {};
+    }
+    QString programme = QFile::decodeName(QByteArray(cible, taille));
+    if (programme.endsWith(u" (deleted)")) {
+        programme.chop(10);
+    }
+    return programme;
+}
+
 } // namespace
 
 QString chemin_verrou_session() {
@@ -110,7 +126,29 @@ std::optional<detenteur_session> serveur_detenteur_session() {
     if (!compte) {
         return std::nullopt;
     }
-    return detenteur_session{*processus, *compte};
+    return detenteur_session{*processus, *compte, programme_du_processus(*processus)};
+}
+
+QString serveur_decrit_detenteur_session() {
+    const auto detenteur = serveur_detenteur_session();
+    if (!detenteur) {
+        return QStringLiteral("un processus inconnu");
+    }
+    const bool ce_compte = detenteur->compte == ::geteuid();
+    const QString compte = ce_compte ? QStringLiteral("de ce compte")
+                                     : QStringLiteral("d'un autre compte (uid %1)").arg(detenteur->compte);
+    if (QFileInfo(detenteur->programme).fileName() == u"veldarix") {
+        return ce_compte
+                   ? QStringLiteral("un autre serveur Veldarix (processus %1)").arg(detenteur->processus)
+                   : QStringLiteral("le serveur Veldarix (processus %1) %2")
+                         .arg(detenteur->processus)
+                         .arg(compte);
+    }
+    const QString programme =
+        detenteur->programme.isEmpty()
+            ? QString()
+            : QStringLiteral(" («\u00A0%1\u00A0»)").arg(QDir::toNativeSeparators(detenteur->programme));
+    return QStringLiteral("le processus %1%2 %3").arg(detenteur->processus).arg(programme, compte);
 }
 
 QString serveur_obstacle_session() {

@@ -26,8 +26,15 @@ bool serveur_mutex_session_permanente(std::int64_t operation);
 struct detenteur_session {
     pid_t processus;
     uid_t compte;
+    QString programme; // its executable, as /proc/<pid>/exe names it; empty when it is not ours to read
 };
 std::optional<detenteur_session> serveur_detenteur_session();
+
+// What holds the session, as far as the system tells, as the subject of a sentence: "un autre serveur
+// Veldarix (processus 12)", "le processus 12 (« /usr/bin/flock ») de ce compte", "un processus inconnu"...
+// Any account may lock the file, and a process that ended may have left the lock to another one: the
+// holder is called a Veldarix server only when its executable is the program's.
+QString serveur_decrit_detenteur_session();
 
 // Why the session lock file cannot be used (another account's file that this user cannot open, a
 // link, a folder...), with its path; an empty text when it can, whether a server holds it or not.

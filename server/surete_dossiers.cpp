@@ -69,24 +69,23 @@ QString serveur_verifie_surete_dossiers() {
         const struct stat& etat = *vu;
         if (au_serveur && etat.st_uid != ::geteuid()) {
             problemes << QStringLiteral("- %1 appartient à un autre compte (uid %2), qui peut y changer les "
-                                        "fichiers que lisent les clients\u00A0;")
+                                        "fichiers que lisent les clients")
                              .arg(guillemets(chemin))
                              .arg(etat.st_uid);
         } else if (sticky && ouvert_aux_autres_sans_sticky(etat)) {
             problemes << QStringLiteral("- %1 est ouvert en écriture aux autres comptes sans le bit "
                                         "«\u00A0sticky\u00A0» (chmod +t)\u00A0: n'importe quel compte peut y "
-                                        "renommer ou remplacer ce que le serveur y a écrit\u00A0;")
+                                        "renommer ou remplacer ce que le serveur y a écrit")
                              .arg(guillemets(chemin));
         }
     }
     if (problemes.isEmpty()) {
         return {};
     }
-    problemes.last().chop(1);
-    problemes.last() += u'.';
+    // A list of clauses: each ends with a semicolon, the last with a period.
     return QStringLiteral("Attention\u00A0: un autre compte de cet ordinateur peut changer ce que lisent les "
                           "clients du serveur\u00A0:\n") +
-           problemes.join(u'\n');
+           problemes.join(QStringLiteral("\u00A0;\n")) + u'.';
 }
 
 } // namespace veldarix::serveur

@@ -15,6 +15,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -88,6 +90,40 @@ class autre_compte_test : public serveur_sans_fenetre {
 
     QString verrou_session() const {
         return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+    }
+
+    // A home, configuration and runtime folder of the account's own, named after suffixe, for the
+    // processes that the test starts next.
+    void dossiers_personnels(const QString& suffixe, uid_t compte) {
+        const std::pair<const char*, QString> dossiers[] = {{"HOME", QStringLiteral("maison_")},
+                                                            {"XDG_CONFIG_HOME", QStringLiteral("config_")},
+                                                            {"XDG_RUNTIME_DIR", QStringLiteral("runtime_")}};
+        for (const auto& [variable, nom] : dossiers) {
+            const QString chemin = racine.filePath(nom + suffixe);
+            ASSERT_EQ(::mkdir(QFile::encodeName(chemin).constData(), 0700), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), compte, compte), 0);
+            variables_en_plus.insert(QString::fromLatin1(variable), chemin);
+        }
+    }
+
+    // "-o" does not start, and names what holds the session.
+    void o_refuse_par(const QString& qui) const {
+        const issue_processus issue = lance({QStringLiteral("-o")});
+        EXPECT_EQ(issue.code, 1) << qui.toStdString();
+        EXPECT_THAT(issue.erreurs.toStdString(),
+                    HasSubstr((qui + QStringLiteral(" tient déjà la session de ce dossier serveur\u00A0; ce "
+                                                    "serveur ne démarre pas."))
+                                  .toStdString()));
+    }
+
+    // Whether some process holds the session's lock.
+    bool verrou_pris() const {
+        const int d = ::open(QFile::encodeName(verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
+        const bool pris = d >= 0 && ::flock(d, LOCK_EX | LOCK_NB) != 0;
+        if (d >= 0) {
+            ::close(d);
+        }
+        return pris;
     }
 
     // The lock file cannot be used: every start says why, none hands an order to a server that is
@@ -253,6 +289,9 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
         ASSERT_EQ(::chown(QFile::encodeName(resultats()).constData(), autre_compte, autre_compte), 0);
         attendus << resultats() + QStringLiteral("\u00A0» appartient à un autre compte (uid 65534)");
     }
+    // One clause a folder, each ended by a semicolon but the last, by a period right after its word.
+    const char* fin =
+        sans_autre_compte().empty() ? "que lisent les clients.\n" : "ce que le serveur y a écrit.\n";
     QProcess processus;
     demarre_serveur(processus);
     for (const QString& attendu : attendus) {
@@ -260,6 +299,8 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
         EXPECT_THAT(attend_erreurs(processus, texte.constData()).toStdString(),
                     HasSubstr(texte.toStdString()));
     }
+    EXPECT_THAT(attend_erreurs(processus, fin).toStdString(), HasSubstr(fin));
+    EXPECT_THAT(erreurs_recues.toStdString(), Not(HasSubstr("\u00A0.")));
     EXPECT_EQ(mode_de(serveur()), 01777u);
     EXPECT_EQ(mode_de(instructions()), 01777u);
     EXPECT_EQ(mode_de(partage()), 0777u) << "the folder that holds the server folder is never changed";
@@ -268,6 +309,8 @@ TEST_F(autre_compte_test, dossiers_pas_surs_corriges_ou_signales_au_demarrage) {
     for (const QString& attendu : attendus) {
         EXPECT_THAT(journal.toStdString(), HasSubstr(attendu.toStdString()));
     }
+    EXPECT_THAT(journal.toStdString(), HasSubstr(fin));
+    EXPECT_THAT(journal.toStdString(), Not(HasSubstr("\u00A0.")));
 }
 
 // Without a session's runtime folder (a service, cron), the locks between the user's processes live
@@ -365,33 +408,65 @@ TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
     demarre_serveur(processus);
 
     // The other account's own home, configuration and runtime folders; the server folder is shared.
-    for (const char* dossier : {"maison_autre", "config_autre", "runtime_autre"}) {
-        const QByteArray chemin = QFile::encodeName(racine.filePath(QString::fromLatin1(dossier)));
-        ASSERT_EQ(::mkdir(chemin.constData(), 0700), 0);
-        ASSERT_EQ(::chown(chemin.constData(), autre_compte, autre_compte), 0);
-    }
-    variables_en_plus.insert(QStringLiteral("HOME"), racine.filePath(QStringLiteral("maison_autre")));
-    variables_en_plus.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                             racine.filePath(QStringLiteral("config_autre")));
-    variables_en_plus.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                             racine.filePath(QStringLiteral("runtime_autre")));
+    dossiers_personnels(QStringLiteral("autre"), autre_compte);
     lanceur = sous_le_compte(autre_compte);
-    const issue_processus autre = lance({QStringLiteral("-o")});
-    EXPECT_EQ(autre.code, 1);
-    EXPECT_THAT(
-        autre.erreurs.toStdString(),
-        HasSubstr(QStringLiteral("le processus %1 d'un autre compte (uid 0) tient déjà la session de ce "
-                                 "dossier serveur\u00A0; ce serveur ne démarre pas.")
-                      .arg(processus.processId())
-                      .toStdString()));
+    o_refuse_par(QStringLiteral("le processus %1 d'un autre compte (uid 0)").arg(processus.processId()));
 
     variables_en_plus.clear();
     lanceur.clear();
-    const issue_processus meme_compte = lance({QStringLiteral("-o")});
-    EXPECT_EQ(meme_compte.code, 1);
-    EXPECT_THAT(meme_compte.erreurs.toStdString(),
-                HasSubstr("un autre serveur Veldarix tient déjà la session de ce dossier serveur"));
+    o_refuse_par(QStringLiteral("un autre serveur Veldarix (processus %1)").arg(processus.processId()));
     arrete_par_ordre(processus);
+}
+
+// Seen from an account that may read what another account's processes run (root), the server of that
+// account is named as a Veldarix server.
+TEST_F(autre_compte_test, serveur_d_un_autre_compte_nomme_comme_tel) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    // Root's own home, configuration and runtime folders; the server folder is shared.
+    dossiers_personnels(QStringLiteral("root"), 0);
+    const QStringList du_serveur = std::exchange(lanceur, {});
+    o_refuse_par(QStringLiteral("le serveur Veldarix (processus %1) d'un autre compte (uid %2)")
+                     .arg(processus.processId())
+                     .arg(compte_du_serveur));
+    variables_en_plus.clear();
+    lanceur = du_serveur;
+    arrete_par_ordre(processus);
+}
+
+// Any account may lock the session's file, and a process may leave the lock to another one as it ends:
+// "-o" then names what holds it, as far as the system tells, and never calls it a Veldarix server.
+TEST_F(autre_compte_test, session_tenue_par_un_autre_programme_nommee) {
+    const QString flock =
+        QFileInfo(QStandardPaths::findExecutable(QStringLiteral("flock"))).canonicalFilePath();
+    ASSERT_FALSE(flock.isEmpty()) << "flock (util-linux) is missing";
+    struct cas {
+        const char* quoi;
+        QStringList detenteur; // the program that keeps the lock until its standard input closes
+        QString attendu;       // who holds the session (%1: the process started)
+    };
+    const cas table[] = {
+        {"a program that holds the lock",
+         {flock, QStringLiteral("-x"), verrou_session(), QStringLiteral("cat")},
+         QStringLiteral("le processus %1 («\u00A0") + flock + QStringLiteral("\u00A0») de ce compte")},
+        // flock locks the shell's descriptor and ends; cat, which the shell becomes, keeps the lock.
+        {"a lock left by a process that has ended",
+         {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+          QStringLiteral(R"(exec 9<>"$1" && flock -x 9 && exec cat)"), QStringLiteral("sh"),
+          verrou_session()},
+         QStringLiteral("un processus inconnu")},
+    };
+    for (const cas& c : table) {
+        QProcess detenteur;
+        detenteur.start(c.detenteur.first(), c.detenteur.mid(1));
+        ASSERT_TRUE(detenteur.waitForStarted(5000)) << c.quoi;
+        EXPECT_TRUE(attend([&] { return verrou_pris(); })) << c.quoi;
+        o_refuse_par(c.attendu.contains(u"%1") ? c.attendu.arg(detenteur.processId()) : c.attendu);
+        detenteur.closeWriteChannel();
+        EXPECT_TRUE(detenteur.waitForFinished(10000)) << c.quoi;
+    }
 }
 
 // The session's lock file beside the server folder is taken by something no server can lock.

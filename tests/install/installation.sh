@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and uses it as a desktop would: every file the
-# program and the desktop need is there, the desktop entry and the software centre's description are
-# valid, a ".veldarix" file is of Veldarix's type and that type opens in Veldarix, and the installed
-# executable transcribes from a folder far from the tree with the source and build trees out of its
-# reach (hidden in a private mount namespace where the machine allows one), and loads its windows' module,
-# and its network module for a version check, from beside itself. No installed file names the trees, in
-# UTF-8 or UTF-16 (Qt's strings): without its network module, the installed program says so and loads
-# none from elsewhere.
+# program and the desktop need is there, the manual page tells the environment and the exit status, the
+# desktop entry and the software centre's description are valid, a ".veldarix" file is of Veldarix's
+# type and that type opens in Veldarix, and the installed executable transcribes from a folder far from
+# the tree with the source and build trees out of its reach (hidden in a private mount namespace where
+# the machine allows one), and loads its windows' module, and its network module for a version check,
+# from beside itself. No installed file names the trees, in UTF-8 or UTF-16 (Qt's strings): without its
+# network module or its windows' module, the installed program says so, naming the file it looked for,
+# and loads none from elsewhere.
 # Usage: installation.sh BUILD_TREE SOURCE_TREE
 set -euo pipefail
 construction=$(realpath "$1")
@@ -26,6 +27,13 @@ for fichier in bin/veldarix bin/veldarix-presse-papier lib/veldarix/libveldarix-
                share/man/man1/veldarix.1.gz; do
   [[ -s $prefixe/$fichier ]] || echec "$fichier is not installed"
 done
+# The manual page tells every variable that the README tells users to set, and the exit status.
+page=$(gunzip -c "$prefixe/share/man/man1/veldarix.1.gz")
+environnement=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p' <<<"$page")
+for variable in $(grep -o '`[A-Z][A-Z_]\{3,\}`' "$source/README.md" | tr -d '`' | sort -u); do
+  grep -qw "$variable" <<<"$environnement" || echec "the manual page's ENVIRONMENT does not tell $variable"
+done
+grep -qE '^\.SH "?EXIT STATUS"?$' <<<"$page" || echec "the manual page has no EXIT STATUS"
 for cote in 16 22 24 32 48 64 128 256; do
   icone=$prefixe/share/icons/hicolor/${cote}x${cote}/apps/$id.png
   file -b "$icone" | grep -q "PNG image data, $cote x $cote," || echec "icon $cote: $(file -b "$icone")"
@@ -132,8 +140,20 @@ manque="le module réseau n'a pas pu être chargé"
 demarre_jusqua "$tmp/sans_reseau" "$manque|$charge_reseau"
 autre=$(grep -oE "$charge_reseau" "$tmp/sans_reseau" || true)
 [[ -z $autre ]] || echec "the installed program without its network module loaded another: $autre"
-grep -F "$manque" "$tmp/sans_reseau" | grep -qF "$reseau" ||
-  echec "the installed program did not report its missing network module: $(grep -v 'file=' "$tmp/sans_reseau" | tail -n 5)"
+# The report names the file it looked for, and no other.
+nomme_seul() {
+  local ligne=$1 fichier=$2
+  [[ -n $ligne && $(grep -oE '/[^ :()«»]+' <<<"$ligne" | sort -u) == "$fichier" ]]
+}
+nomme_seul "$(grep -F "$manque" "$tmp/sans_reseau" | head -n 1)" "$reseau" ||
+  echec "the installed program did not report its missing network module $reseau: $(grep -v 'file=' "$tmp/sans_reseau" | tail -n 5)"
+
+# Without its windows' module, a launch with windows says so, naming that file, and ends with status 1.
+rm "$module"
+statut=0
+sortie=$(en_plus=(DISPLAY=:0 QT_QPA_PLATFORM=offscreen) && lance_installe -@ 2>&1) || statut=$?
+[[ $statut == 1 ]] && nomme_seul "$(grep -F "les fenêtres n'ont pas pu être chargées" <<<"$sortie")" "$module" ||
+  echec "the installed program without its windows' module ended with $statut: $sortie"
 
 # Where the kernel cannot name the executable (no /proc), the program loads nothing from the current folder,
 # even one laid out as an installation: it says that it cannot find its module.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack and checks it as Debian would: its contents (everything under
 # /usr, owned by root), its fields (the program's own version) and dependencies, no maintainer script
-# (nothing needs ldconfig), lintian without warning; then, where the machine
-# allows a private mount namespace, installs it with apt into a throw-away copy of this system (an
-# overlay over /, the source and build trees hidden), runs it, and removes it, leaving none of its files.
+# (nothing needs ldconfig), lintian without warning nor any note on hardening or stripping; then, where
+# the machine allows a private mount namespace, installs it with apt into a throw-away copy of this
+# system (an overlay over /, the source and build trees hidden), runs it, and removes it, leaving none
+# of its files.
 # Usage: paquet_debian.sh BUILD_TREE SOURCE_TREE VERSION
 set -euo pipefail
 construction=$(realpath "$1")
@@ -52,7 +53,11 @@ done
 
 scripts=$(dpkg-deb --ctrl-tarfile "$paquet" | tar -t | grep -E 'preinst|postinst|prerm|postrm' || true)
 [[ -z $scripts ]] || echec "maintainer scripts: $scripts"
-lintian --fail-on warning "$paquet" || echec "lintian"
+lintian --fail-on warning --display-info --pedantic "$paquet" >"$tmp/lintian" || { cat "$tmp/lintian" >&2; echec "lintian"; }
+# Built with Debian's hardening and stripped as Debian strips: lintian tells of neither, even at the info
+# level.
+non_durci=$(grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' "$tmp/lintian" || true)
+[[ -z $non_durci ]] || echec "not built or stripped as Debian's own packages are:"$'\n'"$non_durci"
 
 if ! unshare --mount --propagation private true 2>/dev/null; then
   echo "No private mount namespace here: the package was not installed into a throw-away root."

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,7 +59,14 @@ TEST_F(Session, AnotherHolderKeepsTheSession) {
     ASSERT_TRUE(detenteur.has_value());
     EXPECT_EQ(detenteur->processus, ::getpid());
     EXPECT_EQ(detenteur->compte, ::getuid());
+    // Named by its program, which is no Veldarix server.
+    const QString programme = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    EXPECT_EQ(detenteur->programme, programme);
+    EXPECT_EQ(
+        serveur_decrit_detenteur_session(),
+        QStringLiteral("le processus %1 («\u00A0%2\u00A0») de ce compte").arg(::getpid()).arg(programme));
     ::close(autre);
+    EXPECT_EQ(serveur_decrit_detenteur_session(), QStringLiteral("un processus inconnu"));
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
 }
 

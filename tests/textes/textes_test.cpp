@@ -193,9 +193,10 @@ const char* const textes_utilisateur[] = {
     ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
-    "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients⍽;",
+    " («⍽%1⍽»)",
+    "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
-    "compte peut y renommer ou remplacer ce que le serveur y a écrit⍽;",
+    "compte peut y renommer ou remplacer ce que le serveur y a écrit",
     "Attention⍽: un autre compte de cet ordinateur peut changer ce que lisent les clients du serveur⍽:\n",
     "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLe "
     "serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour traiter le fichier d'instructions de ce "
@@ -203,6 +204,8 @@ const char* const textes_utilisateur[] = {
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
+    "d'un autre compte (uid %1)",
+    "de ce compte",
     "est pris par un dossier",
     "est pris par un fichier d'un autre compte (uid %1)",
     "est pris par un fichier spécial",
@@ -210,12 +213,15 @@ const char* const textes_utilisateur[] = {
     "est un lien symbolique, que Veldarix ne suit pas",
     "le dossier des instructions est inutilisable.",
     "le nom «⍽%1⍽» %2.",
-    "le processus %1 d'un autre compte (uid %2) tient déjà la session de ce dossier serveur⍽; ce serveur ne "
-    "démarre pas.",
+    "le processus %1%2 %3",
+    "le serveur Veldarix (processus %1) %2",
     "n'a pas pu être ouvert ni créé",
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",
+    "un autre serveur Veldarix (processus %1)",
+    "un processus inconnu",
     "«⍽%1⍽»",
+    "⍽;\n",
     // app: start-up, command line, server without windows
     "\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n",
     "\nLes paramètres de la ligne de commande ont été ignorés.",
@@ -225,6 +231,7 @@ const char* const textes_utilisateur[] = {
     "\nn'a pas pu être créé⍽!",
     "   etc...\n",
     " demande un affichage, et aucun n'est disponible.",
+    " tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
     "/proc/self/exe ne nomme pas l'exécutable",
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
@@ -257,7 +264,6 @@ const char* const textes_utilisateur[] = {
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
-    "un autre serveur Veldarix tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving
     "\n\nInstallées hors des dossiers de polices de Veldarix, ces polices ont été laissées en place⍽: ",
@@ -548,6 +554,8 @@ const char* const autres_litteraux[] = {
     "erreur ",
     "etat ",
     "lancement ",
+    // the mark the kernel puts after the executable of a process whose file was replaced
+    " (deleted)",
     // the markup of the RTF and HTML documents
     ".er {font-family: Arial, sans-serif; font-size: 11pt;}",
     ".ok {font-family: ",

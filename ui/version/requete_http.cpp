@@ -2,8 +2,7 @@
 
 #include "app/evenements_sans_fenetre.hpp"
 #include "foundation/emplacement_programme.hpp"
-
-#include <QLibrary>
+#include "foundation/module_programme.hpp"
 
 namespace veldarix {
 
@@ -21,12 +20,11 @@ fabrique_requete_http fabrique(QString& erreur) {
     static QString raison;
     static const fabrique_requete_http trouvee = [] {
         const QString injecte = module_injecte();
-        QLibrary module(injecte.isEmpty()
-                            ? bibliotheque::chemin_programme(QStringLiteral(VELDARIX_MODULE_RESEAU))
-                            : injecte);
-        const auto f = reinterpret_cast<fabrique_requete_http>(module.resolve(symbole_requete_http));
+        const auto f = reinterpret_cast<fabrique_requete_http>(bibliotheque::point_entree_module(
+            injecte.isEmpty() ? bibliotheque::chemin_programme(QStringLiteral(VELDARIX_MODULE_RESEAU))
+                              : injecte,
+            symbole_requete_http, raison));
         if (f == nullptr) {
-            raison = module.errorString();
             app::ecrit_erreur_standard(
                 QStringLiteral("le module réseau n'a pas pu être chargé\u00A0: %1").arg(raison));
         }
