@@ -36,7 +36,9 @@ trouves=$(grep -E "^(find_package|pkg_check_modules|pkg_search_module) [^ ]*($ou
 
 [[ ! -e $tmp/arbre/CTestTestfile.cmake ]] || echec "the program alone defines tests"
 grep -q '"command"' "$tmp/arbre/compile_commands.json" || echec "no compile command"
-if grep -q -- '-Werror' "$tmp/arbre/compile_commands.json"; then
+# Debian's hardening flags make format-security warnings errors (-Werror=format-security), as in every
+# Debian package: only the flag that makes every warning an error is the option's.
+if grep -qE -- '-Werror([^=]|$)' "$tmp/arbre/compile_commands.json"; then
   echec "a build configured without VELDARIX_WERROR compiles with -Werror"
 fi
 echo "The program alone configures without the tests' tools: $(wc -l <<<"$cherches") searches"
