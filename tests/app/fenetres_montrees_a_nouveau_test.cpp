@@ -81,12 +81,6 @@ class fenetres_montrees_a_nouveau
         // The request's window goes at its time-out.
         EXPECT_TRUE(attend([&] { return nouvelle() == 0; }, 30000)) << "window " << fenetre << " stayed";
     }
-
-    // Whether the window is on screen above the main window, the keyboard where it goes as it opens.
-    bool ouverte_devant(xcb_window_t fenetre) const {
-        const xcb_window_t clavier = cas().prend_le_clavier ? fenetre : principale;
-        return attend([&] { return bureau->au_dessus(fenetre, principale) && bureau->focus() == clavier; });
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_montrees_a_nouveau,
@@ -111,7 +105,7 @@ TEST_P(fenetres_montrees_a_nouveau, devant_la_fenetre_principale_a_chaque_fois) 
 
     const xcb_window_t fenetre = ouvre();
     ASSERT_NE(fenetre, 0u) << "the window did not open";
-    EXPECT_TRUE(ouverte_devant(fenetre))
+    EXPECT_TRUE(ouverte_devant(fenetre, principale, cas().prend_le_clavier))
         << "opened " << (bureau->au_dessus(fenetre, principale) ? "above" : "under")
         << " the main window, the keyboard in window " << bureau->focus();
     ferme(fenetre);
@@ -124,7 +118,7 @@ TEST_P(fenetres_montrees_a_nouveau, devant_la_fenetre_principale_a_chaque_fois) 
     }
     const xcb_window_t encore = ouvre();
     ASSERT_NE(encore, 0u) << "the window did not open again";
-    EXPECT_TRUE(ouverte_devant(encore))
+    EXPECT_TRUE(ouverte_devant(encore, principale, cas().prend_le_clavier))
         << "opened again " << (bureau->au_dessus(encore, principale) ? "above" : "under")
         << " the main window, the keyboard in window " << bureau->focus();
     ferme(encore);

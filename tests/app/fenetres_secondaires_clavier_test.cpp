@@ -120,13 +120,6 @@ class fenetres_secondaires
         }
         return ouverte;
     }
-
-    // Whether the window is on screen above the window it belongs to, the keyboard where it goes as the
-    // window opens.
-    bool ouverte_devant(xcb_window_t fenetre, xcb_window_t proprietaire) const {
-        const xcb_window_t clavier = cas().prend_le_clavier ? fenetre : proprietaire;
-        return attend([&] { return bureau->au_dessus(fenetre, proprietaire) && bureau->focus() == clavier; });
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_secondaires,
@@ -140,7 +133,7 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
 
     const xcb_window_t fenetre = ouvre(proprietaire);
     ASSERT_NE(fenetre, 0u) << "the window did not open";
-    EXPECT_TRUE(ouverte_devant(fenetre, proprietaire))
+    EXPECT_TRUE(ouverte_devant(fenetre, proprietaire, cas().prend_le_clavier))
         << "opened " << (bureau->au_dessus(fenetre, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
 
@@ -158,7 +151,7 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
 
     const xcb_window_t encore = ouvre(proprietaire);
     ASSERT_NE(encore, 0u) << "the window did not open again";
-    EXPECT_TRUE(ouverte_devant(encore, proprietaire))
+    EXPECT_TRUE(ouverte_devant(encore, proprietaire, cas().prend_le_clavier))
         << "opened again " << (bureau->au_dessus(encore, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
 }
