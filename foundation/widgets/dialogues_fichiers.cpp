@@ -47,7 +47,7 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
     if (!demande.bouton.isEmpty()) {
         dialogue.setLabelText(QFileDialog::Accept, demande.bouton);
     }
-    if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout())) {
+    if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout()); grille && !demande.invite.isEmpty()) {
         auto* invite = new QLabel(demande.invite, &dialogue);
         invite->setTextFormat(Qt::PlainText);
         grille->addWidget(invite, grille->rowCount(), 0, 1, -1);
@@ -237,6 +237,15 @@ QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& b
         debug_erreur_fichier(QStringLiteral("bibliotheque : get_save_folder"));
         return {};
     }
+}
+
+QString get_read_folder(QWidget* fenetre, const QString& sorte) {
+    demande_dialogue demande;
+    demande.fenetre = fenetre;
+    demande.titre = titre;
+    demande.dossier_initial = get_dossier(sorte);
+    return choisit(interface_courante().choisit_dossier, demande, QFileDialog::AcceptOpen,
+                   QFileDialog::Directory);
 }
 
 } // namespace veldarix::bibliotheque

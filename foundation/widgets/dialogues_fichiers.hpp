@@ -1,8 +1,8 @@
 #pragma once
-// The three file and folder choices of the whole program. Each opens in a folder remembered for
-// the run, refuses what cannot be read or written with a French message, and returns the path
-// chosen, or an empty text when the user cancelled or the choice was refused. None of them opens,
-// creates or deletes anything.
+// The file and folder choices of the whole program. Each opens in a folder remembered for the run,
+// refuses what cannot be read or written with a French message, and returns the path chosen, or an
+// empty text when the user cancelled or the choice was refused. None of them opens, creates or deletes
+// anything.
 
 #include <QString>
 
@@ -30,7 +30,7 @@ struct demande_dialogue {
     QString bouton;      // caption of the folder dialog's action button, empty for the platform's
 };
 
-// The dialogs behind the three choices and the Documents folder: the platform's unless a member is
+// The dialogs behind the choices and the Documents folder: the platform's unless a member is
 // set (fakes in tests). Refusals go to the user's messages (the alert dialog once installed).
 struct interface_dialogues {
     std::function<QString(const demande_dialogue&)> choisit_fichier_a_lire;
@@ -61,5 +61,7 @@ QString get_save_fichier(QWidget* fenetre, const std::optional<type_fichier>& ty
                          const QString& nom_defaut);
 QString get_save_folder(QWidget* fenetre, const QString& sorte, const QString& bouton, const QString& invite,
                         const QString& message_refus);
+// A folder pointed at, to be read or named only: nothing is refused and nothing is remembered.
+QString get_read_folder(QWidget* fenetre, const QString& sorte);
 
 } // namespace veldarix::bibliotheque

@@ -1,8 +1,9 @@
 // The secondary windows and the file dialog as a person uses them, under a real window manager (openbox)
 // and under none: each opens above the window it belongs to (the main window, or the server-only window)
 // with the keyboard (the self-training window, a companion, leaves it in the main window), takes it when
-// clicked into, gives it back to that window once closed (so that the next key typed, Ctrl+Q say, is not
-// lost on the root window), and opens so again.
+// clicked into, closes with its button, its close box or, where no window manager draws that box, a key,
+// gives the keyboard back to that window once closed (so that the next key typed, Ctrl+Q say, is not lost
+// on the root window), and opens so again.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -26,9 +27,10 @@ enum class ouverture {
 struct fenetre_secondaire {
     const char* nom;
     ouverture comment;
-    QPoint dedans;                // a point of the window that a click leaves as it was
-    std::optional<QPoint> fermer; // its "Fermer" button, else its close box
-    bool prend_le_clavier = true; // as it opens
+    QPoint dedans;                       // a point of the window that a click leaves as it was
+    std::optional<QPoint> fermer;        // its "Fermer" button, else its close box
+    bool prend_le_clavier = true;        // as it opens
+    const char* touche_fermer = nullptr; // a key that closes it, in place of the button or the close box
 };
 
 void PrintTo(const fenetre_secondaire& f, std::ostream* os) {
@@ -39,6 +41,7 @@ const fenetre_secondaire fenetres[] = {
     {"liste", ouverture::lien_historique, {200, 150}, QPoint(589, 404)},
     {"simple", ouverture::erreur_de_scrutation, {200, 150}, QPoint(428, 254)},
     {"documentation", ouverture::lien_documentation, {200, 150}, std::nullopt},
+    {"documentation_echap", ouverture::lien_documentation, {200, 150}, std::nullopt, true, "Escape"},
     {"liste_serveur_seul", ouverture::historique_serveur_seul, {200, 150}, QPoint(589, 404)},
     {"autoformation", ouverture::raccourci_formation, {150, 20}, std::nullopt, false},
     {"dialogue_fichier", ouverture::bouton_transcrire, {5, 5}, std::nullopt},
@@ -117,13 +120,6 @@ class fenetres_secondaires
         }
         return ouverte;
     }
-
-    // Whether the window is on screen above the window it belongs to, the keyboard where it goes as the
-    // window opens.
-    bool ouverte_devant(xcb_window_t fenetre, xcb_window_t proprietaire) const {
-        const xcb_window_t clavier = cas().prend_le_clavier ? fenetre : proprietaire;
-        return attend([&] { return bureau->au_dessus(fenetre, proprietaire) && bureau->focus() == clavier; });
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_secondaires,
@@ -137,13 +133,15 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
 
     const xcb_window_t fenetre = ouvre(proprietaire);
     ASSERT_NE(fenetre, 0u) << "the window did not open";
-    EXPECT_TRUE(ouverte_devant(fenetre, proprietaire))
+    EXPECT_TRUE(ouverte_devant(fenetre, proprietaire, cas().prend_le_clavier))
         << "opened " << (bureau->au_dessus(fenetre, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
 
     clique(fenetre, cas().dedans);
     EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre; })) << "a click did not give it the keyboard";
-    if (cas().fermer)
+    if (cas().touche_fermer)
+        touche(QLatin1String(cas().touche_fermer));
+    else if (cas().fermer)
         clique(fenetre, *cas().fermer);
     else
         bureau->demande_fermeture(fenetre);
@@ -153,7 +151,7 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
 
     const xcb_window_t encore = ouvre(proprietaire);
     ASSERT_NE(encore, 0u) << "the window did not open again";
-    EXPECT_TRUE(ouverte_devant(encore, proprietaire))
+    EXPECT_TRUE(ouverte_devant(encore, proprietaire, cas().prend_le_clavier))
         << "opened again " << (bureau->au_dessus(encore, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
 }

@@ -96,6 +96,12 @@ xcb_window_t programme_sur_bureau::seule_autre(xcb_window_t principale, xcb_wind
     return 0;
 }
 
+bool programme_sur_bureau::ouverte_devant(xcb_window_t fenetre, xcb_window_t proprietaire,
+                                          bool prend_le_clavier) const {
+    const xcb_window_t clavier = prend_le_clavier ? fenetre : proprietaire;
+    return attend([&] { return bureau->au_dessus(fenetre, proprietaire) && bureau->focus() == clavier; });
+}
+
 QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     const std::vector<bureau_x11::fenetre> vues = visibles();
     const auto vue = std::find_if(vues.begin(), vues.end(),

@@ -52,6 +52,9 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The program's one window on screen besides the main window (and the one set aside), framed where a
     // window manager frames it; 0 while there is none, or more.
     xcb_window_t seule_autre(xcb_window_t principale, xcb_window_t ecartee = 0) const;
+    // Whether the window comes on screen above the one it belongs to, with the keyboard when it takes it,
+    // else with the keyboard left in the one it belongs to.
+    bool ouverte_devant(xcb_window_t fenetre, xcb_window_t proprietaire, bool prend_le_clavier) const;
     // The client area of a window of the program on screen; empty when it is not.
     QRect rect_client(xcb_window_t fenetre) const;
 };

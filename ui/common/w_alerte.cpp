@@ -1,8 +1,10 @@
 #include "ui/common/w_alerte.hpp"
 
+#include "foundation/bibliotheque_debug.hpp"
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/bip.hpp"
 #include "ui/common/alerte_disposition.hpp"
+#include "ui/common/apres_modales.hpp"
 #include "ui/common/icone_produit.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
@@ -126,6 +128,13 @@ w_alerte::w_alerte() : bip_(bibliotheque::bip) {
 
 void w_alerte::definir_bip(std::function<void(std::int64_t)> bip) {
     bip_ = std::move(bip);
+}
+
+bool w_alerte::attend_la_fermeture(std::function<void()> operation) {
+    if (affichee_ == 0)
+        return false;
+    apres_modales(std::move(operation));
+    return true;
 }
 
 bool w_alerte::alerte_a_montrer(const QString& clef, std::int64_t nb_bips_si_sautee) {
@@ -283,6 +292,13 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
                                const QStringList* items) {
     if (operateur_absent_)
         return -1; // the controls on screen, if any, belong to an operation still ending
+    if (affichee_ > 0) {
+        // A question cannot wait without its caller: the alert on screen keeps its text and its answer,
+        // and this one is answered as dismissed.
+        bibliotheque::msgdebug(QStringLiteral("w_alerte : question posée pendant une autre, sans réponse"),
+                               false);
+        return -1;
+    }
     // Made before the count's guard, so it runs once the count has fallen.
     const auto terminee = qScopeGuard([this] {
         if (affichee_ == 0)
@@ -382,7 +398,8 @@ QString w_alerte::reponse_menu(const QStringList& items) const {
 }
 
 void w_alerte::message(const QString& texte, const QString& clef, std::int64_t nb_bips) {
-    if (!alerte_a_montrer(clef, nb_bips))
+    if (attend_la_fermeture([this, texte, clef, nb_bips] { message(texte, clef, nb_bips); }) ||
+        !alerte_a_montrer(clef, nb_bips))
         return;
     deroule(clef, {{bt_un_, QStringLiteral("OK")}}, mise_en_page::message_centre, texte);
 }
@@ -450,12 +467,15 @@ QString w_alerte::proposition_multi_boutons_titre(const QString& titre, const QS
 }
 
 void w_alerte::message_long(const QString& texte, const QString& clef, std::int64_t nb_bips) {
-    if (!alerte_a_montrer(clef, nb_bips))
+    if (attend_la_fermeture([this, texte, clef, nb_bips] { message_long(texte, clef, nb_bips); }) ||
+        !alerte_a_montrer(clef, nb_bips))
         return;
     deroule(clef, {{bt_un_, QStringLiteral("OK")}}, mise_en_page::texte_long, texte);
 }
 
 void w_alerte::montre_texte(const QString& legende, const QString& texte) {
+    if (attend_la_fermeture([this, legende, texte] { montre_texte(legende, texte); }))
+        return;
     deroule({}, {{bt_un_, QStringLiteral("OK")}}, mise_en_page::texte_montre, legende, texte);
 }
 

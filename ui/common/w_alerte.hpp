@@ -128,6 +128,9 @@ class w_alerte : public w_secondaire {
         texte_montre
     };
 
+    // A message asked while an operation is open (by a timer, a queued call) comes once it has closed:
+    // rebuilding the alert on screen would replace its text and its answer. Answers whether it waits.
+    bool attend_la_fermeture(std::function<void()> operation);
     // Whether a keyed alert is shown; a skipped one beeps its count. Sets the check box's value to use.
     bool alerte_a_montrer(const QString& clef, std::int64_t nb_bips_si_sautee);
     // Builds, shows and hides one operation; returns retour_operateur.

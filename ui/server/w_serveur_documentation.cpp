@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -207,6 +208,14 @@ void w_serveur_documentation::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     hide();
+}
+
+void w_serveur_documentation::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    fenetre_rattachee<QWidget>::keyPressEvent(event);
 }
 
 void w_serveur_documentation::moveEvent(QMoveEvent* event) {

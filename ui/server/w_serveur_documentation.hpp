@@ -56,6 +56,8 @@ class w_serveur_documentation : public fenetre_rattachee<QWidget> {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close box does: without a window manager nothing draws that box.
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

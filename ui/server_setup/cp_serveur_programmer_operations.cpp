@@ -7,9 +7,9 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/dialogues_fichiers.hpp"
+#include "instantane/parametre_transcription.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/numero_process.hpp"
-#include "instantane/parametre_transcription.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/champs_numeriques.hpp"
@@ -24,7 +24,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -240,8 +239,7 @@ void cp_serveur_programmer::transmet_chemin(sorte_chemin sorte) {
             bibliotheque::get_read_fichier(fenetre_principale(), std::nullopt, QStringLiteral("courant"), {});
         break;
     case sorte_chemin::dossier:
-        chemin = QFileDialog::getExistingDirectory(fenetre_principale(), {},
-                                                   bibliotheque::get_dossier(QStringLiteral("courant")));
+        chemin = bibliotheque::get_read_folder(fenetre_principale(), QStringLiteral("courant"));
         break;
     default:
         return;

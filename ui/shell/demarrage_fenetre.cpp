@@ -114,7 +114,9 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
         // The splash first: the other panes are built while it shows.
         fenetre = new w_main(w_main::volets::apropos_seul);
     }
-    fenetre->show();
+    // With the keyboard, as a window manager gives it; without one nobody would, and the first key typed
+    // would be lost until a click.
+    montre_devant(*fenetre);
     attend_affichage(*fenetre);
     mesure_demarrage::note("splash");
     mesure_demarrage::note_processeur("splash");

@@ -3,6 +3,7 @@
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/version/requete_http.hpp"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -121,7 +123,9 @@ void w_serveur_web::affiche_par_timer(std::int64_t ecoules) {
         dessous = principale->frameGeometry();
     move(position_secondaire(1, dessous, frameGeometry().size(), zone));
     pg_serveur_web_->setValue(static_cast<int>(ecoules));
-    show();
+    // Above the main window with the keyboard, also when it comes again: without a window manager a
+    // window shown again keeps its old place in the stack, under the windows raised since.
+    montre_devant(*this);
     emit affiche();
 }
 
@@ -134,6 +138,7 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     }
     en_cours_ = true;
     const retenue_saisie retenue;
+    const QPointer<QWidget> avant = QApplication::activeWindow();
 
     QEventLoop boucle;
     QString raison;
@@ -156,12 +161,12 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     const auto ticks = [&chrono] { return chrono.elapsed() * 60 / 1000; };
     QTimer apparition;
     QTimer barre;
-    bool curseur_attente = false;
+    bool apparue = false; // with the wait cursor
     if (montrer && delai_secondes > 1) {
         pg_serveur_web_->setRange(0, static_cast<int>(delai_secondes * 60));
         apparition.setSingleShot(true);
         connect(&apparition, &QTimer::timeout, this, [&] {
-            curseur_attente = true;
+            apparue = true;
             affiche_par_timer(ticks());
             barre.start(16);
         });
@@ -181,8 +186,11 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     apparition.stop();
     barre.stop();
     hide();
-    if (curseur_attente)
+    if (apparue) {
         QGuiApplication::restoreOverrideCursor();
+        // Without a window manager nobody gives the keyboard back.
+        rend_clavier(*this, avant);
+    }
 
     QByteArray corps;
     const int statut = reponse->statut();

@@ -13,10 +13,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gmock/gmock.h>
@@ -341,6 +344,48 @@ TEST_F(cp_serveur_programmer_test, les_etapes_d_autoformation_se_suivent) {
     // The help text pairs each byte-order mark with its byte order.
     EXPECT_THAT(p.messages_formation()[8].toStdString(),
                 HasSubstr("FF-FE ou FE-FF selon l'ordre LittleEndian ou BigEndian"));
+}
+
+// "Désigner un fichier (un dossier) pour obtenir son chemin": the choice is made in the program's own file
+// dialogs, which give the keyboard back to the window once closed, and the path chosen is shown.
+TEST_F(cp_serveur_programmer_test, le_chemin_designe_passe_par_les_dialogues_du_programme) {
+    struct cas_designe {
+        const char* ligne;
+        QString fenetre_serveur::*reponse;
+        const char* titre;
+        const char* nom; // the file's or the folder's, in the temporary folder
+    };
+    const cas_designe cas[] = {
+        {"Désigner un fichier pour obtenir son chemin", &fenetre_serveur::fichier_a_lire,
+         "Chemin du fichier sélectionné", "choisi.txt"},
+        {"Désigner un dossier pour obtenir son chemin", &fenetre_serveur::dossier_a_lire,
+         "Chemin du dossier sélectionné", "choisi"},
+    };
+    for (const cas_designe& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        const QString choisi = f.racine.filePath(QString::fromLatin1(c.nom));
+        QDir().mkpath(f.racine.filePath(QStringLiteral("choisi")));
+        QFile(f.racine.filePath(QStringLiteral("choisi.txt"))).open(QIODevice::WriteOnly);
+        f.*c.reponse = choisi;
+        // A dialog of Qt's own, opened in place of the program's, is dismissed and counted.
+        int autres_dialogues = 0;
+        QTimer veille;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ++autres_dialogues;
+                dialogue->reject();
+            }
+        });
+        veille.start(5);
+        alerte_repondue alerte(QStringLiteral("OK"));
+        chemin_menu menu({QString::fromUtf8(c.ligne)});
+        clic(p.bt_obtenir_autres());
+        EXPECT_TRUE(menu.suivi);
+        EXPECT_EQ(autres_dialogues, 0) << "a file dialog other than the program's opened";
+        EXPECT_TRUE(alerte.fait) << "no path shown";
+        EXPECT_THAT(alerte.texte_long.toStdString(), HasSubstr(c.titre));
+        EXPECT_THAT(alerte.texte_long.toStdString(), HasSubstr(choisi.toStdString()));
+    }
 }
 
 } // namespace

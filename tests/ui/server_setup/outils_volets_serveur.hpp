@@ -26,6 +26,7 @@ struct fenetre_serveur {
     QStringList adresses;     // the addresses opened
     QString fichier_a_lire;   // what the open-file dialog answers (empty: cancelled)
     QString fichier_a_ecrire; // what the save dialog answers
+    QString dossier_a_lire;   // what the folder dialog answers
     std::unique_ptr<fenetre_objectif> fenetre;
 
     fenetre_serveur() {
@@ -43,6 +44,7 @@ struct fenetre_serveur {
         dialogues.choisit_fichier_a_enregistrer = [this](const bibliotheque::demande_dialogue&) {
             return fichier_a_ecrire;
         };
+        dialogues.choisit_dossier = [this](const bibliotheque::demande_dialogue&) { return dossier_a_lire; };
         bibliotheque::definit_interface_dialogues(dialogues);
         enregistre_volets_serveur();
         fenetre = std::make_unique<fenetre_objectif>();
