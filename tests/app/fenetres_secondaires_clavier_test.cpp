@@ -98,7 +98,7 @@ class fenetres_secondaires
             const int haut_volet = client.height() - 400;
             switch (cas().comment) {
             case ouverture::raccourci_formation:
-                // Without a window manager nobody gives the main window the keyboard at start.
+                // The shortcut is typed into the main window, whichever window had the keyboard before.
                 xdotool(
                     {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(proprietaire)});
                 touche(QStringLiteral("ctrl+question"));
