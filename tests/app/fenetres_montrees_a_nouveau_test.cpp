@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_montrees_a_nouveau,
                                             ::testing::ValuesIn(fenetres)),
                          veldarix::nom_de_cas{});
 
-TEST_P(fenetres_montrees_a_nouveau, devant_la_fenetre_principale_a_chaque_fois) {
+TEST_P(fenetres_montrees_a_nouveau, devant_la_principale_chaque_fois) {
     ASSERT_TRUE(site_muet.listen(QHostAddress::LocalHost, 0));
     racine_site = QStringLiteral("http://127.0.0.1:%1/").arg(site_muet.serverPort());
     demarre_avec(reglages(cas().contenu, cas().contenu == 2 ? "0,1,2" : "0,1,11"));

@@ -113,8 +113,9 @@ TEST_F(reglages_inutilisables, avec_la_session_tenue_la_ligne_de_commande_est_ex
     ASSERT_TRUE(attend([&] { return interface.waitForFinished(20) || fenetres_visibles() == 2; }, 30000));
     if (interface.state() != QProcess::NotRunning) {
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        // Once it has ended, waitForFinished() answers false.
+        ASSERT_TRUE(interface.waitForFinished(20000));
     }
-    ASSERT_TRUE(interface.waitForFinished(20000));
     EXPECT_EQ(interface.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(interface.exitCode(), 0);
 }

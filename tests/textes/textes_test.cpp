@@ -592,6 +592,7 @@ const char* const autres_litteraux[] = {
     "debug dans le module « ",
     "preferences : exporte_xml",
     "SQLCipher : %1",
+    "w_alerte : question posée pendant une autre, sans réponse",
 };
 
 // The table's form back to the bytes: "⍽" is a no-break space.
