@@ -159,6 +159,7 @@ const char* const textes_utilisateur[] = {
     "n'a pas pu être ouvert en lecture",
     "n'a pas pu être ouvert en lecture.\n",
     "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.",
+    "\nRaison donnée par le système⍽: ",
     "n'a pas pu être traité⍽!",
     "n'a pas pu être traité⍽parce que\nun fichier de résultats nommé «⍽",
     "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.",
