@@ -264,6 +264,7 @@ const char* const textes_utilisateur[] = {
     "n'est pas le chemin d'un fichier.",
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
+    "Le serveur en scrutation attend que son dossier «⍽%1⍽» soit utilisable.",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving
