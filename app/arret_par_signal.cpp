@@ -1,5 +1,7 @@
 #include "app/arret_par_signal.hpp"
 
+#include "app/signaux_arret.hpp"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -44,7 +46,7 @@ void quitte_sur_signal_arret(std::function<void()> quitte) {
                          notificateur->setEnabled(false);
                          quitte();
                      });
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : signaux_arret) {
         struct sigaction en_place = {};
         if (::sigaction(signal, nullptr, &en_place) == 0 && en_place.sa_handler == SIG_IGN) {
             continue;
@@ -55,6 +57,8 @@ void quitte_sur_signal_arret(std::function<void()> quitte) {
         action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
+    // A signal held back since the start reaches the handler now.
+    rend_signaux_arret();
 }
 
 } // namespace veldarix::app

@@ -8,8 +8,9 @@
 namespace veldarix::app {
 
 // Arms the handlers of the three signals, except one the process was started with ignored (nohup, a
-// background job): at the first signal `quitte` runs once on the main thread. By default the
-// application's event loop quits. Armed again, the last `quitte` replaces the earlier one.
+// background job), and lets them through again when the start held them back (signaux_arret.hpp): at
+// the first signal, one that came during the start included, `quitte` runs once on the main thread. By
+// default the application's event loop quits. Armed again, the last `quitte` replaces the earlier one.
 void quitte_sur_signal_arret(std::function<void()> quitte = {});
 
 } // namespace veldarix::app

@@ -21,6 +21,7 @@
 #include "server/traitement_instructions.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -376,12 +377,24 @@ issue_demarrage application::serveur_sans_fenetre() {
     // Armed before the start line: whoever reads it may stop the server at once.
     quitte_sur_signal_arret();
     // No error window merges the deposited errors: the server does, at the window's rhythm.
-    journal_sans_fenetre_ = true;
     auto* fusion = new QTimer(QCoreApplication::instance());
     QObject::connect(fusion, &QTimer::timeout, [] { serveur::fusionne_journal_sans_fenetre(1); });
     fusion->start(1000);
+    const QString dossier = serveur::chemin_dossier_principal();
     ecrit_erreur_standard(QStringLiteral("serveur démarré sans fenêtre sur le dossier «\u00A0%1\u00A0».")
-                              .arg(serveur::serveur_fi_dossier(mode_localisation::scan)));
+                              .arg(QDir::toNativeSeparators(dossier)));
+    // A folder it cannot have (a file in its place, a parent it cannot write in) is said, and waited
+    // for: the scanning takes it once it is there, as it does for a folder deleted while it runs.
+    if (serveur::serveur_fi_dossier(mode_localisation::scan).isEmpty()) {
+        const QString raison = serveur::serveur_verifie_cree_dossiers();
+        const QString attente =
+            (raison.isEmpty() ? QString() : raison + u'\n') +
+            QStringLiteral(
+                "Le serveur en scrutation attend que son dossier «\u00A0%1\u00A0» soit utilisable.")
+                .arg(QDir::toNativeSeparators(dossier));
+        ecrit_erreur_standard(attente);
+        serveur::serveur_consigne(attente);
+    }
     if (!fi_lecture_lancement.isEmpty()) {
         serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                              serveur::origine_operateur);
@@ -402,10 +415,9 @@ issue_demarrage application::sans_fenetre(const QString& quoi, const QString& ra
 
 void application::termine() {
     serveur::serveur_arrete_scan(std::chrono::seconds(5));
-    if (std::exchange(journal_sans_fenetre_, false)) {
-        serveur::journal_erreurs().purge_surplus_erreurs(); // what the error window does at quit
-    }
+    // The history keeps its count at every quit, whether or not an error window is there to close.
     if (std::exchange(session_prise_, false)) {
+        serveur::journal_erreurs().purge_surplus_erreurs();
         serveur::serveur_mutex_session_permanente(serveur::session_libere);
     }
 }

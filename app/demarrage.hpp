@@ -56,7 +56,6 @@ class application {
     evenements_sans_fenetre& evenements_;
     QString executable_;
     bool session_prise_ = false;
-    bool journal_sans_fenetre_ = false;
 };
 
 } // namespace veldarix::app

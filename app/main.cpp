@@ -2,6 +2,7 @@
 // module beside it, for every other launch, which then runs as it always has.
 
 #include "app/programme/programme_qt.hpp"
+#include "app/signaux_arret.hpp"
 #include "instantane/execution_sans_qt.hpp"
 
 #include <climits>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     if (const auto code = veldarix::instantane::execute_sans_qt(argc, argv)) {
         return *code;
     }
+    // A stop during the start (loading Qt takes a while) waits until the program can quit cleanly.
+    veldarix::app::differe_signaux_arret();
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
     const std::string chemin = chemin_module();
     void* module = chemin.empty() ? nullptr : ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,11 +1,11 @@
 #include "app/relance.hpp"
 
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/preferences_emplacements.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace veldarix::app {
 namespace {
@@ -25,12 +25,9 @@ bool exporte_rapport_relance(const QString& rapport) {
     if (!chemin) {
         return false;
     }
-    QSaveFile fichier(*chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        return false;
-    }
     const QByteArray octets = rapport.toUtf8();
-    return fichier.write(octets) == octets.size() && fichier.commit();
+    return remplace_fichier(*chemin,
+                            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
 }
 
 std::optional<QString> importe_rapport_relance() {

@@ -4,6 +4,7 @@
 #include "fonts/reglages_polices.hpp"
 #include "fonts/sqlcipher_charge.hpp"
 #include "foundation/bibliotheque_debug.hpp"
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/site_web.hpp"
 
@@ -11,10 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace veldarix::polices_fonctions {
 
@@ -54,31 +52,11 @@ sqlite3* connecte(const fonctions_sqlcipher& sql, const QString& chemin, bool cr
 // Writes the bytes to a temporary file beside the target and renames it into place. Returns 0, or 3
 // for a failure while creating or writing, 2 for a failure at closing or renaming.
 int ecrit_fichier(const QString& cible, const void* octets, int taille, mode_t permissions) {
-    const QFileInfo info(cible);
-    QByteArray modele = QFile::encodeName(info.absoluteDir().filePath("." + info.fileName() + ".XXXXXX"));
-    const int fd = mkostemp(modele.data(), O_CLOEXEC);
-    if (fd < 0)
+    fichier_remplacant fichier(cible);
+    if (!fichier.ouvert() ||
+        !fichier.ecrit(std::string_view(static_cast<const char*>(octets), static_cast<std::size_t>(taille))))
         return 3;
-    int code = fchmod(fd, permissions) == 0 ? 0 : 3;
-    const char* p = static_cast<const char*>(octets);
-    for (int reste = taille; code == 0 && reste > 0;) {
-        const ssize_t ecrit = write(fd, p, static_cast<size_t>(reste));
-        if (ecrit < 0 && errno == EINTR)
-            continue;
-        if (ecrit <= 0)
-            code = 3;
-        else
-            p += ecrit, reste -= static_cast<int>(ecrit);
-    }
-    if (code == 0 && fdatasync(fd) != 0)
-        code = 3;
-    if (close(fd) != 0 && code == 0)
-        code = 2;
-    if (code == 0 && rename(modele.constData(), QFile::encodeName(cible).constData()) != 0)
-        code = 2;
-    if (code != 0)
-        unlink(modele.constData());
-    return code;
+    return fichier.met_en_place(permissions) ? 0 : 2;
 }
 
 int colonne_d(const fonctions_sqlcipher& sql, sqlite3_stmt* requete) {

@@ -3,6 +3,7 @@
 #include "fonts/dossiers_polices.hpp"
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -26,18 +27,6 @@ QString nom_temporaire(const QString& nom) {
     return nom + "_" + QString::number(micro.count()) + ".ttf";
 }
 
-bool ecrit_tout(int fd, const char* p, ssize_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrit = ::write(fd, p, static_cast<size_t>(taille));
-        if (ecrit < 0 && errno == EINTR)
-            continue;
-        if (ecrit <= 0)
-            return false;
-        p += ecrit, taille -= ecrit;
-    }
-    return true;
-}
-
 // Another file system: a complete copy first, and the original goes only once the copy is safe.
 bool copie_puis_supprime(const QByteArray& source, const QByteArray& cible) {
     const int entree = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -58,7 +47,7 @@ bool copie_puis_supprime(const QByteArray& source, const QByteArray& cible) {
             ok = lu == 0;
             break;
         }
-        ok = ecrit_tout(sortie, tampon, lu);
+        ok = instantane::ecrit_tout(sortie, std::string_view(tampon, static_cast<std::size_t>(lu)));
     }
     ok = ok && ::fsync(sortie) == 0;
     if (sortie >= 0 && ::close(sortie) != 0)

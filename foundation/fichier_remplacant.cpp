@@ -63,8 +63,63 @@ bool fichier_remplacant::met_en_place(mode_t permissions) {
         temporaire_.clear();
         return true;
     }
+    const int raison = errno;
     abandonne();
+    errno = raison;
     return false;
+}
+
+bool remplace_fichier(const QString& chemin, std::string_view octets) {
+    return remplace_fichier(chemin, octets, permissions_a_donner(chemin));
+}
+
+bool remplace_fichier(const QString& chemin, std::string_view octets, mode_t permissions) {
+    fichier_remplacant fichier(chemin);
+    if (fichier.ouvert() && fichier.ecrit(octets) && fichier.met_en_place(permissions)) {
+        return true;
+    }
+    const int raison = errno;
+    fichier.abandonne();
+    errno = raison;
+    return false;
+}
+
+bool ajoute_en_entier(const QString& chemin, std::string_view octets) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    constexpr int drapeaux = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(nom.constData(), drapeaux);
+    // A file this call creates goes again with a failed writing: an empty one would stand for nothing.
+    const bool cree = fd < 0 && errno == ENOENT;
+    if (cree) {
+        fd = ::open(nom.constData(), drapeaux | O_CREAT | O_EXCL, 0666);
+    }
+    if (fd < 0) {
+        return false;
+    }
+    struct stat avant {};
+    bool reussi = ::fstat(fd, &avant) == 0 && instantane::ecrit_tout(fd, octets);
+    int raison = errno;
+    if (!reussi) {
+        // Another writer appends only under the same lock as this one: the end is still ours to cut.
+        (void)!::ftruncate(fd, avant.st_size);
+    }
+    if (::close(fd) != 0 && reussi) {
+        reussi = false;
+        raison = errno;
+    }
+    if (!reussi && cree) {
+        ::unlink(nom.constData());
+    }
+    errno = raison;
+    return reussi;
+}
+
+mode_t permissions_a_donner(const QString& chemin) {
+    struct stat existant {};
+    if (::stat(QFile::encodeName(chemin).constData(), &existant) == 0 && S_ISREG(existant.st_mode)) {
+        return existant.st_mode & 07777;
+    }
+    return permissions_par_defaut();
 }
 
 mode_t permissions_par_defaut() {

@@ -34,6 +34,19 @@ class fichier_remplacant {
     std::string final_;
 };
 
+// Puts the bytes in place of the file through a fichier_remplacant: the name changes only once every byte
+// has reached the disk, and a failed writing (a full disk) leaves nothing behind. A replaced file keeps the
+// permissions its owner gave it, a new one gets the user's default. On failure errno tells why.
+bool remplace_fichier(const QString& chemin, std::string_view octets);
+bool remplace_fichier(const QString& chemin, std::string_view octets, mode_t permissions);
+
+// Appends the bytes to the end of the file (created when missing), all of them or none: a writing that
+// fails midway is cut off again, so that no half line is left for a reader. On failure errno tells why.
+bool ajoute_en_entier(const QString& chemin, std::string_view octets);
+
+// The permissions remplace_fichier gives: those of the regular file at that name, or the default.
+mode_t permissions_a_donner(const QString& chemin);
+
 // What a file newly created by this process gets: 0666 less the umask; for the per-user files,
 // which are never made more open than the user chose. 0600 when the umask cannot be read.
 mode_t permissions_par_defaut();

@@ -9,7 +9,6 @@
 #include <QXmlStreamReader>
 
 #include <string_view>
-#include <sys/stat.h>
 
 namespace veldarix::preferences {
 
@@ -114,14 +113,6 @@ lecture lit(QXmlStreamReader& xml) {
     return lue;
 }
 
-// A replaced file keeps the permissions its owner gave it; a new one gets the user's default.
-mode_t permissions_a_donner(const QString& fichier) {
-    struct stat existant {};
-    if (::stat(QFile::encodeName(fichier).constData(), &existant) == 0 && S_ISREG(existant.st_mode))
-        return existant.st_mode & 07777;
-    return permissions_par_defaut();
-}
-
 // Nothing of a document that is not well-formed or not ours reaches the dictionary.
 std::int64_t range(lecture lue) {
     if (!lue.bien_formee)
@@ -158,9 +149,8 @@ QByteArray cree_xml_depuis_dictionnaire_parametres() {
 
 bool exporte_xml(const QString& fichier) {
     const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
-    fichier_remplacant remplacant(fichier);
-    if (remplacant.ecrit(std::string_view(document.constData(), static_cast<std::size_t>(document.size()))) &&
-        remplacant.met_en_place(permissions_a_donner(fichier)))
+    if (remplace_fichier(fichier,
+                         std::string_view(document.constData(), static_cast<std::size_t>(document.size()))))
         return true;
     bibliotheque::debug_erreur_fichier(QStringLiteral("preferences : exporte_xml"));
     return false;

@@ -264,13 +264,14 @@ QString serveur_alias_sur_le_chemin_des_instructions() {
                : QString();
 }
 
-QString serveur_dossier_principal_disparu() {
+QString chemin_dossier_principal() {
     const QString parent = dossier_documents_partages();
-    if (parent.isEmpty()) {
-        return {};
-    }
-    const QString principal = QDir(parent).filePath(textes_principal().nom);
-    if (regarde(principal).existe) {
+    return parent.isEmpty() ? QString() : QDir(parent).filePath(textes_principal().nom);
+}
+
+QString serveur_dossier_principal_disparu() {
+    const QString principal = chemin_dossier_principal();
+    if (principal.isEmpty() || regarde(principal).existe) {
         return {};
     }
     return texte("Le dossier principal du serveur a été supprimé\u00A0:\n«\u00A0") +

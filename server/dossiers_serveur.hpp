@@ -29,6 +29,8 @@ QString serveur_fi_dossier_resultats(mode_localisation mode);
 // The text that says the main folder or Instructions is a symbolic link, or an empty text: the
 // scanning, which reports nothing of a missing folder, says that once.
 QString serveur_alias_sur_le_chemin_des_instructions();
+// The main folder's path, whatever bears it (or nothing); empty when there is no shared documents folder.
+QString chemin_dossier_principal();
 // The text that says the main folder is gone (nothing bears its name any more), or an empty text:
 // the scanning never creates it again, and says so once.
 QString serveur_dossier_principal_disparu();

@@ -1,6 +1,7 @@
 #include "server/erreurs_serveur.hpp"
 
 #include "foundation/bibliotheque_texte.hpp"
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/mutex_multi_try.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "foundation/version_programme.hpp"
@@ -14,6 +15,9 @@
 
 namespace veldarix::serveur {
 namespace {
+
+// A collector merges the deposit once a second: it never meets this bound.
+constexpr qsizetype entrees_deposees_min = 100;
 
 QString fichier_preferences(preferences::mode_preferences mode, const char* nom) {
     const auto dossier = veldarix::preferences::dossier_preferences(mode);
@@ -31,6 +35,37 @@ QString lettre_origine() {
     }
 }
 
+// Where each entry of the deposit begins: its stamp line, the only line that begins with "@".
+QList<qsizetype> debuts_entrees(const QByteArray& depot) {
+    QList<qsizetype> debuts;
+    if (depot.startsWith('@')) {
+        debuts << 0;
+    }
+    for (qsizetype i = depot.indexOf("\n@"); i >= 0; i = depot.indexOf("\n@", i + 1)) {
+        debuts << i + 1;
+    }
+    return debuts;
+}
+
+// Appends the entry. While no server collects the deposit it would grow for ever: it keeps the newest
+// entries, as many as the history keeps, and never fewer than entrees_deposees_min. The deposit mutex
+// is held.
+void ajoute_au_depot(const QString& chemin, const QString& entree) {
+    const QByteArray octets = (entree + bibliotheque::eol(1)).toUtf8();
+    QFile fichier(chemin);
+    const QByteArray depot = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    fichier.close();
+    const QList<qsizetype> debuts = debuts_entrees(depot);
+    const qsizetype borne = std::max<qsizetype>(serveur_nb_erreurs_gardees, entrees_deposees_min);
+    if (debuts.size() < borne) {
+        veldarix::ajoute_en_entier(chemin, octets.toStdString());
+        return;
+    }
+    const QByteArray gardees = depot.mid(debuts[debuts.size() - borne + 1]) + octets;
+    veldarix::remplace_fichier(
+        chemin, std::string_view(gardees.constData(), static_cast<std::size_t>(gardees.size())));
+}
+
 void depose(const QString& entree) {
     const QString chemin = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::exporte);
     if (chemin.isEmpty()) {
@@ -40,11 +75,7 @@ void depose(const QString& entree) {
     if (!mutex.TryEnterProgressif(200)) {
         return;
     }
-    QFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        fichier.write((entree + bibliotheque::eol(1)).toUtf8());
-        fichier.close();
-    }
+    ajoute_au_depot(chemin, entree);
     mutex.Leave();
 }
 

@@ -56,9 +56,19 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     if (descripteur < 0) {
         return false;
     }
-    const bool reussi =
+    bool reussi =
         instantane::ecrit_tout(descripteur, {octets.constData(), static_cast<std::size_t>(octets.size())});
-    return ::close(descripteur) == 0 && reussi;
+    int raison = errno;
+    if (::close(descripteur) != 0 && reussi) {
+        reussi = false;
+        raison = errno;
+    }
+    // A file cut short (a full disk) is no file of the server's: nothing stays at the name.
+    if (!reussi) {
+        ::unlink(QFile::encodeName(chemin).constData());
+        errno = raison;
+    }
+    return reussi;
 }
 
 std::optional<struct stat> etat_dossier(const QString& chemin) {

@@ -69,19 +69,18 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
     }
     QStringList deposees;
     if (lit_lignes(depot, deposees)) {
-        QFile journal(memo);
-        if (journal.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            QByteArray octets;
+        QByteArray octets;
+        for (const QString& ligne : deposees) {
+            octets += (ligne + bibliotheque::eol(1)).toUtf8();
+        }
+        // The deposit is deleted only once every line is in the log; a log that cannot take them all
+        // (a full disk) takes none, and the deposit waits for a later merge.
+        if (octets.isEmpty() || veldarix::ajoute_en_entier(memo, octets.toStdString())) {
             for (const QString& ligne : deposees) {
                 ajoute(ligne);
-                octets += (ligne + bibliotheque::eol(1)).toUtf8();
             }
-            // The deposit is deleted only once every line is in the log.
-            if (journal.write(octets) == octets.size() && journal.flush()) {
-                journal.close();
-                QFile::remove(depot);
-                ajoute_jusqu_au_bout = true;
-            }
+            QFile::remove(depot);
+            ajoute_jusqu_au_bout = true;
         }
     }
     return ajoute_jusqu_au_bout;

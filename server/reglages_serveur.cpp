@@ -1,5 +1,6 @@
 #include "server/reglages_serveur.hpp"
 
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/mutex_multi_try.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -137,8 +137,8 @@ bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t& 
     ecrit_entier(octets, 8, valeurs.rapport);
     ecrit_entier(octets, 16, valeurs.nb_erreurs_gardees);
     ecrit_entier(octets, 32, valeurs.afficher_ligne_commande);
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
+    if (!remplace_fichier(chemin,
+                          std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())))) {
         return false;
     }
     met_en_memoire(valeurs, lancement_prefere);

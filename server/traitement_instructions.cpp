@@ -152,6 +152,11 @@ class traitement {
     // set its permissions) or found it left by an earlier server.
     issue publie(const chemins_reponse& chemins, droits_fichier droits);
     issue retire();
+    // issue::ecriture, with the system's reason for it (errno as the failed call left it).
+    issue echec_ecriture() {
+        raison_ecriture_ = errno;
+        return issue::ecriture;
+    }
     QString message(issue i) const;
     QString nom_resultat() const { return nom_fichier_resultat(numero_); }
     chemins_reponse chemins(const QString& resultats, bool sans_acl_par_defaut = false) const;
@@ -160,6 +165,7 @@ class traitement {
     std::int64_t origine_;
     std::int64_t numero_ = 0;
     uid_t proprietaire_ = ::geteuid(); // of the file, once looked at
+    int raison_ecriture_ = 0;
 };
 
 issue_traitement traitement::execute() {
@@ -330,7 +336,7 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
                                   const chemins_reponse& reponse) {
     descripteur sortie(serveur_multi_cree(reponse.temporaire, 100, reponse.sans_acl_par_defaut));
     if (!sortie) {
-        return issue::ecriture;
+        return echec_ecriture();
     }
     std::string separateur;
     veldarix::codage::ajoute_encode(separateur, lecteur.fin_de_ligne(), entete.codage);
@@ -361,7 +367,7 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
         veldarix::codage::ajoute_encode(octets, resultat, entete.codage);
         if (octets.size() >= bloc_ecriture) {
             if (!instantane::ecrit_tout(sortie, octets)) {
-                return issue::ecriture;
+                return echec_ecriture();
             }
             octets.clear();
             // A quit does not wait for a long request: it is claimed, and answered at the next start.
@@ -371,7 +377,7 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
         }
     }
     if (!instantane::ecrit_tout(sortie, octets) || !sortie.ferme()) {
-        return issue::ecriture;
+        return echec_ecriture();
     }
     if (lecteur.en_erreur()) {
         return issue::ouverture;
@@ -389,7 +395,7 @@ chemins_reponse traitement::chemins(const QString& resultats, bool sans_acl_par_
 
 issue traitement::publie(const chemins_reponse& chemins, droits_fichier droits) {
     if (!serveur_multi_renomme_vers(chemins.temporaire, chemins.resultat, 100, droits)) {
-        return issue::ecriture;
+        return echec_ecriture();
     }
     return retire();
 }
@@ -485,6 +491,9 @@ QString traitement::message(issue i) const {
         texte =
             ouverture() + u("n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier "
                             "des résultats.");
+        if (raison_ecriture_ != 0) {
+            texte += u("\nRaison donnée par le système\u00A0: ") + qt_error_string(raison_ecriture_) + u'.';
+        }
         break;
     case issue::poubelle:
         return ouverture() +

@@ -7,6 +7,7 @@
 #include "app/fenetres_lancement.hpp"
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
+#include "app/signaux_arret.hpp"
 
 #include "app/programme/programme_qt.hpp"
 
@@ -27,6 +28,10 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
     if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible()) {
         return lance_programme_fenetre(*argc, argv);
+    }
+    // The instant command lines arm no quit: a stop signal ends them as it always has.
+    if (!peut_ouvrir_fenetre(ligne)) {
+        rend_signaux_arret();
     }
     ligne_commande_qt pour_qt(argv[0]);
     QCoreApplication qt(pour_qt.argc(), pour_qt.argv());

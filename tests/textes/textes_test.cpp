@@ -159,6 +159,7 @@ const char* const textes_utilisateur[] = {
     "n'a pas pu être ouvert en lecture",
     "n'a pas pu être ouvert en lecture.\n",
     "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.",
+    "\nRaison donnée par le système⍽: ",
     "n'a pas pu être traité⍽!",
     "n'a pas pu être traité⍽parce que\nun fichier de résultats nommé «⍽",
     "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.",
@@ -263,6 +264,7 @@ const char* const textes_utilisateur[] = {
     "n'est pas le chemin d'un fichier.",
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
+    "Le serveur en scrutation attend que son dossier «⍽%1⍽» soit utilisable.",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving

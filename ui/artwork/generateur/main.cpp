@@ -33,8 +33,10 @@ bool ecrit_si_change(const QString& chemin, const QByteArray& octets) {
     if (ancien.open(QIODevice::ReadOnly) && ancien.readAll() == octets) {
         return true;
     }
+    // commit() does not see a flush that failed (a full disk): flushed first, a failure publishes nothing.
     QSaveFile fichier(chemin);
-    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit();
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.flush() &&
+           fichier.commit();
 }
 
 QImage rend(const veldarix::images::dessin& d, int facteur) {

@@ -1,0 +1,69 @@
+// The program on a full file system: the settings it cannot write are never published empty (which every
+// later run would call damaged), and the server says the system's reason when it cannot write an answer.
+
+#include "serveur_sans_fenetre.hpp"
+#include "tests/support/disque_plein.hpp"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class disque_plein : public serveur_sans_fenetre {};
+
+// The configuration folder on a full disk, without server settings yet: three command lines in a row.
+TEST_F(disque_plein, reglages_jamais_publies_vides) {
+    prepare_dossiers();
+    veldarix::essais::disque_plein plein(configuration());
+    if (!plein.pourquoi_pas().isEmpty()) {
+        GTEST_SKIP() << "no full file system can be made here: " << plein.pourquoi_pas().toStdString();
+    }
+    QDir().mkpath(preferences());
+    plein.remplit();
+    ASSERT_TRUE(plein.pourquoi_pas().isEmpty()) << plein.pourquoi_pas().toStdString();
+    for (int essai = 1; essai <= 3; ++essai) {
+        SCOPED_TRACE(essai);
+        const issue_processus issue = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
+                                             QStringLiteral("P0300*"), QStringLiteral("AB")});
+        const std::string erreurs = issue.erreurs.toStdString();
+        EXPECT_THAT(erreurs, Not(HasSubstr("endommagé")));
+        EXPECT_FALSE(erreurs.empty()) << "the run says that it could not keep its settings";
+        const QStringList reglages =
+            QDir(preferences())
+                .entryList({QStringLiteral("*server.prefs*")}, QDir::AllEntries | QDir::Hidden);
+        EXPECT_TRUE(reglages.isEmpty()) << reglages.join(u' ').toStdString();
+        for (const QFileInfo& fichier : QDir(preferences()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            EXPECT_GT(fichier.size(), 0) << "left empty: " << fichier.fileName().toStdString();
+        }
+    }
+}
+
+// The Results folder on a full disk: the request cannot be answered, and the report says why as the
+// system tells it, not only that the folder could not be written.
+TEST_F(disque_plein, le_rapport_du_serveur_dit_la_raison_du_systeme) {
+    QDir().mkpath(instructions());
+    veldarix::essais::disque_plein plein(resultats());
+    if (!plein.pourquoi_pas().isEmpty()) {
+        GTEST_SKIP() << "no full file system can be made here: " << plein.pourquoi_pas().toStdString();
+    }
+    plein.remplit();
+    ASSERT_TRUE(plein.pourquoi_pas().isEmpty()) << plein.pourquoi_pas().toStdString();
+    variables_en_plus.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("client.txt"), requete(12, "AB"));
+    const char* raison = std::strerror(ENOSPC);
+    EXPECT_THAT(attend_erreurs(serveur, raison).toStdString(), HasSubstr(raison));
+    EXPECT_THAT(erreurs_recues.toStdString(), HasSubstr("client.txt"));
+    arrete_par_ordre(serveur);
+    EXPECT_EQ(erreurs_recues.count(raison), 1);
+    EXPECT_THAT(historique().toStdString(), HasSubstr(raison));
+}
+
+} // namespace
