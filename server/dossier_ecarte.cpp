@@ -46,32 +46,57 @@ std::optional<QByteArray> ecarte(const QByteArray& chemin) {
     return std::nullopt;
 }
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+// What the history says of a folder in each place: set aside (%1 the folder, %2 its owner, %3 its new
+// name), or left where it is (%3 why).
+struct textes_lieu {
+    const char* ecarte;
+    const char* laisse;
+};
 
-// "Le dossier « name », trouvé dans le dossier des …, porte …[ et appartient à …].\n"
-QString constat(const QByteArray& chemin, dossier_du_serveur ou, uid_t proprietaire) {
-    const char* lieu = ou == dossier_du_serveur::instructions ? "des instructions"
-                       : ou == dossier_du_serveur::resultats  ? "des résultats"
-                                                              : "des erreurs";
-    const char* nom = ou == dossier_du_serveur::instructions ? "un nom de travail du serveur"
-                                                             : "le nom d'un fichier que le serveur écrit";
-    return u("Le dossier «\u00A0") + nom_affichable(chemin) + u("\u00A0», trouvé dans le dossier ") +
-           u(lieu) + u(", porte ") + u(nom) + mention_autre_compte(proprietaire) + u(".\n");
+const textes_lieu& textes(dossier_du_serveur ou) {
+    static const textes_lieu instructions{
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de travail du "
+        "serveur%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit jamais, pour traiter le "
+        "fichier d'instructions de ce nom\u00A0; supprimez ce dossier.",
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de travail du "
+        "serveur%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; il traite le fichier d'instructions de ce "
+        "nom sous un autre nom. Supprimez ce dossier."};
+    static const textes_lieu resultats{
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des résultats, porte le nom d'un fichier de "
+        "résultats%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit jamais, pour y écrire la "
+        "réponse de ce numéro\u00A0; supprimez ce dossier.",
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des résultats, porte le nom d'un fichier de "
+        "résultats%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; supprimez ce dossier."};
+    static const textes_lieu erreurs{
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des erreurs, porte le nom d'un fichier "
+        "d'instructions erroné%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit jamais, pour "
+        "y "
+        "transférer le fichier d'instructions erroné de ce nom\u00A0; supprimez ce dossier.",
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des erreurs, porte le nom d'un fichier "
+        "d'instructions erroné%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; supprimez ce dossier."};
+    switch (ou) {
+    case dossier_du_serveur::instructions:
+        return instructions;
+    case dossier_du_serveur::resultats:
+        return resultats;
+    case dossier_du_serveur::erreurs:
+        break;
+    }
+    return erreurs;
 }
 
 } // namespace
 
-issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou, const char* pour) {
+issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou) {
     struct stat etat {};
     if (::lstat(chemin.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
         return issue_ecart::aucun_dossier;
     }
+    const textes_lieu& t = textes(ou);
+    const QString nom = nom_affichable(chemin);
     if (const auto ecarte_sous = ecarte(chemin)) {
-        serveur_journalise(constat(chemin, ou, etat.st_uid) + u("Le serveur l'a renommé «\u00A0") +
-                           nom_affichable(*ecarte_sous) + u("\u00A0», un nom qu'il ne lit jamais, ") +
-                           u(pour) + u("\u00A0; supprimez ce dossier."));
+        serveur_journalise(QString::fromUtf8(t.ecarte).arg(nom, mention_autre_compte(etat.st_uid),
+                                                           nom_affichable(*ecarte_sous)));
         return issue_ecart::ecarte;
     }
     const int raison = errno;
@@ -82,8 +107,8 @@ issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur o
         signales.insert({etat.st_dev, etat.st_ino});
     }
     if (nouveau) {
-        serveur_journalise(constat(chemin, ou, etat.st_uid) + u("Le serveur n'a pas pu le renommer (") +
-                           qt_error_string(raison) + u(")\u00A0; supprimez ce dossier."));
+        serveur_journalise(
+            QString::fromUtf8(t.laisse).arg(nom, mention_autre_compte(etat.st_uid), qt_error_string(raison)));
     }
     errno = raison;
     return issue_ecart::impossible;

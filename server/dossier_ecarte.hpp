@@ -18,8 +18,8 @@ enum class issue_ecart {
     impossible,    // the folder stays (errno tells why)
 };
 
-// Sets aside the folder at that path, if there is one; `pour` says in the history what the name is
-// freed for. A folder that cannot be set aside is said once in the history too.
-issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou, const char* pour);
+// Sets aside the folder at that path in that folder of the server, if there is one. A folder that
+// cannot be set aside is said once in the history too.
+issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou);
 
 } // namespace veldarix::serveur

@@ -203,8 +203,7 @@ QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteAr
         serveur_en_erreur_bloquante = true;
     } else {
         const QByteArray destination = QFile::encodeName(erreurs) + '/' + nom_client;
-        ecarte_dossier_genant(destination, dossier_du_serveur::erreurs,
-                              "pour y transférer le fichier refusé de ce nom");
+        ecarte_dossier_genant(destination, dossier_du_serveur::erreurs);
         serveur_multi_delete(destination, 250);
         serveur_en_erreur_bloquante = !serveur_multi_deplace(fichier, destination, 250);
     }

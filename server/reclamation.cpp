@@ -100,8 +100,7 @@ std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, c
             return std::nullopt;
         }
         // A file there is a claimed request that a pass answers; a folder never goes away by itself.
-        switch (ecarte_dossier_genant(destination, dossier_du_serveur::instructions,
-                                      "pour traiter le fichier d'instructions de ce nom")) {
+        switch (ecarte_dossier_genant(destination, dossier_du_serveur::instructions)) {
         case issue_ecart::aucun_dossier:
             errno = EEXIST;
             return std::nullopt;

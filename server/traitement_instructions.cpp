@@ -267,7 +267,7 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     }
     const chemins_reponse reponse = chemins(resultats.chemin, resultats.sans_acl_par_defaut);
     for (const QByteArray& nom : {reponse.temporaire, reponse.resultat}) {
-        ecarte_dossier_genant(nom, dossier_du_serveur::resultats, "pour y écrire la réponse de ce numéro");
+        ecarte_dossier_genant(nom, dossier_du_serveur::resultats);
     }
     if (!serveur_multi_delete(reponse.resultat, 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;

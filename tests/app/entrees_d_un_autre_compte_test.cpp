@@ -76,7 +76,8 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_pas_le_serveur) {
 
     depose_par_le_serveur(QStringLiteral("lettre.txt"), "Bonjour");
     depose_par_le_serveur(QStringLiteral("demande.txt"), requete(5, "A"));
-    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_5.txt")), QByteArray("*A*"));
+    // Its name may be the folder's for a moment.
+    EXPECT_TRUE(attend([&] { return lit(resultats() + QStringLiteral("/Result_5.txt")) == "*A*"; }));
     EXPECT_TRUE(attend([&] { return QFileInfo(erreurs() + QStringLiteral("/lettre.txt")).isFile(); }));
     depose_par_le_serveur(QStringLiteral("suivante.txt"), requete(6, "B"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));

@@ -15,11 +15,13 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A call that fails, with the errno it fails with, on the paths that contain `chemin`.
+// A call that fails, with the errno it fails with, on the paths that contain `chemin`; `fois` times, or
+// for as long as the fault lasts.
 struct appel_en_panne {
     const char* appel;
     int erreur;
     const char* chemin;
+    int fois = 0;
 };
 
 struct panne_essayee {
@@ -62,6 +64,11 @@ const panne_essayee pannes[] = {
      {{"rename", EXDEV, "lettre.txt"}},
      "n'a pas pu être transféré dans le dossier des erreurs"},
     {"aucun_descripteur", {{"open", EMFILE, "/Veldarix_Server"}}, nullptr},
+    {"creation_des_erreurs", {{"mkdir", EACCES, "/Errors"}}, "Le dossier des erreurs n'a pas pu être créé"},
+    {"historique_sur_disque_plein", {{"write", ENOSPC, "/config/"}, {"fsync", EIO, "/config/"}}, nullptr},
+    {"un_seul_appel_d_ecriture", {{"write", ENOSPC, "/Results/", 1}}, pas_ecrit},
+    {"un_seul_renommage", {{"renameat2", EXDEV, "/panne.txt", 1}}, pas_renomme},
+    {"une_seule_ouverture", {{"open", EACCES, "panne.txt", 1}}, nullptr},
 };
 
 class pannes_du_serveur : public serveur_sans_fenetre, public ::testing::WithParamInterface<panne_essayee> {
@@ -76,6 +83,7 @@ class pannes_du_serveur : public serveur_sans_fenetre, public ::testing::WithPar
             erreurs_recues += serveur.readAllStandardError();
         }
         const auto consomme = temps_processeur(serveur.processId()) - avant;
+        RecordProperty(quand, static_cast<int>(consomme.count()));
         EXPECT_LT(consomme, std::chrono::milliseconds(200)) << consomme.count() << " ms in 3 s " << quand;
     }
 
@@ -89,10 +97,10 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     const QString temoin = racine.filePath(QStringLiteral("panne_en_cours"));
     QStringList regles;
     for (const appel_en_panne& a : p.appels) {
-        regles << QStringLiteral("%1:%2:%3")
+        regles << QStringLiteral("%1:%2:%3:%4")
                       .arg(QString::fromLatin1(a.appel))
                       .arg(a.erreur)
-                      .arg(QString::fromUtf8(a.chemin));
+                      .arg(QString::fromUtf8(a.chemin), a.fois > 0 ? QString::number(a.fois) : QString());
     }
     variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
     variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), regles.join(u';'));
@@ -102,15 +110,16 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     // Only the server runs with the fault.
     variables_en_plus.clear();
 
-    // The fault begins; Results, gone, is made again at the first request.
+    // The fault begins; Results and Errors, gone, are made again when a request needs them.
     ecrit(temoin, {});
     ASSERT_TRUE(QDir(resultats()).removeRecursively());
+    ASSERT_TRUE(QDir(erreurs()).removeRecursively());
     depose(QStringLiteral("panne.txt"), requete(5, "A"));
     depose(QStringLiteral("lettre.txt"), "Bonjour");
     if (p.rapport != nullptr) {
         EXPECT_THAT(attend_erreurs(serveur, p.rapport).toStdString(), HasSubstr(p.rapport));
     }
-    sans_occuper_un_processeur(serveur, "while the call fails");
+    sans_occuper_un_processeur(serveur, "ms_while_the_call_fails");
 
     // The fault ends: every request is answered, the refused file is in Errors.
     ASSERT_EQ(::unlink(QFile::encodeName(temoin).constData()), 0);
@@ -122,7 +131,7 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     // The clients take their answers: none comes again.
     ASSERT_TRUE(QFile::remove(resultats() + QStringLiteral("/Result_5.txt")));
     ASSERT_TRUE(QFile::remove(resultats() + QStringLiteral("/Result_6.txt")));
-    sans_occuper_un_processeur(serveur, "once the fault is gone");
+    sans_occuper_un_processeur(serveur, "ms_once_the_fault_is_gone");
     arrete_par_ordre(serveur);
 
     EXPECT_EQ(entrees(resultats()), QStringList()) << "no answer twice, no temporary left";
