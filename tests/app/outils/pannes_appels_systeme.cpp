@@ -1,7 +1,7 @@
 // Preloaded into a program under test, makes chosen system calls fail as a disk, a network file system
 // or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
 // "call:errno[:part of the path[:calls]]":
-//  - call: open (open, open64, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir;
+//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir;
 //  - errno: the number the call fails with;
 //  - part of the path: only calls on a path that contains it fail (for read, write and fsync, the path
 //    of the descriptor); empty or absent, every one;
@@ -126,40 +126,26 @@ mode_t mode_demande(int drapeaux, va_list& arguments) {
 extern "C" {
 
 int open(const char* chemin, int drapeaux, ...) {
-    va_list arguments;
-    va_start(arguments, drapeaux);
-    const mode_t mode = mode_demande(drapeaux, arguments);
-    va_end(arguments);
-    if (echoue_sur("open", chemin)) {
-        return -1;
-    }
     static const auto vraie = suivante<int (*)(const char*, int, ...)>("open");
-    return vraie(chemin, drapeaux, mode);
-}
-
-int open64(const char* chemin, int drapeaux, ...) {
     va_list arguments;
     va_start(arguments, drapeaux);
     const mode_t mode = mode_demande(drapeaux, arguments);
     va_end(arguments);
-    if (echoue_sur("open", chemin)) {
-        return -1;
-    }
-    static const auto vraie = suivante<int (*)(const char*, int, ...)>("open64");
-    return vraie(chemin, drapeaux, mode);
+    return echoue_sur("open", chemin) ? -1 : vraie(chemin, drapeaux, mode);
 }
 
 int openat(int dossier, const char* chemin, int drapeaux, ...) {
+    static const auto vraie = suivante<int (*)(int, const char*, int, ...)>("openat");
     va_list arguments;
     va_start(arguments, drapeaux);
     const mode_t mode = mode_demande(drapeaux, arguments);
     va_end(arguments);
-    if (echoue_sur("open", chemin)) {
-        return -1;
-    }
-    static const auto vraie = suivante<int (*)(int, const char*, int, ...)>("openat");
-    return vraie(dossier, chemin, drapeaux, mode);
+    return echoue_sur("open", chemin) ? -1 : vraie(dossier, chemin, drapeaux, mode);
 }
+
+// The same calls under their large-file names, which are theirs on a 64-bit system.
+int open64(const char* chemin, int drapeaux, ...) __attribute__((alias("open")));
+int openat64(int dossier, const char* chemin, int drapeaux, ...) __attribute__((alias("openat")));
 
 ssize_t read(int descripteur, void* tampon, size_t taille) {
     if (echoue_sur_descripteur("read", descripteur)) {
