@@ -2,6 +2,7 @@
 
 #include "instantane/codage_octets.hpp"
 
+#include "server/dossier_ecarte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/serveur_etat.hpp"
@@ -202,6 +203,7 @@ QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteAr
         serveur_en_erreur_bloquante = true;
     } else {
         const QByteArray destination = QFile::encodeName(erreurs) + '/' + nom_client;
+        ecarte_dossier_genant(destination, dossier_du_serveur::erreurs);
         serveur_multi_delete(destination, 250);
         serveur_en_erreur_bloquante = !serveur_multi_deplace(fichier, destination, 250);
     }

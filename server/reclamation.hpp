@@ -7,12 +7,12 @@
 // twice: at its next start it processes claimed files again and only finishes answered ones.
 // Working names begin with "." and end with the client's own name.
 //
-// Instructions is open to every account, and a folder is never examined: a folder at a working
-// name, which the server cannot remove when another account made it, would keep every request of
-// that name waiting. The claim sets such a folder aside: the server, which owns Instructions, renames
-// it there to ".Veldarix_ecarte_<number>", a name that no claim takes and no pass reads, and says so
-// in its history. Servers of an earlier version claimed under ranked names instead
-// (".Veldarix_en_cours-2_<name>"), which are still read back.
+// Instructions is open to every account, and a folder is never examined: a folder at a working name
+// is set aside (see dossier_ecarte.hpp). Where the server may not rename it (another account's folder
+// in an Instructions folder the server does not own), the claim takes a working name with a part chosen
+// at random (".Veldarix_en_cours-x<16 hexadecimal digits>_<name>"), which no account can take in
+// advance. Servers of an earlier version claimed under ranked names instead
+// (".Veldarix_en_cours-2_<name>"); every form is read back.
 
 #include <QByteArray>
 
@@ -35,8 +35,9 @@ struct nom_reclame {
 std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
 
 // Gives the file its working name in the state, in its folder, without replacing anything; a folder
-// at that name is set aside first. The new path, or nullopt (errno tells why: EEXIST while a claimed
-// file bears the name, or while folders keep coming back there).
+// at that name is set aside first, or, when it cannot be, the name with a random part is taken. The
+// new path, or nullopt (errno tells why: EEXIST while a claimed file bears the name, or while folders
+// keep coming back there).
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
 
 } // namespace veldarix::serveur

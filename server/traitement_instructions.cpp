@@ -3,6 +3,7 @@
 #include "foundation/codage_texte.hpp"
 #include "instantane/ecriture_descripteur.hpp"
 #include "instantane/parametre_transcription.hpp"
+#include "server/dossier_ecarte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
@@ -271,6 +272,9 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
         return issue::dossier_resultats;
     }
     const chemins_reponse reponse = chemins(resultats.chemin, resultats.sans_acl_par_defaut);
+    for (const QByteArray& nom : {reponse.temporaire, reponse.resultat}) {
+        ecarte_dossier_genant(nom, dossier_du_serveur::resultats);
+    }
     if (!serveur_multi_delete(reponse.resultat, 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }

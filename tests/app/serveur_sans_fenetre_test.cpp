@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -196,15 +197,23 @@ TEST_F(serveur_sans_fenetre, noms_hors_utf8_traites_et_montres) {
     arrete_par_ordre(serveur);
 }
 
+// An old answer that cannot be removed blocks the scanning; once it can, the server goes on by itself.
 TEST_F(serveur_sans_fenetre, blocage_leve_de_lui_meme_quand_l_obstacle_disparait) {
-    QDir().mkpath(resultats() + QStringLiteral("/Result_40.txt/obstacle"));
+    const QString obstacle = racine.filePath(QStringLiteral("obstacle"));
+    ecrit(obstacle, {});
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+    variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"),
+                             QStringLiteral("unlink:%1:/Result_40.txt").arg(EPERM));
+    variables_en_plus.insert(QStringLiteral("ESSAI_PANNE_TANT_QUE"), obstacle);
+    ecrit(resultats() + QStringLiteral("/Result_40.txt"), "ancienne");
     QProcess serveur;
     demarre_serveur(serveur);
+    variables_en_plus.clear();
     depose(QStringLiteral("quarante.txt"), requete(40, "A"));
     EXPECT_THAT(attend_erreurs(serveur, "blocage du serveur").toStdString(), HasSubstr("Result_40.txt"));
     depose(QStringLiteral("suivant.txt"), requete(41, "B"));
-    ASSERT_TRUE(QDir(resultats() + QStringLiteral("/Result_40.txt")).removeRecursively());
-    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_40.txt")), QByteArray("*A*"));
+    ASSERT_TRUE(QFile::remove(obstacle));
+    EXPECT_TRUE(attend([&] { return lit(resultats() + QStringLiteral("/Result_40.txt")) == "*A*"; }));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_41.txt")), QByteArray("*B*"));
     EXPECT_THAT(attend_erreurs(serveur, "débloqué").toStdString(), HasSubstr("débloqué"));
     arrete_par_ordre(serveur);
@@ -305,9 +314,9 @@ TEST_F(serveur_sans_fenetre, obstacles_reunis) {
     demarre_serveur(serveur);
     depose_octets("\xE9t\xE9.txt", requete(86, "A"));
     depose(QStringLiteral("quarante.txt"), requete(40, "B"));
-    EXPECT_THAT(attend_erreurs(serveur, "blocage du serveur").toStdString(), HasSubstr("Result_40.txt"));
+    const char* ecarte = "Le dossier «\u00A0Result_40.txt\u00A0», trouvé dans le dossier des résultats";
+    EXPECT_THAT(attend_erreurs(serveur, ecarte).toStdString(), HasSubstr(ecarte));
     depose(QStringLiteral("apres.txt"), requete(87, "C"));
-    ASSERT_TRUE(QDir(resultats() + QStringLiteral("/Result_40.txt")).removeRecursively());
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_86.txt")), QByteArray("*A*"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_40.txt")), QByteArray("*B*"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_87.txt")), QByteArray("*C*"));
@@ -323,8 +332,9 @@ TEST_F(serveur_sans_fenetre, obstacles_reunis) {
 // and the removal of its name. A request whose name cannot be removed there stays under it: said once,
 // tried again now and then, while the others are answered.
 TEST_F(serveur_sans_fenetre, demande_impossible_a_reclamer_laissee_sans_occuper_un_processeur) {
-    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LIEN_SANS_SUPPRESSION));
-    variables_en_plus.insert(QStringLiteral("ESSAI_SUPPRESSION_REFUSEE"), QStringLiteral("coince.txt"));
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+    variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"),
+                             QStringLiteral("renameat2:%1;unlink:%2:/coince.txt").arg(EINVAL).arg(EPERM));
     QProcess serveur;
     demarre_serveur(serveur);
     depose(QStringLiteral("coince.txt"), requete(5, "A"));

@@ -248,17 +248,21 @@ TEST_F(Traitement, StateFilesByOrigin) {
     EXPECT_EQ(releve.releve(), (QStringList{"confirme " + chemin, "lancement " + chemin}));
 }
 
-TEST_F(Traitement, AResultInTheWayBlocksAndKeepsTheRequest) {
-    ASSERT_TRUE(resultats.mkpath("Result_3.txt/occupe"));
-    const QString chemin = depose("a.txt", entete_utf8 + "\n3\nP0100\n400638133393");
-    const QString message = serveur_traite_fi_tous(chemin, origine_scrutation);
-    EXPECT_TRUE(
-        message.contains(QString::fromUtf8("n'a pas pu être traité\u00A0parce que\nun fichier de résultats "
-                                           "nommé «\u00A0Result_3.txt\u00A0» préexiste")));
-    EXPECT_TRUE(message.endsWith(
-        QString::fromUtf8("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!")));
-    EXPECT_TRUE(serveur_en_erreur_bloquante);
-    EXPECT_TRUE(QFileInfo::exists(chemin)) << "the request is answered once the server is unblocked";
+// A folder is no answer: one at the result's name, or at its temporary's, is set aside and the request
+// answered.
+TEST_F(Traitement, AFolderInTheWayIsSetAside) {
+    for (const char* nom : {"Result_3.txt", ".Pre_3.txt"}) {
+        ASSERT_TRUE(resultats.mkpath(QString::fromLatin1(nom) + "/occupe"));
+        const QString chemin = depose("a.txt", entete_utf8 + "\n3\nP0100\n400638133393");
+        EXPECT_EQ(serveur_traite_fi_tous(chemin, origine_scrutation), QString()) << nom;
+        EXPECT_FALSE(serveur_en_erreur_bloquante) << nom;
+        EXPECT_TRUE(QFileInfo(resultats.filePath("Result_3.txt")).isFile()) << nom;
+        const QStringList ecartes = resultats.entryList({".Veldarix_ecarte_*"}, QDir::Dirs | QDir::Hidden);
+        ASSERT_EQ(ecartes.size(), 1) << nom;
+        EXPECT_TRUE(QFileInfo::exists(resultats.filePath(ecartes.first() + "/occupe"))) << nom;
+        ASSERT_TRUE(QDir(resultats.filePath(ecartes.first())).removeRecursively());
+        ASSERT_TRUE(resultats.remove("Result_3.txt"));
+    }
 }
 
 // Every header row with every first line end it can hold; the bytes are built here by hand.

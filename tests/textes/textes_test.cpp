@@ -202,6 +202,19 @@ const char* const textes_utilisateur[] = {
     "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLe "
     "serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour traiter le fichier d'instructions de ce "
     "nom⍽; supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nLe "
+    "serveur n'a pas pu le renommer (%3)⍽; il traite le fichier d'instructions de ce nom sous un autre nom. "
+    "Supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des résultats, porte le nom d'un fichier de résultats%2.\nLe "
+    "serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour y écrire la réponse de ce numéro⍽; "
+    "supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des résultats, porte le nom d'un fichier de résultats%2.\nLe "
+    "serveur n'a pas pu le renommer (%3)⍽; supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des erreurs, porte le nom d'un fichier d'instructions "
+    "erroné%2.\nLe serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais, pour y transférer le fichier "
+    "d'instructions erroné de ce nom⍽; supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des erreurs, porte le nom d'un fichier d'instructions "
+    "erroné%2.\nLe serveur n'a pas pu le renommer (%3)⍽; supprimez ce dossier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",

@@ -9,6 +9,7 @@
 #include "server/traitement_instructions.hpp"
 #include "ui/common/label_centre.hpp"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -100,23 +101,27 @@ TEST_F(ServeurEnFenetres, MalformedFilesAndABlockingErrorWithTheScanningRunning)
     EXPECT_TRUE(w_serveur_erreur_simple::instance().label_message_justifie_centre()->Text.contains(
         QStringLiteral("ouvert.txt")));
 
-    // A folder in the way of the result: the request stays and the server blocks.
-    ASSERT_TRUE(resultats.mkpath(QStringLiteral("Result_7.txt/x")));
-    depose(QStringLiteral("bloque.txt"), "\xC2\xA7Veldarix\n7\nP0100\n400638133393");
+    // A file in the place of Errors: the refused request stays and the server blocks.
+    const QString erreurs = QFileInfo(resultats.path()).dir().filePath(QStringLiteral("Errors"));
+    ASSERT_TRUE(QDir(erreurs).removeRecursively());
+    QFile a_la_place(erreurs);
+    ASSERT_TRUE(a_la_place.open(QIODevice::WriteOnly));
+    a_la_place.close();
+    depose(QStringLiteral("bloque.txt"), "pas d'entête non plus");
     QTRY_VERIFY_WITH_TIMEOUT(liste.isVisible(), 10000);
     EXPECT_TRUE(serveur::serveur_en_erreur_bloquante);
     EXPECT_TRUE(liste.bt_debloquer()->isVisible());
     EXPECT_FALSE(liste.pb_jauge()->isVisible());
     QTRY_VERIFY(liste_contient(QStringLiteral("journal.txt")));
-    ASSERT_TRUE(QDir(resultats.filePath(QStringLiteral("Result_7.txt"))).removeRecursively());
-    // The operator's button is the way out: nothing is answered until it is pressed.
+    ASSERT_TRUE(QFile::remove(erreurs));
+    // The operator's button is the way out: nothing is moved until it is pressed.
     QTest::qWait(300);
-    EXPECT_FALSE(resultats.exists(QStringLiteral("Result_7.txt")));
+    EXPECT_FALSE(QFileInfo::exists(erreurs + QStringLiteral("/bloque.txt")));
     if (liste.bt_debloquer()->text().isEmpty()) {
         liste.timer_maj_Action();
     }
     QTest::mouseClick(liste.bt_debloquer(), Qt::LeftButton);
     EXPECT_FALSE(liste.isVisible()) << "report type 3 hides the list once unblocked";
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(resultats.filePath(QStringLiteral("Result_7.txt"))).isFile(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(erreurs + QStringLiteral("/bloque.txt")).isFile(), 10000);
     EXPECT_TRUE(serveur::serveur_arrete_scan(std::chrono::seconds(5)));
 }

@@ -1,0 +1,111 @@
+// Every account may make entries in the server's folders: Results and Errors are open to all, and in
+// Instructions anyone may make a folder at a name the server works under. Whatever another account
+// makes there, at the name the server is about to write, in a server folder the server made or in one
+// another account set up for it, and where a rename that never replaces is refused: the requests of
+// that name are answered, or filed in Errors, the next request is answered too, and the history names
+// the entry in the way and its owner.
+
+#include "autre_compte.hpp"
+
+#include <QDir>
+
+#include <cerrno>
+#include <tuple>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct entree_genante {
+    const char* nom;
+    // Where the other account makes a folder, in the server folder.
+    const char* chemin;
+    // Whether the file system refuses a rename that never replaces (a network one).
+    bool sans_renommage_exclusif;
+};
+
+void PrintTo(const entree_genante& e, std::ostream* flux) {
+    *flux << e.nom;
+}
+
+const entree_genante entrees[] = {
+    {"erreur", "Errors/lettre.txt", false},
+    {"resultat", "Results/Result_5.txt", false},
+    {"resultat_temporaire", "Results/.Pre_5.txt", false},
+    {"nom_de_travail", "Instructions/.Veldarix_en_cours_demande.txt", false},
+    {"nom_de_travail_repondu", "Instructions/.Veldarix_repondu_demande.txt", false},
+    {"nom_de_travail_sur_un_reseau", "Instructions/.Veldarix_en_cours_demande.txt", true},
+    {"nom_de_travail_repondu_sur_un_reseau", "Instructions/.Veldarix_repondu_demande.txt", true},
+};
+
+class entrees_d_un_autre_compte : public autre_compte_test,
+                                  public ::testing::WithParamInterface<std::tuple<entree_genante, bool>> {
+  protected:
+    // Drops the file as a client of the server's own account does.
+    void depose_par_le_serveur(const QString& nom, const QByteArray& contenu) {
+        ecrit(racine.filePath(QStringLiteral("a_deposer")), contenu);
+        const issue_processus depot = comme_le_compte(
+            compte_du_serveur, QStringLiteral(R"(cp "$1" "$2/_$3" && mv -T "$2/_$3" "$2/$3")"),
+            {racine.filePath(QStringLiteral("a_deposer")), instructions(), nom});
+        ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    }
+};
+
+TEST_P(entrees_d_un_autre_compte, ne_bloquent_pas_le_serveur) {
+    EXIGE_UN_AUTRE_COMPTE();
+    const auto& [entree, dossier_d_un_autre_compte] = GetParam();
+    sert_sous_le_compte_du_serveur();
+    if (dossier_d_un_autre_compte) {
+        // Set up by another account as the server's own would be: the server owns none of its folders.
+        const issue_processus preparation = comme_autre_compte(
+            QStringLiteral(
+                R"(mkdir -m 1777 "$1" "$1/Instructions" && mkdir -m 0777 "$1/Results" "$1/Errors")"),
+            {serveur()});
+        ASSERT_EQ(preparation.code, 0) << preparation.erreurs.toStdString();
+    }
+    if (entree.sans_renommage_exclusif) {
+        variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+        variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), QStringLiteral("renameat2:%1").arg(EINVAL));
+    }
+    QProcess processus;
+    demarre_serveur(processus);
+    variables_en_plus.remove(QStringLiteral("LD_PRELOAD"));
+    const QString obstacle = serveur() + u'/' + QString::fromLatin1(entree.chemin);
+    ASSERT_EQ(comme_autre_compte(QStringLiteral(R"(mkdir "$1" && touch "$1/dedans")"), {obstacle}).code, 0);
+
+    depose_par_le_serveur(QStringLiteral("lettre.txt"), "Bonjour");
+    depose_par_le_serveur(QStringLiteral("demande.txt"), requete(5, "A"));
+    // Its name may be the folder's for a moment.
+    EXPECT_TRUE(attend([&] { return lit(resultats() + QStringLiteral("/Result_5.txt")) == "*A*"; }));
+    EXPECT_TRUE(attend([&] { return QFileInfo(erreurs() + QStringLiteral("/lettre.txt")).isFile(); }));
+    depose_par_le_serveur(QStringLiteral("suivante.txt"), requete(6, "B"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));
+    arrete_par_ordre(processus);
+
+    EXPECT_THAT(erreurs_recues.toStdString(), Not(HasSubstr("blocage du serveur")));
+    // The folder is set aside, or left where it is when the server may not move it: the history names
+    // it, and its owner, once.
+    const QString nom = QFileInfo(obstacle).fileName();
+    const QByteArray journal = historique();
+    EXPECT_EQ(
+        journal.count((QStringLiteral("Le dossier «\u00A0") + nom + QStringLiteral("\u00A0»")).toUtf8()), 1)
+        << journal.toStdString();
+    EXPECT_THAT(journal.toStdString(), HasSubstr("et appartient à un autre compte (uid 65534)"));
+    // No request is left, nor under several names.
+    const QStringList restes =
+        QDir(instructions()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& reste : restes) {
+        EXPECT_TRUE(QFileInfo(instructions() + u'/' + reste).isDir()) << reste.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(entrees, entrees_d_un_autre_compte,
+                         ::testing::Combine(::testing::ValuesIn(entrees), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<entree_genante, bool>>& info) {
+                             return std::string(std::get<0>(info.param).nom) +
+                                    (std::get<1>(info.param) ? "_dossier_d_un_autre_compte"
+                                                             : "_dossier_du_serveur");
+                         });
+
+} // namespace

@@ -1,0 +1,215 @@
+// Preloaded into a program under test, makes chosen system calls fail as a disk, a network file system
+// or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
+// "call:errno[:part of the path[:calls]]":
+//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir;
+//  - errno: the number the call fails with;
+//  - part of the path: only calls on a path that contains it fail (for read, write and fsync, the path
+//    of the descriptor); empty or absent, every one;
+//  - calls: how many calls fail, then none; empty or absent, no end.
+// While the file named by ESSAI_PANNE_TANT_QUE is missing, nothing fails: removing it ends every fault.
+// The other calls go through as they are.
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct panne {
+    std::string appel;
+    int erreur = 0;
+    std::string chemin;
+    std::atomic<long> restants{-1}; // -1: no end
+};
+
+// Read once, at the first call that may fail.
+std::deque<panne>& pannes() {
+    // Never destroyed: calls may come from other threads while the program ends.
+    static std::deque<panne>* lues = [] {
+        auto* liste = new std::deque<panne>;
+        const char* texte = std::getenv("ESSAI_PANNES");
+        std::string reste = texte != nullptr ? texte : "";
+        std::vector<std::string> regles;
+        for (std::size_t debut = 0; debut <= reste.size();) {
+            const std::size_t fin = std::min(reste.find(';', debut), reste.size());
+            if (fin > debut) {
+                regles.push_back(reste.substr(debut, fin - debut));
+            }
+            debut = fin + 1;
+        }
+        for (const std::string& regle : regles) {
+            std::array<std::string, 4> champs;
+            std::size_t debut = 0;
+            for (std::string& champ : champs) {
+                if (debut > regle.size()) {
+                    break;
+                }
+                const std::size_t fin = std::min(regle.find(':', debut), regle.size());
+                champ = regle.substr(debut, fin - debut);
+                debut = fin + 1;
+            }
+            panne& p = liste->emplace_back();
+            p.appel = champs[0];
+            p.erreur = std::atoi(champs[1].c_str());
+            p.chemin = champs[2];
+            p.restants = champs[3].empty() ? -1 : std::atol(champs[3].c_str());
+        }
+        return liste;
+    }();
+    return *lues;
+}
+
+bool en_panne() {
+    const char* temoin = std::getenv("ESSAI_PANNE_TANT_QUE");
+    return temoin == nullptr || ::faccessat(AT_FDCWD, temoin, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::string chemin_du_descripteur(int descripteur) {
+    char lien[64];
+    std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", descripteur);
+    char chemin[PATH_MAX];
+    const ssize_t longueur = ::readlink(lien, chemin, sizeof chemin);
+    return longueur > 0 ? std::string(chemin, static_cast<std::size_t>(longueur)) : std::string();
+}
+
+// Whether this call fails; errno is then set. `chemin` gives the path only when a rule asks for it.
+template <typename Chemin> bool echoue(const char* appel, Chemin chemin) {
+    for (panne& p : pannes()) {
+        if (p.appel != appel || !en_panne() ||
+            (!p.chemin.empty() && std::string(chemin()).find(p.chemin) == std::string::npos)) {
+            continue;
+        }
+        // One of the calls that fail taken, when they are counted.
+        long restants = p.restants.load();
+        while (restants > 0 && !p.restants.compare_exchange_weak(restants, restants - 1)) {
+        }
+        if (restants == 0) {
+            continue;
+        }
+        errno = p.erreur;
+        return true;
+    }
+    return false;
+}
+
+bool echoue_sur(const char* appel, const char* chemin) {
+    return echoue(appel, [chemin] { return std::string(chemin != nullptr ? chemin : ""); });
+}
+
+bool echoue_sur_descripteur(const char* appel, int descripteur) {
+    return echoue(appel, [descripteur] { return chemin_du_descripteur(descripteur); });
+}
+
+template <typename Fonction> Fonction suivante(const char* nom) {
+    return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
+}
+
+mode_t mode_demande(int drapeaux, va_list& arguments) {
+    return (drapeaux & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int open(const char* chemin, int drapeaux, ...) {
+    static const auto vraie = suivante<int (*)(const char*, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, drapeaux);
+    const mode_t mode = mode_demande(drapeaux, arguments);
+    va_end(arguments);
+    return echoue_sur("open", chemin) ? -1 : vraie(chemin, drapeaux, mode);
+}
+
+int openat(int dossier, const char* chemin, int drapeaux, ...) {
+    static const auto vraie = suivante<int (*)(int, const char*, int, ...)>("openat");
+    va_list arguments;
+    va_start(arguments, drapeaux);
+    const mode_t mode = mode_demande(drapeaux, arguments);
+    va_end(arguments);
+    return echoue_sur("open", chemin) ? -1 : vraie(dossier, chemin, drapeaux, mode);
+}
+
+// The same calls under their large-file names, which are theirs on a 64-bit system.
+int open64(const char* chemin, int drapeaux, ...) __attribute__((alias("open")));
+int openat64(int dossier, const char* chemin, int drapeaux, ...) __attribute__((alias("openat")));
+
+ssize_t read(int descripteur, void* tampon, size_t taille) {
+    if (echoue_sur_descripteur("read", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<ssize_t (*)(int, void*, size_t)>("read");
+    return vraie(descripteur, tampon, taille);
+}
+
+ssize_t write(int descripteur, const void* tampon, size_t taille) {
+    if (echoue_sur_descripteur("write", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<ssize_t (*)(int, const void*, size_t)>("write");
+    return vraie(descripteur, tampon, taille);
+}
+
+int fsync(int descripteur) {
+    if (echoue_sur_descripteur("fsync", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int)>("fsync");
+    return vraie(descripteur);
+}
+
+int renameat2(int dossier_source, const char* source, int dossier_destination, const char* destination,
+              unsigned int drapeaux) {
+    if (echoue_sur("renameat2", source)) {
+        return -1;
+    }
+    static const auto vraie =
+        suivante<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return vraie(dossier_source, source, dossier_destination, destination, drapeaux);
+}
+
+int rename(const char* source, const char* destination) {
+    if (echoue_sur("rename", source)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(const char*, const char*)>("rename");
+    return vraie(source, destination);
+}
+
+int link(const char* source, const char* destination) {
+    if (echoue_sur("link", source)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(const char*, const char*)>("link");
+    return vraie(source, destination);
+}
+
+int unlink(const char* chemin) {
+    if (echoue_sur("unlink", chemin)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(const char*)>("unlink");
+    return vraie(chemin);
+}
+
+int mkdir(const char* chemin, mode_t mode) {
+    if (echoue_sur("mkdir", chemin)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(const char*, mode_t)>("mkdir");
+    return vraie(chemin, mode);
+}
+}
