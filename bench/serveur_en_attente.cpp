@@ -1,8 +1,9 @@
 // The hot-folder server beside files it leaves in Instructions for a later pass: 1,000 files it
 // cannot read and 20,000 empty ones, against an empty folder. Counters: the processor share of the
-// idle server (over 3 s, once it has seen every file) and the median latency of an honest request,
-// from its rename into Instructions to its result (target: idle share under 5 % of a core, median
-// under 50 ms).
+// idle server over the 3 s after it has seen every file, while it looks at them again after a second,
+// then two (no target), and over 10 s once their delays have grown to a minute (target: under 5 % of
+// a core); the median latency of an honest request, from its rename into Instructions to its result
+// (target: under 50 ms).
 
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
@@ -125,13 +126,20 @@ void BM_FichiersEnAttente(benchmark::State& state) {
     int numero = 0;
     serveur.latence(++numero); // every file has been seen once it is answered
     std::vector<double> latences;
-    for (auto _ : state) {
+    const auto ralenti = [](std::chrono::seconds duree) {
         const double cpu = cpu_secondes();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        state.counters["ralenti_cpu_pourcent"] = (cpu_secondes() - cpu) / 3.0 * 100.0;
+        std::this_thread::sleep_for(duree);
+        return (cpu_secondes() - cpu) / static_cast<double>(duree.count()) * 100.0;
+    };
+    for (auto _ : state) {
+        const auto debut = std::chrono::steady_clock::now();
+        state.counters["ralenti_debut_cpu_pourcent"] = ralenti(std::chrono::seconds(3));
         for (int i = 0; i < 50; ++i) {
             latences.push_back(serveur.latence(++numero));
         }
+        // Left again and again as they were, the files wait 1, 2, 4 ... 32 s, then a minute.
+        std::this_thread::sleep_until(debut + std::chrono::seconds(64));
+        state.counters["ralenti_cpu_pourcent"] = ralenti(std::chrono::seconds(10));
     }
     std::sort(latences.begin(), latences.end());
     state.counters["mediane_ms"] = latences[latences.size() / 2];

@@ -171,16 +171,20 @@ bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const str
     if (!S_ISREG(etat.st_mode)) {
         return true; // links, pipes and devices go to Errors
     }
+    // Left for a later pass, unclaimed: empty (which its state tells without opening it), or not begun
+    // yet (eight zero bytes).
+    const auto laisse_pour_plus_tard = [&] {
+        veille_.reporte(nom, horloge::now(), etat);
+        return false;
+    };
+    if (!reclame && etat.st_size == 0) {
+        return laisse_pour_plus_tard();
+    }
     if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
                       [&regard] { return regard.ouvert_en_ecriture(); })) {
         return false;
     }
-    // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-    if (!reclame && (etat.st_size == 0 || regard.huit_premiers_octets() == QByteArray(8, '\0'))) {
-        veille_.reporte(nom, horloge::now());
-        return false;
-    }
-    return true;
+    return reclame || regard.huit_premiers_octets() != QByteArray(8, '\0') || laisse_pour_plus_tard();
 }
 
 void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type) {

@@ -153,7 +153,7 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
     // However it arrived and however long it has not changed: a writer that still holds it open has
     // not finished it. Its close will name it.
     if (ouvert_en_ecriture()) {
-        reporte(nom, maintenant);
+        reporte(nom, maintenant, etat);
         return false;
     }
     return true;
@@ -166,16 +166,25 @@ bool veille_instructions::etat_vu::operator==(const etat_vu& autre) const {
            groupe == autre.groupe && mode == autre.mode;
 }
 
-veille_instructions::etat_vu veille_instructions::etat_de(const QByteArray& nom) const {
-    struct stat etat {};
-    if (::lstat((dossier_ + '/' + nom).constData(), &etat) != 0) {
-        return {};
-    }
+veille_instructions::etat_vu veille_instructions::etat_vu_de(const struct stat& etat) {
     return {etat.st_ino, etat.st_size, etat.st_mtim, etat.st_uid, etat.st_gid, etat.st_mode};
 }
 
+veille_instructions::etat_vu veille_instructions::etat_de(const QByteArray& nom) const {
+    struct stat etat {};
+    return ::lstat((dossier_ + '/' + nom).constData(), &etat) == 0 ? etat_vu_de(etat) : etat_vu{};
+}
+
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
-    const etat_vu etat = etat_de(nom);
+    struct stat etat {};
+    etat.st_size = -1;
+    ::lstat((dossier_ + '/' + nom).constData(), &etat);
+    reporte(nom, maintenant, etat);
+}
+
+void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant,
+                                  const struct stat& etat_pris) {
+    const etat_vu etat = etat_vu_de(etat_pris);
     report& r = reportes_[nom];
     r.delai = r.delai > horloge::duration::zero() && etat == r.etat
                   ? std::min<horloge::duration>(2 * r.delai, attente_maximale)
@@ -188,7 +197,9 @@ void veille_instructions::reporte(const QByteArray& nom, horloge::time_point mai
 bool veille_instructions::encore_reporte(const QByteArray& nom, horloge::time_point maintenant,
                                          horloge::time_point& prochain_regard) {
     const auto r = reportes_.find(nom);
-    if (r == reportes_.end() || maintenant >= r->pas_avant) {
+    // A little early rather than in a pass of its own: the files left in one pass are looked at
+    // again in one pass.
+    if (r == reportes_.end() || maintenant >= r->pas_avant - r->delai / 4) {
         return false;
     }
     if ((surveillance_ < 0 || std::exchange(r->nomme, false)) && !(etat_de(nom) == r->etat)) {

@@ -61,6 +61,8 @@ class veille_instructions {
     // when it is as it was then. The server's own renames (a claim given back, a link undone), which
     // make it leave and arrive again, change nothing of it.
     void reporte(const QByteArray& nom, horloge::time_point maintenant);
+    // The same for a file whose state was just taken.
+    void reporte(const QByteArray& nom, horloge::time_point maintenant, const struct stat& etat);
     // Whether the file of that name is still left for later (then `prochain_regard` is brought forward
     // to the end of its delay); asks nothing of the file system unless it may have changed.
     bool encore_reporte(const QByteArray& nom, horloge::time_point maintenant,
@@ -98,6 +100,7 @@ class veille_instructions {
     // The events may have been lost: whatever they did not say is asked of the file system.
     void oublie_les_evenements();
     etat_vu etat_de(const QByteArray& nom) const;
+    static etat_vu etat_vu_de(const struct stat& etat);
 
     int arret_;
     int inotify_ = -1;
