@@ -5,6 +5,7 @@
 // a core); the median latency of an honest request, from its rename into Instructions to its result
 // (target: under 50 ms).
 
+#include "bench/soutien/temps_processeur.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <linux/capability.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -31,12 +31,7 @@ namespace {
 
 using namespace veldarix::serveur;
 
-double cpu_secondes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using veldarix::bancs::cpu_secondes;
 
 // Root reads every file: the threads started from now on do without that privilege, as an account's
 // server does.

@@ -116,15 +116,7 @@ TEST_P(demandes_en_attente, ne_coutent_rien_tant_qu_elles_restent) {
     depose(QStringLiteral("honnete.txt"), requete(1, "A"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_1.txt")), QByteArray("*A*"));
 
-    const auto avant = temps_processeur(serveur.processId());
-    const QDeadlineTimer fenetre(5000);
-    while (!fenetre.hasExpired()) {
-        serveur.waitForReadyRead(static_cast<int>(fenetre.remainingTime()));
-        erreurs_recues += serveur.readAllStandardError();
-    }
-    const auto consomme = temps_processeur(serveur.processId()) - avant;
-    RecordProperty("ms_de_processeur_en_5_s", static_cast<int>(consomme.count()));
-    EXPECT_LT(consomme, std::chrono::milliseconds(250)) << consomme.count() << " ms in 5 s";
+    peu_de_processeur(serveur, temps_processeur(serveur.processId()), QDeadlineTimer(5000));
 
     std::size_t garde = 0;
     for (const sorte& s : sortes()) {
