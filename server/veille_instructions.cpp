@@ -85,6 +85,9 @@ void veille_instructions::lit_evenements() {
                 continue;
             }
             if ((e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
+                if (e->wd != surveillance_) {
+                    continue; // the end of the watch of a folder watched before
+                }
                 // The folder went away, or the kernel stopped watching it: watched again at the next
                 // pass, and meanwhile only looked at.
                 surveillance_ = -1;
