@@ -3,6 +3,7 @@
 // lines, the CPU and wake-ups of an idle server (with an empty folder, and with entries it must
 // skip), and the peak memory of a 50 MB request and of a 1 GB sparse file.
 
+#include "bench/soutien/temps_processeur.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
@@ -43,12 +44,7 @@ struct dossier_serveur {
     }
 };
 
-double cpu_secondes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using veldarix::bancs::cpu_secondes;
 
 long reveils() {
     rusage usage{};

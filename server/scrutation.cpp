@@ -43,6 +43,16 @@ void attend_arret(std::chrono::milliseconds duree) {
     ::poll(&attente, 1, static_cast<int>(duree.count()));
 }
 
+QString message_sondage(int refus) {
+    return QString::fromUtf8(
+               "Le système ne signale pas au serveur les changements du dossier des instructions "
+               "(«\u00A0") +
+           QString::fromLocal8Bit(std::strerror(refus)) +
+           QString::fromUtf8(
+               "\u00A0»)\u00A0: le serveur le parcourt à intervalles réguliers, et essaiera plus "
+               "tard de le faire surveiller de nouveau.");
+}
+
 QString message_fichier_verrouille(const QString& nom) {
     return QString::fromUtf8("Le fichier «\u00A0") + nom +
            QString::fromUtf8(
@@ -126,6 +136,10 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     disparition_signalee_ = false;
     const QByteArray dossier = QFile::encodeName(instructions);
     veille_.surveille(dossier);
+    if (const int refus = veille_.refus_de_surveillance();
+        refus != 0 && !std::exchange(sondage_signale_, true)) {
+        serveur_journalise(message_sondage(refus));
+    }
     veille_.lit_evenements();
     const std::vector<entree> entrees = liste(dossier);
     QSet<QByteArray> presents;
@@ -157,15 +171,26 @@ bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const str
     if (!S_ISREG(etat.st_mode)) {
         return true; // links, pipes and devices go to Errors
     }
+    // Left for a later pass, unclaimed: empty (which its state tells without opening it), or not begun
+    // yet (eight zero bytes).
+    const auto laisse_pour_plus_tard = [&] {
+        veille_.reporte(nom, horloge::now(), etat);
+        return false;
+    };
+    if (!reclame && etat.st_size == 0) {
+        return laisse_pour_plus_tard();
+    }
     if (!veille_.pret(nom, etat, horloge::now(), prochain_regard_,
                       [&regard] { return regard.ouvert_en_ecriture(); })) {
         return false;
     }
-    // Left for a later pass, unclaimed: empty, or not begun yet (eight zero bytes).
-    return reclame || (etat.st_size != 0 && regard.huit_premiers_octets() != QByteArray(8, '\0'));
+    return reclame || regard.huit_premiers_octets() != QByteArray(8, '\0') || laisse_pour_plus_tard();
 }
 
 void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type) {
+    if (veille_.encore_reporte(nom, horloge::now(), prochain_regard_)) {
+        return; // nothing asked of the file: many may wait there
+    }
     const QByteArray chemin = dossier + '/' + nom;
     regard_fichier regard(chemin);
     struct stat etat {};

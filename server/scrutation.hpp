@@ -62,6 +62,8 @@ class scrutateur {
     veille_instructions veille_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
+    // Said once: the folder is looked at now and then, the kernel refusing to watch it.
+    bool sondage_signale_ = false;
     // Files left for later whose reason was said, while they stay.
     QSet<QByteArray> laisses_signales_;
     bool principal_vu_ = false;

@@ -9,8 +9,7 @@
 
 namespace veldarix::serveur {
 
-veille_instructions::veille_instructions(int arret)
-    : arret_(arret), inotify_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {}
+veille_instructions::veille_instructions(int arret) : arret_(arret) {}
 
 veille_instructions::~veille_instructions() {
     if (inotify_ >= 0) {
@@ -19,27 +18,50 @@ veille_instructions::~veille_instructions() {
 }
 
 void veille_instructions::surveille(const QByteArray& dossier) {
-    if (dossier == dossier_ && surveillance_ >= 0) {
+    if (dossier != dossier_) {
+        if (surveillance_ >= 0) {
+            ::inotify_rm_watch(inotify_, surveillance_);
+            surveillance_ = -1;
+        }
+        dossier_ = dossier;
+        // Whatever was seen of another folder is worth nothing now.
+        rejuge_chaque_fichier();
+        prochain_essai_ = {};
+    } else if (surveillance_ >= 0 || horloge::now() < prochain_essai_) {
         return;
     }
-    if (surveillance_ >= 0) {
-        ::inotify_rm_watch(inotify_, surveillance_);
-        surveillance_ = -1;
+    refus_ = 0;
+    if (dossier.isEmpty()) {
+        return;
     }
-    dossier_ = dossier;
-    // Whatever was seen of another folder, or before the watch was lost, is worth nothing now.
-    rejuge_chaque_fichier();
-    if (inotify_ >= 0 && !dossier.isEmpty()) {
-        surveillance_ =
-            ::inotify_add_watch(inotify_, dossier.constData(),
-                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM |
-                                    IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW);
+    if (inotify_ < 0) {
+        inotify_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    }
+    if (inotify_ >= 0) {
+        surveillance_ = ::inotify_add_watch(inotify_, dossier.constData(),
+                                            IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_TO |
+                                                IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF |
+                                                IN_ONLYDIR | IN_DONT_FOLLOW);
+    }
+    if (surveillance_ < 0) {
+        refus_ = errno;
+        prochain_essai_ = horloge::now() + reessai_surveillance;
+    } else {
+        // Watched again after a while without events: what changed meanwhile was not told.
+        oublie_les_evenements();
     }
 }
 
 void veille_instructions::rejuge_chaque_fichier() {
     for (suivi& s : fichiers_) {
         s = suivi{};
+    }
+}
+
+void veille_instructions::oublie_les_evenements() {
+    rejuge_chaque_fichier();
+    for (report& r : reportes_) {
+        r.nomme = true;
     }
 }
 
@@ -59,17 +81,31 @@ void veille_instructions::lit_evenements() {
             if ((e->mask & IN_Q_OVERFLOW) != 0) {
                 // Events were lost, a close-of-write among them perhaps: every file is looked at
                 // again, and asked whether a writer still holds it.
-                rejuge_chaque_fichier();
+                oublie_les_evenements();
                 continue;
             }
             if ((e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
-                surveillance_ = -1; // the folder went away: watched again at the next pass
+                if (e->wd != surveillance_) {
+                    continue; // the end of the watch of a folder watched before
+                }
+                // The folder went away, or the kernel stopped watching it: watched again at the next
+                // pass, and meanwhile only looked at.
+                surveillance_ = -1;
+                prochain_essai_ = {};
+                oublie_les_evenements();
                 continue;
             }
             if (e->len == 0) {
                 continue;
             }
             const QByteArray nom(e->name, static_cast<qsizetype>(std::strlen(e->name)));
+            if (const auto reporte = reportes_.find(nom); reporte != reportes_.end()) {
+                // Closed after writing, it may be complete now; anything else is checked.
+                if ((e->mask & IN_CLOSE_WRITE) != 0) {
+                    reporte->pas_avant = {};
+                }
+                reporte->nomme = true;
+            }
             if ((e->mask & (IN_DELETE | IN_MOVED_FROM)) != 0) {
                 fichiers_.remove(nom);
             } else if ((e->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)) != 0) {
@@ -85,7 +121,7 @@ void veille_instructions::lit_evenements() {
 
 void veille_instructions::garde_seulement(const QSet<QByteArray>& presents) {
     fichiers_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
-    pas_avant_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
+    reportes_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
 }
 
 bool veille_instructions::arrive_complet(const QByteArray& nom) const {
@@ -96,9 +132,7 @@ bool veille_instructions::arrive_complet(const QByteArray& nom) const {
 bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, horloge::time_point maintenant,
                                horloge::time_point& prochain_regard,
                                const std::function<bool()>& ouvert_en_ecriture) {
-    if (const auto reporte = pas_avant_.constFind(nom);
-        reporte != pas_avant_.constEnd() && maintenant < *reporte) {
-        prochain_regard = std::min(prochain_regard, *reporte);
+    if (encore_reporte(nom, maintenant, prochain_regard)) {
         return false;
     }
     suivi& s = fichiers_[nom];
@@ -120,12 +154,65 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
         }
     }
     // However it arrived and however long it has not changed: a writer that still holds it open has
-    // not finished it. Its close will wake the thread.
-    return !ouvert_en_ecriture();
+    // not finished it. Its close will name it.
+    if (ouvert_en_ecriture()) {
+        reporte(nom, maintenant, etat);
+        return false;
+    }
+    return true;
+}
+
+bool veille_instructions::etat_vu::operator==(const etat_vu& autre) const {
+    return inode == autre.inode && taille == autre.taille &&
+           modification.tv_sec == autre.modification.tv_sec &&
+           modification.tv_nsec == autre.modification.tv_nsec && proprietaire == autre.proprietaire &&
+           groupe == autre.groupe && mode == autre.mode;
+}
+
+veille_instructions::etat_vu veille_instructions::etat_vu_de(const struct stat& etat) {
+    return {etat.st_ino, etat.st_size, etat.st_mtim, etat.st_uid, etat.st_gid, etat.st_mode};
+}
+
+veille_instructions::etat_vu veille_instructions::etat_de(const QByteArray& nom) const {
+    struct stat etat {};
+    return ::lstat((dossier_ + '/' + nom).constData(), &etat) == 0 ? etat_vu_de(etat) : etat_vu{};
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
-    pas_avant_[nom] = maintenant + relance;
+    struct stat etat {};
+    etat.st_size = -1;
+    ::lstat((dossier_ + '/' + nom).constData(), &etat);
+    reporte(nom, maintenant, etat);
+}
+
+void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant,
+                                  const struct stat& etat_pris) {
+    const etat_vu etat = etat_vu_de(etat_pris);
+    report& r = reportes_[nom];
+    r.delai = r.delai > horloge::duration::zero() && etat == r.etat
+                  ? std::min<horloge::duration>(2 * r.delai, attente_maximale)
+                  : horloge::duration(relance);
+    r.etat = etat;
+    r.pas_avant = maintenant + r.delai;
+    r.nomme = false;
+}
+
+bool veille_instructions::encore_reporte(const QByteArray& nom, horloge::time_point maintenant,
+                                         horloge::time_point& prochain_regard) {
+    const auto r = reportes_.find(nom);
+    // A little early rather than in a pass of its own: the files left in one pass are looked at
+    // again in one pass.
+    if (r == reportes_.end() || maintenant >= r->pas_avant - r->delai / 4) {
+        return false;
+    }
+    if ((surveillance_ < 0 || std::exchange(r->nomme, false)) && !(etat_de(nom) == r->etat)) {
+        // Changed: looked at now, and left for a second only if it must wait again.
+        r->pas_avant = maintenant;
+        r->delai = {};
+        return false;
+    }
+    prochain_regard = std::min(prochain_regard, r->pas_avant);
+    return true;
 }
 
 void veille_instructions::attend(std::chrono::milliseconds duree) {

@@ -20,6 +20,11 @@ inline QByteArray requete(int numero, const char* donnee) {
     return "\xC2\xA7Veldarix\n" + QByteArray::number(numero) + "\nP0300*\n" + donnee;
 }
 
+// Faults of the preloaded library PANNES_APPELS_SYSTEME that take the kernel's watch of folders away, as
+// from an account that has used up its share: no inotify instance left, no watch left.
+inline constexpr const char* sans_instance = "inotify_init1:24";   // EMFILE
+inline constexpr const char* sans_veille = "inotify_add_watch:28"; // ENOSPC
+
 class serveur_sans_fenetre : public processus_veldarix {
   protected:
     // Starts "-o" and waits for its start line.
@@ -106,6 +111,19 @@ class serveur_sans_fenetre : public processus_veldarix {
         return std::chrono::milliseconds(tics * 1000 / ::sysconf(_SC_CLK_TCK));
     }
 
+    // Until the end of the 5 s window, reads the server's standard error; meanwhile, from the processor
+    // time it had used before (`avant`), the server uses a few percent of one processor at most.
+    void peu_de_processeur(QProcess& serveur, std::chrono::milliseconds avant,
+                           const QDeadlineTimer& fenetre) {
+        while (!fenetre.hasExpired()) {
+            serveur.waitForReadyRead(static_cast<int>(fenetre.remainingTime()));
+            erreurs_recues += serveur.readAllStandardError();
+        }
+        const auto consomme = temps_processeur(serveur.processId()) - avant;
+        RecordProperty("ms_de_processeur_en_5_s", static_cast<int>(consomme.count()));
+        EXPECT_LT(consomme, std::chrono::milliseconds(250)) << consomme.count() << " ms in 5 s";
+    }
+
     // A request that the server cannot take, dropped under that name: it stays there, its reason is
     // said once on the server's standard error, and meanwhile, over 5 s, the server uses a few percent
     // of one processor at most (trying it again without a pause would take all of one) and answers
@@ -116,13 +134,7 @@ class serveur_sans_fenetre : public processus_veldarix {
         const QDeadlineTimer fenetre(5000);
         depose(QStringLiteral("libre.txt"), requete(6, "B"));
         EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));
-        while (!fenetre.hasExpired()) {
-            serveur.waitForReadyRead(static_cast<int>(fenetre.remainingTime()));
-            erreurs_recues += serveur.readAllStandardError();
-        }
-        const auto consomme = temps_processeur(serveur.processId()) - avant;
-        RecordProperty("ms_de_processeur_en_5_s", static_cast<int>(consomme.count()));
-        EXPECT_LT(consomme, std::chrono::milliseconds(250)) << consomme.count() << " ms in 5 s";
+        peu_de_processeur(serveur, avant, fenetre);
         EXPECT_EQ(erreurs_recues.count(raison), 1) << erreurs_recues.toStdString();
         EXPECT_TRUE(QFileInfo::exists(instructions() + u'/' + nom));
         arrete_par_ordre(serveur);

@@ -13,13 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace veldarix::serveur;
 
@@ -239,4 +242,97 @@ TEST_F(Scrutation, AFileLeftForLaterWaitsWhateverItsRenamesSay) {
     EXPECT_FALSE(veille.pret("a.txt", etat, maintenant, prochain_regard, jamais_ouvert));
     EXPECT_EQ(prochain_regard, maintenant + veille_instructions::relance);
     EXPECT_TRUE(veille.pret("a.txt", etat, prochain_regard, prochain_regard, jamais_ouvert));
+}
+
+// A file left for later and left again as it was waits longer each time, up to a minute; one that
+// changes meanwhile (written to, its rights changed, replaced) is looked at again at once. Its own
+// renames (a claim given back) are no change.
+TEST_F(Scrutation, AFileLeftForLaterIsLookedAtAgainWhenItChanges) {
+    using horloge = veille_instructions::horloge;
+    const auto jamais_ouvert = [] { return false; };
+    struct cas {
+        const char* nom;
+        std::function<void(QDir&, const QString&)> change;
+        bool revu_aussitot;
+    };
+    const cas table[] = {
+        {"unchanged", [](QDir&, const QString&) {}, false},
+        {"renamed and given back",
+         [](QDir& d, const QString& n) {
+             ASSERT_TRUE(d.rename(n, ".Veldarix_en_cours_" + n));
+             ASSERT_TRUE(d.rename(".Veldarix_en_cours_" + n, n));
+         },
+         false},
+        {"written to",
+         [](QDir& d, const QString& n) {
+             QFile f(d.filePath(n));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("y");
+         },
+         true},
+        {"rights changed",
+         [](QDir& d, const QString& n) {
+             ASSERT_TRUE(QFile::setPermissions(d.filePath(n), QFile::ReadOwner));
+         },
+         true},
+        {"replaced",
+         [](QDir& d, const QString& n) {
+             QFile f(d.filePath("_" + n));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("x");
+             f.close();
+             ASSERT_EQ(::rename(QFile::encodeName(d.filePath("_" + n)).constData(),
+                                QFile::encodeName(d.filePath(n)).constData()),
+                       0);
+         },
+         true},
+    };
+    for (const cas& c : table) {
+        const QString nom = QStringLiteral("%1.txt").arg(QString::fromLatin1(c.nom).replace(' ', '_'));
+        veille_instructions veille(-1);
+        veille.surveille(QFile::encodeName(instructions.path()));
+        depose(nom, "x");
+        veille.lit_evenements();
+        const QByteArray n = QFile::encodeName(nom);
+        struct stat etat {};
+        ASSERT_EQ(::lstat(QFile::encodeName(instructions.filePath(nom)).constData(), &etat), 0);
+        // Left once, looked at again when its delay ends, and left again as it was.
+        const auto t0 = horloge::now();
+        veille.reporte(n, t0);
+        auto prochain = t0 + std::chrono::hours(1);
+        ASSERT_TRUE(veille.pret(n, etat, t0 + veille_instructions::relance, prochain, jamais_ouvert))
+            << c.nom;
+        const auto t1 = t0 + veille_instructions::relance;
+        veille.reporte(n, t1);
+        c.change(instructions, nom);
+        veille.lit_evenements();
+        ASSERT_EQ(::lstat(QFile::encodeName(instructions.filePath(nom)).constData(), &etat), 0);
+        prochain = t1 + std::chrono::hours(1);
+        EXPECT_EQ(veille.pret(n, etat, t1 + std::chrono::milliseconds(1), prochain, jamais_ouvert),
+                  c.revu_aussitot)
+            << c.nom;
+        if (!c.revu_aussitot) {
+            EXPECT_EQ(prochain, t1 + 2 * veille_instructions::relance) << c.nom;
+        }
+    }
+
+    // However many times it is left as it was, it waits a minute at most.
+    veille_instructions veille(-1);
+    veille.surveille(QFile::encodeName(instructions.path()));
+    depose("fixe.txt", "x");
+    veille.lit_evenements();
+    struct stat etat {};
+    ASSERT_EQ(::lstat(QFile::encodeName(instructions.filePath("fixe.txt")).constData(), &etat), 0);
+    auto t = horloge::now();
+    std::vector<horloge::duration> delais;
+    for (int i = 0; i < 10; ++i) {
+        veille.reporte("fixe.txt", t);
+        auto prochain = t + std::chrono::hours(1);
+        EXPECT_FALSE(veille.pret("fixe.txt", etat, t, prochain, jamais_ouvert));
+        delais.push_back(prochain - t);
+        t = prochain;
+    }
+    EXPECT_EQ(delais.front(), veille_instructions::relance);
+    EXPECT_TRUE(std::is_sorted(delais.begin(), delais.end()));
+    EXPECT_EQ(delais.back(), std::chrono::minutes(1));
 }

@@ -1,7 +1,8 @@
 // Preloaded into a program under test, makes chosen system calls fail as a disk, a network file system
 // or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
 // "call:errno[:part of the path[:calls]]":
-//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir;
+//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir, inotify_init1,
+//    inotify_add_watch;
 //  - errno: the number the call fails with;
 //  - part of the path: only calls on a path that contains it fail (for read, write and fsync, the path
 //    of the descriptor); empty or absent, every one;
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -211,5 +214,21 @@ int mkdir(const char* chemin, mode_t mode) {
     }
     static const auto vraie = suivante<int (*)(const char*, mode_t)>("mkdir");
     return vraie(chemin, mode);
+}
+
+int inotify_init1(int options) {
+    if (echoue_sur("inotify_init1", nullptr)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int)>("inotify_init1");
+    return vraie(options);
+}
+
+int inotify_add_watch(int descripteur, const char* chemin, std::uint32_t masque) {
+    if (echoue_sur("inotify_add_watch", chemin)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int, const char*, std::uint32_t)>("inotify_add_watch");
+    return vraie(descripteur, chemin, masque);
 }
 }
