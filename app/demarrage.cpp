@@ -230,6 +230,14 @@ void application::lc_execute_un_parametre() {
     }
 }
 
+void application::rouvre() {
+    if (lancement_reel != enum_lancement::rapport_erreur) {
+        return;
+    }
+    lancement_reel = lancement_selon_preferences_operateur.load();
+    lancer_interface_operateur({});
+}
+
 issue_demarrage application::rapporte_erreur_instantanee() {
     if (affichage_disponible()) {
         place_dans_presse_papier(QString(), executable_);

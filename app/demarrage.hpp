@@ -29,6 +29,11 @@ class application {
     // Runs the start-up once, with the process arguments (the executable excluded).
     issue_demarrage Event_Open(const QStringList& arguments);
 
+    // Another start asks this running instance to show itself. While a handed-over error is shown,
+    // the interface of the preferred launch mode opens, the report staying on screen; in any other
+    // mode nothing is done here. Main thread.
+    void rouvre();
+
     // The end of a run that held the session: the scanning thread stopped (bounded wait), the
     // deposited errors merged when no error window did it, and the session released.
     void termine();

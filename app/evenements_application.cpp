@@ -19,7 +19,8 @@ serveur::cadre_execution evenements_application::cadre() const {
 
 bool evenements_application::fenetre_prete() const {
     const enum_stade_lancement stade = stade_lancement.load();
-    return stade == enum_stade_lancement::toutes_fonctions || stade == enum_stade_lancement::fenetre_serveur;
+    return stade == enum_stade_lancement::toutes_fonctions ||
+           stade == enum_stade_lancement::fenetre_serveur || stade == enum_stade_lancement::rapport_erreur;
 }
 
 } // namespace veldarix::app

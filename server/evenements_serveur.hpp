@@ -26,7 +26,8 @@ class evenements_serveur {
     // How the program runs (from the application object's launch mode); any thread.
     virtual cadre_execution cadre() const = 0;
     // Whether the operator window is up (the full interface, or the server-only window), so that a
-    // "Mont" order can bring it forward; any thread.
+    // "Mont" order can bring it forward, or a handed-over error is shown, which the order turns to the
+    // interface of the preferred launch mode; any thread.
     virtual bool fenetre_prete() const = 0;
     // Bring the operator window forward ("Mont" order).
     virtual void montre_fenetre_principale() = 0;

@@ -51,12 +51,14 @@ TEST_F(EvenementsApplication, EachLaunchModeGivesTheServerItsFrame) {
     }
 }
 
-TEST_F(EvenementsApplication, TheWindowIsReadyOnceTheFullInterfaceOrTheServerWindowIsUp) {
+// A handed-over error on screen takes the order too: it opens the interface of the preferred mode.
+TEST_F(EvenementsApplication, TheWindowIsReadyOnceTheFullInterfaceTheServerWindowOrAReportIsUp) {
     using enum enum_stade_lancement;
     for (const auto stade : {avant, en_cours, splash, toutes_fonctions, serveur_seul_en_cours,
                              fenetre_serveur, quitter, rapport_erreur}) {
         stade_lancement = stade;
-        EXPECT_EQ(evenements.fenetre_prete(), stade == toutes_fonctions || stade == fenetre_serveur)
+        EXPECT_EQ(evenements.fenetre_prete(),
+                  stade == toutes_fonctions || stade == fenetre_serveur || stade == rapport_erreur)
             << static_cast<int>(stade);
     }
 }

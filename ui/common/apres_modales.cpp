@@ -22,6 +22,12 @@ class attente_modales : public QObject {
     }
 
     bool vide() const { return travaux_.empty(); }
+    bool retenue() const { return retenue_; }
+
+    void retient(bool retenue) {
+        retenue_ = retenue;
+        reprend_ensuite();
+    }
 
     void ajoute(std::function<void()> travail) {
         if (travaux_.empty())
@@ -55,6 +61,7 @@ class attente_modales : public QObject {
     }
 
     std::deque<std::function<void()>> travaux_;
+    bool retenue_ = false;
 };
 
 attente_modales& attente() {
@@ -66,7 +73,11 @@ attente_modales& attente() {
 
 bool modale_ouverte() {
     return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
-           w_alerte::instance().affichee() > 0;
+           w_alerte::instance().affichee() > 0 || attente().retenue();
+}
+
+void retient_pour_travail(bool retenue) {
+    attente().retient(retenue);
 }
 
 void apres_modales(std::function<void()> travail) {

@@ -30,6 +30,11 @@ QString& message_simple() {
 }
 
 void montre_fenetre_du_mode() {
+    if (app::lancement_reel == app::enum_lancement::rapport_erreur) {
+        if (shell::application_fenetree* application = shell::application_fenetree::instance()) {
+            application->rouvre();
+        }
+    }
     if (app::lancement_reel == app::enum_lancement::toutes_fonctions) {
         if (app::stade_lancement != app::enum_stade_lancement::toutes_fonctions) {
             return;

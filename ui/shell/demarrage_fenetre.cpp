@@ -59,6 +59,9 @@ application_fenetree::liaisons completees(application_fenetree::liaisons l) {
     if (!l.fin_boucle) {
         l.fin_boucle = [] { quitte_la_boucle(); };
     }
+    if (!l.rouvre) {
+        l.rouvre = [] {};
+    }
     return l;
 }
 

@@ -45,6 +45,8 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
         std::function<void()> arrete_serveur;
         // Ends the event loop once the windows are closed.
         std::function<void()> fin_boucle;
+        // Another start asks this instance to show itself (see app::application::rouvre).
+        std::function<void()> rouvre;
     };
 
     explicit application_fenetree(liaisons l = {});
@@ -66,16 +68,21 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     // the quit was refused or one is already running.
     bool quitte();
     void quitter_depuis_operateur();
-    // A quit that no one can refuse or answer (a signal, the display going away): every question on
-    // screen or to come gets the answer of a dialog closed by Escape (a pane whose job runs accepts, its
-    // file closed whole), the preferences are written without the Option+Control question, the server
-    // stopped and the session released, then the windows close and every event loop ends. A quit
-    // already running goes on with those answers.
+    // A quit that no one can refuse or answer (a signal, the display going away, the order to quit of
+    // another start): every question, menu or dialog on screen or to come gets the answer of one closed
+    // by Escape (a pane whose job runs accepts, its file closed whole), the preferences are written
+    // without the Option+Control question, the server stopped and the session released, then the
+    // windows close and every event loop ends. A quit already running goes on with those answers.
     void quitter_force();
-    // A quit asked from a timer (an instant mode, the order of another instance): runs once the
-    // current event has returned and the dialogs open have closed; a refused one is asked again a
-    // second later, never while a quit is running.
+    // A quit asked from a timer (the end of a measured start): runs once the current event has returned
+    // and the dialogs open have closed; a refused one is asked again a second later, never while a quit
+    // is running.
     void quitter_par_timer();
+
+    // ---- Reopen ----
+    // Another start asks to be shown while a handed-over error is on screen: the interface of the
+    // preferred launch mode opens.
+    void rouvre() { liaisons_.rouvre(); }
 
     // ---- Settings ----
     // The context-help switch (the check mark of "Aide contextuelle") in the preferences file,

@@ -103,10 +103,12 @@ void evenements_fenetre::execute_fichier_etat_avec_confirmation(const QString& c
     confirme_restauration(chemin);
 }
 
+// An order to quit from outside quits as a logout does: a menu or a dialog left open goes as cancelled
+// instead of holding the quit for as long as nobody closes it.
 void evenements_fenetre::quitte_par_timer() {
     sur_le_fil_principal([] {
         if (application_fenetree* application = application_fenetree::instance()) {
-            application->quitter_par_timer();
+            application->quitter_force();
         } else {
             QCoreApplication::quit();
         }

@@ -1,9 +1,9 @@
 #pragma once
 // What the server engine asks of the windowed program: bring the main window forward (the order of
 // a second start), restore a state file after asking, quit, show an error. Calls from the scanning
-// thread are handed to the main thread, where a question, an error or a quit waits for the dialogs open
-// to be closed. The server windows' family takes over the error display; until then an error shows in
-// the alert dialog.
+// thread are handed to the main thread, where a question or an error waits for the dialogs open to be
+// closed, and a quit closes them as cancelled. The server windows' family takes over the error
+// display; until then an error shows in the alert dialog.
 
 #include "app/evenements_sans_fenetre.hpp"
 

@@ -23,6 +23,7 @@ namespace {
 application_fenetree::liaisons liaisons_programme(app::application& programme) {
     application_fenetree::liaisons liaisons;
     liaisons.arrete_serveur = [&programme] { programme.termine(); };
+    liaisons.rouvre = [&programme] { programme.rouvre(); };
     return liaisons;
 }
 

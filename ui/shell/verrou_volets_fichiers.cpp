@@ -1,5 +1,6 @@
 #include "ui/shell/verrou_volets_fichiers.hpp"
 
+#include "ui/common/apres_modales.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/services_volets.hpp"
 #include "ui/shell/w_main.hpp"
@@ -7,6 +8,7 @@
 namespace veldarix::shell {
 
 void miroir_volets_fichiers(std::int64_t autre_contenu, bool actif) {
+    retient_pour_travail(!actif);
     const w_main* fenetre = w_main::courante();
     if (fenetre == nullptr) {
         return;

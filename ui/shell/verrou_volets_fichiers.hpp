@@ -1,8 +1,9 @@
 #pragma once
 // The lock that the two file panes share: while either runs a job (a preview, a transcription, a
 // creation), both file panes, the symbology chooser and the options pane are locked, and only the pane
-// that runs the job keeps its "Annuler". Each file pane calls this from its own switch, after switching
-// its own controls. Main thread only.
+// that runs the job keeps its "Annuler", and work from outside (an order of another start, a server
+// error) waits for the job's end as it does for an open dialog. Each file pane calls this from its own
+// switch, after switching its own controls. Main thread only.
 
 #include <cstdint>
 

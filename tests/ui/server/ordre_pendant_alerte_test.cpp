@@ -1,4 +1,4 @@
-// An order of another launch (a state file to restore, an error to show, a quit) or an error of the
+// An order of another launch (a state file to restore, an error to show) or an error of the
 // scanning that reaches the windows while the alert is open waits until the alert is closed: the alert
 // keeps its text and its answer, nothing of the order happens over it, and once it is closed the order
 // is carried out, with the server windows in place or the shell alone. Of two state files handed over
@@ -25,9 +25,8 @@ namespace {
 const QString enregistre = QStringLiteral("L'état du logiciel a été correctement enregistré !");
 
 struct ordre_recu {
-    QString etat;          // a state file that exists
-    QString autre_fichier; // another, of no state file's name
-    const test::application_enregistree* application = nullptr;
+    QString etat;                                       // a state file that exists
+    QString autre_fichier;                              // another, of no state file's name
     const test::repondeur_alertes* repondeur = nullptr; // set once the alert is closed
 };
 
@@ -84,10 +83,6 @@ const cas_ordre cas_ordres[] = {
      false,
      {erreur},
      [](const ordre_recu& o) { return alertes_vues(o) == QStringList{QStringLiteral("boum")}; }},
-    {"quitte",
-     true,
-     {[](const ordre_recu&) { serveur::evenements().quitte_par_timer(); }},
-     [](const ordre_recu& o) { return o.application->quitte(); }},
 };
 
 class OrdrePendantAlerte : public test::EnvironnementServeur,
@@ -107,7 +102,6 @@ class OrdrePendantAlerte : public test::EnvironnementServeur,
             ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
             fichier.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix></veldarix>\n");
         }
-        ordre.application = &application;
     }
     void TearDown() override {
         installe_messages(nullptr);
