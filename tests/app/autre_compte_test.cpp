@@ -3,7 +3,7 @@
 // every server from starting. Another account is simulated with setpriv (util-linux), which only
 // root may use; run as another user, the tests that need it say so and skip.
 
-#include "serveur_sans_fenetre.hpp"
+#include "autre_compte.hpp"
 
 #include "tests/support/droits_fichiers.hpp"
 
@@ -23,124 +23,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using veldarix::essais::mode_de;
 using veldarix::essais::proprietaire_de;
-
-constexpr uid_t compte_du_serveur = 4242; // the account that runs the server, root's privileges aside
-constexpr uid_t autre_compte = 65534;     // nobody
-
-QStringList sous_le_compte(uid_t compte) {
-    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(compte),
-            QStringLiteral("--regid=%1").arg(compte), QStringLiteral("--clear-groups")};
-}
-
-// Why another account cannot be simulated here; empty when it can.
-std::string sans_autre_compte() {
-    if (::geteuid() != 0) {
-        return "another account is simulated with setpriv, which only root may run";
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
-        return "setpriv (util-linux) is missing";
-    }
-    return {};
-}
-
-#define EXIGE_UN_AUTRE_COMPTE()                                                                              \
-    if (const std::string raison = sans_autre_compte(); !raison.empty()) {                                   \
-        GTEST_SKIP() << raison;                                                                              \
-    }
-
-class autre_compte_test : public serveur_sans_fenetre {
-  protected:
-    void SetUp() override {
-        // Every account reaches the temporary tree, as it reaches a machine's shared folder.
-        prepare_dossiers();
-        ::chmod(QFile::encodeName(racine.path()).constData(), 0755);
-        ::chmod(QFile::encodeName(partage()).constData(), 0755);
-    }
-
-    // The other account runs the shell commands, with the arguments as $1, $2...
-    static issue_processus comme_autre_compte(const QString& commandes, const QStringList& arguments) {
-        return comme_le_compte(autre_compte, commandes, arguments);
-    }
-
-    static issue_processus comme_le_compte(uid_t compte, const QString& commandes,
-                                           const QStringList& arguments) {
-        QProcess processus;
-        const QStringList setpriv = sous_le_compte(compte);
-        processus.start(setpriv.first(), setpriv.mid(1) +
-                                             QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                                                         commandes, QStringLiteral("sh")} +
-                                             arguments);
-        EXPECT_TRUE(processus.waitForFinished(20000)) << commandes.toStdString();
-        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
-                processus.readAllStandardOutput(), processus.readAllStandardError()};
-    }
-
-    // Every veldarix process of the test runs under the server's account, which owns its home,
-    // preferences and runtime folder; the shared folder is open to every account with the sticky
-    // bit, as a machine-wide one is.
-    void sert_sous_le_compte_du_serveur() {
-        for (const char* dossier : {"maison", "config", "runtime"}) {
-            ASSERT_EQ(::chown(QFile::encodeName(racine.filePath(QString::fromLatin1(dossier))).constData(),
-                              compte_du_serveur, compte_du_serveur),
-                      0);
-        }
-        ::chmod(QFile::encodeName(partage()).constData(), 01777);
-        lanceur = sous_le_compte(compte_du_serveur);
-    }
-
-    QString verrou_session() const {
-        return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
-    }
-
-    // A home, configuration and runtime folder of the account's own, named after suffixe, for the
-    // processes that the test starts next.
-    void dossiers_personnels(const QString& suffixe, uid_t compte) {
-        const std::pair<const char*, QString> dossiers[] = {{"HOME", QStringLiteral("maison_")},
-                                                            {"XDG_CONFIG_HOME", QStringLiteral("config_")},
-                                                            {"XDG_RUNTIME_DIR", QStringLiteral("runtime_")}};
-        for (const auto& [variable, nom] : dossiers) {
-            const QString chemin = racine.filePath(nom + suffixe);
-            ASSERT_EQ(::mkdir(QFile::encodeName(chemin).constData(), 0700), 0);
-            ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), compte, compte), 0);
-            variables_en_plus.insert(QString::fromLatin1(variable), chemin);
-        }
-    }
-
-    // "-o" does not start, and names what holds the session.
-    void o_refuse_par(const QString& qui) const {
-        const issue_processus issue = lance({QStringLiteral("-o")});
-        EXPECT_EQ(issue.code, 1) << qui.toStdString();
-        EXPECT_THAT(issue.erreurs.toStdString(),
-                    HasSubstr((qui + QStringLiteral(" tient déjà la session de ce dossier serveur\u00A0; ce "
-                                                    "serveur ne démarre pas."))
-                                  .toStdString()));
-    }
-
-    // Whether some process holds the session's lock.
-    bool verrou_pris() const {
-        const int d = ::open(QFile::encodeName(verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
-        const bool pris = d >= 0 && ::flock(d, LOCK_EX | LOCK_NB) != 0;
-        if (d >= 0) {
-            ::close(d);
-        }
-        return pris;
-    }
-
-    // The lock file cannot be used: every start says why, none hands an order to a server that is
-    // not there, and none claims that another server holds the session.
-    void chaque_lancement_dit(const QString& cause) {
-        const std::string attendu = (verrou_session() + QStringLiteral("\u00A0» ") + cause).toStdString();
-        for (const QStringList& arguments :
-             {QStringList{QStringLiteral("-o")}, QStringList{QStringLiteral("-q")}, QStringList{}}) {
-            const issue_processus issue = lance(arguments);
-            const std::string quoi = "veldarix " + arguments.join(u' ').toStdString();
-            EXPECT_EQ(issue.code, 1) << quoi;
-            EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr(attendu)) << quoi;
-            EXPECT_THAT(issue.erreurs.toStdString(), Not(HasSubstr("tient déjà la session"))) << quoi;
-        }
-        EXPECT_FALSE(QFileInfo::exists(instructions() + QStringLiteral("/Veldarix_instruction_interne.txt")));
-    }
-};
 
 // The server runs under an account of its own and a client under another one. The other account can
 // no longer change the program that the path files name, nor a result, and still does all that a
@@ -383,11 +265,14 @@ TEST_F(autre_compte_test, q_dit_quand_son_ordre_ne_peut_pas_etre_remis) {
 // The order that "-q" leaves for a server that has not read it yet: readable by the server, written
 // by no other account.
 TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
-    // A server that holds the session and has not read its Instructions yet.
-    const int session =
-        ::open(QFile::encodeName(verrou_session()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    ASSERT_GE(session, 0);
-    ASSERT_EQ(::flock(session, LOCK_EX | LOCK_NB), 0);
+    // A server that holds the session and has not read its Instructions yet: a program that the system
+    // names as this one, which keeps the lock until its standard input closes.
+    const QString veldarix = racine.filePath(QStringLiteral("veldarix"));
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("flock")), veldarix));
+    QProcess serveur;
+    serveur.start(veldarix, {QStringLiteral("-x"), verrou_session(), QStringLiteral("cat")});
+    ASSERT_TRUE(serveur.waitForStarted(5000));
+    ASSERT_TRUE(attend([&] { return verrou_pris(); }));
     const issue_processus arret = lance({QStringLiteral("-q")});
     EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
     const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
@@ -397,11 +282,13 @@ TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
         EXPECT_NE(comme_autre_compte(QStringLiteral(R"(printf VeldarixMont > "$1")"), {ordre}).code, 0);
         EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
     }
-    ::close(session);
+    serveur.closeWriteChannel();
+    EXPECT_TRUE(serveur.waitForFinished(10000));
 }
 
-// A server of another account holds the session of the shared server folder: "-o" names that account
-// and the process, and says what it always said when the holder is of its own account.
+// A server of another account holds the session of the shared server folder: "-o" names it a Veldarix
+// server, by the name the system shows every account, with that account and the process, and says what
+// it always said when the holder is of its own account.
 TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
     EXIGE_UN_AUTRE_COMPTE();
     QProcess processus;
@@ -410,7 +297,8 @@ TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
     // The other account's own home, configuration and runtime folders; the server folder is shared.
     dossiers_personnels(QStringLiteral("autre"), autre_compte);
     lanceur = sous_le_compte(autre_compte);
-    o_refuse_par(QStringLiteral("le processus %1 d'un autre compte (uid 0)").arg(processus.processId()));
+    o_refuse_par(QStringLiteral("le serveur Veldarix (processus %1) d'un autre compte (uid 0)")
+                     .arg(processus.processId()));
 
     variables_en_plus.clear();
     lanceur.clear();
