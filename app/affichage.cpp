@@ -1,7 +1,10 @@
 #include "app/affichage.hpp"
 
 #include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstring>
@@ -15,13 +18,35 @@
 namespace veldarix::app {
 namespace {
 
-// True when QT_QPA_PLATFORM names, among the platforms Qt tries in turn, one that draws without a
-// display server (offscreen, minimal, vnc, a frame buffer...): Qt then opens its windows whatever the
-// display named.
-bool plateforme_sans_serveur() {
+// The platforms Qt tries in turn: those that QT_QPA_PLATFORM names ("xcb:option" is "xcb") or, without
+// it, Wayland's first in a session that says it is Wayland's, then X's.
+QList<QByteArray> plateformes_essayees() {
+    QList<QByteArray> plateformes;
     for (const QByteArray& plateforme : qgetenv("QT_QPA_PLATFORM").split(';')) {
-        const QByteArray nom = plateforme.split(':').first().trimmed(); // "xcb:option" is "xcb"
-        if (!nom.isEmpty() && nom != "xcb" && !nom.startsWith("wayland")) {
+        if (const QByteArray nom = plateforme.split(':').first().trimmed(); !nom.isEmpty()) {
+            plateformes << nom;
+        }
+    }
+    if (plateformes.isEmpty()) {
+        if (qgetenv("XDG_SESSION_TYPE") == "wayland") {
+            plateformes << "wayland";
+        }
+        plateformes << "xcb";
+    }
+    return plateformes;
+}
+
+// Qt's Wayland platform lies where Qt looks for its platforms. The program does not bring it: without it,
+// a Wayland compositor is no display for this program, whatever it answers.
+bool plateforme_wayland_installee() {
+    QStringList dossiers =
+        qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    for (const QString& dossier : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts)) {
+        dossiers << dossier + QStringLiteral("/platforms");
+    }
+    dossiers << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString& dossier : dossiers) {
+        if (!QDir(dossier).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty()) {
             return true;
         }
     }
@@ -109,8 +134,20 @@ bool affichage_disponible() {
     if (x.isEmpty() && wayland.isEmpty()) {
         return false;
     }
-    return plateforme_sans_serveur() || (!wayland.isEmpty() && compositeur_wayland_repond(wayland)) ||
-           (!x.isEmpty() && serveur_x_repond_a(x));
+    for (const QByteArray& plateforme : plateformes_essayees()) {
+        if (plateforme == "xcb") {
+            if (!x.isEmpty() && serveur_x_repond_a(x)) {
+                return true;
+            }
+        } else if (plateforme.startsWith("wayland")) {
+            if (!wayland.isEmpty() && plateforme_wayland_installee() && compositeur_wayland_repond(wayland)) {
+                return true;
+            }
+        } else {
+            return true; // offscreen, minimal, vnc, a frame buffer...: no display server needed
+        }
+    }
+    return false;
 }
 
 } // namespace veldarix::app

@@ -7,11 +7,11 @@
 
 namespace veldarix::app {
 
-// True when a display is named (DISPLAY or WAYLAND_DISPLAY) and either Qt is told to draw on a
-// platform that needs no display server (QT_QPA_PLATFORM=offscreen, say) or the X server named (with
-// the screen named) or the Wayland compositor named accepts a connection. The X server is asked once
-// for each display named, so that every part of one start-up gets the same answer; the question leaves
-// no window library loaded.
+// True when a display is named (DISPLAY or WAYLAND_DISPLAY) and one of the platforms Qt will try in turn
+// can open it: one that needs no display server (QT_QPA_PLATFORM=offscreen, say), X when the X server
+// named accepts a connection and has the screen named, Wayland when Qt's Wayland platform is installed
+// and the compositor named accepts a connection. The X server is asked once for each display named, so
+// that every part of one start-up gets the same answer; the question leaves no window library loaded.
 bool affichage_disponible();
 
 } // namespace veldarix::app

@@ -56,6 +56,11 @@ QString ordonne_arret() {
         return {};
     }
     QString pourquoi = serveur::serveur_obstacle_session();
+    if (pourquoi.isEmpty()) {
+        if (const QString sans_lecteur = serveur::serveur_ordres_sans_lecteur(); !sans_lecteur.isEmpty()) {
+            pourquoi = sans_lecteur + u'.';
+        }
+    }
     if (pourquoi.isEmpty() && serveur::serveur_fi_instruction_interne_cree(
                                   serveur::instruction_interne(serveur::ordre_interne::quitte),
                                   mode_localisation::operateur, &pourquoi)) {
@@ -250,9 +255,12 @@ issue_demarrage application::rapporte_erreur_instantanee() {
     // A session lock file that no server can use leaves nobody to show it to: the report was said.
     if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul &&
         serveur::serveur_obstacle_session().isEmpty()) {
+        // Only a server of this account reads the order; any other holder would leave it unread.
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-            ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
-                                      lc_rapport_erreur);
+            if (serveur::serveur_ordres_sans_lecteur().isEmpty()) {
+                ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
+                                          lc_rapport_erreur);
+            }
         } else if (affichage_disponible() && exporte_rapport_relance(lc_rapport_erreur)) {
             relance_avec_rapport(executable_);
         }
@@ -265,6 +273,10 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         // A lock file that no server of this user can use: no server holds the session through it.
         if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
             return rapporte_obstacle_session(obstacle);
+        }
+        // An order left for a holder that does not read it would go nowhere.
+        if (const QString sans_lecteur = serveur::serveur_ordres_sans_lecteur(); !sans_lecteur.isEmpty()) {
+            return session_sans_lecteur(sans_lecteur);
         }
         QString pourquoi;
         if (serveur_t_parametres_lc.isEmpty()) {
@@ -311,6 +323,16 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         return {true, 0};
     }
     return lancer_interface_operateur(ligne);
+}
+
+issue_demarrage application::session_sans_lecteur(const QString& sans_lecteur) {
+    if (!lc_rapport_erreur.isEmpty()) {
+        ecrit_erreur_standard(lc_rapport_erreur); // the report that "-@" took over reaches no window
+    }
+    ecrit_erreur_standard(lancement_reel == enum_lancement::serveur_seul
+                              ? session_tenue()
+                              : sans_lecteur + QStringLiteral("\u00A0; Veldarix ne démarre pas."));
+    return {false, 1};
 }
 
 issue_demarrage application::rapporte_obstacle_session(const QString& obstacle) {

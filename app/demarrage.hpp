@@ -50,6 +50,9 @@ class application {
     void lc_execute_un_parametre();
     issue_demarrage rapporte_erreur_instantanee();
     issue_demarrage prend_session(const ligne_commande& ligne);
+    // Another process holds the session, and it is no server of this account that would read an order:
+    // said, with what holds it.
+    issue_demarrage session_sans_lecteur(const QString& sans_lecteur);
     // The session cannot be had by anyone through its lock file: said, logged and, with a display,
     // shown as an error report.
     issue_demarrage rapporte_obstacle_session(const QString& obstacle);

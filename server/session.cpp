@@ -94,19 +94,24 @@ std::optional<uid_t> compte_du_processus(pid_t processus) {
     return std::nullopt;
 }
 
-// The executable of a process, without the mark the kernel adds once that file was replaced or removed.
+// The executable of a process, without the mark the kernel adds once that file was replaced or removed;
+// where another account's process keeps it from us, the name the kernel keeps for the process.
 QString programme_du_processus(pid_t processus) {
     char cible[PATH_MAX];
     const ssize_t taille =
         ::readlink(QStringLiteral("/proc/%1/exe").arg(processus).toLatin1().constData(), cible, sizeof cible);
     if (taille <= 0) {
-        return {};
+        return QFile::decodeName(contenu(QStringLiteral("/proc/%1/comm").arg(processus)).trimmed());
     }
     QString programme = QFile::decodeName(QByteArray(cible, taille));
     if (programme.endsWith(u" (deleted)")) {
         programme.chop(10);
     }
     return programme;
+}
+
+bool est_veldarix(const detenteur_session& detenteur) {
+    return QFileInfo(detenteur.programme).fileName() == u"veldarix";
 }
 
 } // namespace
@@ -137,7 +142,7 @@ QString serveur_decrit_detenteur_session() {
     const bool ce_compte = detenteur->compte == ::geteuid();
     const QString compte = ce_compte ? QStringLiteral("de ce compte")
                                      : QStringLiteral("d'un autre compte (uid %1)").arg(detenteur->compte);
-    if (QFileInfo(detenteur->programme).fileName() == u"veldarix") {
+    if (est_veldarix(*detenteur)) {
         return ce_compte
                    ? QStringLiteral("un autre serveur Veldarix (processus %1)").arg(detenteur->processus)
                    : QStringLiteral("le serveur Veldarix (processus %1) %2")
@@ -149,6 +154,16 @@ QString serveur_decrit_detenteur_session() {
             ? QString()
             : QStringLiteral(" («\u00A0%1\u00A0»)").arg(QDir::toNativeSeparators(detenteur->programme));
     return QStringLiteral("le processus %1%2 %3").arg(detenteur->processus).arg(programme, compte);
+}
+
+QString serveur_ordres_sans_lecteur() {
+    const auto detenteur = serveur_detenteur_session();
+    if (detenteur && detenteur->compte == ::geteuid() && est_veldarix(*detenteur)) {
+        return {};
+    }
+    return serveur_decrit_detenteur_session() +
+           QStringLiteral(" tient la session de ce dossier serveur, et seul un serveur Veldarix de ce compte "
+                          "lirait un ordre de ce compte");
 }
 
 QString serveur_obstacle_session() {

@@ -26,15 +26,24 @@ bool serveur_mutex_session_permanente(std::int64_t operation);
 struct detenteur_session {
     pid_t processus;
     uid_t compte;
-    QString programme; // its executable, as /proc/<pid>/exe names it; empty when it is not ours to read
+    // Its executable as /proc/<pid>/exe names it or, where that is not ours to read (another account's
+    // process), the name the kernel keeps for it (/proc/<pid>/comm); empty when neither can be read.
+    QString programme;
 };
 std::optional<detenteur_session> serveur_detenteur_session();
 
 // What holds the session, as far as the system tells, as the subject of a sentence: "un autre serveur
 // Veldarix (processus 12)", "le processus 12 (« /usr/bin/flock ») de ce compte", "un processus inconnu"...
 // Any account may lock the file, and a process that ended may have left the lock to another one: the
-// holder is called a Veldarix server only when its executable is the program's.
+// holder is called a Veldarix server only when the program it runs bears the program's name (the file
+// name of its executable, or the kernel's name for it), which is all the system tells of another
+// account's process.
 QString serveur_decrit_detenteur_session();
+
+// Why an order left now in Instructions would be read by no one, as a clause without its period: what
+// holds the session, and that only a Veldarix server of this account reads this account's orders.
+// Empty when such a server holds the session.
+QString serveur_ordres_sans_lecteur();
 
 // Why the session lock file cannot be used (another account's file that this user cannot open, a
 // link, a folder...), with its path; an empty text when it can, whether a server holds it or not.

@@ -1,33 +1,18 @@
 // A display named in the environment where no X server answers (a variable left by a session that has
-// ended, in a terminal multiplexer, an ssh session or a service), or a screen that the X server named
-// does not have, is no display: every launch runs as it does without one, none aborts. The program is
-// told to use Qt's X platform, as on a desktop.
+// ended, in a terminal multiplexer, an ssh session or a service), a screen that the X server named
+// does not have, or a Wayland compositor without Qt's Wayland platform, is no display: every launch runs
+// as it does without one, none aborts. The program is told to use Qt's X platform, as on a desktop, or
+// left to Qt's own choice of platform.
 
+#include "affichages_inutilisables.hpp"
 #include "serveur_sans_fenetre.hpp"
 #include "xvfb_prive.hpp"
-
-#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using ::testing::HasSubstr;
-
-// A display that no X server of this machine serves: neither its socket file, nor its abstract socket,
-// nor its lock file exists.
-QString numero_sans_serveur() {
-    QFile sockets(QStringLiteral("/proc/net/unix"));
-    const QByteArray ouverts = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
-    for (int numero = 5791;; ++numero) {
-        const QString n = QString::number(numero);
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + n) &&
-            !QFileInfo::exists(QStringLiteral("/tmp/.X") + n + QStringLiteral("-lock")) &&
-            !ouverts.contains("/tmp/.X11-unix/X" + n.toLatin1() + '\n')) {
-            return u':' + n;
-        }
-    }
-}
 
 class affichage_sans_serveur : public serveur_sans_fenetre {
   protected:
@@ -68,21 +53,46 @@ TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
     QProcess xvfb;
     const QString serveur_un_ecran = demarre_xvfb(xvfb);
     ASSERT_FALSE(serveur_un_ecran.isEmpty());
-    const QString inutilisables[] = {numero_sans_serveur(), serveur_un_ecran + QStringLiteral(".3"),
-                                     serveur_un_ecran + QStringLiteral(".-1")};
+    prepare_dossiers();
+    QLocalServer compositeur;
+    const QString wayland = ecoute_comme_compositeur(compositeur, racine.filePath(QStringLiteral("runtime")));
+    ASSERT_FALSE(wayland.isEmpty());
+    struct inutilisable {
+        QString x;          // DISPLAY
+        QString wayland;    // WAYLAND_DISPLAY
+        QString plateforme; // QT_QPA_PLATFORM: empty leaves the choice to Qt
+        QString session;    // XDG_SESSION_TYPE
+    };
+    const QString xcb = QStringLiteral("xcb");
+    const QString session_wayland = QStringLiteral("wayland");
+    const inutilisable inutilisables[] = {
+        {numero_sans_serveur(), {}, xcb, {}},
+        {serveur_un_ecran + QStringLiteral(".3"), {}, xcb, {}},
+        {serveur_un_ecran + QStringLiteral(".-1"), {}, xcb, {}},
+        {{}, wayland, xcb, {}},
+        {{}, wayland, {}, {}},
+        {{}, wayland, {}, session_wayland},
+        {numero_sans_serveur(), wayland, {}, session_wayland},
+    };
     for (const cas& c : table) {
         SCOPED_TRACE(c.ligne.join(u' ').toStdString());
         affichage.clear();
+        variables_en_plus.insert(QStringLiteral("QT_QPA_PLATFORM"), xcb);
         const issue_processus sans = lance(c.ligne);
-        for (const QString& inutilisable : inutilisables) {
-            SCOPED_TRACE(inutilisable.toStdString());
-            affichage = inutilisable;
+        for (const inutilisable& i : inutilisables) {
+            SCOPED_TRACE((QStringList{i.x, i.wayland, i.plateforme, i.session}.join(u'|')).toStdString());
+            affichage = i.x;
+            variables_en_plus.insert(QStringLiteral("WAYLAND_DISPLAY"), i.wayland);
+            variables_en_plus.insert(QStringLiteral("QT_QPA_PLATFORM"), i.plateforme);
+            variables_en_plus.insert(QStringLiteral("XDG_SESSION_TYPE"), i.session);
             const issue_processus avec = lance(c.ligne);
             EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
             EXPECT_EQ(avec.sortie, sans.sortie);
             EXPECT_EQ(avec.erreurs.toStdString(), sans.erreurs.toStdString());
             EXPECT_THAT(avec.erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
         }
+        variables_en_plus.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        variables_en_plus.remove(QStringLiteral("XDG_SESSION_TYPE"));
     }
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_12.txt")), QByteArray("(:AKGDSL=XXX^XV:"));
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_13.txt")), QByteArray("(:AKGDSL=XXX^XV:"));

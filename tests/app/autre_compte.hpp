@@ -6,13 +6,16 @@
 
 #include "tests/support/droits_fichiers.hpp"
 
+#include <QDir>
 #include <QStandardPaths>
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 inline constexpr uid_t compte_du_serveur = 4242; // the account that runs the server, root's privileges aside

@@ -263,11 +263,14 @@ TEST_F(autre_compte_test, q_dit_quand_son_ordre_ne_peut_pas_etre_remis) {
 // The order that "-q" leaves for a server that has not read it yet: readable by the server, written
 // by no other account.
 TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
-    // A server that holds the session and has not read its Instructions yet.
-    const int session =
-        ::open(QFile::encodeName(verrou_session()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    ASSERT_GE(session, 0);
-    ASSERT_EQ(::flock(session, LOCK_EX | LOCK_NB), 0);
+    // A server that holds the session and has not read its Instructions yet: a program that the system
+    // names as this one, which keeps the lock until its standard input closes.
+    const QString veldarix = racine.filePath(QStringLiteral("veldarix"));
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("flock")), veldarix));
+    QProcess serveur;
+    serveur.start(veldarix, {QStringLiteral("-x"), verrou_session(), QStringLiteral("cat")});
+    ASSERT_TRUE(serveur.waitForStarted(5000));
+    ASSERT_TRUE(attend([&] { return verrou_pris(); }));
     const issue_processus arret = lance({QStringLiteral("-q")});
     EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
     const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
@@ -277,11 +280,13 @@ TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
         EXPECT_NE(comme_autre_compte(QStringLiteral(R"(printf VeldarixMont > "$1")"), {ordre}).code, 0);
         EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
     }
-    ::close(session);
+    serveur.closeWriteChannel();
+    EXPECT_TRUE(serveur.waitForFinished(10000));
 }
 
-// A server of another account holds the session of the shared server folder: "-o" names that account
-// and the process, and says what it always said when the holder is of its own account.
+// A server of another account holds the session of the shared server folder: "-o" names it a Veldarix
+// server, by the name the system shows every account, with that account and the process, and says what
+// it always said when the holder is of its own account.
 TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
     EXIGE_UN_AUTRE_COMPTE();
     QProcess processus;
@@ -290,7 +295,8 @@ TEST_F(autre_compte_test, session_tenue_par_un_autre_compte_nommee) {
     // The other account's own home, configuration and runtime folders; the server folder is shared.
     dossiers_personnels(QStringLiteral("autre"), autre_compte);
     lanceur = sous_le_compte(autre_compte);
-    o_refuse_par(QStringLiteral("le processus %1 d'un autre compte (uid 0)").arg(processus.processId()));
+    o_refuse_par(QStringLiteral("le serveur Veldarix (processus %1) d'un autre compte (uid 0)")
+                     .arg(processus.processId()));
 
     variables_en_plus.clear();
     lanceur.clear();
