@@ -47,6 +47,8 @@ class bureau_x11 {
     bool synchronise_gestionnaire(int attente_ms = 10000) const;
     // Whether the program has made a window of that title, on screen or not (yet).
     bool a_cree(qint64 pid, const QString& titre) const;
+    // Writes a picture of the whole screen (PNG).
+    void photographie(const QString& chemin) const;
 
     // What a window manager that has exited leaves on the root window: its _NET_SUPPORTED, frame requests
     // included, and its _NET_SUPPORTING_WM_CHECK naming its own window, now gone, or naming a window that
