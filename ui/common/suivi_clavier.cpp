@@ -36,8 +36,8 @@ class suivi_clavier final : public QObject {
             if (fenetre != nullptr)
                 cible_ = fenetre;
         });
-        auto* lecture = new QSocketNotifier(xcb_get_file_descriptor(ecoute_), QSocketNotifier::Read, this);
-        connect(lecture, &QSocketNotifier::activated, this, &suivi_clavier::lit);
+        lecture_ = new QSocketNotifier(xcb_get_file_descriptor(ecoute_), QSocketNotifier::Read, this);
+        connect(lecture_, &QSocketNotifier::activated, this, &suivi_clavier::lit);
     }
 
     ~suivi_clavier() override { xcb_disconnect(ecoute_); }
@@ -46,6 +46,10 @@ class suivi_clavier final : public QObject {
     void lit() {
         while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(ecoute_)})
             traite(*evenement);
+        // The display is gone (the program quits on its own connection's loss): its socket would stay
+        // readable.
+        if (xcb_connection_has_error(ecoute_) != 0)
+            lecture_->setEnabled(false);
     }
 
     void traite(const xcb_generic_event_t& evenement) {
@@ -127,6 +131,7 @@ class suivi_clavier final : public QObject {
     xcb_atom_t active_;
     xcb_atom_t etendue_;
     xcb_window_t temoin_ = 0;
+    QSocketNotifier* lecture_ = nullptr;
     // The window the program last asked the keyboard for, or that had it last.
     QPointer<QWindow> cible_;
 };
