@@ -3,6 +3,9 @@
 #include "ui/common/proprietes_x11.hpp"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QThread>
 
 #include <algorithm>
@@ -203,6 +206,22 @@ bool bureau_x11::popup_ouvert(qint64 pid) const {
         return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
                attributs->override_redirect != 0 && du_programme(connexion_, haut, pid);
     });
+}
+
+void bureau_x11::photographie(const QString& chemin) const {
+    const QRect ecran = rectangle(connexion_, racine_, racine_);
+    const reponse_x<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connexion_,
+                            xcb_get_image(connexion_, XCB_IMAGE_FORMAT_Z_PIXMAP, racine_, 0, 0,
+                                          std::uint16_t(ecran.width()), std::uint16_t(ecran.height()), ~0u),
+                            nullptr));
+    // Xvfb's 24-bit screens hold a pixel in 32 bits.
+    if (!image || image->depth != 24)
+        return;
+    const QImage vue(xcb_get_image_data(image.get()), ecran.width(), ecran.height(), ecran.width() * 4,
+                     QImage::Format_RGB32);
+    QDir().mkpath(QFileInfo(chemin).path());
+    vue.save(chemin);
 }
 
 void bureau_x11::laisse_traces_de_gestionnaire(temoin t) {

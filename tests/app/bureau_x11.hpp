@@ -49,6 +49,8 @@ class bureau_x11 {
     bool a_cree(qint64 pid, const QString& titre) const;
     // Whether a popup of the program (a menu, which no window manager frames) is on screen.
     bool popup_ouvert(qint64 pid) const;
+    // Writes a picture of the whole screen (PNG).
+    void photographie(const QString& chemin) const;
 
     // What a window manager that has exited leaves on the root window: its _NET_SUPPORTED, frame requests
     // included, and its _NET_SUPPORTING_WM_CHECK naming its own window, now gone, or naming a window that

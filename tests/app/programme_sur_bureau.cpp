@@ -62,17 +62,17 @@ std::vector<bureau_x11::fenetre> programme_sur_bureau::visibles() const {
     return bureau->fenetres_visibles(programme.processId());
 }
 
-std::vector<bureau_x11::fenetre> programme_sur_bureau::attend_fenetres(std::size_t nombre) const {
+std::vector<bureau_x11::fenetre> programme_sur_bureau::attend_fenetres(std::size_t nombre,
+                                                                       int attente_ms) const {
     std::vector<bureau_x11::fenetre> vues;
     attend(
         [&] {
             vues = visibles();
             return vues.size() == nombre &&
-                   std::all_of(vues.begin(), vues.end(), [this](const bureau_x11::fenetre& f) {
-                       return f.encadree() == avec_gestionnaire();
-                   });
+                   std::all_of(vues.begin(), vues.end(),
+                               [this](const bureau_x11::fenetre& f) { return f.encadree() == encadrees(); });
         },
-        30000);
+        attente_ms);
     return vues;
 }
 

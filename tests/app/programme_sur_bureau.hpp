@@ -42,8 +42,10 @@ class programme_sur_bureau : public processus_sur_affichage {
     void demarre_avec(const QByteArray& reglages_precedents, const QStringList& arguments = {});
 
     std::vector<bureau_x11::fenetre> visibles() const;
+    // Whether a window manager frames the windows now; the one of the start unless the test changes it.
+    virtual bool encadrees() const { return avec_gestionnaire(); }
     // The program's windows once it shows that many, each framed where a window manager frames them.
-    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre) const;
+    std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre, int attente_ms = 30000) const;
 
     // A click at that point of the window's client area.
     void clique(xcb_window_t fenetre, QPoint point) const;

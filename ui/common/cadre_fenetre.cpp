@@ -1,81 +1,32 @@
 #include "ui/common/cadre_fenetre.hpp"
 
+#include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/proprietes_x11.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMargins>
+#include <QScreen>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
-#include <cstdint>
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace veldarix {
 
 namespace {
 
 using x11::atome;
+using x11::cadre_annonce;
 using x11::reponse_x;
-using x11::valeurs;
+using x11::sur_ecran;
 
 // The frame the window manager told last in this run: the best guess for a window it has not framed yet,
 // drawn in the same theme.
 QMargins dernier_cadre;
 
 const char* const nom_replacement = "veldarix_replacement_cadre";
-
-xcb_connection_t* connexion_x11() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// As the EWMH says: the root's _NET_SUPPORTING_WM_CHECK names a window whose own property names itself.
-// A window manager that has exited may leave its properties on the root, _NET_SUPPORTED among them, but
-// that window goes with it.
-bool gestionnaire_en_marche(xcb_connection_t* connexion) {
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(connexion)).data->root;
-    const std::vector<std::uint32_t> temoin =
-        valeurs(connexion, racine, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-    return temoin.size() == 1 &&
-           valeurs(connexion, temoin.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == temoin;
-}
-
-// The frame the window manager has told for the window, if it has.
-std::optional<QMargins> cadre_annonce(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    // Left, right, top, bottom.
-    const std::vector<std::uint32_t> m = valeurs(connexion, fenetre, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-    if (m.size() != 4)
-        return std::nullopt;
-    return QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3]));
-}
-
-bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    xcb_generic_error_t* erreur = nullptr;
-    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
-        xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), &erreur));
-    std::free(erreur);
-    return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
-// Asks the window manager for the frame it will draw; it answers by setting the window's property.
-void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = fenetre;
-    message.type = atome(connexion, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connexion, 0, xcb_setup_roots_iterator(xcb_get_setup(connexion)).data->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connexion);
-}
 
 // Places the window again each time the window manager tells its frame (its answer to the request, the
 // framing, the mapping), until the window is on screen in that frame. Only then can the user move it:
@@ -137,8 +88,8 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
 
 // The connection to the X server when a window manager runs on it.
 xcb_connection_t* connexion_sous_gestionnaire() {
-    xcb_connection_t* connexion = connexion_x11();
-    return connexion != nullptr && gestionnaire_en_marche(connexion) ? connexion : nullptr;
+    xcb_connection_t* connexion = x11::connexion_x11();
+    return connexion != nullptr && x11::gestionnaire_en_marche(connexion) ? connexion : nullptr;
 }
 
 void place_sous_gestionnaire(QWidget& fenetre, xcb_connection_t* connexion,
@@ -150,23 +101,77 @@ void place_sous_gestionnaire(QWidget& fenetre, xcb_connection_t* connexion,
     if (cadre && sur_ecran(connexion, id))
         return;
     if (!cadre)
-        demande_cadre(connexion, id);
+        x11::demande_cadre(connexion, id);
     new replacement(fenetre, connexion, place);
+}
+
+// The available area of the window's screen; empty where there is none.
+QRect zone_de(const QWidget& fenetre) {
+    const QScreen* ecran = fenetre.screen();
+    return ecran != nullptr ? ecran->availableGeometry() : QRect();
+}
+
+// Puts the window's client area there, whatever frame Qt knows of: move() adds that frame, which may be
+// none yet, or another.
+void place_client(QWidget& fenetre, QPoint client) {
+    fenetre.move(client - (fenetre.geometry().topLeft() - fenetre.pos()));
+}
+
+// Where the window's client area is on the screen: the X server's word once it is there (Qt learns of a
+// window manager's move later).
+QPoint position_client(xcb_connection_t* connexion, QWidget& fenetre) {
+    const auto id = static_cast<xcb_window_t>(fenetre.winId());
+    if (!sur_ecran(connexion, id))
+        return fenetre.geometry().topLeft();
+    const reponse_x<xcb_translate_coordinates_reply_t> coin(xcb_translate_coordinates_reply(
+        connexion, xcb_translate_coordinates(connexion, id, x11::racine(connexion), 0, 0), nullptr));
+    return coin ? QPoint(coin->dst_x, coin->dst_y) : fenetre.geometry().topLeft();
 }
 
 } // namespace
 
+QPoint coin_dans_la_zone(const QRect& cadre, const QRect& zone) {
+    const auto dans = [](int debut, int longueur, int debut_zone, int longueur_zone) {
+        return std::max(debut_zone, std::min(debut, debut_zone + longueur_zone - longueur));
+    };
+    if (zone.isEmpty())
+        return cadre.topLeft();
+    return {dans(cadre.left(), cadre.width(), zone.left(), zone.width()),
+            dans(cadre.top(), cadre.height(), zone.top(), zone.height())};
+}
+
+void ramene_dans_la_zone(QWidget& fenetre) {
+    if (fenetre.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    xcb_connection_t* connexion = connexion_sous_gestionnaire();
+    if (connexion == nullptr) {
+        const QRect cadre = fenetre.frameGeometry();
+        if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre)); coin != cadre.topLeft())
+            fenetre.move(coin);
+        return;
+    }
+    const QMargins marges =
+        cadre_annonce(connexion, static_cast<xcb_window_t>(fenetre.winId())).value_or(dernier_cadre);
+    const QPoint client = position_client(connexion, fenetre);
+    const QPoint decalage(marges.left(), marges.top());
+    const QRect cadre(client - decalage, fenetre.size().grownBy(marges));
+    if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre)); coin != cadre.topLeft())
+        place_client(fenetre, coin + decalage);
+}
+
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin) {
+    const auto dans_la_zone = [&fenetre, coin](QSize taille) {
+        return coin_dans_la_zone(QRect(coin(taille), taille), zone_de(fenetre));
+    };
     xcb_connection_t* connexion = connexion_sous_gestionnaire();
     if (connexion == nullptr) {
         // No frame is drawn, or Qt places the frame itself.
-        fenetre.move(coin(fenetre.frameGeometry().size()));
+        fenetre.move(dans_la_zone(fenetre.frameGeometry().size()));
         return;
     }
-    place_sous_gestionnaire(fenetre, connexion, [&fenetre, coin](const QMargins& cadre) {
-        const QPoint client = coin(fenetre.size().grownBy(cadre)) + QPoint(cadre.left(), cadre.top());
-        // move() adds the frame Qt knows of, which may be none yet, or another.
-        fenetre.move(client - (fenetre.geometry().topLeft() - fenetre.pos()));
+    place_sous_gestionnaire(fenetre, connexion, [&fenetre, dans_la_zone](const QMargins& cadre) {
+        place_client(fenetre,
+                     dans_la_zone(fenetre.size().grownBy(cadre)) + QPoint(cadre.left(), cadre.top()));
     });
 }
 

@@ -9,6 +9,7 @@
 // window itself, when no window manager runs.
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -17,7 +18,15 @@ class QWidget;
 
 namespace veldarix {
 
-// Where the frame's top-left corner goes, for the frame's size.
+// Where a frame goes so as to lie in the area: moved in by the least; its top-left corner, where the title
+// bar is, kept in when the frame is larger than the area.
+QPoint coin_dans_la_zone(const QRect& cadre, const QRect& zone);
+
+// Brings the window's frame (as the window manager has drawn it or, not yet framed, as it will) into the
+// available area of its screen; nothing while it lies there, or for a window maximized or minimized.
+void ramene_dans_la_zone(QWidget& fenetre);
+
+// Where the frame's top-left corner goes, for the frame's size; brought into the available area.
 using coin_du_cadre = std::function<QPoint(QSize taille_cadre)>;
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);

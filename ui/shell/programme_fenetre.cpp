@@ -5,6 +5,8 @@
 #include "app/ligne_commande.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
+#include "ui/common/garde_zone.hpp"
+#include "ui/common/suivi_clavier.hpp"
 #include "ui/composition/composition_fenetres.hpp"
 #include "ui/shell/application_qt.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
@@ -83,6 +85,8 @@ int programme_fenetre(int& argc, char** argv) {
     };
     app::quitte_sur_signal_arret(quitte_sans_operateur);
     quitte_sur_perte_affichage(quitte_sans_operateur);
+    garde_les_fenetres_dans_la_zone();
+    suit_les_demandes_de_clavier();
     const app::issue_demarrage issue = programme.demarre(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {

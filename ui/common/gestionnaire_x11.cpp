@@ -1,0 +1,71 @@
+#include "ui/common/gestionnaire_x11.hpp"
+
+#include "ui/common/proprietes_x11.hpp"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace veldarix::x11 {
+
+xcb_connection_t* connexion_x11() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_window_t racine(xcb_connection_t* connexion) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connexion)).data->root;
+}
+
+xcb_window_t temoin_du_gestionnaire(xcb_connection_t* connexion) {
+    const std::vector<std::uint32_t> temoin =
+        valeurs(connexion, racine(connexion), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return temoin.size() == 1 &&
+                   valeurs(connexion, temoin.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == temoin
+               ? temoin.front()
+               : 0;
+}
+
+std::optional<QMargins> cadre_annonce(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    // Left, right, top, bottom.
+    const std::vector<std::uint32_t> m = valeurs(connexion, fenetre, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (m.size() != 4)
+        return std::nullopt;
+    return QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3]));
+}
+
+void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = fenetre;
+    message.type = atome(connexion, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connexion, 0, racine(connexion),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connexion);
+}
+
+bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    xcb_generic_error_t* erreur = nullptr;
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), &erreur));
+    std::free(erreur);
+    return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QWidget* fenetre_du_programme(xcb_window_t fenetre) {
+    for (QWidget* haut : QApplication::topLevelWidgets())
+        if (haut->internalWinId() == fenetre)
+            return haut;
+    return nullptr;
+}
+
+} // namespace veldarix::x11

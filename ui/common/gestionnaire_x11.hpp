@@ -1,0 +1,41 @@
+#pragma once
+// What the program knows of the X11 window manager: whether one runs on the display, and the frame it
+// has told for a window.
+#include <QMargins>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+class QWidget;
+
+namespace veldarix::x11 {
+
+// The program's connection to the X server; none on another platform.
+xcb_connection_t* connexion_x11();
+
+xcb_window_t racine(xcb_connection_t* connexion);
+
+// The window a running window manager names as its own (_NET_SUPPORTING_WM_CHECK, as the EWMH says: the
+// root names a window whose own property names itself); 0 when none runs. A window manager that has exited
+// may leave its properties on the root, _NET_SUPPORTED among them, but that window goes with it.
+xcb_window_t temoin_du_gestionnaire(xcb_connection_t* connexion);
+
+inline bool gestionnaire_en_marche(xcb_connection_t* connexion) {
+    return temoin_du_gestionnaire(connexion) != 0;
+}
+
+// The frame the window manager has told for the window, if it has.
+std::optional<QMargins> cadre_annonce(xcb_connection_t* connexion, xcb_window_t fenetre);
+
+// Asks the window manager for the frame it will draw around the window; it answers by setting the window's
+// _NET_FRAME_EXTENTS, after the events that came before.
+void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre);
+
+// Whether the window is on screen (mapped, its ancestors too).
+bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
+
+// The program's top-level widget whose X window that is; none for another window.
+QWidget* fenetre_du_programme(xcb_window_t fenetre);
+
+} // namespace veldarix::x11

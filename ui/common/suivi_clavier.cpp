@@ -1,0 +1,152 @@
+#include "ui/common/suivi_clavier.hpp"
+
+#include "ui/common/gestionnaire_x11.hpp"
+#include "ui/common/proprietes_x11.hpp"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace veldarix {
+
+namespace {
+
+using x11::atome;
+using x11::reponse_x;
+
+class suivi_clavier final : public QObject {
+  public:
+    explicit suivi_clavier(xcb_connection_t* ecoute)
+        : QObject(qGuiApp), ecoute_(ecoute), racine_(x11::racine(ecoute)),
+          active_(atome(ecoute, "_NET_ACTIVE_WINDOW")), etendue_(atome(ecoute, "_NET_FRAME_EXTENTS")) {
+        // The requests sent to the window manager, and the reparenting of the root's children.
+        const std::uint32_t masque_racine =
+            XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(ecoute_, racine_, XCB_CW_EVENT_MASK, &masque_racine);
+        // Never shown: the window manager's answer about its frame says it has handled what came before.
+        temoin_ = xcb_generate_id(ecoute_);
+        const std::uint32_t masque_temoin = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(ecoute_, 0, temoin_, racine_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &masque_temoin);
+        xcb_flush(ecoute_);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
+            if (fenetre != nullptr)
+                cible_ = fenetre;
+        });
+        lecture_ = new QSocketNotifier(xcb_get_file_descriptor(ecoute_), QSocketNotifier::Read, this);
+        connect(lecture_, &QSocketNotifier::activated, this, &suivi_clavier::lit);
+    }
+
+    ~suivi_clavier() override { xcb_disconnect(ecoute_); }
+
+  private:
+    void lit() {
+        while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(ecoute_)})
+            traite(*evenement);
+        // The display is gone (the program quits on its own connection's loss): its socket would stay
+        // readable.
+        if (xcb_connection_has_error(ecoute_) != 0)
+            lecture_->setEnabled(false);
+    }
+
+    void traite(const xcb_generic_event_t& evenement) {
+        switch (evenement.response_type & 0x7F) {
+        case XCB_CLIENT_MESSAGE: {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(evenement);
+            if (message.type != active_)
+                return;
+            QWindow* demandee = du_programme(message.window);
+            if (demandee == nullptr)
+                return;
+            cible_ = demandee;
+            // Where no window manager lives, the program gives it, as Qt does where none ever ran.
+            if (!x11::gestionnaire_en_marche(ecoute_))
+                donne_clavier();
+            else
+                attend_le_gestionnaire();
+            return;
+        }
+        case XCB_REPARENT_NOTIFY:
+            if (du_programme(reinterpret_cast<const xcb_reparent_notify_event_t&>(evenement).window) ==
+                nullptr)
+                return;
+            if (!x11::gestionnaire_en_marche(ecoute_)) {
+                if (clavier_a_personne())
+                    donne_clavier();
+            } else {
+                attend_le_gestionnaire();
+            }
+            return;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto& propriete = reinterpret_cast<const xcb_property_notify_event_t&>(evenement);
+            if (propriete.window == temoin_ && propriete.atom == etendue_ && clavier_a_personne())
+                donne_clavier();
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    // The window manager answers the request for the frame of the never shown window once it has handled
+    // every event that came before.
+    void attend_le_gestionnaire() {
+        xcb_delete_property(ecoute_, temoin_, etendue_);
+        x11::demande_cadre(ecoute_, temoin_);
+    }
+
+    // No window has the keyboard, or the window manager's own (where it puts the keyboard when it gives
+    // it to no window).
+    bool clavier_a_personne() {
+        const reponse_x<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(ecoute_, xcb_get_input_focus(ecoute_), nullptr));
+        if (!focus)
+            return false;
+        return focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+               focus->focus == racine_ || focus->focus == x11::temoin_du_gestionnaire(ecoute_);
+    }
+
+    void donne_clavier() {
+        if (cible_ == nullptr || !cible_->isVisible() || cible_->handle() == nullptr)
+            return;
+        const auto fenetre = static_cast<xcb_window_t>(cible_->winId());
+        if (!x11::sur_ecran(ecoute_, fenetre))
+            return;
+        xcb_set_input_focus(ecoute_, XCB_INPUT_FOCUS_PARENT, fenetre, XCB_CURRENT_TIME);
+        xcb_flush(ecoute_);
+    }
+
+    static QWindow* du_programme(xcb_window_t fenetre) {
+        for (QWindow* haute : QGuiApplication::topLevelWindows())
+            if (haute->handle() != nullptr && haute->winId() == fenetre)
+                return haute;
+        return nullptr;
+    }
+
+    xcb_connection_t* ecoute_;
+    xcb_window_t racine_;
+    xcb_atom_t active_;
+    xcb_atom_t etendue_;
+    xcb_window_t temoin_ = 0;
+    QSocketNotifier* lecture_ = nullptr;
+    // The window the program last asked the keyboard for, or that had it last.
+    QPointer<QWindow> cible_;
+};
+
+} // namespace
+
+void suit_les_demandes_de_clavier() {
+    if (x11::connexion_x11() == nullptr)
+        return;
+    xcb_connection_t* ecoute = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(ecoute) != 0) {
+        xcb_disconnect(ecoute);
+        return;
+    }
+    new suivi_clavier(ecoute);
+}
+
+} // namespace veldarix

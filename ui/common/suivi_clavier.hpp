@@ -1,0 +1,16 @@
+#pragma once
+// The keyboard where the program asks for it, whatever becomes of the window manager. Qt asks the window
+// manager for it (_NET_ACTIVE_WINDOW) as soon as the root window says one can, and a window manager that has
+// died leaves that said: nobody then gives it, and the keys go wherever the pointer is. A window manager
+// that answers late (stopped, loaded) may leave the keyboard with nobody, and so may one that dies, or
+// starts, while the program runs. So the program listens to its own requests, on a connection of its own:
+// with no window manager alive it gives the keyboard itself, as Qt does where none ever ran; with one alive,
+// once it has handled the request, the program gives it only if nobody has it. When its windows are
+// reparented (a window manager comes or goes), a keyboard left with nobody goes back to the window of the
+// program that had it.
+namespace veldarix {
+
+// On X11; nothing elsewhere.
+void suit_les_demandes_de_clavier();
+
+} // namespace veldarix
