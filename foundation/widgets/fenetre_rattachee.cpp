@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <utility>
+
 namespace veldarix {
 
 namespace {
@@ -25,13 +27,19 @@ QWindow* a_qui_rendre(const QWidget& fenetre) {
     return rattachement != nullptr ? rattachement->windowHandle() : nullptr;
 }
 
-// The window last given the keyboard back, until the window system says a window has it.
+// The window last given the keyboard back, until the window system says a window has it. A window
+// manager may hand it, as the window that had it goes, to a window shown without it meanwhile (a server
+// error): it is asked for once more.
 QPointer<QWindow>& clavier_en_route() {
     static QPointer<QWindow> fenetre;
     static const QMetaObject::Connection arrivee =
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](const QWindow* recue) {
-            if (recue != nullptr)
-                fenetre = nullptr;
+            if (recue == nullptr)
+                return;
+            const QPointer<QWindow> attendue = std::exchange(fenetre, nullptr);
+            if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
+                recue->property("_q_showWithoutActivating").toBool())
+                attendue->requestActivate();
         });
     return fenetre;
 }
