@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
+
+#include <utility>
 
 namespace veldarix {
 
@@ -24,13 +27,35 @@ QWindow* a_qui_rendre(const QWidget& fenetre) {
     return rattachement != nullptr ? rattachement->windowHandle() : nullptr;
 }
 
+// The window last given the keyboard back, until the window system says a window has it. A window
+// manager may hand it, as the window that had it goes, to a window shown without it meanwhile (a server
+// error): it is asked for once more.
+QPointer<QWindow>& clavier_en_route() {
+    static QPointer<QWindow> fenetre;
+    static const QMetaObject::Connection arrivee =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](const QWindow* recue) {
+            if (recue == nullptr)
+                return;
+            const QPointer<QWindow> attendue = std::exchange(fenetre, nullptr);
+            if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
+                recue->property("_q_showWithoutActivating").toBool())
+                attendue->requestActivate();
+        });
+    return fenetre;
+}
+
+void donne_clavier(QWindow& fenetre) {
+    clavier_en_route() = &fenetre;
+    fenetre.requestActivate();
+}
+
 } // namespace
 
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
-    QWidget* modale = QApplication::activeModalWidget();
-    const bool est_modale = fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
-    if (est_modale && modale != nullptr && modale != &fenetre)
-        return modale;
+    if (fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal))
+        for (QWidget* dessous : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+            if (dessous != nullptr && dessous != &fenetre && dessous->isVisible())
+                return dessous;
     const interface_application* application = application_en_place();
     QWidget* affichee = application ? application->w_affichee() : nullptr;
     if (affichee == nullptr || affichee == &fenetre || !affichee->isVisible() || affichee->isMinimized())
@@ -46,12 +71,16 @@ bool emporte_le_clavier(const QWidget& fenetre) {
 }
 
 void rend_clavier(const QWidget& fermee, QWidget* avant) {
-    if (avant != nullptr && avant != &fermee && avant->isVisible()) {
-        avant->activateWindow();
-        return;
-    }
-    if (QWindow* proprietaire = a_qui_rendre(fermee))
-        proprietaire->requestActivate();
+    QWindow* vers = avant != nullptr && avant != &fermee && avant->isVisible()
+                        ? avant->window()->windowHandle()
+                        : a_qui_rendre(fermee);
+    if (vers != nullptr)
+        donne_clavier(*vers);
+}
+
+bool clavier_dans_le_programme() {
+    const QWindow* en_route = clavier_en_route();
+    return QGuiApplication::focusWindow() != nullptr || (en_route != nullptr && en_route->isVisible());
 }
 
 } // namespace veldarix

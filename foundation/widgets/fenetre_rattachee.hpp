@@ -7,8 +7,9 @@
 
 namespace veldarix {
 
-// What a secondary window belongs to: for a modal one, the modal window open under it; else the window
-// the user works in, when it is on screen; null otherwise.
+// What a secondary window belongs to: for a modal one, the modal window open under it, else the window
+// that has the keyboard (the one it is opened from); else the window the user works in, when it is on
+// screen; null otherwise.
 QWidget* fenetre_de_rattachement(const QWidget& fenetre);
 
 // Whether a window about to hide takes the keyboard with it: it is not modal (a modal window gives it
@@ -19,6 +20,10 @@ bool emporte_le_clavier(const QWidget& fenetre);
 // Gives the keyboard back, once a window is answered or closed, to the window that had it before, else to
 // the modal window still open, else to the window the closed one belongs to.
 void rend_clavier(const QWidget& fermee, QWidget* avant);
+
+// Whether a window of the program has the keyboard, or is about to have it, given back by rend_clavier
+// before the window system has said so.
+bool clavier_dans_le_programme();
 
 // The base of a secondary window of any class: as it hides, the keyboard goes back where it belongs.
 template <class Base> class fenetre_rattachee : public Base {

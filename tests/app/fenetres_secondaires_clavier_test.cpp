@@ -39,7 +39,7 @@ void PrintTo(const fenetre_secondaire& f, std::ostream* os) {
 
 const fenetre_secondaire fenetres[] = {
     {"liste", ouverture::lien_historique, {200, 150}, QPoint(589, 404)},
-    {"simple", ouverture::erreur_de_scrutation, {200, 150}, QPoint(428, 254)},
+    {"simple", ouverture::erreur_de_scrutation, {200, 150}, QPoint(428, 254), false},
     {"documentation", ouverture::lien_documentation, {200, 150}, std::nullopt},
     {"documentation_echap", ouverture::lien_documentation, {200, 150}, std::nullopt, true, "Escape"},
     {"liste_serveur_seul", ouverture::historique_serveur_seul, {200, 150}, QPoint(589, 404)},
@@ -66,10 +66,7 @@ class fenetres_secondaires
         } else {
             // The full interface on the server settings (or the file transcription pane), whose server
             // shows its errors one at a time.
-            QByteArray reglages_serveur(288, '\0');
-            reglages_serveur[0] = 5;
-            reglages_serveur[8] = 3;
-            ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages_serveur);
+            erreurs_en_message_simple();
             if (cas().comment == ouverture::bouton_transcrire)
                 demarre_avec(reglages(4, "0,1,4"));
             else
@@ -84,9 +81,7 @@ class fenetres_secondaires
         xcb_window_t ouverte = 0;
         const auto vue = [&] { return (ouverte = seule_autre(proprietaire)) != 0; };
         if (cas().comment == ouverture::erreur_de_scrutation) {
-            const QString nom = QStringLiteral("/mauvais%1.txt").arg(++erreurs_deposees);
-            ecrit(racine.filePath(QStringLiteral("depot.txt")), "sans entête");
-            QFile::rename(racine.filePath(QStringLiteral("depot.txt")), instructions() + nom);
+            depose_instruction_erronee(QStringLiteral("mauvais%1.txt").arg(++erreurs_deposees));
             attend(vue, 30000);
             return ouverte;
         }

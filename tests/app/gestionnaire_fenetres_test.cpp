@@ -37,32 +37,6 @@ class programme_a_l_ecran : public programme_sur_bureau {
   protected:
     QString donnees() const { return racine.filePath(QStringLiteral("donnees.csv")); }
 
-    // Transcrire ou enrichir un fichier existant, "Prévisualiser avec ce codage" ticked, then "Transcrire un
-    // fichier" and the data file chosen in the file dialog: the preview window, once shown; 0 when it
-    // does not come.
-    xcb_window_t ouvre_apercu(xcb_window_t principale) const {
-        // The pane fills the lowest 400 pixels of the main window (whose height is its final one once the
-        // splash has ended); "Transcrire un fichier" is centred at (548, 370) in it. The button is clicked
-        // until the file dialog comes, with the keyboard: a click on the splash ends it.
-        xcb_window_t dialogue = 0;
-        const auto dialogue_vu = [&] {
-            dialogue = seule_autre(principale);
-            return dialogue != 0 && bureau->focus() == dialogue;
-        };
-        for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-            if (const QRect client = rect_client(principale); !client.isEmpty())
-                clique(principale, {548, client.height() - 30});
-            attend(dialogue_vu, 3000);
-        }
-        if (!dialogue_vu())
-            return 0;
-        xdotool({QStringLiteral("type"), donnees()});
-        touche(QStringLiteral("Return"));
-        xcb_window_t montree = 0;
-        attend([&] { return (montree = seule_autre(principale, dialogue)) != 0; }, 30000);
-        return montree;
-    }
-
     // The windows of the start (the main window and, for the create-one pane shown first, the output
     // window beside it), then the self-training window opened from the keyboard (Ctrl+?) beside them.
     std::vector<bureau_x11::fenetre> ouvre_les_trois_fenetres() {
@@ -201,7 +175,7 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ASSERT_EQ(debut.size(), 1u) << programme.readAllStandardError().toStdString();
     const xcb_window_t principale = debut.front().client;
 
-    const xcb_window_t fenetre_apercu = ouvre_apercu(principale);
+    const xcb_window_t fenetre_apercu = ouvre_apercu(principale, donnees());
     ASSERT_NE(fenetre_apercu, 0u) << "no preview window";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(fenetre_apercu, principale); }));
     EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre_apercu; }))
@@ -222,7 +196,7 @@ TEST_P(sous_gestionnaire, l_apercu_reste_au_dessus_de_la_fenetre_principale) {
     ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the preview did not close";
     EXPECT_TRUE(attend([&] { return bureau->focus() == principale; }))
         << "the keyboard went to window " << bureau->focus() << ", not to the main window";
-    const xcb_window_t seconde = ouvre_apercu(principale);
+    const xcb_window_t seconde = ouvre_apercu(principale, donnees());
     ASSERT_NE(seconde, 0u) << "no preview window the second time";
     EXPECT_TRUE(attend([&] { return bureau->au_dessus(seconde, principale); }))
         << "the preview shown again opened under the main window";
@@ -259,11 +233,7 @@ TEST_P(sous_gestionnaire, un_etat_confie_pendant_une_alerte_est_restaure_apres_e
         xcb_window_t vue = 0;
         attend(
             [&] {
-                vue = 0;
-                for (const bureau_x11::fenetre& f : visibles())
-                    if (std::find(connues.begin(), connues.end(), f.client) == connues.end() &&
-                        f.encadree() == avec_gestionnaire())
-                        vue = f.client;
+                vue = nouvelle_parmi(visibles(), connues);
                 return vue != 0 && bureau->focus() == vue;
             },
             30000);

@@ -1,5 +1,7 @@
 #include "programme_sur_bureau.hpp"
 
+#include <QFile>
+
 #include <algorithm>
 #include <csignal>
 
@@ -102,9 +104,60 @@ bool programme_sur_bureau::ouverte_devant(xcb_window_t fenetre, xcb_window_t pro
     return attend([&] { return bureau->au_dessus(fenetre, proprietaire) && bureau->focus() == clavier; });
 }
 
+xcb_window_t programme_sur_bureau::nouvelle_parmi(const std::vector<bureau_x11::fenetre>& vues,
+                                                  const std::vector<xcb_window_t>& connues) const {
+    xcb_window_t vue = 0;
+    for (const bureau_x11::fenetre& f : vues)
+        if (std::find(connues.begin(), connues.end(), f.client) == connues.end() &&
+            f.encadree() == avec_gestionnaire())
+            vue = f.client;
+    return vue;
+}
+
 QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     const std::vector<bureau_x11::fenetre> vues = visibles();
     const auto vue = std::find_if(vues.begin(), vues.end(),
                                   [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
     return vue != vues.end() ? vue->rect_client : QRect();
+}
+
+void programme_sur_bureau::erreurs_en_message_simple() const {
+    QByteArray reglages_serveur(288, '\0');
+    reglages_serveur[0] = 5;
+    reglages_serveur[8] = 3;
+    ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages_serveur);
+}
+
+void programme_sur_bureau::depose_instruction_erronee(const QString& nom) const {
+    const QString depot = racine.filePath(QStringLiteral("depot.txt"));
+    ecrit(depot, "sans entête");
+    QFile::rename(depot, instructions() + u'/' + nom);
+}
+
+xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principale) const {
+    // The pane fills the lowest 400 pixels of the main window (whose height is its final one once the
+    // splash has ended); "Transcrire un fichier" is centred at (548, 370) in it. The button is clicked
+    // until the file dialog comes, with the keyboard: a click on the splash ends it.
+    xcb_window_t dialogue = 0;
+    const auto dialogue_vu = [&] {
+        dialogue = seule_autre(principale);
+        return dialogue != 0 && bureau->focus() == dialogue;
+    };
+    for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
+        if (const QRect client = rect_client(principale); !client.isEmpty())
+            clique(principale, {548, client.height() - 30});
+        attend(dialogue_vu, 3000);
+    }
+    return dialogue_vu() ? dialogue : 0;
+}
+
+xcb_window_t programme_sur_bureau::ouvre_apercu(xcb_window_t principale, const QString& donnees) const {
+    const xcb_window_t dialogue = ouvre_dialogue_fichier(principale);
+    if (dialogue == 0)
+        return 0;
+    xdotool({QStringLiteral("type"), donnees});
+    touche(QStringLiteral("Return"));
+    xcb_window_t montree = 0;
+    attend([&] { return (montree = seule_autre(principale, dialogue)) != 0; }, 30000);
+    return montree;
 }

@@ -57,6 +57,22 @@ class programme_sur_bureau : public processus_sur_affichage {
     // Whether the window comes on screen above the one it belongs to, with the keyboard when it takes it,
     // else with the keyboard left in the one it belongs to.
     bool ouverte_devant(xcb_window_t fenetre, xcb_window_t proprietaire, bool prend_le_clavier) const;
+    // Of those windows, the top one that is none of those known, framed where a window manager frames
+    // them; 0 when there is none.
+    xcb_window_t nouvelle_parmi(const std::vector<bureau_x11::fenetre>& vues,
+                                const std::vector<xcb_window_t>& connues) const;
     // The client area of a window of the program on screen; empty when it is not.
     QRect rect_client(xcb_window_t fenetre) const;
+
+    // The server settings that show the server's errors one at a time, in its single error window.
+    void erreurs_en_message_simple() const;
+    // A file that is no instruction file, moved into the Instructions folder under that name: the
+    // server reports it as an error.
+    void depose_instruction_erronee(const QString& nom) const;
+    // With the file transcription pane shown, "Transcrire un fichier" clicked until the file dialog comes
+    // with the keyboard; 0 when it does not.
+    xcb_window_t ouvre_dialogue_fichier(xcb_window_t principale) const;
+    // "Prévisualiser avec ce codage" ticked, the data file chosen in that dialog: the preview window,
+    // once shown; 0 when it does not come.
+    xcb_window_t ouvre_apercu(xcb_window_t principale, const QString& donnees) const;
 };

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace veldarix {
@@ -33,9 +34,33 @@ std::vector<QPointer<QWidget>>& pile_modale() {
     return pile;
 }
 
+bool est_modale(const QWidget& fenetre) {
+    return fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
+}
+
+bool gardee_au_dessus(const QWidget& fenetre) {
+    return fenetre.isVisible() && fenetre.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool autre_modale_ouverte(const QWidget& fenetre) {
+    const QWidget* modale = QApplication::activeModalWidget();
+    return modale != nullptr && modale != &fenetre;
+}
+
+void montre_au_dessus(QWidget& fenetre, bool sans_le_clavier = false) {
+    // A window manager gives the keyboard to a window that comes unless told not to.
+    fenetre.setAttribute(Qt::WA_ShowWithoutActivating, sans_le_clavier);
+    fenetre.show();
+    fenetre.raise();
+    releve_fenetres_du_dessus();
+}
+
 } // namespace
 
-void releve_fenetres_modales() {
+void releve_fenetres_du_dessus() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
+            fenetre->raise();
     for (const QPointer<QWidget>& fenetre : pile_modale())
         if (fenetre && fenetre->isVisible())
             fenetre->raise();
@@ -45,13 +70,16 @@ void releve_fenetres_modales() {
 }
 
 void montre_devant(QWidget& fenetre) {
-    fenetre.show();
-    fenetre.raise();
-    if (const QWidget* modale = QApplication::activeModalWidget(); modale != nullptr && modale != &fenetre) {
-        releve_fenetres_modales();
-        return;
-    }
-    fenetre.activateWindow();
+    montre_au_dessus(fenetre);
+    if (!autre_modale_ouverte(fenetre))
+        fenetre.activateWindow();
+}
+
+void montre_de_lui_meme(QWidget& fenetre) {
+    const bool clavier_ailleurs = clavier_dans_le_programme() || autre_modale_ouverte(fenetre);
+    montre_au_dessus(fenetre, clavier_ailleurs);
+    if (!clavier_ailleurs)
+        fenetre.activateWindow();
 }
 
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
@@ -97,6 +125,14 @@ void w_secondaire::montrer_modale(std::int64_t type) {
 void w_secondaire::setVisible(bool visible) {
     // A window with a parent widget is already transient for the parent's window.
     if (visible && !isVisible() && parentWidget() == nullptr) {
+        if (est_modale(*this)) {
+            const QWidgetList fenetres = QApplication::topLevelWidgets();
+            const bool au_dessus = std::any_of(fenetres.begin(), fenetres.end(), [this](const QWidget* f) {
+                return f != this && gardee_au_dessus(*f);
+            });
+            if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != au_dessus)
+                setWindowFlag(Qt::WindowStaysOnTopHint, au_dessus);
+        }
         QWidget* rattachement = fenetre_de_rattachement(*this);
         winId();
         windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);

@@ -21,15 +21,22 @@ namespace veldarix {
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
                            const QRect& zone_ecran);
 
-// Raises the modal windows that are open above every other window, the last opened on top: a window
-// brought forward must never bury the modal window that blocks it, or the program looks frozen.
-void releve_fenetres_modales();
+// Raises the windows kept above the others (a server error) over the window just brought forward, then
+// the modal windows that are open, the last opened on top: a window brought forward must never bury the
+// modal window that blocks it, or the program looks frozen, nor a server error. Without a window manager
+// nobody else keeps them above.
+void releve_fenetres_du_dessus();
 
 // Shows the window above every other window of the program and gives it the keyboard: without a window
 // manager a window shown again keeps its old place in the stack, under the windows raised since, and
 // nobody gives it the keyboard. A modal window still open stays above it and keeps the keyboard, since
 // it blocks every other window.
 void montre_devant(QWidget& fenetre);
+
+// Shows a window that opens by itself (a server error) above every other window of the program; it takes
+// the keyboard only when no window of the program has it, so that a key meant for the window the user
+// types in never answers it.
+void montre_de_lui_meme(QWidget& fenetre);
 
 class w_secondaire : public fenetre_rattachee<QDialog> {
     Q_OBJECT
@@ -45,7 +52,9 @@ class w_secondaire : public fenetre_rattachee<QDialog> {
     void definir_controle_encadre(QWidget* controle);
 
     // Before it shows, the window is made transient for the window it belongs to (the open modal
-    // window, else the window the user works in), so that a window manager keeps it above that one.
+    // window, else the window it was opened from or the window the user works in), so that a window
+    // manager keeps it above that one; a modal window is kept above the others as well while a window
+    // of the program is, since it blocks that one too.
     void setVisible(bool visible) override;
 
   protected:

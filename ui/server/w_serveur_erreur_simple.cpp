@@ -108,7 +108,7 @@ void w_serveur_erreur_simple::montrer() {
         affichee->raise();
     }
     label_message_->update();
-    montre_devant(*this);
+    montre_de_lui_meme(*this);
     bt_fermer_->setFocus();
 }
 

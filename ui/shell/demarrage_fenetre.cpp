@@ -315,9 +315,9 @@ void application_fenetree::reactive_toutes_fenetres() {
         cible->showNormal();
     }
     cible->raise();
-    // A modal window still open keeps blocking the window brought forward: it stays above it and
-    // keeps the activation.
-    releve_fenetres_modales();
+    // The windows kept above the others stay so; a modal window still open keeps blocking the window
+    // brought forward: it stays above it and keeps the activation.
+    releve_fenetres_du_dessus();
     if (QWidget* modale = QApplication::activeModalWidget()) {
         modale->activateWindow();
     } else {
