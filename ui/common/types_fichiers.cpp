@@ -108,8 +108,11 @@ type_fichier filetype_table(std::int64_t delimiteur) {
 } // namespace file_table_type
 
 menu_copier_windows::menu_copier_windows(QWidget* parent) : QMenuBar(parent) {
+    setObjectName(QStringLiteral("menu_copier_windows"));
     menu_edition_ = addMenu(QStringLiteral("Édition"));
+    menu_edition_->setObjectName(QStringLiteral("menu_edition"));
     edit_copy_ = menu_edition_->addAction(QStringLiteral("&Copier"));
+    edit_copy_->setObjectName(QStringLiteral("EditCopy"));
     edit_copy_->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     connect(edit_copy_, &QAction::triggered, this, [this] {
         if (!copie_standard)

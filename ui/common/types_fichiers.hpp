@@ -38,8 +38,9 @@ namespace file_table_type {
 type_fichier filetype_table(std::int64_t delimiteur);
 } // namespace file_table_type
 
-// A menu bar with one Edit menu holding Copy. By default Copy copies from the focused text control;
-// a window that copies something else turns that off and handles the action itself.
+// A menu bar with one Edit menu holding Copy, named "menu_copier_windows", "menu_edition" and "EditCopy".
+// By default Copy copies from the focused text control; a window that copies something else turns that
+// off and handles the action itself.
 class menu_copier_windows : public QMenuBar {
     Q_OBJECT
   public:

@@ -49,12 +49,9 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
     resize(largeur_dessin, hauteur_dessin);
 
     barre_menus_ = new menu_copier_windows(this);
-    barre_menus_->setObjectName(QStringLiteral("menu_copier_windows"));
-    barre_menus_->menu_edition()->setObjectName(QStringLiteral("menu_edition"));
     // Copy takes the result, not the text of a focused control.
     barre_menus_->copie_standard = false;
     edit_copy_ = barre_menus_->EditCopy();
-    edit_copy_->setObjectName(QStringLiteral("EditCopy"));
     connect(edit_copy_, &QAction::triggered, this, &cl_w_sortie::EditCopy_Action);
     // Ctrl+C answers anywhere in the window, the menu bar's shortcut or not.
     addAction(edit_copy_);

@@ -4,6 +4,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_lien.hpp"
+#include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/apparence_serveur.hpp"
 #include "ui/server/documentation_en_ligne.hpp"
@@ -91,7 +92,11 @@ w_serveur_documentation::w_serveur_documentation()
     resize(490, 325);
     setMinimumSize(290, 190);
 
-    label_titre_ = cree_label(*this, {}, {10, 10, 470, 20}, police(15, true));
+    // "Édition > Copier" copies the text area's selection; the page starts under the bar.
+    auto* barre = new menu_copier_windows(this);
+    const int haut_barre = barre->sizeHint().height();
+    ancrages_.place(*barre, {0, 0, width(), haut_barre}, gauche | droite | haut);
+    label_titre_ = cree_label(*this, {}, {10, 10 + haut_barre, 470, 20}, police(15, true));
     label_titre_->setObjectName(QStringLiteral("label_titre"));
     ancrages_.place(*label_titre_, label_titre_->geometry(), gauche | droite | haut);
     ta_texte_ = new zone_documentation(*this, this);
@@ -101,7 +106,7 @@ w_serveur_documentation::w_serveur_documentation()
     ta_texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ta_texte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ta_texte_->setTabChangesFocus(true);
-    ancrages_.place(*ta_texte_, {10, 35, 470, 240}, tous);
+    ancrages_.place(*ta_texte_, {10, 35 + haut_barre, 470, 240 - haut_barre}, tous);
     bt_moins_ = new fleche_gauche(this);
     bt_moins_->BackColor = Qt::white;
     bt_moins_->setEnabled(false);

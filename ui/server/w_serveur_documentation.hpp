@@ -1,7 +1,8 @@
 #pragma once
 // The server documentation window: four pages that explain the server (what for, how it works, how
 // to go further, the online documentation), turned by two arrows, with a link to the matching
-// section of the online documentation and a copy of the text. Pages 1 to 3 move the server settings
+// section of the online documentation and a copy of the text (its menu bar's "Édition" and its
+// contextual menu). Pages 1 to 3 move the server settings
 // pane's walkthrough to the same step; page 3 opens the self-training window when that pane is shown.
 // It opens under the pointer the first time, then at the place and size the operator gave it; its
 // close box hides it. One instance, created hidden at first use. Main thread.

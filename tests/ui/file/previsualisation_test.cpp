@@ -270,7 +270,8 @@ TEST_F(Previsualisation, AnnulerDuVoletPuisSansFichierDeResultats) {
     EXPECT_EQ(grille().nb_lignes(), 6);
     a_enregistrer.clear(); // the save dialog cancelled
     QTest::mouseClick(f().bt_transcrire_tout(), Qt::LeftButton);
-    EXPECT_TRUE(au_repos());
+    // The preview's reader ends on its own thread.
+    EXPECT_TRUE(test::attend([&] { return au_repos(); }));
     EXPECT_FALSE(f().isVisible());
 }
 

@@ -335,7 +335,8 @@ TEST_F(TranscriptionVolet, DepotSurLaFenetrePrincipale) {
     EXPECT_EQ(fenetre_previsu().table()->etat().nb_lignes(), 3); // two records and the empty end of file
     QTest::mouseClick(fenetre_previsu().bt_annuler(), Qt::LeftButton);
     EXPECT_FALSE(fenetre_previsu().isVisible());
-    EXPECT_TRUE(au_repos());
+    // The preview's reader ends on its own thread.
+    EXPECT_TRUE(test::attend([&] { return au_repos(); }));
 }
 
 // A job of the file creation pane locks this pane as well (its "Annuler" too), the chooser and the options;

@@ -13,7 +13,9 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -167,6 +169,47 @@ TEST_F(Documentation, ContextMenuCopiesWithNativeLineEnds) {
     fenetre().choix_menu_contextuel(QStringLiteral("&Copier"));
     EXPECT_EQ(QApplication::clipboard()->text(), documentation_serveur::page_numero(2)->texte);
     EXPECT_FALSE(QApplication::clipboard()->text().contains(QChar::ParagraphSeparator));
+}
+
+// The window's menu bar: "Édition > Copier", Ctrl+C, copies the text area's selection, by the menu item and
+// by the key alike.
+TEST_F(Documentation, EditMenuCopiesTheSelection) {
+    fenetre().montre(1, QStringLiteral("bouton"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre()));
+    auto* barre = fenetre().findChild<QMenuBar*>(QStringLiteral("menu_copier_windows"));
+    ASSERT_NE(barre, nullptr);
+    ASSERT_EQ(barre->actions().size(), 1);
+    EXPECT_EQ(barre->actions()[0]->text(), QStringLiteral("Édition"));
+    auto* edition = barre->findChild<QMenu*>(QStringLiteral("menu_edition"));
+    auto* copier = barre->findChild<QAction*>(QStringLiteral("EditCopy"));
+    ASSERT_NE(copier, nullptr);
+    EXPECT_EQ(barre->actions()[0]->menu(), edition);
+    EXPECT_EQ(edition->actions(), QList<QAction*>{copier});
+    EXPECT_EQ(copier->text(), QStringLiteral("&Copier"));
+    EXPECT_EQ(copier->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_LE(barre->geometry().bottom(), fenetre().label_titre()->geometry().top())
+        << "the bar hides none of the page";
+    test::enregistre(fenetre(), QStringLiteral("documentation_menu_edition"));
+
+    QPlainTextEdit* texte = fenetre().ta_texte();
+    QApplication::setActiveWindow(&fenetre());
+    texte->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == texte; }, 5000));
+    const QString page = texte->toPlainText();
+    const auto selectionne = [&](int debut, int fin) {
+        QTextCursor curseur = texte->textCursor();
+        curseur.setPosition(debut);
+        curseur.setPosition(fin, QTextCursor::KeepAnchor);
+        texte->setTextCursor(curseur);
+    };
+    selectionne(0, 20);
+    QApplication::clipboard()->clear();
+    copier->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), page.left(20));
+    selectionne(20, page.size());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(texte, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), page.mid(20));
 }
 
 TEST_F(Documentation, PageThreeOpensTheSelfTrainingOnTheServerSettings) {
