@@ -52,7 +52,7 @@ class entrees_d_un_autre_compte : public autre_compte_test,
     }
 };
 
-TEST_P(entrees_d_un_autre_compte, ne_bloquent_pas_le_serveur) {
+TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     EXIGE_UN_AUTRE_COMPTE();
     const auto& [entree, dossier_d_un_autre_compte] = GetParam();
     sert_sous_le_compte_du_serveur();
@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(entrees, entrees_d_un_autre_compte,
                          ::testing::Combine(::testing::ValuesIn(entrees), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<entree_genante, bool>>& info) {
                              return std::string(std::get<0>(info.param).nom) +
-                                    (std::get<1>(info.param) ? "_dossier_d_un_autre_compte"
-                                                             : "_dossier_du_serveur");
+                                    (std::get<1>(info.param) ? "_chez_autrui" : "_chez_soi");
                          });
 
 } // namespace

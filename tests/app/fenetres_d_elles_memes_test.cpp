@@ -114,7 +114,7 @@ class fenetres_d_elles_memes : public empilement, public ::testing::WithParamInt
 INSTANTIATE_TEST_SUITE_P(Cas, fenetres_d_elles_memes, ::testing::ValuesIn(tous_les_cas()),
                          veldarix::nom_de_cas{});
 
-TEST_P(fenetres_d_elles_memes, au_dessus_de_tout_avec_le_clavier_ou_il_doit_etre) {
+TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
     const cas_empilement& c = GetParam();
     const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
     ecrit(etat, reglages(4, "0,1,4"));

@@ -246,6 +246,9 @@ const char* const textes_utilisateur[] = {
     "   etc...\n",
     " demande un affichage, et aucun n'est disponible.",
     " tient déjà la session de ce dossier serveur⍽; ce serveur ne démarre pas.",
+    " tient la session de ce dossier serveur, et seul un serveur Veldarix de ce compte lirait un ordre de ce "
+    "compte",
+    "⍽; Veldarix ne démarre pas.",
     "/proc/self/exe ne nomme pas l'exécutable",
     "Erreur : nombre de paramètres de la ligne de commande invalide",
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
@@ -278,6 +281,9 @@ const char* const textes_utilisateur[] = {
     "serveur arrêté.",
     "serveur démarré sans fenêtre sur le dossier «⍽%1⍽».",
     "Le serveur en scrutation attend que son dossier «⍽%1⍽» soit utilisable.",
+    "Le système ne signale pas au serveur les changements du dossier des instructions («⍽",
+    "⍽»)⍽: le serveur le parcourt à intervalles réguliers, et essaiera plus tard de le faire surveiller de "
+    "nouveau.",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving
