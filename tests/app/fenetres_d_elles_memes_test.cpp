@@ -96,12 +96,18 @@ class empilement : public programme_sur_bureau {
         return !vues.empty() && vues.back().client == fenetre;
     }
 
-    // What the screen shows, for the message of a failed check: the windows from the bottom of the stack
-    // to its top, and where the keyboard is.
+    // What the screen shows, for the message of a failed check: the windows, with their client areas, from
+    // the bottom of the stack to its top, and where the keyboard is.
     std::string ecran() const {
         QString texte = QStringLiteral("stack (bottom to top):");
         for (const bureau_x11::fenetre& f : fenetres())
-            texte += QStringLiteral(" %1 \"%2\"").arg(f.client).arg(f.titre);
+            texte += QStringLiteral(" %1 \"%2\" at %3,%4 %5x%6")
+                         .arg(f.client)
+                         .arg(f.titre)
+                         .arg(f.rect_client.x())
+                         .arg(f.rect_client.y())
+                         .arg(f.rect_client.width())
+                         .arg(f.rect_client.height());
         return (texte + QStringLiteral("; keyboard in %1").arg(bureau->focus())).toStdString();
     }
 };
