@@ -26,8 +26,7 @@ bool exporte_rapport_relance(const QString& rapport) {
         return false;
     }
     const QByteArray octets = rapport.toUtf8();
-    return remplace_fichier(*chemin,
-                            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    return remplace_fichier(*chemin, octets);
 }
 
 std::optional<QString> importe_rapport_relance() {

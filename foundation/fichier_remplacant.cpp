@@ -84,6 +84,22 @@ bool remplace_fichier(const QString& chemin, std::string_view octets, mode_t per
     return false;
 }
 
+namespace {
+
+std::string_view vue(const QByteArray& octets) {
+    return {octets.constData(), static_cast<std::size_t>(octets.size())};
+}
+
+} // namespace
+
+bool remplace_fichier(const QString& chemin, const QByteArray& octets) {
+    return remplace_fichier(chemin, vue(octets));
+}
+
+bool ajoute_en_entier(const QString& chemin, const QByteArray& octets) {
+    return ajoute_en_entier(chemin, vue(octets));
+}
+
 bool ajoute_en_entier(const QString& chemin, std::string_view octets) {
     const QByteArray nom = QFile::encodeName(chemin);
     constexpr int drapeaux = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;

@@ -2,6 +2,7 @@
 // A file written under a temporary name beside its final name and renamed into place only once it
 // is complete, so that an interrupted or failed writing leaves any earlier file whole.
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -39,10 +40,12 @@ class fichier_remplacant {
 // permissions its owner gave it, a new one gets the user's default. On failure errno tells why.
 bool remplace_fichier(const QString& chemin, std::string_view octets);
 bool remplace_fichier(const QString& chemin, std::string_view octets, mode_t permissions);
+bool remplace_fichier(const QString& chemin, const QByteArray& octets);
 
 // Appends the bytes to the end of the file (created when missing), all of them or none: a writing that
 // fails midway is cut off again, so that no half line is left for a reader. On failure errno tells why.
 bool ajoute_en_entier(const QString& chemin, std::string_view octets);
+bool ajoute_en_entier(const QString& chemin, const QByteArray& octets);
 
 // The permissions remplace_fichier gives: those of the regular file at that name, or the default.
 mode_t permissions_a_donner(const QString& chemin);

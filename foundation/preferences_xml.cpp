@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include <string_view>
-
 namespace veldarix::preferences {
 
 namespace {
@@ -149,8 +147,7 @@ QByteArray cree_xml_depuis_dictionnaire_parametres() {
 
 bool exporte_xml(const QString& fichier) {
     const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
-    if (remplace_fichier(fichier,
-                         std::string_view(document.constData(), static_cast<std::size_t>(document.size()))))
+    if (remplace_fichier(fichier, document))
         return true;
     bibliotheque::debug_erreur_fichier(QStringLiteral("preferences : exporte_xml"));
     return false;

@@ -69,9 +69,8 @@ const textes_lieu& textes(dossier_du_serveur ou) {
         "résultats%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; supprimez ce dossier."};
     static const textes_lieu erreurs{
         "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des erreurs, porte le nom d'un fichier "
-        "d'instructions erroné%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit jamais, pour "
-        "y "
-        "transférer le fichier d'instructions erroné de ce nom\u00A0; supprimez ce dossier.",
+        "d'instructions erroné%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un nom qu'il ne lit jamais, "
+        "pour y transférer le fichier d'instructions erroné de ce nom\u00A0; supprimez ce dossier.",
         "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des erreurs, porte le nom d'un fichier "
         "d'instructions erroné%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; supprimez ce dossier."};
     switch (ou) {

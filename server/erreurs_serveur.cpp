@@ -58,12 +58,10 @@ void ajoute_au_depot(const QString& chemin, const QString& entree) {
     const QList<qsizetype> debuts = debuts_entrees(depot);
     const qsizetype borne = std::max<qsizetype>(serveur_nb_erreurs_gardees, entrees_deposees_min);
     if (debuts.size() < borne) {
-        veldarix::ajoute_en_entier(chemin, octets.toStdString());
+        veldarix::ajoute_en_entier(chemin, octets);
         return;
     }
-    const QByteArray gardees = depot.mid(debuts[debuts.size() - borne + 1]) + octets;
-    veldarix::remplace_fichier(
-        chemin, std::string_view(gardees.constData(), static_cast<std::size_t>(gardees.size())));
+    veldarix::remplace_fichier(chemin, depot.mid(debuts[debuts.size() - borne + 1]) + octets);
 }
 
 void depose(const QString& entree) {

@@ -75,7 +75,7 @@ bool journal_erreurs::lb_erreurs_maj_reelle() {
         }
         // The deposit is deleted only once every line is in the log; a log that cannot take them all
         // (a full disk) takes none, and the deposit waits for a later merge.
-        if (octets.isEmpty() || veldarix::ajoute_en_entier(memo, octets.toStdString())) {
+        if (octets.isEmpty() || veldarix::ajoute_en_entier(memo, octets)) {
             for (const QString& ligne : deposees) {
                 ajoute(ligne);
             }

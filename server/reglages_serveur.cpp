@@ -137,8 +137,7 @@ bool exporte_reglages_serveur(const QString& dossier_preferences, std::int64_t& 
     ecrit_entier(octets, 8, valeurs.rapport);
     ecrit_entier(octets, 16, valeurs.nb_erreurs_gardees);
     ecrit_entier(octets, 32, valeurs.afficher_ligne_commande);
-    if (!remplace_fichier(chemin,
-                          std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())))) {
+    if (!remplace_fichier(chemin, octets)) {
         return false;
     }
     met_en_memoire(valeurs, lancement_prefere);

@@ -179,15 +179,15 @@ veille_instructions::etat_vu veille_instructions::etat_de(const QByteArray& nom)
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
-    struct stat etat {};
-    etat.st_size = -1;
-    ::lstat((dossier_ + '/' + nom).constData(), &etat);
-    reporte(nom, maintenant, etat);
+    laisse(nom, maintenant, etat_de(nom));
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant,
-                                  const struct stat& etat_pris) {
-    const etat_vu etat = etat_vu_de(etat_pris);
+                                  const struct stat& etat) {
+    laisse(nom, maintenant, etat_vu_de(etat));
+}
+
+void veille_instructions::laisse(const QByteArray& nom, horloge::time_point maintenant, const etat_vu& etat) {
     report& r = reportes_[nom];
     r.delai = r.delai > horloge::duration::zero() && etat == r.etat
                   ? std::min<horloge::duration>(2 * r.delai, attente_maximale)

@@ -99,6 +99,8 @@ class veille_instructions {
     void rejuge_chaque_fichier();
     // The events may have been lost: whatever they did not say is asked of the file system.
     void oublie_les_evenements();
+    void laisse(const QByteArray& nom, horloge::time_point maintenant, const etat_vu& etat);
+    // The file's state now; that of no file when it cannot be had.
     etat_vu etat_de(const QByteArray& nom) const;
     static etat_vu etat_vu_de(const struct stat& etat);
 
