@@ -4,6 +4,7 @@
 
 #include "foundation/interfaces_shell.hpp"
 #include "server/serveur_etat.hpp"
+#include "ui/common/hors_retenue.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
@@ -60,6 +61,8 @@ w_serveur_erreur_simple::w_serveur_erreur_simple()
                                               Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
+    // Its buttons act on the server only: they answer during a request to the web site.
+    hors_retenue(*this);
     setFixedSize(480, 282);
     cree_logo(*this);
     // The title's two lines stand centred on the middle of the logo.

@@ -5,6 +5,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
+#include "ui/common/hors_retenue.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -122,6 +123,8 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
       ancrages_(*this) {
     setWindowTitle(QStringLiteral("Veldarix Serveur"));
     applique_fond(*this);
+    // Its buttons act on the server only: they answer during a request to the web site.
+    hors_retenue(*this);
     resize(largeur_fenetre, hauteur_fenetre);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);

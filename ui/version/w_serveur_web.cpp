@@ -4,6 +4,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
+#include "ui/common/hors_retenue.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/version/requete_http.hpp"
 
@@ -22,15 +23,17 @@ namespace veldarix {
 
 namespace {
 
-// Holds back the operator's input to every window while it lives: the caller of a request resumes on
-// the state it left. A close asked by the window manager is refused too.
+// Holds back the operator's input while it lives: the caller of a request resumes on the state it left.
+// A close asked by the window manager is refused too.
 class retenue_saisie : public QObject {
   public:
     retenue_saisie() { qApp->installEventFilter(this); }
     ~retenue_saisie() override { qApp->removeEventFilter(this); }
 
   protected:
-    bool eventFilter(QObject*, QEvent* evenement) override {
+    bool eventFilter(QObject* destinataire, QEvent* evenement) override {
+        if (passe_la_retenue(*destinataire))
+            return false;
         switch (evenement->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
