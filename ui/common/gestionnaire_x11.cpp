@@ -68,4 +68,10 @@ QWidget* fenetre_du_programme(xcb_window_t fenetre) {
     return nullptr;
 }
 
+QWidget* fenetre_au_clavier(xcb_connection_t* connexion) {
+    const reponse_x<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
+    return focus ? fenetre_du_programme(focus->focus) : nullptr;
+}
+
 } // namespace veldarix::x11

@@ -38,4 +38,8 @@ bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 // The program's top-level widget whose X window that is; none for another window.
 QWidget* fenetre_du_programme(xcb_window_t fenetre);
 
+// The program's top-level widget the X server gives the keyboard to now, whether or not Qt has taken in the
+// event that tells it; none when another window, or none, has it.
+QWidget* fenetre_au_clavier(xcb_connection_t* connexion);
+
 } // namespace veldarix::x11

@@ -2,6 +2,7 @@
 
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
+#include "ui/common/gestionnaire_x11.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,6 +48,12 @@ bool autre_modale_ouverte(const QWidget& fenetre) {
     return modale != nullptr && modale != &fenetre;
 }
 
+// A busy program may not have taken in yet the event that gave one of its windows the keyboard.
+bool clavier_donne_au_programme() {
+    xcb_connection_t* connexion = x11::connexion_x11();
+    return connexion != nullptr && x11::fenetre_au_clavier(connexion) != nullptr;
+}
+
 void montre_au_dessus(QWidget& fenetre, bool sans_le_clavier = false) {
     // A window manager gives the keyboard to a window that comes unless told not to.
     fenetre.setAttribute(Qt::WA_ShowWithoutActivating, sans_le_clavier);
@@ -76,7 +83,8 @@ void montre_devant(QWidget& fenetre) {
 }
 
 void montre_de_lui_meme(QWidget& fenetre) {
-    const bool clavier_ailleurs = clavier_dans_le_programme() || autre_modale_ouverte(fenetre);
+    const bool clavier_ailleurs =
+        clavier_dans_le_programme() || clavier_donne_au_programme() || autre_modale_ouverte(fenetre);
     montre_au_dessus(fenetre, clavier_ailleurs);
     if (!clavier_ailleurs)
         fenetre.activateWindow();
