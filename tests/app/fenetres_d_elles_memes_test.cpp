@@ -1,4 +1,5 @@
-// The windows that open by themselves (a server error, the question of a state file handed over) and the
+// The windows that open by themselves (a server error, in the single error window or in the error list, the
+// question of a state file handed over) and the
 // alert the server's single error window raises, under a real window manager (openbox) and under none,
 // whatever window the user has open: each comes above every window of the program. A question or an alert
 // takes the keyboard and gives it back once answered; a server error leaves it in the window the user
@@ -22,6 +23,7 @@ namespace {
 enum class spontanee {
     erreur_simple, // a file in the Instructions folder that is no instruction file
     question_etat, // a second start hands over a state file
+    liste_erreurs, // such a file, with the server's errors shown in its error list
 };
 
 // The window the user has open when it comes, besides the main window.
@@ -40,21 +42,23 @@ struct cas_empilement {
 };
 
 void PrintTo(const cas_empilement& c, std::ostream* os) {
-    static const char* const noms_spontanees[] = {"erreur", "question"};
+    static const char* const noms_spontanees[] = {"erreur", "question", "liste"};
     static const char* const noms_ouvertes[] = {"principale", "apercu", "formation", "dialogue", "erreur"};
     PrintTo(c.g, os);
     *os << ' ' << noms_spontanees[static_cast<int>(c.s)] << ' ' << noms_ouvertes[static_cast<int>(c.o)];
 }
 
 // Every window that opens by itself × every window that may be open × openbox and none. The question
-// with the preview open is left out: the file job waiting on the preview decides when it comes.
+// with the preview open is left out: the file job waiting on the preview decides when it comes. An error
+// list and an earlier single error window are never both shown: one setting chooses between them.
 std::vector<cas_empilement> tous_les_cas() {
     std::vector<cas_empilement> cas;
     for (const gestionnaire g : {gestionnaire::aucun, gestionnaire::openbox})
-        for (const spontanee s : {spontanee::erreur_simple, spontanee::question_etat})
+        for (const spontanee s :
+             {spontanee::erreur_simple, spontanee::question_etat, spontanee::liste_erreurs})
             for (const ouverte o : {ouverte::principale_seule, ouverte::apercu, ouverte::autoformation,
                                     ouverte::dialogue_fichier, ouverte::erreur_simple})
-                if (!(s == spontanee::erreur_simple && o == ouverte::erreur_simple) &&
+                if (!(s != spontanee::question_etat && o == ouverte::erreur_simple) &&
                     !(s == spontanee::question_etat && o == ouverte::apercu))
                     cas.push_back({g, s, o});
     return cas;
@@ -62,6 +66,8 @@ std::vector<cas_empilement> tous_les_cas() {
 
 // In the single error window: its "Fermer" button and the middle of its "Afficher" menu button.
 constexpr QPoint fermer_erreur(428, 254);
+// The error list's "Fermer" button.
+constexpr QPoint fermer_liste(589, 404);
 constexpr QPoint afficher_erreur(345, 255);
 
 class empilement : public programme_sur_bureau {
@@ -125,7 +131,10 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
     const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
     ecrit(etat, reglages(4, "0,1,4"));
     ecrit(donnees(), "123\n456\n");
-    erreurs_en_message_simple();
+    if (c.s == spontanee::liste_erreurs)
+        erreurs_en_liste();
+    else
+        erreurs_en_message_simple();
     demarre_avec(reglages(
         4, "0,1,4", "<transcrire_fichier_cb_previsualiser>True</transcrire_fichier_cb_previsualiser>\n"));
     const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
@@ -166,7 +175,7 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
 
     // The window that opens by itself, once the program has taken what brings it.
     ASSERT_TRUE(attend([this] { return QDir(instructions()).exists(); }, 30000));
-    if (c.s == spontanee::erreur_simple) {
+    if (c.s != spontanee::question_etat) {
         depose_instruction_erronee(QStringLiteral("second.txt"));
     } else {
         const issue_processus second = lance_sur_affichage(QStringLiteral(VELDARIX_EXECUTABLE), {etat});
@@ -198,12 +207,12 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
         << "it came " << (en_haut(venue) ? "on top" : "not on top") << ", the keyboard expected in window "
         << clavier_attendu << "; " << ecran();
 
-    // The question cancelled from the keyboard, the error closed with its button: the keyboard is back
+    // The question cancelled from the keyboard, an error closed with its button: the keyboard is back
     // where it was, and no error window is left under the main window.
     if (question)
         touche(QStringLiteral("Escape"));
     else
-        clique(venue, fermer_erreur);
+        clique(venue, c.s == spontanee::liste_erreurs ? fermer_liste : fermer_erreur);
     ASSERT_TRUE(attend([&] {
         const std::vector<xcb_window_t> ids = clients();
         return std::find(ids.begin(), ids.end(), venue) == ids.end();

@@ -121,10 +121,10 @@ QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     return vue != vues.end() ? vue->rect_client : QRect();
 }
 
-void programme_sur_bureau::erreurs_en_message_simple() const {
+void programme_sur_bureau::erreurs_montrees(char rapport) const {
     QByteArray reglages_serveur(288, '\0');
     reglages_serveur[0] = 5;
-    reglages_serveur[8] = 3;
+    reglages_serveur[8] = rapport;
     ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages_serveur);
 }
 

@@ -65,7 +65,9 @@ class programme_sur_bureau : public processus_sur_affichage {
     QRect rect_client(xcb_window_t fenetre) const;
 
     // The server settings that show the server's errors one at a time, in its single error window.
-    void erreurs_en_message_simple() const;
+    void erreurs_en_message_simple() const { erreurs_montrees(3); }
+    // The server settings that show the server's errors in its error list, until it is closed.
+    void erreurs_en_liste() const { erreurs_montrees(1); }
     // A file that is no instruction file, moved into the Instructions folder under that name: the
     // server reports it as an error.
     void depose_instruction_erronee(const QString& nom) const;
@@ -75,4 +77,8 @@ class programme_sur_bureau : public processus_sur_affichage {
     // "Prévisualiser avec ce codage" ticked, the data file chosen in that dialog: the preview window,
     // once shown; 0 when it does not come.
     xcb_window_t ouvre_apercu(xcb_window_t principale, const QString& donnees) const;
+
+  private:
+    // The server settings with that way of showing its errors.
+    void erreurs_montrees(char rapport) const;
 };

@@ -66,6 +66,12 @@ void montre_fenetre_du_mode() {
 // An error window shown while a dialog is open could not be used before it closes: it comes then.
 fenetres_serveur::passage_fil_principal& passage_liste() {
     static fenetres_serveur::passage_fil_principal passage(
+        [] { w_serveur_erreurs_liste::instance().montrer(true); },
+        fenetres_serveur::passage_fil_principal::attente::hors_modales);
+    return passage;
+}
+fenetres_serveur::passage_fil_principal& passage_historique() {
+    static fenetres_serveur::passage_fil_principal passage(
         [] { w_serveur_erreurs_liste::instance().montrer(); },
         fenetres_serveur::passage_fil_principal::attente::hors_modales);
     return passage;
@@ -129,7 +135,7 @@ void ft_w_principale_montrer() {
 
 void montre_historique_erreurs() {
     definit_vt_serv_erreurs_liste_comment_montrer(1);
-    ft_serv_erreur_affiche_w_erreurs_liste();
+    passage_historique().demande();
 }
 
 } // namespace veldarix::serveur

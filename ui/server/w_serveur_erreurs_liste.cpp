@@ -226,7 +226,7 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     tf_nb_non_purge_->setText(QString::number(serveur::serveur_nb_erreurs_gardees.load()));
 }
 
-void w_serveur_erreurs_liste::montrer() {
+void w_serveur_erreurs_liste::montrer(bool de_lui_meme) {
     maj_interface(serveur::vt_serv_erreurs_liste_comment_montrer());
     if (isVisible()) {
         return;
@@ -251,7 +251,10 @@ void w_serveur_erreurs_liste::montrer() {
     lb_erreurs_maj_demande();
     fenetre_initialisee_ = true;
     timer_maj_->start();
-    montre_devant(*this);
+    if (de_lui_meme)
+        montre_de_lui_meme(*this);
+    else
+        montre_devant(*this);
 }
 
 void w_serveur_erreurs_liste::maj_interface(std::int64_t mode) {

@@ -39,8 +39,9 @@ class w_serveur_erreurs_liste : public fenetre_rattachee<QWidget> {
     static bool existe();
     ~w_serveur_erreurs_liste() override;
 
-    // Shows the window in the display mode of the slot `vt_serv_erreurs_liste_comment_montrer`.
-    void montrer();
+    // Shows the window in the display mode of the slot `vt_serv_erreurs_liste_comment_montrer`: asked for,
+    // with the keyboard; opening by itself on a server error, with the keyboard left where the user types.
+    void montrer(bool de_lui_meme = false);
     // The layout for a display mode: 0 the countdown, another the permanent layout; the blocked
     // layout whatever the mode while the server is blocked.
     void maj_interface(std::int64_t mode);
