@@ -53,6 +53,7 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
         grille->addWidget(invite, grille->rowCount(), 0, 1, -1);
     }
     dialogue.setWindowModality(demande.fenetre != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    au_niveau_des_fenetres_du_dessus(dialogue);
     // Answered or not, the keyboard goes back to the window that had it.
     const QPointer<QWidget> avant = QApplication::activeWindow();
     const int reponse = dialogue.exec();

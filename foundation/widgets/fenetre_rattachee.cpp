@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace veldarix {
@@ -76,6 +77,16 @@ void rend_clavier(const QWidget& fermee, QWidget* avant) {
                         : a_qui_rendre(fermee);
     if (vers != nullptr)
         donne_clavier(*vers);
+}
+
+void au_niveau_des_fenetres_du_dessus(QWidget& modale) {
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    const bool au_dessus = std::any_of(fenetres.begin(), fenetres.end(), [&modale](const QWidget* f) {
+        return f != &modale && f->isVisible() && f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    // Changing the flag of a window re-creates its native window: only when it changes.
+    if (modale.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != au_dessus)
+        modale.setWindowFlag(Qt::WindowStaysOnTopHint, au_dessus);
 }
 
 bool clavier_dans_le_programme() {

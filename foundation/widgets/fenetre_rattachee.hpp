@@ -25,6 +25,11 @@ void rend_clavier(const QWidget& fermee, QWidget* avant);
 // before the window system has said so.
 bool clavier_dans_le_programme();
 
+// A modal window about to show joins the layer of the program's always-on-top windows (a server error)
+// while one is on screen, and leaves it otherwise: a window manager keeps a window of the normal layer
+// under those, whatever it is transient for.
+void au_niveau_des_fenetres_du_dessus(QWidget& modale);
+
 // The base of a secondary window of any class: as it hides, the keyboard goes back where it belongs.
 template <class Base> class fenetre_rattachee : public Base {
   public:

@@ -226,6 +226,43 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
     }
 }
 
+// With a server error on screen, the file dialog the user opens from the main window comes above the
+// error window with the keyboard; cancelled, it gives the keyboard back to the main window, and the error
+// window is still above the main window.
+class dialogue_devant_l_erreur : public empilement, public ::testing::WithParamInterface<gestionnaire> {
+  protected:
+    gestionnaire sous() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, dialogue_devant_l_erreur,
+                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+                         veldarix::nom_de_cas{});
+
+TEST_P(dialogue_devant_l_erreur, au_dessus_avec_le_clavier) {
+    erreurs_en_message_simple();
+    demarre_avec(reglages(4, "0,1,4"));
+    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
+    ASSERT_EQ(debut.size(), 1u) << programme.readAllStandardError().toStdString();
+    const xcb_window_t principale = debut.front().client;
+    ASSERT_TRUE(attend([&] { return bureau->focus() == principale; })) << ecran();
+    ASSERT_TRUE(attend([this] { return QDir(instructions()).exists(); }, 30000));
+    depose_instruction_erronee(QStringLiteral("erronee.txt"));
+    const xcb_window_t erreur = nouvelle({principale});
+    ASSERT_NE(erreur, 0u) << "no error window; " << ecran();
+
+    const xcb_window_t dialogue = ouvre_dialogue_fichier(principale, {erreur});
+    ASSERT_NE(dialogue, 0u) << "the file dialog did not come with the keyboard; " << ecran();
+    EXPECT_TRUE(attend([&] { return en_haut(dialogue); })) << "the file dialog came under; " << ecran();
+
+    touche(QStringLiteral("Escape"));
+    ASSERT_TRUE(attend([&] { return fenetres().size() == 2; }))
+        << "Escape did not close the dialog; " << ecran();
+    EXPECT_TRUE(attend([&] {
+        return bureau->focus() == principale && bureau->au_dessus(erreur, principale);
+    })) << "once the dialog closed; "
+        << ecran();
+}
+
 // Started to show the report of a command line it cannot understand, in the single error window, with a
 // file in place of the server folder: the alert that "Afficher" > "Ouvrir le dossier des fichiers
 // d'instructions" raises comes above the error window with the keyboard; once answered from the keyboard,

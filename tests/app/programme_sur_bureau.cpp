@@ -134,13 +134,16 @@ void programme_sur_bureau::depose_instruction_erronee(const QString& nom) const 
     QFile::rename(depot, instructions() + u'/' + nom);
 }
 
-xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principale) const {
+xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principale,
+                                                          const std::vector<xcb_window_t>& deja_la) const {
     // The pane fills the lowest 400 pixels of the main window (whose height is its final one once the
     // splash has ended); "Transcrire un fichier" is centred at (548, 370) in it. The button is clicked
     // until the file dialog comes, with the keyboard: a click on the splash ends it.
+    std::vector<xcb_window_t> connues = deja_la;
+    connues.push_back(principale);
     xcb_window_t dialogue = 0;
     const auto dialogue_vu = [&] {
-        dialogue = seule_autre(principale);
+        dialogue = nouvelle_parmi(visibles(), connues);
         return dialogue != 0 && bureau->focus() == dialogue;
     };
     for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {

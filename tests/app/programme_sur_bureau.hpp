@@ -72,8 +72,9 @@ class programme_sur_bureau : public processus_sur_affichage {
     // server reports it as an error.
     void depose_instruction_erronee(const QString& nom) const;
     // With the file transcription pane shown, "Transcrire un fichier" clicked until the file dialog comes
-    // with the keyboard; 0 when it does not.
-    xcb_window_t ouvre_dialogue_fichier(xcb_window_t principale) const;
+    // with the keyboard, besides the windows already on screen; 0 when it does not.
+    xcb_window_t ouvre_dialogue_fichier(xcb_window_t principale,
+                                        const std::vector<xcb_window_t>& deja_la = {}) const;
     // "Prévisualiser avec ce codage" ticked, the data file chosen in that dialog: the preview window,
     // once shown; 0 when it does not come.
     xcb_window_t ouvre_apercu(xcb_window_t principale, const QString& donnees) const;

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <vector>
 
 namespace veldarix {
@@ -133,14 +132,8 @@ void w_secondaire::montrer_modale(std::int64_t type) {
 void w_secondaire::setVisible(bool visible) {
     // A window with a parent widget is already transient for the parent's window.
     if (visible && !isVisible() && parentWidget() == nullptr) {
-        if (est_modale(*this)) {
-            const QWidgetList fenetres = QApplication::topLevelWidgets();
-            const bool au_dessus = std::any_of(fenetres.begin(), fenetres.end(), [this](const QWidget* f) {
-                return f != this && gardee_au_dessus(*f);
-            });
-            if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != au_dessus)
-                setWindowFlag(Qt::WindowStaysOnTopHint, au_dessus);
-        }
+        if (est_modale(*this))
+            au_niveau_des_fenetres_du_dessus(*this);
         QWidget* rattachement = fenetre_de_rattachement(*this);
         winId();
         windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);
