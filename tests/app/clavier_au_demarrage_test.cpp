@@ -32,7 +32,7 @@ class clavier_au_demarrage : public programme_sur_bureau,
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, clavier_au_demarrage,
-                         ::testing::Combine(::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+                         ::testing::Combine(::testing::ValuesIn(tous_les_gestionnaires),
                                             ::testing::ValuesIn(cas_demarrages)),
                          veldarix::nom_de_cas{});
 

@@ -53,7 +53,7 @@ void PrintTo(const cas_empilement& c, std::ostream* os) {
 // list and an earlier single error window are never both shown: one setting chooses between them.
 std::vector<cas_empilement> tous_les_cas() {
     std::vector<cas_empilement> cas;
-    for (const gestionnaire g : {gestionnaire::aucun, gestionnaire::openbox})
+    for (const gestionnaire g : tous_les_gestionnaires)
         for (const spontanee s :
              {spontanee::erreur_simple, spontanee::question_etat, spontanee::liste_erreurs})
             for (const ouverte o : {ouverte::principale_seule, ouverte::apercu, ouverte::autoformation,
@@ -229,13 +229,9 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
 // With a server error on screen, the file dialog the user opens from the main window comes above the
 // error window with the keyboard; cancelled, it gives the keyboard back to the main window, and the error
 // window is still above the main window.
-class dialogue_devant_l_erreur : public empilement, public ::testing::WithParamInterface<gestionnaire> {
-  protected:
-    gestionnaire sous() const override { return GetParam(); }
-};
+using dialogue_devant_l_erreur = sous_chaque_gestionnaire<empilement>;
 
-INSTANTIATE_TEST_SUITE_P(Gestionnaires, dialogue_devant_l_erreur,
-                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, dialogue_devant_l_erreur, ::testing::ValuesIn(tous_les_gestionnaires),
                          veldarix::nom_de_cas{});
 
 TEST_P(dialogue_devant_l_erreur, au_dessus_avec_le_clavier) {
@@ -267,10 +263,8 @@ TEST_P(dialogue_devant_l_erreur, au_dessus_avec_le_clavier) {
 // file in place of the server folder: the alert that "Afficher" > "Ouvrir le dossier des fichiers
 // d'instructions" raises comes above the error window with the keyboard; once answered from the keyboard,
 // the error window has it back and answers a click on "Fermer".
-class alerte_de_la_fenetre_d_erreur : public empilement, public ::testing::WithParamInterface<gestionnaire> {
+class alerte_de_la_fenetre_d_erreur : public sous_chaque_gestionnaire<empilement> {
   protected:
-    gestionnaire sous() const override { return GetParam(); }
-
     void TearDown() override {
         if (pid_montre != 0)
             ::kill(static_cast<pid_t>(pid_montre), SIGTERM);
@@ -279,8 +273,7 @@ class alerte_de_la_fenetre_d_erreur : public empilement, public ::testing::WithP
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, alerte_de_la_fenetre_d_erreur,
-                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
-                         veldarix::nom_de_cas{});
+                         ::testing::ValuesIn(tous_les_gestionnaires), veldarix::nom_de_cas{});
 
 TEST_P(alerte_de_la_fenetre_d_erreur, vient_au_dessus_et_rend_le_clavier) {
     erreurs_en_message_simple();

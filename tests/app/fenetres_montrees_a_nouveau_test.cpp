@@ -84,7 +84,7 @@ class fenetres_montrees_a_nouveau
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_montrees_a_nouveau,
-                         ::testing::Combine(::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+                         ::testing::Combine(::testing::ValuesIn(tous_les_gestionnaires),
                                             ::testing::ValuesIn(fenetres)),
                          veldarix::nom_de_cas{});
 

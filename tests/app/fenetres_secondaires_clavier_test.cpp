@@ -118,7 +118,7 @@ class fenetres_secondaires
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_secondaires,
-                         ::testing::Combine(::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+                         ::testing::Combine(::testing::ValuesIn(tous_les_gestionnaires),
                                             ::testing::ValuesIn(fenetres)),
                          veldarix::nom_de_cas{});
 

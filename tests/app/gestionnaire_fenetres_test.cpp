@@ -69,13 +69,9 @@ class programme_a_l_ecran : public programme_sur_bureau {
     }
 };
 
-class sous_gestionnaire : public programme_a_l_ecran, public ::testing::WithParamInterface<gestionnaire> {
-  protected:
-    gestionnaire sous() const override { return GetParam(); }
-};
+using sous_gestionnaire = sous_chaque_gestionnaire<programme_a_l_ecran>;
 
-INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire,
-                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire, ::testing::ValuesIn(tous_les_gestionnaires),
                          veldarix::nom_de_cas{});
 
 struct cas_ecran {

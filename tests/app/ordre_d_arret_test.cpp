@@ -37,7 +37,7 @@ void PrintTo(const cas_arret& c, std::ostream* os) {
 
 std::vector<cas_arret> tous_les_cas() {
     std::vector<cas_arret> cas;
-    for (const gestionnaire g : {gestionnaire::aucun, gestionnaire::openbox})
+    for (const gestionnaire g : tous_les_gestionnaires)
         for (const cas_ouvert& o : cas_ouverts)
             cas.push_back({g, o});
     return cas;

@@ -83,3 +83,12 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The server settings with that way of showing its errors.
     void erreurs_montrees(char rapport) const;
 };
+
+inline constexpr gestionnaire tous_les_gestionnaires[] = {gestionnaire::aucun, gestionnaire::openbox};
+
+// A fixture whose tests run under each window manager state of tous_les_gestionnaires, its parameter.
+template <class Fixture>
+class sous_chaque_gestionnaire : public Fixture, public ::testing::WithParamInterface<gestionnaire> {
+  protected:
+    gestionnaire sous() const override { return this->GetParam(); }
+};

@@ -10,15 +10,10 @@
 
 namespace {
 
-class reouverture_pendant_rapport : public programme_sur_bureau,
-                                    public ::testing::WithParamInterface<gestionnaire> {
-  protected:
-    gestionnaire sous() const override { return GetParam(); }
-};
+using reouverture_pendant_rapport = sous_chaque_gestionnaire<programme_sur_bureau>;
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, reouverture_pendant_rapport,
-                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
-                         veldarix::nom_de_cas{});
+                         ::testing::ValuesIn(tous_les_gestionnaires), veldarix::nom_de_cas{});
 
 TEST_P(reouverture_pendant_rapport, l_interface_preferee_s_ouvre_et_le_rapport_reste) {
     ecrit(preferences() + QStringLiteral("/erreur.txt"), "Rapport repris d'un mode instantané");

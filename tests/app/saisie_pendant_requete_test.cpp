@@ -19,14 +19,9 @@ constexpr QPoint afficher_erreur(345, 255);
 // What the start-up waits for a silent site, in milliseconds.
 constexpr qint64 attente_du_site_ms = 2000;
 
-class saisie_pendant_requete : public programme_sur_bureau,
-                               public ::testing::WithParamInterface<gestionnaire> {
-  protected:
-    gestionnaire sous() const override { return GetParam(); }
-};
+using saisie_pendant_requete = sous_chaque_gestionnaire<programme_sur_bureau>;
 
-INSTANTIATE_TEST_SUITE_P(Gestionnaires, saisie_pendant_requete,
-                         ::testing::Values(gestionnaire::aucun, gestionnaire::openbox),
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, saisie_pendant_requete, ::testing::ValuesIn(tous_les_gestionnaires),
                          veldarix::nom_de_cas{});
 
 TEST_P(saisie_pendant_requete, erreur_repond_pendant_la_verification) {
