@@ -63,7 +63,8 @@ void montre_fenetre_du_mode() {
     }
 }
 
-// An error window shown while a dialog is open could not be used before it closes: it comes then.
+// An error window shown while a dialog is open could not be used before it closes: it comes then. The
+// error list comes by itself on a server error, or asked for from the menus.
 fenetres_serveur::passage_fil_principal& passage_liste() {
     static fenetres_serveur::passage_fil_principal passage(
         [] { w_serveur_erreurs_liste::instance().montrer(true); },
