@@ -34,8 +34,8 @@ class application {
     // mode nothing is done here. Main thread.
     void rouvre();
 
-    // The end of a run that held the session: the scanning thread stopped (bounded wait), the
-    // deposited errors merged when no error window did it, and the session released.
+    // The end of a run: the scanning thread stopped (bounded wait) and, when the run held the session, the
+    // history cut down to the errors it keeps and the session released.
     void termine();
 
     bool preferences_serveur_acquises = false;

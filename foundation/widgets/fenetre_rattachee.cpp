@@ -52,8 +52,16 @@ void donne_clavier(QWindow& fenetre) {
 
 } // namespace
 
+bool est_modale(const QWidget& fenetre) {
+    return fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
+}
+
+bool gardee_au_dessus(const QWidget& fenetre) {
+    return fenetre.isVisible() && fenetre.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
-    if (fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal))
+    if (est_modale(fenetre))
         for (QWidget* dessous : {QApplication::activeModalWidget(), QApplication::activeWindow()})
             if (dessous != nullptr && dessous != &fenetre && dessous->isVisible())
                 return dessous;
@@ -65,7 +73,7 @@ QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
 }
 
 bool emporte_le_clavier(const QWidget& fenetre) {
-    if (fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal))
+    if (est_modale(fenetre))
         return false;
     const QWindow* clavier = QGuiApplication::focusWindow();
     return clavier != nullptr && (clavier == fenetre.windowHandle() || clavier == a_qui_rendre(fenetre));
@@ -82,7 +90,7 @@ void rend_clavier(const QWidget& fermee, QWidget* avant) {
 void au_niveau_des_fenetres_du_dessus(QWidget& modale) {
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     const bool au_dessus = std::any_of(fenetres.begin(), fenetres.end(), [&modale](const QWidget* f) {
-        return f != &modale && f->isVisible() && f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return f != &modale && gardee_au_dessus(*f);
     });
     // Changing the flag of a window re-creates its native window: only when it changes.
     if (modale.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != au_dessus)

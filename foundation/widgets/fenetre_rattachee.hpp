@@ -7,6 +7,12 @@
 
 namespace veldarix {
 
+// Whether the window is modal, or shown as such.
+bool est_modale(const QWidget& fenetre);
+
+// Whether the window is on screen and kept above the others (a server error).
+bool gardee_au_dessus(const QWidget& fenetre);
+
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window
 // that has the keyboard (the one it is opened from); else the window the user works in, when it is on
 // screen; null otherwise.

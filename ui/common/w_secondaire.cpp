@@ -34,14 +34,6 @@ std::vector<QPointer<QWidget>>& pile_modale() {
     return pile;
 }
 
-bool est_modale(const QWidget& fenetre) {
-    return fenetre.isModal() || fenetre.testAttribute(Qt::WA_ShowModal);
-}
-
-bool gardee_au_dessus(const QWidget& fenetre) {
-    return fenetre.isVisible() && fenetre.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 bool autre_modale_ouverte(const QWidget& fenetre) {
     const QWidget* modale = QApplication::activeModalWidget();
     return modale != nullptr && modale != &fenetre;
