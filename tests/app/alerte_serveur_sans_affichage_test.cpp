@@ -6,7 +6,6 @@
 #include "programme_sur_bureau.hpp"
 
 #include <QDeadlineTimer>
-#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -38,8 +37,8 @@ TEST_P(alerte_serveur_sans_affichage_sous, dite_et_fermee_au_clavier) {
     const std::vector<bureau_x11::fenetre> vues = attend_fenetres(1);
     ASSERT_EQ(vues.size(), 1u) << "the alert, and no other window";
     EXPECT_TRUE(QRect(0, 0, 800, 600).contains(vues.front().rect_cadre)) << "on the screen whole";
+    EXPECT_TRUE(attend([&] { return bureau->peinte(vues.front().rect_client); })) << "it is drawn";
     const QString captures = QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/alerte_serveur_sans_affichage");
-    ASSERT_TRUE(QDir().mkpath(captures));
     bureau->photographie(captures + (avec_gestionnaire() ? QStringLiteral("/openbox.png")
                                                          : QStringLiteral("/sans_gestionnaire.png")));
     EXPECT_TRUE(attend([&] { return bureau->focus() == vues.front().client; })) << "it has the keyboard";

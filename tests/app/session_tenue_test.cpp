@@ -109,7 +109,6 @@ TEST_F(session_tenue, aucun_lancement_ne_finit_sans_rien_faire) {
     const bureau_x11 bureau(vivant);
     ASSERT_TRUE(bureau.connecte());
     const QString captures = QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/session_tenue");
-    ASSERT_TRUE(QDir().mkpath(captures));
     QLocalServer compositeur;
     const QString wayland = ecoute_comme_compositeur(compositeur, racine.filePath(QStringLiteral("runtime")));
     ASSERT_FALSE(wayland.isEmpty());
@@ -219,6 +218,8 @@ TEST_F(session_tenue, aucun_lancement_ne_finit_sans_rien_faire) {
                     }));
                     EXPECT_EQ(vues.size(), 1u) << "an alert of its own";
                     if (!vues.empty()) {
+                        EXPECT_TRUE(attend([&] { return bureau.peinte(vues.front().rect_client); }))
+                            << "it is drawn";
                         const QString nom = option.isEmpty()          ? QStringLiteral("simple")
                                             : option.startsWith(u'-') ? option.mid(1)
                                                                       : QStringLiteral("etat");
