@@ -4,10 +4,12 @@
 
 #include "app/affichage.hpp"
 #include "app/arret_par_signal.hpp"
+#include "app/detenteur_sans_fenetre.hpp"
 #include "app/lancement.hpp"
 #include "app/presse_papier.hpp"
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
+#include "foundation/interface_messages.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "instantane/ecriture_descripteur.hpp"
 #include "server/dossiers_serveur.hpp"
@@ -27,6 +29,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,8 +52,9 @@ QString ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisatio
     return pourquoi;
 }
 
-// "-q": the order to quit, left for the running server. Why it could not be left, or an empty
-// text (also when no server runs).
+// "-q": the order to quit, left for the running server of this account or, where no order can be left
+// (no server folder), given to it as a service manager stops it, by SIGTERM. Why the server could not be
+// stopped, or an empty text (also when no server runs).
 QString ordonne_arret() {
     if (!serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
         return {};
@@ -61,12 +65,21 @@ QString ordonne_arret() {
             pourquoi = sans_lecteur + u'.';
         }
     }
-    if (pourquoi.isEmpty() && serveur::serveur_fi_instruction_interne_cree(
-                                  serveur::instruction_interne(serveur::ordre_interne::quitte),
-                                  mode_localisation::operateur, &pourquoi)) {
+    const QString non_remis =
+        QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ");
+    if (!pourquoi.isEmpty() || serveur::serveur_fi_instruction_interne_cree(
+                                   serveur::instruction_interne(serveur::ordre_interne::quitte),
+                                   mode_localisation::operateur, &pourquoi)) {
+        return pourquoi.isEmpty() ? QString() : non_remis + pourquoi;
+    }
+    if (const auto detenteur = serveur::serveur_detenteur_session();
+        detenteur && ::kill(detenteur->processus, SIGTERM) == 0) {
+        ecrit_erreur_standard(non_remis + pourquoi +
+                              QStringLiteral(" Le serveur (processus %1) a été arrêté par le signal SIGTERM.")
+                                  .arg(detenteur->processus));
         return {};
     }
-    return QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ") + pourquoi;
+    return non_remis + pourquoi;
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
@@ -104,6 +117,21 @@ QString raison_chemin_refuse(const QString& chemin) {
 QString session_tenue() {
     return serveur::serveur_decrit_detenteur_session() +
            QStringLiteral(" tient déjà la session de ce dossier serveur\u00A0; ce serveur ne démarre pas.");
+}
+
+// A server folder that the server cannot have (a file in its place, a parent it cannot write in) is said,
+// and waited for: the scanning takes it once it is there, as it does for a folder deleted while it runs.
+void dit_dossier_attendu() {
+    if (!serveur::serveur_fi_dossier(mode_localisation::scan).isEmpty()) {
+        return;
+    }
+    const QString raison = serveur::serveur_verifie_cree_dossiers();
+    const QString attente =
+        (raison.isEmpty() ? QString() : raison + u'\n') +
+        QStringLiteral("Le serveur en scrutation attend que son dossier «\u00A0%1\u00A0» soit utilisable.")
+            .arg(QDir::toNativeSeparators(serveur::chemin_dossier_principal()));
+    ecrit_erreur_standard(attente);
+    serveur::serveur_consigne(attente);
 }
 
 const QString reglages_non_importes =
@@ -278,31 +306,7 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         if (const QString sans_lecteur = serveur::serveur_ordres_sans_lecteur(); !sans_lecteur.isEmpty()) {
             return session_sans_lecteur(sans_lecteur);
         }
-        QString pourquoi;
-        if (serveur_t_parametres_lc.isEmpty()) {
-            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
-        } else if (!fi_lecture_lancement.isEmpty()) {
-            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
-                                                 fi_lecture_lancement);
-        } else if (!lc_rapport_erreur.isEmpty()) {
-            // The report that "-@" took over is shown by the instance that can show it.
-            pourquoi = ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
-                                                 lc_rapport_erreur);
-            if (!pourquoi.isEmpty()) {
-                ecrit_erreur_standard(lc_rapport_erreur);
-            }
-        } else if (lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
-            ecrit_erreur_standard(session_tenue());
-            return {false, 1};
-        }
-        if (!pourquoi.isEmpty()) {
-            ecrit_erreur_standard(
-                QStringLiteral(
-                    "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis\u00A0: ") +
-                pourquoi);
-            return {false, 1};
-        }
-        return {};
+        return confie_au_detenteur();
     }
     session_prise_ = true;
     serveur::serveur_verifie_cree_dossiers();
@@ -323,6 +327,56 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         return {true, 0};
     }
     return lancer_interface_operateur(ligne);
+}
+
+issue_demarrage application::confie_au_detenteur() {
+    QString pourquoi;
+    if (!lc_rapport_erreur.isEmpty()) {
+        // The report that "-@" took over is shown by the instance that can show it.
+        pourquoi = ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
+                                             lc_rapport_erreur);
+        if (!pourquoi.isEmpty()) {
+            ecrit_erreur_standard(lc_rapport_erreur);
+        }
+    } else if (!serveur_t_parametres_lc.isEmpty() && fi_lecture_lancement.isEmpty() &&
+               lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
+        ecrit_erreur_standard(session_tenue());
+        return {false, 1};
+    } else if (const auto detenteur = serveur::serveur_detenteur_session();
+               detenteur && tourne_sans_fenetre(detenteur->processus)) {
+        return dit_detenteur_sans_fenetre(detenteur->processus);
+    } else if (fi_lecture_lancement.isEmpty()) {
+        pourquoi = ecrit_instruction_interne(serveur::ordre_interne::montre, mode_localisation::open);
+    } else {
+        pourquoi = ecrit_instruction_interne(serveur::ordre_interne::etat, mode_localisation::open,
+                                             fi_lecture_lancement);
+    }
+    if (!pourquoi.isEmpty()) {
+        ecrit_erreur_standard(
+            QStringLiteral(
+                "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis\u00A0: ") +
+            pourquoi);
+        return {false, 1};
+    }
+    return {};
+}
+
+issue_demarrage application::dit_detenteur_sans_fenetre(pid_t processus) {
+    const QString impossible = fi_lecture_lancement.isEmpty()
+                                   ? QStringLiteral("montrer de fenêtre")
+                                   : QStringLiteral("restaurer l'état «\u00A0%1\u00A0»")
+                                         .arg(QDir::toNativeSeparators(fi_lecture_lancement));
+    const QString texte = QStringLiteral("Le serveur Veldarix de ce compte (processus %1) fonctionne sans "
+                                         "affichage\u00A0: il ne peut pas %2. Arrêtez-le par «\u00A0veldarix "
+                                         "-q\u00A0» pour lancer Veldarix avec ses fenêtres.")
+                              .arg(processus)
+                              .arg(impossible);
+    ecrit_erreur_standard(texte);
+    // Started from a desktop's menu, the launch has nobody reading its standard error.
+    if (affichage_disponible()) {
+        messages().message(texte, {}, 0);
+    }
+    return {false, 1};
 }
 
 issue_demarrage application::session_sans_lecteur(const QString& sans_lecteur) {
@@ -372,6 +426,7 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
             return sans_fenetre(QStringLiteral("la fenêtre du serveur seul"));
         }
         stade_lancement = enum_stade_lancement::fenetre_serveur;
+        dit_dossier_attendu();
         if (!fi_lecture_lancement.isEmpty()) {
             serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                                  serveur::origine_operateur);
@@ -413,18 +468,7 @@ issue_demarrage application::serveur_sans_fenetre() {
     const QString dossier = serveur::chemin_dossier_principal();
     ecrit_erreur_standard(QStringLiteral("serveur démarré sans fenêtre sur le dossier «\u00A0%1\u00A0».")
                               .arg(QDir::toNativeSeparators(dossier)));
-    // A folder it cannot have (a file in its place, a parent it cannot write in) is said, and waited
-    // for: the scanning takes it once it is there, as it does for a folder deleted while it runs.
-    if (serveur::serveur_fi_dossier(mode_localisation::scan).isEmpty()) {
-        const QString raison = serveur::serveur_verifie_cree_dossiers();
-        const QString attente =
-            (raison.isEmpty() ? QString() : raison + u'\n') +
-            QStringLiteral(
-                "Le serveur en scrutation attend que son dossier «\u00A0%1\u00A0» soit utilisable.")
-                .arg(QDir::toNativeSeparators(dossier));
-        ecrit_erreur_standard(attente);
-        serveur::serveur_consigne(attente);
-    }
+    dit_dossier_attendu();
     if (!fi_lecture_lancement.isEmpty()) {
         serveur::serveur_traite_fi_operateur(std::exchange(fi_lecture_lancement, QString()),
                                              serveur::origine_operateur);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <sys/types.h>
 
 namespace veldarix::app {
 
@@ -50,6 +51,13 @@ class application {
     void lc_execute_un_parametre();
     issue_demarrage rapporte_erreur_instantanee();
     issue_demarrage prend_session(const ligne_commande& ligne);
+    // A Veldarix server of this account holds the session: it is left the order of this launch (to show
+    // its window, to restore the state file, to show the report taken over), unless it runs without
+    // windows and cannot carry it out, which is said.
+    issue_demarrage confie_au_detenteur();
+    // Said on standard error and, where this launch has a display, in an alert: the server names its
+    // process and how to stop it.
+    issue_demarrage dit_detenteur_sans_fenetre(pid_t processus);
     // Another process holds the session, and it is no server of this account that would read an order:
     // said, with what holds it.
     issue_demarrage session_sans_lecteur(const QString& sans_lecteur);

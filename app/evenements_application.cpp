@@ -19,8 +19,12 @@ serveur::cadre_execution evenements_application::cadre() const {
 
 bool evenements_application::fenetre_prete() const {
     const enum_stade_lancement stade = stade_lancement.load();
+    // The server answers before its window is set up, on the main thread, where what is handed to the
+    // window runs once it is: an order to show it that comes meanwhile is not lost.
     return stade == enum_stade_lancement::toutes_fonctions ||
-           stade == enum_stade_lancement::fenetre_serveur || stade == enum_stade_lancement::rapport_erreur;
+           stade == enum_stade_lancement::fenetre_serveur ||
+           stade == enum_stade_lancement::serveur_seul_en_cours ||
+           stade == enum_stade_lancement::rapport_erreur;
 }
 
 } // namespace veldarix::app

@@ -73,9 +73,18 @@ const textes_lieu& textes(dossier_du_serveur ou) {
         "pour y transférer le fichier d'instructions erroné de ce nom\u00A0; supprimez ce dossier.",
         "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des erreurs, porte le nom d'un fichier "
         "d'instructions erroné%2.\nLe serveur n'a pas pu le renommer (%3)\u00A0; supprimez ce dossier."};
+    static const textes_lieu ordres{
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte le nom des ordres que "
+        "les lancements de Veldarix transmettent au serveur%2.\nLe serveur l'a renommé «\u00A0%3\u00A0», un "
+        "nom qu'il ne lit jamais\u00A0; supprimez ce dossier.",
+        "Le dossier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte le nom des ordres que "
+        "les lancements de Veldarix transmettent au serveur%2.\nLe serveur n'a pas pu le renommer "
+        "(%3)\u00A0; les ordres lui parviennent sous un autre nom. Supprimez ce dossier."};
     switch (ou) {
     case dossier_du_serveur::instructions:
         return instructions;
+    case dossier_du_serveur::ordres:
+        return ordres;
     case dossier_du_serveur::resultats:
         return resultats;
     case dossier_du_serveur::erreurs:

@@ -9,8 +9,9 @@
 
 namespace veldarix::serveur {
 
-// The server folder's sub-folders, as the messages name them.
-enum class dossier_du_serveur { instructions, resultats, erreurs };
+// Where the folder is, as the messages name it: a sub-folder of the server folder, or, in Instructions,
+// the name of the orders that launches leave for the running server.
+enum class dossier_du_serveur { instructions, resultats, erreurs, ordres };
 
 enum class issue_ecart {
     aucun_dossier, // nothing there, or no folder

@@ -4,6 +4,7 @@
 #include "instantane/ecriture_descripteur.hpp"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -69,6 +70,11 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
         errno = raison;
     }
     return reussi;
+}
+
+QByteArray partie_aleatoire() {
+    return 'x' + QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+                     .rightJustified(chiffres_aleatoires, '0');
 }
 
 std::optional<struct stat> etat_dossier(const QString& chemin) {

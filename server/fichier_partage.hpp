@@ -48,6 +48,11 @@ bool ferme_aux_autres(const QString& chemin);
 
 bool est_lien_symbolique(const QString& chemin);
 
+// A part of a name chosen at random, which no account can guess and take in advance: "x" and
+// chiffres_aleatoires hexadecimal digits.
+inline constexpr qsizetype chiffres_aleatoires = 16;
+QByteArray partie_aleatoire();
+
 // Renames without ever replacing what bears the new name. False when it could not (errno tells
 // why: EEXIST when the new name is taken, ENOENT when the file is gone).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination);

@@ -3,8 +3,6 @@
 #include "server/dossier_ecarte.hpp"
 #include "server/fichier_partage.hpp"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -25,10 +23,6 @@ constexpr int ecarts_par_reclamation = 3;
 const char* prefixe(etat_reclame etat) {
     return etat == etat_reclame::en_cours ? prefixe_en_cours : prefixe_repondu;
 }
-
-// A part chosen at random, which no account can guess and take in advance: "-x" and 16 hexadecimal
-// digits.
-constexpr qsizetype chiffres_aleatoires = 16;
 
 bool est_hexadecimal(const QByteArray& chiffres) {
     return std::all_of(chiffres.begin(), chiffres.end(),
@@ -64,9 +58,7 @@ QByteArray nom_avec_marque(etat_reclame etat, const QByteArray& marque, const QB
 }
 
 QByteArray nom_de_travail_aleatoire(etat_reclame etat, const QByteArray& nom_client) {
-    const QByteArray chiffres = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
-                                    .rightJustified(chiffres_aleatoires, '0');
-    return nom_avec_marque(etat, "-x" + chiffres + '_', nom_client);
+    return nom_avec_marque(etat, '-' + partie_aleatoire() + '_', nom_client);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "server/scrutation.hpp"
 
+#include "server/dossier_ecarte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
@@ -60,6 +61,17 @@ QString message_fichier_verrouille(const QString& nom) {
                "détruit ni déplacé par Veldarix.\nCette erreur entraîne le blocage du serveur en "
                "scrutation\u00A0!\nAffichez le dossier des instructions et déplacez ou supprimez ce "
                "fichier manuellement\u00A0!");
+}
+
+// A file that waits for ever (empty, or zero-filled as one not begun) at the orders' name, which another
+// account made there: this account's orders take another name meanwhile.
+QString message_nom_des_ordres_pris(const QString& nom, uid_t proprietaire) {
+    return QString::fromUtf8("Le fichier «\u00A0") + nom +
+           QString::fromUtf8("\u00A0», trouvé dans le dossier des instructions, porte le nom des ordres que "
+                             "les lancements de Veldarix transmettent au serveur") +
+           mention_autre_compte(proprietaire) +
+           QString::fromUtf8(".\nLes ordres parviennent au serveur sous un autre nom\u00A0; supprimez ce "
+                             "fichier.");
 }
 
 // The names of the folder as the file system holds them (any bytes but "/"), with the type of file
@@ -175,6 +187,9 @@ bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const str
     // yet (eight zero bytes).
     const auto laisse_pour_plus_tard = [&] {
         veille_.reporte(nom, horloge::now(), etat);
+        if (nom == nom_instruction_interne && etat.st_uid != ::geteuid()) {
+            signale_une_fois(nom, message_nom_des_ordres_pris(nom_affichable(nom), etat.st_uid));
+        }
         return false;
     };
     if (!reclame && etat.st_size == 0) {
@@ -196,11 +211,17 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
     struct stat etat {};
     // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
     // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
-    // folders are never examined (a claim sets aside one in its way, see reclamation.hpp).
+    // folders are never examined (a claim sets aside one in its way, see reclamation.hpp), and one at the
+    // orders' name, which keeps them from that name, is set aside or said once.
     const auto travail = lit_nom_de_travail(nom);
     if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
         etat = *ouvert;
-    } else if (::lstat(chemin.constData(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
+    } else if (::lstat(chemin.constData(), &etat) != 0) {
+        return;
+    } else if (S_ISDIR(etat.st_mode)) {
+        if (nom == nom_instruction_interne) {
+            ecarte_dossier_genant(chemin, dossier_du_serveur::ordres);
+        }
         return;
     }
     if (!a_lire(nom, regard, etat, travail.has_value())) {
@@ -248,6 +269,10 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
 void scrutateur::laisse(const QByteArray& nom, const QString& raison) {
     // Not read again at once: a file nobody may read would keep the thread busy.
     veille_.reporte(nom, horloge::now());
+    signale_une_fois(nom, raison);
+}
+
+void scrutateur::signale_une_fois(const QByteArray& nom, const QString& raison) {
     if (!raison.isEmpty() && !laisses_signales_.contains(nom)) {
         laisses_signales_.insert(nom);
         serveur_journalise(raison);

@@ -54,6 +54,8 @@ class scrutateur {
     // Leaves the file of that name for a later pass, and says why once while it stays (nothing to
     // say when the reason is empty).
     void laisse(const QByteArray& nom, const QString& raison);
+    // Says why the file of that name is left, once while it stays (nothing when the reason is empty).
+    void signale_une_fois(const QByteArray& nom, const QString& raison);
     // Says once that the server folder, seen before, is gone.
     void signale_disparition();
     void obeit_aux_instructions_internes();

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -52,8 +54,14 @@ int ouvre_verrou() {
     return descripteur;
 }
 
+// Why the file system refused the lock at this process's last attempt (ENOLCK, where a network file
+// system has no lock service), or 0: then no server can hold the session, and nobody holds it.
+std::atomic<int> refus_du_verrou{0};
+
 bool verrouille(int descripteur) {
-    return ::flock(descripteur, LOCK_EX | LOCK_NB) == 0;
+    const bool pris = ::flock(descripteur, LOCK_EX | LOCK_NB) == 0;
+    refus_du_verrou = pris || errno == EWOULDBLOCK ? 0 : errno;
+    return pris;
 }
 
 QByteArray contenu(const QString& chemin) {
@@ -167,12 +175,19 @@ QString serveur_ordres_sans_lecteur() {
 }
 
 QString serveur_obstacle_session() {
+    const QString chemin = chemin_verrou_session();
     const int descripteur = ouvre_verrou();
     if (descripteur >= 0) {
         ::close(descripteur);
-        return {};
+        const int refus = refus_du_verrou;
+        return refus == 0
+                   ? QString()
+                   : QStringLiteral("Le fichier verrou de la session serveur «\u00A0%1\u00A0» ne peut pas "
+                                    "être verrouillé\u00A0: le système de fichiers refuse le verrou "
+                                    "(«\u00A0%2\u00A0»)\u00A0; aucun serveur Veldarix ne peut démarrer "
+                                    "sur ce dossier serveur tant qu'il le refuse.")
+                         .arg(QDir::toNativeSeparators(chemin), QString::fromLocal8Bit(std::strerror(refus)));
     }
-    const QString chemin = chemin_verrou_session();
     struct stat etat {};
     QString quoi = QStringLiteral("n'a pas pu être ouvert ni créé");
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) == 0) {
@@ -302,6 +317,13 @@ bool echec(QString* pourquoi, const QString& texte) {
     return false;
 }
 
+// The order's name with a part chosen at random, which no account can take in advance.
+QByteArray nom_aleatoire() {
+    const QByteArray nom(nom_instruction_interne);
+    const qsizetype point = nom.lastIndexOf('.');
+    return nom.left(point) + '-' + partie_aleatoire() + nom.mid(point);
+}
+
 bool echec_sur(QString* pourquoi, const QByteArray& chemin) {
     return echec(pourquoi,
                  QStringLiteral("le nom «\u00A0%1\u00A0» %2.")
@@ -320,19 +342,26 @@ bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localis
                                    ? QStringLiteral("le dossier des instructions est inutilisable.")
                                    : raison);
     }
-    const QDir dossier(instructions);
-    const QString temporaire = dossier.filePath(nom_instruction_interne_temporaire);
-    const QByteArray source = QFile::encodeName(temporaire);
-    if (!ecrit_fichier_partage(temporaire, contenu)) {
+    const QByteArray dossier = QFile::encodeName(instructions) + '/';
+    const QByteArray source = dossier + '_' + nom_aleatoire();
+    if (!ecrit_fichier_partage(QFile::decodeName(source), contenu)) {
         return echec_sur(pourquoi, source);
     }
-    const QByteArray destination = QFile::encodeName(dossier.filePath(nom_instruction_interne));
+    const auto abandonne = [&](const QByteArray& chemin) {
+        ::unlink(source.constData());
+        return echec_sur(pourquoi, chemin);
+    };
+    const QByteArray destination = dossier + nom_instruction_interne;
     // An order still waiting is the server's to read: wait for it rather than replace it.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!renomme_sans_remplacer(source, destination)) {
-        if (errno != EEXIST || !ordre_en_attente(destination) || std::chrono::steady_clock::now() > limite) {
-            ::unlink(source.constData());
-            return echec_sur(pourquoi, destination);
+        if (errno == EEXIST && !ordre_en_attente(destination)) {
+            // Another entry keeps the name from this account's orders: the order takes one of its own.
+            const QByteArray ailleurs = dossier + nom_aleatoire();
+            return renomme_sans_remplacer(source, ailleurs) || abandonne(ailleurs);
+        }
+        if (errno != EEXIST || std::chrono::steady_clock::now() > limite) {
+            return abandonne(destination);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -46,13 +46,13 @@ QString serveur_decrit_detenteur_session();
 QString serveur_ordres_sans_lecteur();
 
 // Why the session lock file cannot be used (another account's file that this user cannot open, a
-// link, a folder...), with its path; an empty text when it can, whether a server holds it or not.
+// link, a folder..., or a file whose lock the file system refused at this process's last attempt to
+// take or test the session), with its path; an empty text when it can, whether a server holds it or not.
 QString serveur_obstacle_session();
 
 enum class mode_localisation;
 
 inline constexpr const char* nom_instruction_interne = "Veldarix_instruction_interne.txt";
-inline constexpr const char* nom_instruction_interne_temporaire = "_Veldarix_instruction_interne.txt";
 
 // The orders of an internal instruction: "Veldarix", the order's four letters, then its argument.
 enum class ordre_interne {
@@ -66,9 +66,12 @@ QByteArray instruction_interne(ordre_interne ordre, const QString& argument = {}
 // The order named by four letters read from a file; none for any other word.
 std::optional<ordre_interne> lit_ordre_interne(std::string_view mot);
 
-// Writes the order (0644, so that no other account can change it once written) under its temporary
-// name, then gives it the final name without replacing an order that the server has not read yet
-// (waits for it a short while). False when no order could be left; pourquoi then says why.
+// Writes the order (0644, so that no other account can change it once written) under a temporary name
+// that the scanning skips, then gives it the final name without replacing an order that the server has
+// not read yet (waits for it a short while). Instructions is open to every account: the temporary name
+// has a part chosen at random, and where anything but an order of this account bears the final name (a
+// folder, a file that waits there for ever), the order takes a name with a random part instead, which
+// the scanning reads as it reads any request. False when no order could be left; pourquoi then says why.
 bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
                                          QString* pourquoi = nullptr);
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -241,23 +242,20 @@ TEST_F(dossier_des_verrous, ouvert_a_tous) {
     erreur_consignee_et_scrutation_poursuivie();
 }
 
-// Anyone can create a folder under the order's final or temporary name in Instructions: "-q" then
-// says that its order could not be left, with a failure status, and the server goes on.
-TEST_F(autre_compte_test, q_dit_quand_son_ordre_ne_peut_pas_etre_remis) {
-    QProcess processus;
-    demarre_serveur(processus);
+// Anyone can create a folder under the order's name in Instructions, or under that name with a leading
+// underscore: "-q" still reaches the server, which quits.
+TEST_F(autre_compte_test, q_atteint_son_serveur_malgre_un_dossier_au_nom_de_l_ordre) {
     for (const char* nom : {"Veldarix_instruction_interne.txt", "_Veldarix_instruction_interne.txt"}) {
-        const QString obstacle = instructions() + u'/' + QString::fromLatin1(nom);
-        ASSERT_TRUE(QDir().mkpath(obstacle + QStringLiteral("/dedans")));
-        const issue_processus arret = lance({QStringLiteral("-q")});
-        EXPECT_EQ(arret.code, 1) << nom;
-        EXPECT_THAT(arret.erreurs.toStdString(), HasSubstr("L'ordre d'arrêt n'a pas pu être remis")) << nom;
-        EXPECT_THAT(arret.erreurs.toStdString(),
-                    HasSubstr((obstacle + QStringLiteral("\u00A0» est pris par un dossier")).toStdString()));
-        EXPECT_EQ(processus.state(), QProcess::Running) << nom;
-        ASSERT_TRUE(QDir(obstacle).removeRecursively());
+        SCOPED_TRACE(nom);
+        QProcess processus;
+        demarre_serveur(processus);
+        // The folder comes whole, as the server may set it aside the moment it sees it.
+        const QString dossier = racine.filePath(QStringLiteral("dossier"));
+        ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("/dedans")));
+        ASSERT_TRUE(QDir().rename(dossier, instructions() + u'/' + QString::fromLatin1(nom)));
+        arrete_par_ordre(processus);
+        ASSERT_TRUE(QDir(instructions()).removeRecursively());
     }
-    arrete_par_ordre(processus);
 }
 
 // The order that "-q" leaves for a server that has not read it yet: readable by the server, written
@@ -359,6 +357,16 @@ TEST_F(autre_compte_test, session_tenue_par_un_autre_programme_nommee) {
 TEST_F(autre_compte_test, verrou_de_session_pris_par_un_dossier) {
     ASSERT_TRUE(QDir().mkpath(verrou_session()));
     chaque_lancement_dit(QStringLiteral("n'est pas un fichier ordinaire"));
+}
+
+// A network file system without its lock service refuses every lock: no server can hold the session,
+// and no launch takes that for a session held by someone.
+TEST_F(autre_compte_test, verrou_de_session_refuse_par_le_systeme_de_fichiers) {
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+    variables_en_plus.insert(
+        QStringLiteral("ESSAI_PANNES"),
+        QStringLiteral("flock:%1:%2").arg(ENOLCK).arg(QFileInfo(verrou_session()).fileName()));
+    chaque_lancement_dit(QStringLiteral("ne peut pas être verrouillé\u00A0: le système de fichiers refuse"));
 }
 
 TEST_F(autre_compte_test, verrou_de_session_d_un_autre_compte) {

@@ -208,7 +208,7 @@ bool bureau_x11::popup_ouvert(qint64 pid) const {
     });
 }
 
-void bureau_x11::photographie(const QString& chemin) const {
+QImage bureau_x11::ecran() const {
     const QRect ecran = rectangle(connexion_, racine_, racine_);
     const reponse_x<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connexion_,
@@ -217,11 +217,24 @@ void bureau_x11::photographie(const QString& chemin) const {
                             nullptr));
     // Xvfb's 24-bit screens hold a pixel in 32 bits.
     if (!image || image->depth != 24)
-        return;
-    const QImage vue(xcb_get_image_data(image.get()), ecran.width(), ecran.height(), ecran.width() * 4,
-                     QImage::Format_RGB32);
+        return {};
+    return QImage(xcb_get_image_data(image.get()), ecran.width(), ecran.height(), ecran.width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+bool bureau_x11::peinte(const QRect& zone) const {
+    const QImage vue = ecran().copy(zone);
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x)
+            if (vue.pixel(x, y) != vue.pixel(0, 0))
+                return true;
+    return false;
+}
+
+void bureau_x11::photographie(const QString& chemin) const {
     QDir().mkpath(QFileInfo(chemin).path());
-    vue.save(chemin);
+    ecran().save(chemin);
 }
 
 void bureau_x11::laisse_traces_de_gestionnaire(temoin t) {

@@ -4,6 +4,7 @@
 // keyboard focus, the available area, whether a window manager has taken the display, and what the
 // program asks of it; and the close request of a window's close box.
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -49,6 +50,11 @@ class bureau_x11 {
     bool a_cree(qint64 pid, const QString& titre) const;
     // Whether a popup of the program (a menu, which no window manager frames) is on screen.
     bool popup_ouvert(qint64 pid) const;
+    // The whole screen as shown now; a null image where it cannot be read.
+    QImage ecran() const;
+    // Whether that area of the screen shows more than one colour: a window mapped but not painted yet
+    // shows one.
+    bool peinte(const QRect& zone) const;
     // Writes a picture of the whole screen (PNG).
     void photographie(const QString& chemin) const;
 

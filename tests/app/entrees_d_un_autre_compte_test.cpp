@@ -1,9 +1,11 @@
 // Every account may make entries in the server's folders: Results and Errors are open to all, and in
-// Instructions anyone may make a folder at a name the server works under. Whatever another account
-// makes there, at the name the server is about to write, in a server folder the server made or in one
-// another account set up for it, and where a rename that never replaces is refused: the requests of
-// that name are answered, or filed in Errors, the next request is answered too, and the history names
-// the entry in the way and its owner.
+// Instructions anyone may make a folder at a name the server works under, or a file that waits there for
+// ever (empty, or zero-filled as one not begun) at the name of the orders that Veldarix's launches hand to
+// the running server. Whatever another account makes there, at the name the server is about to write, in
+// a server folder the server made or in one another account set up for it, and where a rename that never
+// replaces is refused: the requests of that name are answered, or filed in Errors, the next request is
+// answered too, the order to quit of the server's own account still stops it, and the history names the
+// entry in the way and its owner.
 
 #include "autre_compte.hpp"
 
@@ -17,12 +19,25 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// What the other account makes at the name, with its shell command ($1: the path).
+struct forme_entree {
+    const char* quoi; // as the history names it
+    const char* commande;
+};
+// The folder comes whole, as the server may set it aside the moment it sees it.
+const forme_entree dossier{"Le dossier", R"(mkdir "$1_" && touch "$1_/dedans" && mv -T "$1_" "$1")"};
+const forme_entree fichier_vide{"Le fichier", R"(: > "$1")"};
+const forme_entree fichier_de_zeros{"Le fichier", R"(head -c 64 /dev/zero > "$1")"};
+
 struct entree_genante {
     const char* nom;
-    // Where the other account makes a folder, in the server folder.
+    // Where the other account makes it, in the server folder.
     const char* chemin;
     // Whether the file system refuses a rename that never replaces (a network one).
     bool sans_renommage_exclusif;
+    const forme_entree* forme = &dossier;
+    // Whether the server names it in its history: a name it uses, which the entry keeps from it.
+    bool signalee = true;
 };
 
 void PrintTo(const entree_genante& e, std::ostream* flux) {
@@ -37,6 +52,12 @@ const entree_genante entrees[] = {
     {"nom_de_travail_repondu", "Instructions/.Veldarix_repondu_demande.txt", false},
     {"nom_de_travail_sur_un_reseau", "Instructions/.Veldarix_en_cours_demande.txt", true},
     {"nom_de_travail_repondu_sur_un_reseau", "Instructions/.Veldarix_repondu_demande.txt", true},
+    {"ordre", "Instructions/Veldarix_instruction_interne.txt", false},
+    {"ordre_fichier_vide", "Instructions/Veldarix_instruction_interne.txt", false, &fichier_vide},
+    {"ordre_fichier_de_zeros", "Instructions/Veldarix_instruction_interne.txt", false, &fichier_de_zeros},
+    {"ordre_souligne", "Instructions/_Veldarix_instruction_interne.txt", false, &dossier, false},
+    {"ordre_souligne_fichier_vide", "Instructions/_Veldarix_instruction_interne.txt", false, &fichier_vide,
+     false},
 };
 
 class entrees_d_un_autre_compte : public autre_compte_test,
@@ -72,7 +93,7 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     demarre_serveur(processus);
     variables_en_plus.remove(QStringLiteral("LD_PRELOAD"));
     const QString obstacle = serveur() + u'/' + QString::fromLatin1(entree.chemin);
-    ASSERT_EQ(comme_autre_compte(QStringLiteral(R"(mkdir "$1" && touch "$1/dedans")"), {obstacle}).code, 0);
+    ASSERT_EQ(comme_autre_compte(QString::fromLatin1(entree.forme->commande), {obstacle}).code, 0);
 
     depose_par_le_serveur(QStringLiteral("lettre.txt"), "Bonjour");
     depose_par_le_serveur(QStringLiteral("demande.txt"), requete(5, "A"));
@@ -84,19 +105,24 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     arrete_par_ordre(processus);
 
     EXPECT_THAT(erreurs_recues.toStdString(), Not(HasSubstr("blocage du serveur")));
-    // The folder is set aside, or left where it is when the server may not move it: the history names
-    // it, and its owner, once.
+    // The entry is set aside, or left where it is when the server may not move it: the history names
+    // it, and its owner, once; an entry at a name the server does not use is no concern of its.
     const QString nom = QFileInfo(obstacle).fileName();
     const QByteArray journal = historique();
-    EXPECT_EQ(
-        journal.count((QStringLiteral("Le dossier «\u00A0") + nom + QStringLiteral("\u00A0»")).toUtf8()), 1)
+    EXPECT_EQ(journal.count((QString::fromLatin1(entree.forme->quoi) + QStringLiteral(" «\u00A0") + nom +
+                             QStringLiteral("\u00A0»"))
+                                .toUtf8()),
+              entree.signalee ? 1 : 0)
         << journal.toStdString();
-    EXPECT_THAT(journal.toStdString(), HasSubstr("et appartient à un autre compte (uid 65534)"));
-    // No request is left, nor under several names.
+    if (entree.signalee) {
+        EXPECT_THAT(journal.toStdString(), HasSubstr("et appartient à un autre compte (uid 65534)"));
+    }
+    // No request is left, nor under several names, nor any order.
     const QStringList restes =
         QDir(instructions()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& reste : restes) {
-        EXPECT_TRUE(QFileInfo(instructions() + u'/' + reste).isDir()) << reste.toStdString();
+        const QString chemin = instructions() + u'/' + reste;
+        EXPECT_TRUE(QFileInfo(chemin).isDir() || chemin == obstacle) << reste.toStdString();
     }
 }
 

@@ -51,14 +51,15 @@ TEST_F(EvenementsApplication, EachLaunchModeGivesTheServerItsFrame) {
     }
 }
 
-// A handed-over error on screen takes the order too: it opens the interface of the preferred mode.
+// A handed-over error on screen takes the order too: it opens the interface of the preferred mode. So does
+// the server window while it is being set up: the order runs on the main thread once it is.
 TEST_F(EvenementsApplication, TheWindowIsReadyOnceTheFullInterfaceTheServerWindowOrAReportIsUp) {
     using enum enum_stade_lancement;
     for (const auto stade : {avant, en_cours, splash, toutes_fonctions, serveur_seul_en_cours,
                              fenetre_serveur, quitter, rapport_erreur}) {
         stade_lancement = stade;
-        EXPECT_EQ(evenements.fenetre_prete(),
-                  stade == toutes_fonctions || stade == fenetre_serveur || stade == rapport_erreur)
+        EXPECT_EQ(evenements.fenetre_prete(), stade == toutes_fonctions || stade == serveur_seul_en_cours ||
+                                                  stade == fenetre_serveur || stade == rapport_erreur)
             << static_cast<int>(stade);
     }
 }

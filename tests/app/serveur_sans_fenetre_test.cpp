@@ -52,10 +52,15 @@ TEST_F(serveur_sans_fenetre, repond_aux_instructions_et_s_arrete_sur_ordre) {
     const issue_processus second = lance({QStringLiteral("-o")});
     EXPECT_EQ(second.code, 1);
 
-    // A plain start hands "show yourself" to the server, which has no window to show, and quits.
-    EXPECT_EQ(lance({}).code, 0);
-    EXPECT_THAT(attend_erreurs(serveur, "aucune fenêtre à montrer").toStdString(),
-                HasSubstr("aucune fenêtre à montrer"));
+    // A plain start cannot have the server show a window, which it has not: it says so, names the server
+    // and how to stop it, and ends with status 1.
+    const issue_processus simple = lance({});
+    EXPECT_EQ(simple.code, 1);
+    EXPECT_THAT(simple.erreurs.toStdString(),
+                HasSubstr(QStringLiteral("(processus %1) fonctionne sans affichage")
+                              .arg(serveur.processId())
+                              .toStdString()));
+    EXPECT_THAT(simple.erreurs.toStdString(), HasSubstr("«\u00A0veldarix -q\u00A0»"));
 
     // An instant command line still runs beside the server.
     const issue_processus client = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
@@ -98,33 +103,19 @@ TEST_F(serveur_sans_fenetre, rapport_repris_confie_au_serveur) {
     arrete_par_ordre(serveur);
 }
 
-// An order that cannot be left for the running server (a folder holds its name) is no success: the start
-// says why and ends with status 1, whatever the order; a report taken over is said there too.
+// A report taken over by "-@" whose order cannot be left for the running server (the file system refuses
+// to write it) is no success: the start says why and ends with status 1, and says the report itself.
 TEST_F(serveur_sans_fenetre, ordre_non_remis_dit_pourquoi) {
     QProcess serveur;
     demarre_serveur(serveur);
-    ASSERT_TRUE(QDir().mkpath(instructions() + QStringLiteral("/Veldarix_instruction_interne.txt")));
-    const QString etat = racine.filePath(QStringLiteral("etat.veldarix"));
-    ecrit(etat, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n</veldarix>\n");
-    struct cas {
-        QStringList ligne;
-        QByteArray rapport; // left in the hand-over file first
-    };
-    const cas table[] = {
-        {{}, {}},     // show yourself
-        {{etat}, {}}, // restore this state
-        {{QStringLiteral("-@")}, "@1 mars 2026 - Serveur 6.1\nRapport repris"},
-    };
-    for (const cas& c : table) {
-        SCOPED_TRACE(c.ligne.join(u' ').toStdString());
-        if (!c.rapport.isEmpty()) {
-            ecrit(preferences() + QStringLiteral("/erreur.txt"), c.rapport);
-        }
-        const issue_processus issue = lance(c.ligne);
-        EXPECT_EQ(issue.code, 1);
-        EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr("l'ordre n'a pas pu lui être remis"));
-        EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr(c.rapport.toStdString()));
-    }
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+    variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"),
+                             QStringLiteral("open:%1:Veldarix_instruction_interne").arg(EIO));
+    ecrit(preferences() + QStringLiteral("/erreur.txt"), "@1 mars 2026 - Serveur 6.1\nRapport repris");
+    const issue_processus issue = lance({QStringLiteral("-@")});
+    EXPECT_EQ(issue.code, 1);
+    EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr("l'ordre n'a pas pu lui être remis"));
+    EXPECT_THAT(issue.erreurs.toStdString(), HasSubstr("Rapport repris"));
     serveur.terminate();
     attend_fin(serveur);
 }

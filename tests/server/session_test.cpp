@@ -1,5 +1,6 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/session.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,8 @@ TEST_F(Session, InternalInstructionWaitsForTheUnreadOne) {
     ASSERT_TRUE(serveur_fi_instruction_interne_cree("VeldarixMont", mode_localisation::open));
     const QDir instructions(serveur_fi_dossier_instructions(mode_localisation::scan));
     EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixMont"));
-    EXPECT_FALSE(instructions.exists(nom_instruction_interne_temporaire));
+    EXPECT_EQ(instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{nom_instruction_interne});
 
     // The server reads the first order a moment later: the second one then takes its place.
     std::thread serveur([&] {
@@ -84,6 +86,51 @@ TEST_F(Session, InternalInstructionWaitsForTheUnreadOne) {
     EXPECT_TRUE(serveur_fi_instruction_interne_cree("VeldarixQuit", mode_localisation::operateur));
     serveur.join();
     EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixQuit"));
+}
+
+// Any account may make a folder in Instructions: whatever bears the order's names there, the order is
+// left, under its own name or, where something other than an unread order of this account bears it,
+// under a name with a random part that no account can take in advance (the scanning reads an order
+// under any name that it reads).
+TEST_F(Session, OrderLeftWhateverBearsItsNames) {
+    struct cas {
+        const char* quoi;
+        QString obstacle; // a folder there, with a file in it
+        bool sous_son_nom;
+    };
+    const cas table[] = {
+        {"nothing in the way", {}, true},
+        {"a folder at its name", nom_instruction_interne, false},
+        {"a folder at its name with a leading underscore",
+         QStringLiteral("_Veldarix_instruction_interne.txt"), true},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        QDir instructions(serveur_fi_dossier_instructions(mode_localisation::traite));
+        ASSERT_TRUE(instructions.removeRecursively());
+        instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
+        if (!c.obstacle.isEmpty()) {
+            ASSERT_TRUE(instructions.mkpath(c.obstacle + QStringLiteral("/dedans")));
+        }
+        QString pourquoi;
+        EXPECT_TRUE(
+            serveur_fi_instruction_interne_cree("VeldarixQuit", mode_localisation::operateur, &pourquoi))
+            << pourquoi.toStdString();
+        const QStringList ordres = instructions.entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(ordres.size(), 1) << ordres.join(u' ').toStdString();
+        const QString ordre = ordres.first();
+        EXPECT_EQ(contenu(instructions.filePath(ordre)), QByteArray("VeldarixQuit"));
+        EXPECT_EQ(veldarix::essais::mode_de(instructions.filePath(ordre)), 0644u);
+        if (c.sous_son_nom) {
+            EXPECT_EQ(ordre, QString::fromLatin1(nom_instruction_interne));
+        } else {
+            EXPECT_FALSE(ordre.startsWith(u'_') || ordre.startsWith(u'.')) << "the scanning reads it";
+            EXPECT_NE(ordre, QString::fromLatin1(nom_instruction_interne));
+        }
+        if (!c.obstacle.isEmpty()) {
+            EXPECT_TRUE(QFileInfo::exists(instructions.filePath(c.obstacle + QStringLiteral("/dedans"))));
+        }
+    }
 }
 
 TEST_F(Session, NoInstructionsFolderNoOrder) {

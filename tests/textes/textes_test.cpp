@@ -217,6 +217,18 @@ const char* const textes_utilisateur[] = {
     "erroné%2.\nLe serveur n'a pas pu le renommer (%3)⍽; supprimez ce dossier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
+    "Le fichier verrou de la session serveur «⍽%1⍽» ne peut pas être verrouillé⍽: le système de fichiers "
+    "refuse le verrou («⍽%2⍽»)⍽; aucun serveur Veldarix ne peut démarrer sur ce dossier serveur tant qu'il "
+    "le refuse.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte le nom des ordres que les lancements "
+    "de Veldarix transmettent au serveur%2.\nLe serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais⍽; "
+    "supprimez ce dossier.",
+    "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte le nom des ordres que les lancements "
+    "de Veldarix transmettent au serveur%2.\nLe serveur n'a pas pu le renommer (%3)⍽; les ordres lui "
+    "parviennent sous un autre nom. Supprimez ce dossier.",
+    "⍽», trouvé dans le dossier des instructions, porte le nom des ordres que les lancements de Veldarix "
+    "transmettent au serveur",
+    ".\nLes ordres parviennent au serveur sous un autre nom⍽; supprimez ce fichier.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
     "d'un autre compte (uid %1)",
     "de ce compte",
@@ -237,6 +249,11 @@ const char* const textes_utilisateur[] = {
     "«⍽%1⍽»",
     "⍽;\n",
     // app: start-up, command line, server without windows
+    " Le serveur (processus %1) a été arrêté par le signal SIGTERM.",
+    "Le serveur Veldarix de ce compte (processus %1) fonctionne sans affichage⍽: il ne peut pas %2. "
+    "Arrêtez-le par «⍽veldarix -q⍽» pour lancer Veldarix avec ses fenêtres.",
+    "montrer de fenêtre",
+    "restaurer l'état «⍽%1⍽»",
     "\n\nDes paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n",
     "\nLes paramètres de la ligne de commande ont été ignorés.",
     "\nmais ce paramètre ",

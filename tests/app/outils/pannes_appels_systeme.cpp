@@ -1,11 +1,11 @@
 // Preloaded into a program under test, makes chosen system calls fail as a disk, a network file system
 // or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
 // "call:errno[:part of the path[:calls]]":
-//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir, inotify_init1,
-//    inotify_add_watch;
+//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir, flock,
+//    inotify_init1, inotify_add_watch;
 //  - errno: the number the call fails with;
-//  - part of the path: only calls on a path that contains it fail (for read, write and fsync, the path
-//    of the descriptor); empty or absent, every one;
+//  - part of the path: only calls on a path that contains it fail (for read, write, fsync and flock, the
+//    path of the descriptor); empty or absent, every one;
 //  - calls: how many calls fail, then none; empty or absent, no end.
 // While the file named by ESSAI_PANNE_TANT_QUE is missing, nothing fails: removing it ends every fault.
 // The other calls go through as they are.
@@ -23,6 +23,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -214,6 +215,14 @@ int mkdir(const char* chemin, mode_t mode) {
     }
     static const auto vraie = suivante<int (*)(const char*, mode_t)>("mkdir");
     return vraie(chemin, mode);
+}
+
+int flock(int descripteur, int operation) {
+    if (echoue_sur_descripteur("flock", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int, int)>("flock");
+    return vraie(descripteur, operation);
 }
 
 int inotify_init1(int options) {
