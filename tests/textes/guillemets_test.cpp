@@ -1,8 +1,8 @@
 // A name between guillemets reads as one thing: every text of the program that names a menu, a tab, a
 // window, a pane or a control between guillemets keeps that name whole, with no-break spaces inside
-// its guillemets, so that a wrapped text never cuts it. The quotes that name nothing the user clicks
-// (a file suffix, a folder of another system, a key, a word of the trade) stand as they were written
-// and are listed below; any other quote with an ordinary space inside fails, with its text.
+// its guillemets, so that a wrapped text never cuts it. The quotes that name nothing the user clicks (a
+// file suffix, a folder of another system, a command, a key, a word of the trade) stand as they were
+// written and are listed below; any other quote with an ordinary space inside fails, with its text.
 
 #include "litteraux_sources.hpp"
 
@@ -20,6 +20,8 @@ const char* const citations_libres[] = {
     "« .path_xx »",
     "« .veldarix⍽»",
     "« Application Data⍽»",
+    // a command line
+    "«⍽veldarix -q⍽»",
     // a key of the keyboard, a sign, characters
     "« majuscule⍽»",
     "«⍽moins »",
