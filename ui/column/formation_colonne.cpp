@@ -52,8 +52,7 @@ std::vector<etape_formation_colonne> etapes_formation_colonne() {
              "Ce menu permet de choisir le format «\u00A0informatique\u00A0» des code-barres obtenus dans "
              "le presse-papier après transcription d'une colonne.\n\nLorsque le corps déterminé "
              "préalablement dans l'onglet «\u00A0Créer\u00A0code-barres\u00A0» est entier, il est possible "
-             "de "
-             "choisir 3 formats graphiques différents plutôt que le format texte.\nPour choisir entre ces "
+             "de choisir 3 formats graphiques différents plutôt que le format texte.\nPour choisir entre ces "
              "formats, le plus simple est de procéder par essais successifs en «\u00A0collant\u00A0» les "
              "différents contenus possibles du presse-papier dans le document d'impression ou de "
              "mémorisation.\n")},
@@ -63,8 +62,7 @@ std::vector<etape_formation_colonne> etapes_formation_colonne() {
              "obtenus par cet onglet dans le presse-papier.\n\nCes éléments, qui influeront sur la "
              "dimension et la légende des code-barres obtenus, doivent être préalablement réglés dans "
              "l'onglet «\u00A0Créer\u00A0code-barres\u00A0», ou même dans les onglets "
-             "«\u00A0Choisir\u00A0codage\u00A0» et "
-             "«\u00A0Choisir\u00A0options\u00A0».\n")},
+             "«\u00A0Choisir\u00A0codage\u00A0» et «\u00A0Choisir\u00A0options\u00A0».\n")},
         {QStringLiteral("lien_corps_fractionnaire"),
          QStringLiteral(
              "Ce lien apparaît lorsque le corps préalablement déterminé dans l'onglet «\u00A0Créer\u00A0"
