@@ -18,7 +18,8 @@ void desinstallation_quitter::raz() {
 
 QString desinstallation_quitter::message_quitter() {
     return QStringLiteral(
-        u"Conformément au choix réalisé dans l'onglet\u00a0«\u00a0Gérer les polices code-barres "
+        u"Conformément au choix réalisé dans "
+        u"l'onglet\u00a0«\u00a0Gérer\u00a0les\u00a0polices\u00a0code-barres\u00a0"
         u"automatiquement\u00a0», des polices code-barres sont en cours de désinstallation. "
         u"Merci de patienter\u00a0!");
 }

@@ -277,7 +277,8 @@ QString serveur_dossier_principal_disparu() {
     return texte("Le dossier principal du serveur a été supprimé\u00A0:\n«\u00A0") +
            QDir::toNativeSeparators(principal) +
            texte("\u00A0»\nLe serveur en scrutation ne le recrée pas\u00A0: il attend qu'il soit recréé, au "
-                 "prochain lancement de Veldarix ou par «\u00A0Ouvrir les dossiers du serveur\u00A0».");
+                 "prochain lancement de Veldarix ou par "
+                 "«\u00A0Ouvrir\u00A0les\u00A0dossiers\u00A0du\u00A0serveur\u00A0».");
 }
 
 QString serveur_fi_dossier_resultats(mode_localisation mode) {

@@ -185,7 +185,7 @@ const char* const textes_utilisateur[] = {
     "Le serveur en scrutation s'est débloqué de lui-même⍽: l'obstacle qui le bloquait a disparu.",
     "Le dossier principal du serveur a été supprimé⍽:\n«⍽",
     "⍽»\nLe serveur en scrutation ne le recrée pas⍽: il attend qu'il soit recréé, au prochain lancement de "
-    "Veldarix ou par «⍽Ouvrir les dossiers du serveur⍽».",
+    "Veldarix ou par «⍽Ouvrir⍽les⍽dossiers⍽du⍽serveur⍽».",
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
@@ -318,7 +318,7 @@ const char* const textes_utilisateur[] = {
     "Veldarix d’installer ses polices code-barres, ",
     "Choisir ce dossier",
     "Choisissez un dossier pour le ou les fichiers de police à enregistrer !",
-    "Conformément au choix réalisé dans l'onglet⍽«⍽Gérer les polices code-barres automatiquement⍽», des "
+    "Conformément au choix réalisé dans l'onglet⍽«⍽Gérer⍽les⍽polices⍽code-barres⍽automatiquement⍽», des "
     "polices code-barres sont en cours de désinstallation. Merci de patienter⍽!",
     "Installation réalisée⍽!\n\nSi vous ne voyez pas apparaître ",
     "La police ",
@@ -374,17 +374,17 @@ const char* const textes_utilisateur[] = {
     "CIP HR",
     "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer "
     "par la suite, facilitant ainsi les travaux périodiques.\r\rLa même fonction est accessible par les "
-    "menus «⍽Fichier : Enregistrer...⍽» et «⍽Fichier : Restaurer...⍽».\r\rL'état enregistré comprend "
+    "menus «⍽Fichier⍽:⍽Enregistrer...⍽» et «⍽Fichier⍽:⍽Restaurer...⍽».\r\rL'état enregistré comprend "
     "l'ensemble des paramètres de tous les onglets et de toutes les fenêtres.",
     "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension "
     "de cet écran :\n- cette fenêtre d'autoformation ;\n- l'aide contextuelle en fonction de la position "
-    "du curseur ;\n- la documentation en ligne⍽;\nainsi que de recentrer la fenêtre «⍽Information à "
+    "du curseur ;\n- la documentation en ligne⍽;\nainsi que de recentrer la fenêtre «⍽Information⍽à⍽"
     "imprimer⍽» si elle était perdue.",
     "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension "
     "de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position "
     "du curseur ;\r- la documentation en ligne.",
     "Ce lien affiche une fenêtre d'information complémentaire sur la police courante.",
-    "Ce lien amène à l'onglet permettant de gérer automatiquement la police utilisée par « Créer un "
+    "Ce lien amène à l'onglet permettant de gérer automatiquement la police utilisée par «⍽Créer⍽un⍽"
     "code-barres⍽».",
     "Ce lien mène à l'écran permettant d'obtenir des code-barres de façon unitaire, de les dimensionner "
     "en fonction de la résolution d'impression, puis de les transférer dans une mise en page sous forme "
@@ -409,7 +409,7 @@ const char* const textes_utilisateur[] = {
     "désinstaller ou pour les exporter en fichier en vue d'une installation par un autre gestionnaire de "
     "polices.",
     "Cet écran permet de gérer automatiquement les polices code-barres de cet ordinateur, et "
-    "particulièrement celle utilisée par la fenêtre «⍽Information à imprimer⍽» et appelée «⍽police "
+    "particulièrement celle utilisée par la fenêtre «⍽Information⍽à⍽imprimer⍽» et appelée «⍽police "
     "courante⍽».",
     "Cette liste fournit le statut de chacune des polices de Veldarix :\n- installée, pouvant être "
     "désinstallée par Veldarix⍽;\n- non installée, pouvant être installée par Veldarix⍽;\n- installée de "
@@ -485,7 +485,7 @@ const char* const textes_utilisateur[] = {
     "L'opération est abandonnée⍽!",
     "La police courante de Veldarix est déterminée par les choix du codage, de la légende et de la "
     "taille du code-barres.\n\nSon installation est nécessaire pour visualiser le code-barres et ses "
-    "dimensions dans la fenêtre «⍽Information à imprimer⍽», et pour transférer cette information sous "
+    "dimensions dans la fenêtre «⍽Information⍽à⍽imprimer⍽», et pour transférer cette information sous "
     "forme de texte formaté dans le document de mise en page.",
     "MSI, avec légende",
     "MSI, sans légende",
@@ -559,7 +559,7 @@ const char* const textes_utilisateur[] = {
     "Erreur, saisissez un nombre entier ou décimal compris entre 72 et 3600 !",
     "Generic Text",
     "La valeur minimale de ce champ est de ",
-    "Menu « Résolution d'impression »",
+    "Menu «⍽Résolution⍽d'impression⍽»",
     "Opération en cours",
     "Ouvrir le dossier du fichier obtenu",
     "Résolution d'impression",

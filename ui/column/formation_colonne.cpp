@@ -51,8 +51,8 @@ std::vector<etape_formation_colonne> etapes_formation_colonne() {
          QStringLiteral(
              "Ce menu permet de choisir le format «\u00A0informatique\u00A0» des code-barres obtenus dans "
              "le presse-papier après transcription d'une colonne.\n\nLorsque le corps déterminé "
-             "préalablement dans l'onglet «\u00A0Créer code-barres\u00A0» est entier, il est possible de "
-             "choisir 3 formats graphiques différents plutôt que le format texte.\nPour choisir entre ces "
+             "préalablement dans l'onglet «\u00A0Créer\u00A0code-barres\u00A0» est entier, il est possible "
+             "de choisir 3 formats graphiques différents plutôt que le format texte.\nPour choisir entre ces "
              "formats, le plus simple est de procéder par essais successifs en «\u00A0collant\u00A0» les "
              "différents contenus possibles du presse-papier dans le document d'impression ou de "
              "mémorisation.\n")},
@@ -61,11 +61,11 @@ std::vector<etape_formation_colonne> etapes_formation_colonne() {
              "Ce lien rappelle le nom et le corps de la police qui seront intégrés aux formats graphiques "
              "obtenus par cet onglet dans le presse-papier.\n\nCes éléments, qui influeront sur la "
              "dimension et la légende des code-barres obtenus, doivent être préalablement réglés dans "
-             "l'onglet «\u00A0Créer code-barres\u00A0», ou même dans les onglets « Choisir codage\u00A0» et "
-             "«\u00A0Choisir options\u00A0».\n")},
+             "l'onglet «\u00A0Créer\u00A0code-barres\u00A0», ou même dans les onglets "
+             "«\u00A0Choisir\u00A0codage\u00A0» et «\u00A0Choisir\u00A0options\u00A0».\n")},
         {QStringLiteral("lien_corps_fractionnaire"),
          QStringLiteral(
-             "Ce lien apparaît lorsque le corps préalablement déterminé dans l'onglet «\u00A0Créer "
+             "Ce lien apparaît lorsque le corps préalablement déterminé dans l'onglet «\u00A0Créer\u00A0"
              "code-barres\u00A0» n'est pas entier, par exemple «\u00A036,05\u00A0» et non "
              "«\u00A036\u00A0».\n\nDans ce cas, il n'est pas possible d'intégrer ce corps dans les formats "
              "graphiques proposés : seule l'obtention des code-barres au format texte reste possible.\n")},

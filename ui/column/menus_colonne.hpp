@@ -32,7 +32,8 @@ inline const QString coller_colonne = QStringLiteral("Coller le presse-papier da
 inline const QString copier_colonne = QStringLiteral("Copier la colonne dans le presse-papier");
 inline const QString inspecter = QStringLiteral("Inspecter la cellule");
 inline const QString copier_cellule = QStringLiteral("Copier la cellule dans le presse-papier");
-inline const QString transferer = QStringLiteral("Transférer le contenu vers « Créer un code-barres\u00A0»");
+inline const QString transferer =
+    QStringLiteral("Transférer le contenu vers «\u00A0Créer\u00A0un\u00A0code-barres\u00A0»");
 inline const QString editer = QStringLiteral("Éditer la cellule");
 inline const QString coller_cellule = QStringLiteral("Coller le presse-papier dans la cellule");
 } // namespace item

@@ -133,6 +133,11 @@ void table_colonnes::applique_largeurs(int largeur_numeros) {
     setColumnWidth(3, largeur_mention);
 }
 
+void table_colonnes::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    executeDelayedItemsLayout();
+    QTableView::scrollTo(index, hint);
+}
+
 void table_colonnes::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     applique_largeurs(largeur_numeros_);

@@ -61,6 +61,10 @@ class table_colonnes : public QTableView {
     void applique_largeurs(int largeur_numeros);
     int largeur_numeros() const { return largeur_numeros_; }
 
+    // Lays out first the rows added since the event loop last turned: the scroll bar would otherwise
+    // stop at the last row laid out.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

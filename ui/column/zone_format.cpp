@@ -37,11 +37,12 @@ QString texte_corps(double corps_reel) {
 
 QString message_corps_fractionnaire(const QString& tf_corps) {
     return QStringLiteral("Le corps actuellement sélectionné - ") + tf_corps +
-           QStringLiteral(" pts - étant fractionnaire, il n'est pas possible de l'affecter à un format "
-                          "graphique tel que Rich Text Format ou HTML, car ces formats graphiques "
-                          "n'acceptent que les corps entiers.\n\nPour obtenir un de ces formats graphiques, "
-                          "allez dans l'onglet «\u00A0Créer code-barres\u00A0» et choisissez un logiciel "
-                          "d'impression bureautique, tel que traitement de texte ou tableur.");
+           QStringLiteral(
+               " pts - étant fractionnaire, il n'est pas possible de l'affecter à un format "
+               "graphique tel que Rich Text Format ou HTML, car ces formats graphiques "
+               "n'acceptent que les corps entiers.\n\nPour obtenir un de ces formats graphiques, "
+               "allez dans l'onglet «\u00A0Créer\u00A0code-barres\u00A0» et choisissez un logiciel "
+               "d'impression bureautique, tel que traitement de texte ou tableur.");
 }
 
 QString message_police_corps(const QString& police, double corps_reel) {
@@ -51,8 +52,8 @@ QString message_police_corps(const QString& police, double corps_reel) {
            police + QStringLiteral("\u00A0» en corps ") + texte_corps(corps_reel) +
            QStringLiteral(
                " pts.\n\nLa taille ou la légende des codes-barres obtenus ici, donc la police et son corps, "
-               "peuvent être modifiés dans l'onglet «\u00A0Créer code-barres\u00A0», ou même dans les "
-               "onglets «\u00A0Choisir codage\u00A0» ou «\u00A0Choisir options\u00A0»\u00A0!");
+               "peuvent être modifiés dans l'onglet «\u00A0Créer\u00A0code-barres\u00A0», ou même dans les "
+               "onglets «\u00A0Choisir\u00A0codage\u00A0» ou «\u00A0Choisir\u00A0options\u00A0»\u00A0!");
 }
 
 QString note_protection() {
@@ -68,12 +69,13 @@ QString note_protection() {
                "Open Office et Libre Office qui, en leur absence\u00A0:\n- n'apporte aucune modification à "
                "une case affectée lorsqu'on lui colle une ligne vierge\u00A0;\n- modifient ou suppriment "
                "d'autorité certains caractères peu utilisés en provenance du presse-papier.\n\nCe choix "
-               "«\u00A0protégé » devrait être systématiquement utilisé, sauf à avoir vérifié que les "
+               "«\u00A0protégé\u00A0» devrait être systématiquement utilisé, sauf à avoir vérifié que les "
                "guillemets sont maintenus par le copier-coller, ce qui sera le cas lorsqu'il sera réalisé "
                "vers un logiciel de mise en page respectant le format texte.\n\nIl pourra de plus être "
                "nécessaire :\n- de supprimer les automatismes de substitution de caractères ou de "
                "corrections automatiques du logiciel dans lequel on colle la colonne ;\n- de coller le "
-               "format texte protégé avec l'option « champ entre guillemets comme texte » validée.\n- dans "
+               "format texte protégé avec l'option "
+               "«\u00A0champ\u00A0entre\u00A0guillemets\u00A0comme\u00A0texte\u00A0» validée.\n- dans "
                "le cas d'informations à coder de format constant, de vérifier pour chaque code-barres est "
                "obtenu par le même nombre de caractères, ne serait-ce qu\u2019en observant la largeur de "
                "ces code-barres.\n\nEnfin, un test de lecture systématique de tous les code-barres obtenus "

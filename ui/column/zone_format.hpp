@@ -40,7 +40,7 @@ QString texte_corps(double corps_reel);
 QString message_corps_fractionnaire(const QString& tf_corps);
 QString message_police_corps(const QString& police, double corps_reel);
 inline const QString bouton_annuler = QStringLiteral("Annuler");
-inline const QString lien_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer code-barres\u00A0»");
+inline const QString lien_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer\u00A0code-barres\u00A0»");
 
 // The note of the protection link.
 QString note_protection();

@@ -22,10 +22,15 @@ class attente_modales : public QObject {
     }
 
     bool vide() const { return travaux_.empty(); }
-    bool retenue() const { return retenue_; }
+    bool retenue() const { return retenue_ || attentes_ > 0; }
 
     void retient(bool retenue) {
         retenue_ = retenue;
+        reprend_ensuite();
+    }
+
+    void compte_attente(int ecart) {
+        attentes_ += ecart;
         reprend_ensuite();
     }
 
@@ -62,6 +67,7 @@ class attente_modales : public QObject {
 
     std::deque<std::function<void()>> travaux_;
     bool retenue_ = false;
+    int attentes_ = 0; // the retenue_travaux alive
 };
 
 attente_modales& attente() {
@@ -78,6 +84,14 @@ bool modale_ouverte() {
 
 void retient_pour_travail(bool retenue) {
     attente().retient(retenue);
+}
+
+retenue_travaux::retenue_travaux() {
+    attente().compte_attente(1);
+}
+
+retenue_travaux::~retenue_travaux() {
+    attente().compte_attente(-1);
 }
 
 void apres_modales(std::function<void()> travail) {

@@ -62,7 +62,7 @@ w_resolution::w_resolution() {
     setPalette(fond);
     setAutoFillBackground(true);
 
-    label_resolutions_ = new QLabel(QStringLiteral("Menu « Résolution d'impression »"), this);
+    label_resolutions_ = new QLabel(QStringLiteral("Menu «\u00A0Résolution\u00A0d'impression\u00A0»"), this);
     label_resolutions_->setFont(police_13(font(), true));
     label_resolutions_->setGeometry(12, 10, largeur_fenetre - 24, 20);
 

@@ -64,10 +64,13 @@ const QString note_logiciel = QStringLiteral(
     u"permettront de dimensionner le code-barres beaucoup plus finement que les seuls corps entiers.\n\nLes "
     u"formats des transferts par presse-papier ou par glisser-déposer sont adaptés :\n- traitement de "
     u"texte : transfert au format texte seul, plus formats RTF et HTML paragraphe lorsque le checkbox "
-    u"«\u00A0affichage par police code-barres\u00A0» est coché\u00A0;\n- tableur bureautique : transfert "
+    u"«\u00A0affichage\u00A0par\u00A0police\u00A0code-barres\u00A0» est coché\u00A0;\n- tableur bureautique "
+    u": transfert "
     u"au format texte seul, plus formats CSV (Comma Separated Value) , RTF et HTML tableau lorsque le "
-    u"checkbox «\u00A0affichage par police code-barres\u00A0» est coché\u00A0;\n- logiciel de PAO\u00A0: "
-    u"transfert au format texte seul, quelque soit l'état du checkbox «\u00A0affichage par police "
+    u"checkbox «\u00A0affichage\u00A0par\u00A0police\u00A0code-barres\u00A0» est coché\u00A0;\n- logiciel de "
+    u"PAO\u00A0: "
+    u"transfert au format texte seul, quelque soit l'état du checkbox "
+    u"«\u00A0affichage\u00A0par\u00A0police\u00A0"
     u"code-barres\u00A0».");
 
 // The group box's children are placed in the pane's coordinates by the layout.

@@ -111,9 +111,15 @@ void csp_creer_un::transcrire(bool interactif) {
     for (QLineEdit* champ : {details.tf_checksum(), details.tf_reel(), details.tf_legende()})
         champ->setEnabled(true);
     sf::w_sortie_dimensionne_dessine_sortie();
-    if (shell::w_main* w = shell::w_main::courante())
-        w->setFocus(Qt::OtherFocusReason);
-    sf::w_sortie_selectionner_cb();
+    // While the result is selected, the keyboard of the main window is on none of its controls. The
+    // window takes it itself first: given the keyboard back (after the notice below) with no focus of its
+    // own, a window hands it to its first control, a link that Space follows.
+    const auto clavier_au_resultat = [] {
+        if (shell::w_main* w = shell::w_main::courante())
+            w->setFocus(Qt::OtherFocusReason);
+        sf::w_sortie_selectionner_cb();
+    };
+    clavier_au_resultat();
 
     if (numero != 7 || !interactif)
         return;
@@ -128,7 +134,7 @@ void csp_creer_un::transcrire(bool interactif) {
             cb_details->setChecked(true);
         }
     }
-    sf::w_sortie_selectionner_cb();
+    clavier_au_resultat();
 }
 
 } // namespace veldarix

@@ -144,17 +144,18 @@ std::span<const etape_formation> etapes_formation() {
              u"transcription de l'information à coder.\r\rIl n'est actif que lorsque l'information à coder "
              u"répond aux exigences du codage sélectionné en terme de nombre de caractères.")},
         {"bt_enregistrer_restaurer", false,
-         QStringLiteral(u"Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage "
-                        u"pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette "
-                        u"fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: "
-                        u"Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement "
-                        u"concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
+         QStringLiteral(
+             u"Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage "
+             u"pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette "
+             u"fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0:\u00A0"
+             u"Enregistrer...\u00A0» et «\u00A0Fichier\u00A0:\u00A0Restaurer...\u00A0».\r\rL'enregistrement "
+             u"concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
         {"bt_aide", false,
          QStringLiteral(
              u"Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la "
              u"compréhension de cet écran :\n- cette fenêtre d'autoformation ;\n- l'aide contextuelle en "
              u"fonction de la position du curseur ;\n- la documentation en ligne\u00A0;\nainsi que de "
-             u"recentrer la fenêtre «\u00A0Information à imprimer\u00A0» si elle était perdue.")},
+             u"recentrer la fenêtre «\u00A0Information\u00A0à\u00A0imprimer\u00A0» si elle était perdue.")},
     };
     return etapes;
 }

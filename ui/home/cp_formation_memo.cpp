@@ -15,19 +15,18 @@ namespace {
 const char* const explication =
     "Cette fonction vous permet d'enregistrer dans un fichier l'état du logiciel, c'est à dire ses réglages "
     "courants. Il sera ensuite possible d'ouvrir ce fichier pour revenir exactement à ces réglages.\r\rPar "
-    "ce "
-    "moyen, vous pourrez mémoriser la façon dont vous avez obtenu un code à barres, pour contrôle ultérieur, "
-    "communication à un tiers ou obtention ultérieure d'un autre code à barres comparable.\r\rNota 1 : en "
-    "mode expert, vous accéderez à cette fonction par les menus «\u00A0Fichier\u00A0:\u00A0Enregistrer "
-    "l'état "
-    "du logiciel sous…\u00A0» et «\u00A0Fichier\u00A0:\u00A0Restaurer un état enregistré du logiciel…\u00A0»."
+    "ce moyen, vous pourrez mémoriser la façon dont vous avez obtenu un code à barres, pour contrôle "
+    "ultérieur, communication à un tiers ou obtention ultérieure d'un autre code à barres comparable.\r\r"
+    "Nota 1 : en mode expert, vous accéderez à cette fonction par les menus "
+    "«\u00A0Fichier\u00A0:\u00A0Enregistrer\u00A0l'état\u00A0du\u00A0logiciel\u00A0sous…\u00A0» et "
+    "«\u00A0Fichier\u00A0:\u00A0Restaurer\u00A0un\u00A0état\u00A0enregistré\u00A0du\u00A0logiciel…\u00A0»."
     "\r\rNota 2 : lorsque vous quittez le logiciel, les réglages courants sont automatiquement enregistrés "
     "pour être restaurés à son prochain lancement.";
 
 const char* const message_page =
-    "Hors mode expert, vous n'aurez la possibilité d'enregistrer l'état du logiciel que par le menu « "
-    "Fichier "
-    "».\r\rEn mode d'autoformation, un écran dédié s'insère dans le processus pour en expliciter l'usage.";
+    "Hors mode expert, vous n'aurez la possibilité d'enregistrer l'état du logiciel que par le menu "
+    "«\u00A0Fichier\u00A0».\r\rEn mode d'autoformation, un écran dédié s'insère dans le processus pour en "
+    "expliciter l'usage.";
 
 } // namespace
 

@@ -30,8 +30,8 @@ const std::array<QString, 7> items_installation = {
     QStringLiteral("Installer la police en dossier Veldarix utilisateur"),
     QStringLiteral("Installer la police en dossier ordinateur"),
     QStringLiteral("Installer la police en dossier utilisateur"),
-    QStringLiteral(
-        u"Installer automatiquement les polices de la fenêtre «\u00a0Information à imprimer\u00a0»"),
+    QStringLiteral(u"Installer automatiquement les polices de la fenêtre "
+                   u"«\u00a0Information\u00a0à\u00a0imprimer\u00a0»"),
     QStringLiteral(u"Installer la police «\u00a0manuellement\u00a0» par Veldarix"),
     QStringLiteral("Enregistrer la police en tant que fichier"),
 };
@@ -42,7 +42,8 @@ const QString phrase_droits_utilisateur = QStringLiteral(
 // Said when the rights are not known yet and the item asks for a computer folder.
 const QString phrase_droits_inconnus = QStringLiteral(
     u"Veldarix ne peut pas réaliser lui-même cette installation car vous ne disposez pas du droit "
-    u"d'administration, mais vous pouvez choisir «\u00a0Enregistrer la police en tant que fichier\u00a0» et "
+    u"d'administration, mais vous pouvez choisir "
+    u"«\u00a0Enregistrer\u00a0la\u00a0police\u00a0en\u00a0tant\u00a0que\u00a0fichier\u00a0» et "
     u"réaliser cette installation en double-cliquant sur le fichier enregistré.");
 
 // What an item of the proposal does at a rights level.

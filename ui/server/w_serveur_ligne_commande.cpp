@@ -61,7 +61,8 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() : fenetre_temporisee({640, 
         *this,
         QStringLiteral(
             "affichés en raison d'une option destinée au programmeur d'une application-cliente de la "
-            "fonction serveur, préalablement choisie dans l' écran «\u00A0Programmer un client du "
+            "fonction serveur, préalablement choisie dans l' écran "
+            "«\u00A0Programmer\u00A0un\u00A0client\u00A0du\u00A0"
             "serveur\u00A0»"),
         {20, 122, 596, 33}, police(12), true);
     cree_label(*this, QStringLiteral("Ligne de commande reçue au lancement\u00A0:"), {20, 166, 405, 20},

@@ -29,13 +29,14 @@ using namespace fenetres_serveur;
 const QString texte_message = QStringLiteral(
     "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur "
     "et "
-    "dans son onglet «\u00A0Transcrire depuis un autre logiciel\u00A0», Veldarix  est lancé dans le mode "
+    "dans son onglet «\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0», Veldarix  est "
+    "lancé dans le mode "
     "serveur seul, avec une fenêtre temporisée.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter "
     "un "
     "dossier de fichiers d'instructions pour y répondre par des fichiers de résultats.\n\nVous avez ici la "
     "possibilité d'obtenir les fonctions opérateur complètes ou de poursuivre dans le mode serveur seul.");
 const QString item_onglet =
-    QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»");
+    QStringLiteral("Aller à l'onglet «\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0»");
 const QString item_documentation = QStringLiteral("Consulter la documentation par Internet");
 
 // The room left between a radio button's caption and the right border of its box.

@@ -34,7 +34,8 @@ QPointer<w_serveur_seul>& unique() {
 const QString texte_message = QStringLiteral(
     "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions opérateur "
     "et "
-    "dans son onglet «\u00A0Transcrire depuis un autre logiciel\u00A0», Veldarix fonctionne dans un mode "
+    "dans son onglet «\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0», Veldarix "
+    "fonctionne dans un mode "
     "serveur "
     "seul.\n\nDans ce mode serveur seul, Veldarix ne fait que scruter un dossier de fichiers d'instructions "
     "pour "

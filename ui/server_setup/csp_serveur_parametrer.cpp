@@ -349,13 +349,14 @@ void csp_serveur_parametrer::Event_init_formation_controles() {
     etape(lien_w_erreur_,
           QStringLiteral(u"Ce lien ouvre la fenêtre de l'historique des erreurs qui n'ont pas pu être "
                          u"reportées dans un fichier de résultats.") +
-              QStringLiteral(u"\n\nÀ la fermeture de Veldarix, cet historique est purgé automatiquement, le "
-                             u"nombre d'erreurs "
-                             u"conservées étant réglé dans cette fenêtre.\n\nLes conditions d'affichage de "
-                             u"cette fenêtre après "
-                             u"une erreur non bloquante se choisissent dans cet onglet même, "
-                             u"«\u00A0Transcrire depuis un autre "
-                             u"logiciel\u00A0», rubrique «\u00A0Paramétrer la fonction serveur\u00A0»."),
+              QStringLiteral(
+                  u"\n\nÀ la fermeture de Veldarix, cet historique est purgé automatiquement, le "
+                  u"nombre d'erreurs "
+                  u"conservées étant réglé dans cette fenêtre.\n\nLes conditions d'affichage de "
+                  u"cette fenêtre après "
+                  u"une erreur non bloquante se choisissent dans cet onglet même, "
+                  u"«\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0"
+                  u"logiciel\u00A0», rubrique «\u00A0Paramétrer\u00A0la\u00A0fonction\u00A0serveur\u00A0»."),
           QStringLiteral("utiliser/serveur.html#erreurs"));
     etape(
         lien_dossiers_,

@@ -21,7 +21,8 @@ namespace {
 const QString autoformation = QStringLiteral("Mode d'autoformation");
 const QString aide_contextuelle = QStringLiteral("Aide contextuelle");
 const QString documentation = QStringLiteral("Consulter la documentation par Internet");
-const QString recentrer = QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»");
+const QString recentrer =
+    QStringLiteral("Recentrer la fenêtre «\u00A0Information\u00A0à\u00A0imprimer\u00A0»");
 const QString enregistrer = QStringLiteral("Enregistrer l'état du logiciel sous…");
 const QString restaurer = QStringLiteral("Restaurer un état enregistré du logiciel…");
 

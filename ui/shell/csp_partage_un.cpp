@@ -33,7 +33,8 @@ const QString separateur_gs1 = QStringLiteral(
     "entre une donnée de longueur fixe et l'identifiant suivant, par exemple pour reproduire un modèle "
     "existant "
     "qui ne fait pas l'économie de ce FNC1 facultatif.\nLa présence des caractères FNC1 dans l'information "
-    "réellement codée peut être observée par le bouton « Montrer les détails\u00A0».\n\nLes parenthèses "
+    "réellement codée peut être observée par le bouton «\u00A0Montrer\u00A0les\u00A0détails\u00A0».\n\nLes "
+    "parenthèses "
     "ouvrantes et fermantes ainsi que les espaces qui formatent la légende sont systématiquement retirés par "
     "la transcription, à moins qu'ils ne soient précédés du caractère §, ce dernier n'étant jamais introduit "
     "dans le symbole.");
@@ -42,7 +43,8 @@ const QString police_debut = QStringLiteral(
     "La police courante de Veldarix est déterminée par les choix du codage, de la légende et de la taille du "
     "code-barres.\n\nSon installation est nécessaire à la visualisation du code-barres et de ses dimensions "
     "dans "
-    "la fenêtre «\u00A0Information à imprimer\u00A0», ainsi qu'au transfert de cette information à imprimer "
+    "la fenêtre «\u00A0Information\u00A0à\u00A0imprimer\u00A0», ainsi qu'au transfert de cette information à "
+    "imprimer "
     "sous "
     "forme de texte formaté dans le document de mise en page.");
 const QString police_suite = QStringLiteral(

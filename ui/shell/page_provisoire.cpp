@@ -52,7 +52,7 @@ page_provisoire::page_provisoire(std::int64_t contenu, QWidget* parent)
 }
 
 void page_provisoire::Event_init_formation_page(QString& message, QString&) {
-    message = QStringLiteral("Volet « %1 ».").arg(titre(contenu_));
+    message = QStringLiteral("Volet «\u00A0%1\u00A0».").arg(titre(contenu_));
 }
 
 void page_provisoire::maj_depuis(mot_maj mot) {

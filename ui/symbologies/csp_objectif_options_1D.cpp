@@ -32,11 +32,14 @@ const QString note_fins_ligne = QStringLiteral(
     "l'information à coder\u00A0?\n- par quel(s) caractère(s) ascii doivent-ils être représentés dans le "
     "code-barres ?\n\nLa réponse à donner ici ne concerne que deux fonctions :\n- créer un "
     "code-barres\u00A0;\n- "
-    "transcrire une colonne.\n\nDans la fonction «\u00A0transcrire un fichier\u00A0», les fins de lignes "
+    "transcrire une colonne.\n\nDans la fonction «\u00A0transcrire\u00A0un\u00A0fichier\u00A0», les fins de "
+    "lignes "
     "peuvent être introduits dans l'information à coder de deux manières :\n- par le caractère ou les "
     "caractères ascii(13) et/ou ascii(10), dans un format CSV protégé par des guillemets\u00A0;\n- par "
-    "l'expression ou les expressions symboliques §13 et/ou §10.\n\nDans les fonctions «\u00A0créer un "
-    "fichier\u00A0» ou « transcrire depuis un autre logiciel\u00A0», seules sont acceptées les expressions "
+    "l'expression ou les expressions symboliques §13 et/ou §10.\n\nDans les fonctions "
+    "«\u00A0créer\u00A0un\u00A0"
+    "fichier\u00A0» ou «\u00A0transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0», seules sont "
+    "acceptées les expressions "
     "symboliques §13 et/ou §10.");
 
 QLabel* label(const QString& nom, const QString& texte, const QRect& place, Qt::Alignment alignement,

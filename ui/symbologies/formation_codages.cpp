@@ -149,7 +149,8 @@ std::vector<etape_formation> etapes_options() {
              "Ce menu répond simultanément à deux questions\u00A0:\n- les caractères de fin de ligne "
              "sont-ils autorisés dans l'information à coder\u00A0?\n- par quel(s) caractère(s) ascii "
              "doivent-ils être représentés dans le code barres ?\n\nLes réponses ne sont valables que pour "
-             "les fonctions «\u00A0créer un code barres\u00A0» et «\u00A0transcrire une colonne\u00A0», les "
+             "les fonctions «\u00A0créer\u00A0un\u00A0code\u00A0barres\u00A0» et "
+             "«\u00A0transcrire\u00A0une\u00A0colonne\u00A0», les "
              "autres fonctions imposant une logique différente.")},
         {"lien_comprendre_fins_ligne",
          QStringLiteral("Ce lien donne accès à une explication détaillée du choix des fins de ligne dans les "

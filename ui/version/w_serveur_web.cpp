@@ -4,6 +4,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
+#include "ui/common/apres_modales.hpp"
 #include "ui/common/hors_retenue.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/version/requete_http.hpp"
@@ -141,6 +142,9 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
     }
     en_cours_ = true;
     const retenue_saisie retenue;
+    // Work from outside (a state file handed over by a second start) waits too: before the window comes
+    // up nothing is modal, and it would run inside this loop, under the caller.
+    const retenue_travaux travaux_retenus;
     const QPointer<QWidget> avant = QApplication::activeWindow();
 
     QEventLoop boucle;

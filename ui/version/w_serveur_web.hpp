@@ -1,9 +1,9 @@
 #pragma once
 // The web request window: one HTTP GET that returns the reply's body, or nothing when the request
 // fails, times out or is refused. The caller waits, but the event loop keeps turning, and the
-// operator's input is held back for the whole wait so that nothing else in the program acts
-// meanwhile. When the caller allows it and the wait may exceed a second, a small window with a bar
-// against the time-out comes up after one second, centred over the main window, with the wait cursor.
+// operator's input and the work from outside are held back for the whole wait so that nothing else in
+// the program acts meanwhile. When the caller allows it and the wait may exceed a second, a small window with
+// a bar against the time-out comes up after one second, centred over the main window, with the wait cursor.
 #include <QByteArray>
 #include <QDialog>
 #include <cstdint>

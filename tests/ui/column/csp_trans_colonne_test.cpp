@@ -216,6 +216,40 @@ TEST(CspTransColonne, NavigationEntreLesErreurs) {
     EXPECT_EQ(v.tf_nombre_erreurs()->text(), "2/2");
 }
 
+// The rows that one firing adds are laid out by the view only later: a job whose last firing adds rows
+// must still end with the last row in sight, however many firings brought the rows in.
+TEST(CspTransColonne, LaDerniereLigneEstEnVueALaFinDuTravail) {
+    struct cas {
+        QString action;
+        int lignes;
+    };
+    const cas table[] = {
+        {action::importer, 50},
+        {action::importer, 300},
+        {action::importer, 5000},
+        {action::importer_transcrire, 300},
+        {action::importer_transcrire_exporter, 300},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.action.toStdString() + ", " + std::to_string(c.lignes) + " rows");
+        fenetre_colonne f;
+        f.volet().actions_multiples = true;
+        QStringList lignes;
+        for (int i = 1; i <= c.lignes; ++i)
+            lignes << QString::number(i);
+        met_texte(lignes.join(u'\n'));
+        ASSERT_TRUE(f.action(c.action));
+        ASSERT_EQ(f.volet().modele()->rowCount(), c.lignes);
+        const table_colonnes& t = *f.volet().lb_colonnes();
+        const int derniere = c.lignes - 1;
+        const int haut = t.rowViewportPosition(derniere);
+        EXPECT_GE(haut, 0) << "the view shows from row " << t.rowAt(0) + 1;
+        EXPECT_LE(haut + t.rowHeight(derniere), t.viewport()->height());
+        if (c.lignes == 300 && c.action == action::importer)
+            capture(f.w(), "09_derniere_ligne_importee");
+    }
+}
+
 TEST(CspTransColonne, UnChangementDeCodagePendantUnTravailAttendSaFin) {
     fenetre_colonne f;
     f.volet().rapport_final = true;

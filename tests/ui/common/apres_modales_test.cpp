@@ -1,7 +1,8 @@
 // Work handed to the windows from outside the user's actions waits for what is open: the alert, a modal
 // dialog of another kind (a file dialog), a popup menu. It runs once that dialog's event loop has
 // returned, never inside it; works kept meanwhile run in the order they came, and one that asks a
-// question holds back the next until it is answered.
+// question holds back the next until it is answered. A job that locks the panes and a wait held back
+// for its caller hold it too.
 #include "nom_de_cas.hpp"
 #include "ui/common/apres_modales.hpp"
 #include "ui/common/w_alerte.hpp"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 using namespace veldarix;
@@ -108,4 +110,23 @@ TEST(ApresModalesSeules, KeptWorksRunInTurnAQuestionHoldingBackTheNext) {
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return journal.size() == 4; })) << journal.join(u',').toStdString();
     EXPECT_EQ(journal.join(u',').toStdString(), "premier,question,premier répondu,second");
+}
+
+// A wait held back for its caller (a web request) may come during a job that locks the panes: the work
+// kept runs only once both have ended, whichever ends first.
+TEST(ApresModalesSeules, AWaitAndAJobHoldTheWorkUntilBothHaveEnded) {
+    for (const bool travail_d_abord : {true, false}) {
+        SCOPED_TRACE(travail_d_abord ? "the job ends first" : "the wait ends first");
+        int faits = 0;
+        retient_pour_travail(true);
+        std::optional<retenue_travaux> attente;
+        attente.emplace();
+        apres_modales([&] { ++faits; });
+        const std::function<void()> fins[] = {[] { retient_pour_travail(false); }, [&] { attente.reset(); }};
+        fins[travail_d_abord ? 0 : 1]();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(faits, 0) << "the work ran while it was still held";
+        fins[travail_d_abord ? 1 : 0]();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return faits == 1; })) << "the work never ran";
+    }
 }

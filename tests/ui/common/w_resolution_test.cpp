@@ -142,7 +142,7 @@ TEST_F(FenetreResolutions, ALOuvertureSeulAnnulerEtLeChampVideQuiALeFocus) {
     prepare("200;300;600", "300");
     ouvre_autre([] {
         EXPECT_EQ(fenetre().windowTitle(), "Veldarix");
-        EXPECT_EQ(fenetre().label_resolutions()->text(), "Menu « Résolution d'impression »");
+        EXPECT_EQ(fenetre().label_resolutions()->text(), "Menu «\u00A0Résolution\u00A0d'impression\u00A0»");
         EXPECT_EQ(fenetre().valeurs().join(';'), "200;300;600");
         EXPECT_EQ(etats(), "0000");
         EXPECT_TRUE(fenetre().bt_annuler()->isEnabled());

@@ -20,12 +20,16 @@
 #include "ui/output/w_details.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 #include "ui/shell/contenus.hpp"
+#include "ui/symbologies/csp_objectif_options_1D.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace essais_creer_un {
 namespace {
@@ -418,6 +422,80 @@ TEST_F(VoletCreerUn, TheTwoOfFiveNoticeOffersTheDetails) {
     EXPECT_TRUE(v.cb_details->isChecked());
     EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "the result stays selected";
     EXPECT_EQ(w_details::instance().tf_reel()->text(), "0123");
+}
+
+// Once an alert of the Coder button is answered and the window system has given the main window the
+// keyboard back, the keyboard is where a transcription without an alert leaves it: after a success on
+// no control of the main window (Space there leaves the pane as it is), the output window's own being
+// the drawn result; after an error in the input field.
+TEST_F(VoletCreerUn, TheKeyboardAfterTheAlertsOfCoder) {
+    struct cas {
+        const char* nom;
+        std::int64_t codage;
+        QString donnee;
+        bool controle;      // the options pane's check character
+        QString fins_ligne; // the options pane's line-end row, when it matters
+        QString reponse;    // the button that answers the alert; none without an alert
+        bool reussie;       // else the keyboard is in the input field
+    };
+    const cas table[] = {
+        {"two of five, no notice", 7, "1234", false, {}, {}, true},
+        {"two of five, even with a check character", 7, "1234", true, {}, "OK", true},
+        {"two of five, odd without", 7, "123", false, {}, "OK", true},
+        {"line ends removed", 8, "AB\nCD", false, QStringLiteral(u"à supprimer"), "OK", true},
+        {"blank barcode", 3, "", false, {}, "OK", true},
+        {"wrong character", 1, "12345678901A", false, {}, "OK", false},
+    };
+    csp_creer_un& v = volet();
+    auto* options = f->w.page_de<csp_objectif_options_1D>(shell::contenu::objectif_options);
+    ASSERT_NE(options, nullptr);
+    auto* controle = options->findChild<QCheckBox*>(QStringLiteral("cb_controle"));
+    auto* fins_ligne = options->findChild<QComboBox*>(QStringLiteral("popup_fins_ligne"));
+    ASSERT_TRUE(controle && fins_ligne);
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        // The operator types into the main window.
+        f->w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->w; }, 5000));
+        // The options first: the symbology's broadcast brings the input field they call for.
+        controle->setChecked(c.controle);
+        if (!c.fins_ligne.isEmpty())
+            fins_ligne->setCurrentIndex(fins_ligne->findText(c.fins_ligne));
+        choisit_codage(c.codage);
+        // Each line end of the datum typed as Return, which starts a line in the multi-line field.
+        const QStringList lignes = c.donnee.split(u'\n');
+        tape(lignes.first());
+        for (const QString& suite : lignes.mid(1)) {
+            QTest::keyClick(v.tf_entree(), Qt::Key_Return);
+            QTest::keyClicks(v.tf_entree(), suite);
+        }
+        std::optional<test::reponse_alerte> reponse;
+        if (!c.reponse.isEmpty())
+            reponse.emplace(c.reponse);
+        // Return presses Coder, except in the multi-line field, where it starts a line.
+        if (v.tf_entree() == v.tf_entree_mono)
+            QTest::keyClick(v.tf_entree_mono, Qt::Key_Return);
+        else
+            clic_coder();
+        ASSERT_TRUE(!reponse || reponse->fait());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->w; }, 5000))
+            << "the active window is "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                             : "none");
+        QCoreApplication::processEvents();
+        QWidget* clavier = QApplication::focusWidget();
+        const QString ou = clavier ? clavier->objectName() + " (" + clavier->metaObject()->className() + ")"
+                                   : QStringLiteral("nothing");
+        if (c.reussie) {
+            EXPECT_TRUE(clavier == nullptr || clavier == &f->w) << "the keyboard is on " << ou.toStdString();
+            EXPECT_EQ(sf::w_sortie_courante().focusWidget(), sf::w_sortie_courante().canvas_cb());
+        } else {
+            EXPECT_EQ(clavier, v.tf_entree()) << "the keyboard is on " << ou.toStdString();
+        }
+        QTest::keyClick(clavier ? clavier : &f->w, Qt::Key_Space);
+        EXPECT_EQ(f->w.contenu_courant, shell::contenu::creer_un);
+        f->w.montrer(shell::contenu::creer_un, 0);
+    }
 }
 
 TEST_F(VoletCreerUn, LinksLeadToTheSymbologyAndTheOptions) {

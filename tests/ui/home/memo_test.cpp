@@ -66,8 +66,9 @@ TEST(Memo, VoletEnImage) {
     memo_ouvert m;
     EXPECT_EQ(m.memo.label_titre()->text(), QStringLiteral("Enregistrer l'état du logiciel"));
     EXPECT_TRUE(m.memo.label_message()->Text.contains(QString::fromUtf8(
-        "«\u00A0Fichier\u00A0:\u00A0Restaurer un état enregistré du logiciel…\u00A0».\r\rNota 2")));
-    EXPECT_EQ(m.memo.label_message()->Text.count(QChar(0x00A0)), 8);
+        "«\u00A0Fichier\u00A0:"
+        "\u00A0Restaurer\u00A0un\u00A0état\u00A0enregistré\u00A0du\u00A0logiciel…\u00A0».\r\rNota 2")));
+    EXPECT_EQ(m.memo.label_message()->Text.count(QChar(0x00A0)), 17);
     EXPECT_TRUE(test::formation().label_message()->Text.startsWith(
         QStringLiteral("Hors mode expert, vous n'aurez la possibilité")));
     EXPECT_FALSE(test::formation().bt_plus()->isEnabled()) << "the page step alone";

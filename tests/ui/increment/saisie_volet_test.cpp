@@ -240,7 +240,7 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
     EXPECT_EQ(messages[1], u"Cette zone détaille les objectifs qui seront respectés par les nouvelles "
                            u"transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription."_s);
     EXPECT_TRUE(messages[23].startsWith(u"Ce bouton permet de visualiser ou de masquer"_s));
-    EXPECT_EQ(messages[22].count(u'\u00A0'), 4);
+    EXPECT_EQ(messages[22].count(u'\u00A0'), 8);
     for (const QString& m : messages)
         EXPECT_FALSE(m.isEmpty());
     // Each stop shows its control.

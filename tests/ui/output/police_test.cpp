@@ -311,7 +311,8 @@ TEST_F(PoliceALaDemande, UnknownRightsRefuseOnlyTheComputerSide) {
     attend_fin_verification();
     EXPECT_TRUE(refus.startsWith(u"Veldarix ne peut pas réaliser lui-même cette installation"))
         << refus.toStdString();
-    EXPECT_TRUE(refus.contains(u"«\u00a0Enregistrer la police en tant que fichier\u00a0»"));
+    EXPECT_TRUE(refus.contains(
+        u"«\u00a0Enregistrer\u00a0la\u00a0police\u00a0en\u00a0tant\u00a0que\u00a0fichier\u00a0»"));
     EXPECT_TRUE(QFileInfo::exists(utilisateur() + "/MsiT36L.ttf"));
     EXPECT_FALSE(QFileInfo::exists(ordinateur() + "/MsiT36L.ttf"));
 }

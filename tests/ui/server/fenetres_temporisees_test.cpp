@@ -172,10 +172,12 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
             test::cliche_a_l_apparition<QMenu> cliche{QStringLiteral("previsu_menu_aide")};
             QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
             EXPECT_TRUE(cliche.pris);
-            EXPECT_EQ(rien.lignes,
-                      (QStringList{QStringLiteral(
-                                       "Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»"),
-                                   QStringLiteral("Consulter la documentation par Internet")}));
+            EXPECT_EQ(
+                rien.lignes,
+                (QStringList{
+                    QStringLiteral("Aller à l'onglet "
+                                   "«\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0»"),
+                    QStringLiteral("Consulter la documentation par Internet")}));
         }
         EXPECT_TRUE(fenetre.isVisible());
         EXPECT_FALSE(fenetre.timer_visualisation()->isActive()) << "stopped even without a choice";
@@ -187,8 +189,8 @@ TEST_F(FenetresTemporisees, PreviewHelpMenu) {
                   QStringList{QStringLiteral("https://veldarix.example/utiliser/serveur.html?lg=fr")});
         EXPECT_TRUE(fenetre.isVisible());
         QTest::mouseClick(fenetre.radio_memoriser(0), Qt::LeftButton);
-        test::choix_menu onglet{
-            QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»")};
+        test::choix_menu onglet{QStringLiteral(
+            "Aller à l'onglet «\u00A0Transcrire\u00A0depuis\u00A0un\u00A0autre\u00A0logiciel\u00A0»")};
         QTest::mouseClick(fenetre.bt_aide(), Qt::LeftButton);
     });
     fenetre.montre();

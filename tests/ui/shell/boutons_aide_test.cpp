@@ -16,7 +16,8 @@ using namespace veldarix::shell;
 
 namespace {
 
-const QString recentrer = QString::fromUtf8("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»");
+const QString recentrer =
+    QString::fromUtf8("Recentrer la fenêtre «\u00A0Information\u00A0à\u00A0imprimer\u00A0»");
 
 struct bouton_sur {
     QPushButton* bouton;

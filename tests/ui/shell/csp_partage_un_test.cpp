@@ -69,7 +69,7 @@ TEST(CspPartageUn, NoteDeLaPoliceCourante) {
         "d'impression n'est pas connue et qu'aucune consigne de dimension n'est applicable)\u00A0;\r"
         "- C pour légende automatique.")))
         << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QString::fromUtf8("fenêtre «\u00A0Information à imprimer\u00A0»")));
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("fenêtre «\u00A0Information\u00A0à\u00A0imprimer\u00A0»")));
     EXPECT_TRUE(texte.contains(QString::fromUtf8("le faire\u00A0- ou")));
 
     struct cas {

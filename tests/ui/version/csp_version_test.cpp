@@ -6,6 +6,7 @@
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_test.hpp"
+#include "tests/support/factices.hpp"
 #include "tests/support/serveur_local.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/case_enregistrable.hpp"
@@ -16,6 +17,7 @@
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/csp_partage_un.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
+#include "ui/shell/evenements_fenetre.hpp"
 #include "ui/shell/registre_pages.hpp"
 #include "ui/shell/w_main.hpp"
 #include "ui/version/csp_version.hpp"
@@ -26,14 +28,17 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace veldarix;
 using veldarix::test::quand_visible;
@@ -340,6 +345,40 @@ TEST_F(VoletVersion, UneReponseLenteSurLOngletMontreLaFenetreAuCentre) {
     EXPECT_LE(std::abs(ecart.x()), 2);
     EXPECT_LE(std::abs(ecart.y()), 2);
     EXPECT_EQ(vue(d.volet()).titre, nouvelle);
+}
+
+// A state file handed over by a second start while the Version tab waits for a site that never answers:
+// its question waits for the end of the request, which would otherwise resume under settings restored
+// meanwhile. It comes in the first second, before the request's window makes anything modal.
+TEST_F(VoletVersion, UnFichierDEtatRecuPendantLaRequeteAttendSaFin) {
+    serveur_local serveur;
+    preferences_precedentes(false, 0);
+    demarrage d(racine_fermee());
+    bibliotheque::definit_racine_site(serveur.racine());
+    serveur.par_defaut = {reponse_http(200, "version = 7.2"), 0, true};
+    QTemporaryDir dossier;
+    const QString etat = dossier.filePath(QStringLiteral("etat.veldarix"));
+    QFile fichier(etat);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly) && fichier.write("etat") > 0);
+    fichier.close();
+
+    bool requete_finie = false;
+    std::optional<bool> posee_apres_la_requete;
+    essais::messages_factices messages;
+    messages.sur_question = [&](const QString&) {
+        posee_apres_la_requete = requete_finie;
+        return QStringLiteral("Annuler");
+    };
+    installe_messages(&messages);
+    shell::evenements_fenetre evenements;
+    QTimer::singleShot(100, &d.fenetre(), [&] { evenements.execute_fichier_etat(etat); });
+    d.fenetre().montrer(shell::contenu::version, 0);
+    requete_finie = true;
+    EXPECT_EQ(serveur.lignes_requete.size(), 1);
+    const bool posee = QTest::qWaitFor([&] { return posee_apres_la_requete.has_value(); }, 10000);
+    installe_messages(nullptr);
+    ASSERT_TRUE(posee) << "the state file was never asked about";
+    EXPECT_TRUE(*posee_apres_la_requete) << "asked inside the request";
 }
 
 TEST_F(VoletVersion, LesLiensOuvrentLesPagesDuSite) {

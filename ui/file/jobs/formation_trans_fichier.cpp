@@ -67,11 +67,12 @@ const std::vector<etape>& etapes() {
                         u"que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter "
                         u"l'enregistrement du fichier.")},
         {"popup_delimiteur_final", false,
-         QStringLiteral(u"Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes "
-                        u"du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est "
-                        u"pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre "
-                        u"des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer "
-                        u"une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+         QStringLiteral(
+             u"Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes "
+             u"du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est "
+             u"pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre "
+             u"des guillemets «\u00A0si\u00A0nécessaire\u00A0» ou «\u00A0toujours\u00A0», sauf à générer "
+             u"une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
         {"popup_codage_final", false,
          QStringLiteral(
              u"Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : "
@@ -148,11 +149,12 @@ const std::vector<etape>& etapes() {
          QStringLiteral(u"Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce "
                         u"traitement.")},
         {"bt_enregistrer_restaurer", false,
-         QStringLiteral(u"Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage "
-                        u"pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette "
-                        u"fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: "
-                        u"Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement "
-                        u"concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
+         QStringLiteral(
+             u"Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage "
+             u"pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette "
+             u"fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0:\u00A0"
+             u"Enregistrer...\u00A0» et «\u00A0Fichier\u00A0:\u00A0Restaurer...\u00A0».\r\rL'enregistrement "
+             u"concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
         {"bt_aide", false,
          QStringLiteral(
              u"Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la "

@@ -211,7 +211,7 @@ void csp_polices_auto::change_desinstallation(popup_polices& popup, popup_politi
 void csp_polices_auto::Event_init_formation_page(QString& message, QString&) {
     message = QStringLiteral(
         u"Cet écran permet de gérer automatiquement les polices code-barres de cet ordinateur, et "
-        u"particulièrement celle utilisée par la fenêtre «\u00a0Information à imprimer\u00a0» et "
+        u"particulièrement celle utilisée par la fenêtre «\u00a0Information\u00a0à\u00a0imprimer\u00a0» et "
         u"appelée «\u00a0police courante\u00a0».");
 }
 
@@ -221,7 +221,8 @@ void csp_polices_auto::Event_init_formation_controles() {
         QStringLiteral(
             u"La police courante de Veldarix est déterminée par les choix du codage, de la légende et "
             u"de la taille du code-barres.\n\nSon installation est nécessaire pour visualiser le "
-            u"code-barres et ses dimensions dans la fenêtre «\u00a0Information à imprimer\u00a0», et pour "
+            u"code-barres et ses dimensions dans la fenêtre «\u00a0Information\u00a0à\u00a0imprimer\u00a0», "
+            u"et pour "
             u"transférer cette information sous forme de texte formaté dans le document de mise en "
             u"page."),
         {}, nullptr);
@@ -266,14 +267,15 @@ void csp_polices_auto::Event_init_formation_controles() {
             u"Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la "
             u"compréhension de cet écran :\n- cette fenêtre d'autoformation ;\n- l'aide contextuelle en "
             u"fonction de la position du curseur ;\n- la documentation en ligne\u00a0;\nainsi que de "
-            u"recentrer la fenêtre «\u00a0Information à imprimer\u00a0» si elle était perdue."),
+            u"recentrer la fenêtre «\u00a0Information\u00a0à\u00a0imprimer\u00a0» si elle était perdue."),
         {}, nullptr);
     ajout_controle_formation(
         bt_enregistrer_restaurer_,
         QStringLiteral(
             u"Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le "
             u"restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rLa même fonction est "
-            u"accessible par les menus «\u00a0Fichier : Enregistrer...\u00a0» et «\u00a0Fichier : "
+            u"accessible par les menus «\u00a0Fichier\u00a0:\u00a0Enregistrer...\u00a0» et "
+            u"«\u00a0Fichier\u00a0:\u00a0"
             u"Restaurer...\u00a0».\r\rL'état enregistré comprend l'ensemble des paramètres de tous les "
             u"onglets et de toutes les fenêtres."),
         {}, nullptr);

@@ -189,7 +189,7 @@ void csp_polices_manu::Event_init_formation_controles() {
     ajout_controle_formation(
         lien_actions_auto_,
         QStringLiteral(u"Ce lien amène à l'onglet permettant de gérer automatiquement la police "
-                       u"utilisée par « Créer un code-barres\u00a0»."),
+                       u"utilisée par «\u00a0Créer\u00a0un\u00a0code-barres\u00a0»."),
         {}, nullptr);
     ajout_controle_formation(
         bt_aide_,

@@ -13,7 +13,7 @@ const char* const avant_version =
     "Avant ce choix, si vous réalisez une mise à jour depuis une version antérieure à la version ";
 
 const char* const apres_version =
-    ", nous vous conseillons de cliquer le lien «\u00A0Version 5\u00A0» pour prendre connaissance des "
+    ", nous vous conseillons de cliquer le lien «\u00A0Version\u00A05\u00A0» pour prendre connaissance des "
     "différences avec les versions antérieures.";
 
 const char* const notes_version_5 =
@@ -28,12 +28,12 @@ const char* const notes_version_5 =
 const char* const mode_autoformation =
     "Ce mode met à votre disposition une seconde fenêtre pour naviguer dans le logiciel et obtenir toutes "
     "explications sur chacune de ses fonctions.\r\rIl peut être être délaissé en fermant sa fenêtre et "
-    "retrouvé par le menu «\u00A0Aide\u00A0:\u00A0Mode d'autoformation\u00A0».";
+    "retrouvé par le menu «\u00A0Aide\u00A0:\u00A0Mode\u00A0d'autoformation\u00A0».";
 
 const char* const mode_expert =
     "Dans ce mode, vous naviguerez entre les différents écrans par les onglets, les menus ou les liens que "
     "vous trouverez dans les onglets.\r\rVous pouvez à tout moment revenir en mode d'autoformation en "
-    "sélectionnant le menu «\u00A0Aide\u00A0:\u00A0Mode d'autoformation\u00A0».";
+    "sélectionnant le menu «\u00A0Aide\u00A0:\u00A0Mode\u00A0d'autoformation\u00A0».";
 
 } // namespace
 

@@ -67,9 +67,9 @@ verifie_prepare_saisies(const saisies_creation& s, classe_objet_transcripteur& t
                 QStringLiteral(
                     u", dépasse les neuf chiffres de la variable et ne pourra pas être mémorisée\u00A0!") +
                 bibliotheque::eol(2) +
-                QStringLiteral(
-                    u"Réduisez le nombre de lignes ou l'incrément, ou ne cochez pas «\u00A0Mémoriser la "
-                    u"dernière valeur\u00A0»."),
+                QStringLiteral(u"Réduisez le nombre de lignes ou l'incrément, ou ne cochez pas "
+                               u"«\u00A0Mémoriser\u00A0la\u00A0"
+                               u"dernière\u00A0valeur\u00A0»."),
             champ_creation::tf_nb_lignes, selection_creation::tout, 0};
 
     p.colonnes = csp_partage_deux::prepare_colonnes(choix, offertes, 1);

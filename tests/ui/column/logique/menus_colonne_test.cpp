@@ -106,7 +106,7 @@ TEST(MenusColonne, MenusDeTableEtDeCellule) {
     EXPECT_EQ(menu_cellule(2, true), (QStringList{item::inspecter, item::copier_cellule, "-",
                                                   item::copier_colonne, "-", action::vider}));
     EXPECT_EQ(item::transferer,
-              QString::fromUtf16(u"Transférer le contenu vers « Créer un code-barres\u00A0»"));
+              QString::fromUtf16(u"Transférer le contenu vers «\u00A0Créer\u00A0un\u00A0code-barres\u00A0»"));
 }
 
 TEST(MenusColonne, ActionsDesItemsDeColonne) {

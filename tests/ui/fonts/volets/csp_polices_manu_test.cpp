@@ -365,7 +365,7 @@ TEST_F(VoletPolicesManu, LayoutWalkthroughAndLinkToTheAutomaticPane) {
     EXPECT_EQ(v.nombre_etapes(), 6);
     EXPECT_EQ(v.messages_formation()[4],
               u"Ce lien amène à l'onglet permettant de gérer automatiquement la police "
-              u"utilisée par « Créer un code-barres\u00a0».");
+              u"utilisée par «\u00a0Créer\u00a0un\u00a0code-barres\u00a0».");
     shell::menu_w_main::instance().menu_aide_contextuelle()->setChecked(true);
     w().maj_aide_contextuelle();
     EXPECT_EQ(v.lb_polices()->toolTip(), v.messages_formation()[2]);

@@ -14,7 +14,7 @@ TEST(StadesAccueil, Bienvenue) {
     EXPECT_TRUE(s.message.contains(QString::fromUtf8(
         "à tout moment.\r\rAvant ce choix, si vous réalisez une mise à jour depuis une version antérieure à "
         "la "
-        "version Veldarix 6.1, nous vous conseillons de cliquer le lien «\u00A0Version 5\u00A0» pour")));
+        "version Veldarix 6.1, nous vous conseillons de cliquer le lien «\u00A0Version\u00A05\u00A0» pour")));
     EXPECT_EQ(s.lien_version_5, true);
     EXPECT_EQ(s.boutons_formation_expert, true);
     EXPECT_EQ(s.bt_ok, false);
@@ -50,7 +50,7 @@ TEST(StadesAccueil, TitresEtMessages) {
     EXPECT_EQ(stade(3, {}).titre, QStringLiteral("Bienvenue dans\rle mode expert de Veldarix"));
     for (std::int64_t n : {2, 3}) {
         EXPECT_TRUE(stade(n, {}).message.endsWith(
-            QString::fromUtf8("menu «\u00A0Aide\u00A0:\u00A0Mode d'autoformation\u00A0».")));
+            QString::fromUtf8("menu «\u00A0Aide\u00A0:\u00A0Mode\u00A0d'autoformation\u00A0».")));
     }
     EXPECT_EQ(message_page_accueil().count(QChar(0x00A0)), 5);
     EXPECT_TRUE(message_page_accueil().endsWith(QString::fromUtf8("«\u00A0expert\u00A0»\u00A0!")));

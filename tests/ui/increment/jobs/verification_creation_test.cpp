@@ -103,7 +103,7 @@ TEST(VerificationCreation, RefusDansLOrdre) {
          u"variable "
          u"et ne pourra pas être mémorisée\u00A0!\n\nRéduisez le nombre de lignes ou l'incrément, ou ne "
          u"cochez pas "
-         u"«\u00A0Mémoriser la dernière valeur\u00A0»."_s,
+         u"«\u00A0Mémoriser\u00A0la\u00A0dernière\u00A0valeur\u00A0»."_s,
          champ_creation::tf_nb_lignes,
          selection_creation::tout,
          0},
