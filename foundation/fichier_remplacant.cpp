@@ -113,10 +113,12 @@ bool ajoute_en_entier(const QString& chemin, std::string_view octets) {
         return false;
     }
     struct stat avant {};
-    bool reussi = ::fstat(fd, &avant) == 0 && instantane::ecrit_tout(fd, octets);
+    const bool taille_connue = ::fstat(fd, &avant) == 0;
+    bool reussi = taille_connue && instantane::ecrit_tout(fd, octets);
     int raison = errno;
-    if (!reussi) {
-        // Another writer appends only under the same lock as this one: the end is still ours to cut.
+    // Another writer appends only under the same lock as this one: the end is still ours to cut. Without
+    // the size, nothing was written and nothing is cut.
+    if (!reussi && taille_connue) {
         (void)!::ftruncate(fd, avant.st_size);
     }
     if (::close(fd) != 0 && reussi) {
