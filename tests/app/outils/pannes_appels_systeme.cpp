@@ -2,7 +2,7 @@
 // or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
 // "call:errno[:part of the path[:calls]]":
 //  - call: open (open, openat), read, write, fstat, fsync, renameat2, rename, link, unlink, mkdir, flock,
-//    inotify_init1, inotify_add_watch;
+//    pipe2, inotify_init1, inotify_add_watch;
 //  - errno: the number the call fails with;
 //  - part of the path: only calls on a path that contains it fail (for read, write, fstat, fsync and flock,
 //    the path of the descriptor); empty or absent, every one;
@@ -264,6 +264,14 @@ int flock(int descripteur, int operation) {
     }
     static const auto vraie = suivante<int (*)(int, int)>("flock");
     return vraie(descripteur, operation);
+}
+
+int pipe2(int descripteurs[2], int options) {
+    if (echoue_sur("pipe2", nullptr)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int*, int)>("pipe2");
+    return vraie(descripteurs, options);
 }
 
 int inotify_init1(int options) {
