@@ -1,5 +1,6 @@
 #include "app/arret_par_signal.hpp"
 
+#include "app/evenements_sans_fenetre.hpp"
 #include "app/signaux_arret.hpp"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +33,13 @@ void quitte_sur_signal_arret(std::function<void()> quitte) {
     // Armed again (the windowed program going on without its windows), the pipe stays, and a signal
     // already written into it is not lost: only the quit changes.
     if (tube_signal[0] < 0 && ::pipe2(tube_signal, O_CLOEXEC | O_NONBLOCK) != 0) {
+        // Without the pipe a stop cannot be clean; held back for ever, it could not happen at all.
+        const int raison = errno;
+        ecrit_erreur_standard(
+            QStringLiteral("un signal d'arrêt (SIGTERM, SIGINT, SIGHUP) mettra fin à Veldarix "
+                           "sans qu'il puisse s'arrêter proprement\u00A0: %1.")
+                .arg(QString::fromLocal8Bit(std::strerror(raison))));
+        rend_signaux_arret();
         return;
     }
     delete notificateur_arme;

@@ -309,6 +309,7 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         return confie_au_detenteur();
     }
     session_prise_ = true;
+    serveur::retire_temporaires_abandonnes();
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
     if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {

@@ -1,7 +1,8 @@
 // The hot-folder server: latency from the rename of a one-line instruction file to its result
 // under its final name (the scan rhythm included), one instruction file of a million EAN-13
 // lines, the CPU and wake-ups of an idle server (with an empty folder, and with entries it must
-// skip), and the peak memory of a 50 MB request and of a 1 GB sparse file.
+// skip), the peak memory of a 50 MB request and of a 1 GB sparse file, and what it costs a request
+// that its answer reaches the disk before it is published.
 
 #include "bench/soutien/temps_processeur.hpp"
 #include "server/dossiers_serveur.hpp"
@@ -16,7 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -45,6 +48,20 @@ struct dossier_serveur {
 };
 
 using veldarix::bancs::cpu_secondes;
+
+// Set, the server's syncs return at once without asking the disk for anything: the same requests as
+// they would cost without them.
+std::atomic<bool> sans_synchronisation{false};
+
+} // namespace
+
+// The server's code, linked into this executable, calls this fsync.
+extern "C" int fsync(int descripteur) {
+    static const auto vraie = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return sans_synchronisation ? 0 : vraie(descripteur);
+}
+
+namespace {
 
 long reveils() {
     rusage usage{};
@@ -170,5 +187,38 @@ void BM_PicMemoire(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PicMemoire)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A one-line request through the engine, its answer written, synced, published and its folder synced,
+// then the same without the syncs, in turn so that both meet the same load. The ratio is the cost of
+// answers that outlive a power cut; on a file system in memory (tmpfs) it is 1.
+void BM_ReponseSurLeDisque(benchmark::State& state) {
+    dossier_serveur dossier;
+    const QString chemin = dossier.instructions.filePath("requete.txt");
+    QFile fichier(chemin);
+    fichier.open(QIODevice::WriteOnly);
+    fichier.write("\xC2\xA7Veldarix\n1\nP0100\n400638133393");
+    fichier.close();
+    std::vector<double> durees[2];
+    for (auto _ : state) {
+        for (int i = 0; i < 400; ++i) {
+            sans_synchronisation = i % 2 == 1;
+            const auto debut = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                veldarix::serveur::serveur_traite_fi_tous(chemin, veldarix::serveur::origine_operateur));
+            durees[i % 2].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+        }
+    }
+    sans_synchronisation = false;
+    for (std::vector<double>& d : durees) {
+        std::sort(d.begin(), d.end());
+    }
+    const double sur_le_disque = durees[0][durees[0].size() / 2];
+    const double sans = durees[1][durees[1].size() / 2];
+    state.counters["mediane_synchronisee_ms"] = sur_le_disque;
+    state.counters["mediane_sans_synchronisation_ms"] = sans;
+    state.counters["rapport"] = sur_le_disque / sans;
+}
+BENCHMARK(BM_ReponseSurLeDisque)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

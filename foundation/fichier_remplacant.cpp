@@ -2,6 +2,7 @@
 
 #include "instantane/ecriture_descripteur.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,14 +20,20 @@ namespace {
 
 constexpr off_t bloc_confie = 1 << 20;
 
+// The temporary's name, hidden beside the final one: "." + its name + "." + six characters that
+// mkostemp chooses in place of the X.
+QString nom_temporaire(const QFileInfo& final, const QString& six) {
+    return u'.' + final.fileName() + u'.' + six;
+}
+
 } // namespace
 
 fichier_remplacant::fichier_remplacant(const QString& chemin_final) {
     const QFileInfo info(chemin_final);
     final_ = QFile::encodeName(info.absoluteFilePath()).toStdString();
     temporaire_ =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()).toStdString() +
-        ".XXXXXX";
+        QFile::encodeName(info.absoluteDir().filePath(nom_temporaire(info, QStringLiteral("XXXXXX"))))
+            .toStdString();
     fd_ = ::mkostemp(temporaire_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         temporaire_.clear();
@@ -113,10 +120,12 @@ bool ajoute_en_entier(const QString& chemin, std::string_view octets) {
         return false;
     }
     struct stat avant {};
-    bool reussi = ::fstat(fd, &avant) == 0 && instantane::ecrit_tout(fd, octets);
+    const bool taille_connue = ::fstat(fd, &avant) == 0;
+    bool reussi = taille_connue && instantane::ecrit_tout(fd, octets);
     int raison = errno;
-    if (!reussi) {
-        // Another writer appends only under the same lock as this one: the end is still ours to cut.
+    // Another writer appends only under the same lock as this one: the end is still ours to cut. Without
+    // the size, nothing was written and nothing is cut.
+    if (!reussi && taille_connue) {
         (void)!::ftruncate(fd, avant.st_size);
     }
     if (::close(fd) != 0 && reussi) {
@@ -128,6 +137,16 @@ bool ajoute_en_entier(const QString& chemin, std::string_view octets) {
     }
     errno = raison;
     return reussi;
+}
+
+void retire_temporaires_laisses(const QString& chemin_final) {
+    const QFileInfo info(chemin_final);
+    QDir dossier = info.absoluteDir();
+    const QStringList laisses = dossier.entryList({nom_temporaire(info, QStringLiteral("??????"))},
+                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& nom : laisses) {
+        dossier.remove(nom);
+    }
 }
 
 mode_t permissions_a_donner(const QString& chemin) {

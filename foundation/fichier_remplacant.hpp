@@ -47,6 +47,10 @@ bool remplace_fichier(const QString& chemin, const QByteArray& octets);
 bool ajoute_en_entier(const QString& chemin, std::string_view octets);
 bool ajoute_en_entier(const QString& chemin, const QByteArray& octets);
 
+// Removes the temporaries that writings of that file left, their process killed midway (regular files
+// only). The caller makes sure that no writing of that file is under way; the name holds none of * ? [.
+void retire_temporaires_laisses(const QString& chemin_final);
+
 // The permissions remplace_fichier gives: those of the regular file at that name, or the default.
 mode_t permissions_a_donner(const QString& chemin);
 

@@ -158,4 +158,12 @@ bool est_lien_symbolique(const QString& chemin) {
     return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && S_ISLNK(etat.st_mode);
 }
 
+void synchronise_dossier(const QByteArray& chemin) {
+    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descripteur >= 0) {
+        ::fsync(descripteur);
+        ::close(descripteur);
+    }
+}
+
 } // namespace veldarix::serveur

@@ -53,6 +53,10 @@ bool est_lien_symbolique(const QString& chemin);
 inline constexpr qsizetype chiffres_aleatoires = 16;
 QByteArray partie_aleatoire();
 
+// Asks the disk to keep the folder's entries as they are now (a file renamed into it). Where the file
+// system cannot (some network ones refuse it), the entries stay as the system keeps them anyway.
+void synchronise_dossier(const QByteArray& chemin);
+
 // Renames without ever replacing what bears the new name. False when it could not (errno tells
 // why: EEXIST when the new name is taken, ENOENT when the file is gone).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& destination);

@@ -129,6 +129,21 @@ void journal_erreurs::purge_surplus_erreurs(std::int64_t tentatives) {
     mutex.Leave();
 }
 
+void retire_temporaires_abandonnes() {
+    veldarix::mutex_multi_try mutex(nom_mutex());
+    if (!mutex.TryEnterProgressif(10)) {
+        return;
+    }
+    for (const QString& fichier :
+         {serveur_fi_fichier_erreurs_memo(preferences::mode_preferences::exporte),
+          serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::exporte)}) {
+        if (!fichier.isEmpty()) {
+            veldarix::retire_temporaires_laisses(fichier);
+        }
+    }
+    mutex.Leave();
+}
+
 void fusionne_journal_sans_fenetre(std::int64_t tentatives) {
     const QString depot = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::importe);
     if (!depot.isEmpty() && QFile::exists(depot)) {

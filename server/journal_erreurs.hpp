@@ -39,6 +39,11 @@ class journal_erreurs {
     bool listbox_initialisee_ = false;
 };
 
+// Removes the temporary files that a rewrite of the log or of the deposit left when its process was
+// killed midway. They are written only under the deposit mutex: once it is had, every one found is
+// such a leftover. Nothing else of the folder is touched.
+void retire_temporaires_abandonnes();
+
 // A server without an error window: when errors were deposited, merges them into the log and keeps
 // the log to the kept count, with that many tries at the deposit mutex. Nothing is held between
 // calls, so memory does not grow with the log.

@@ -201,7 +201,11 @@ issue traitement::tente() {
     if (!d) {
         return issue::ouverture;
     }
-    if (::fstat(d, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    // A descriptor that cannot tell its state is a failure of the moment, not a file of the wrong kind.
+    if (::fstat(d, &etat) != 0) {
+        return issue::ouverture;
+    }
+    if (!S_ISREG(etat.st_mode)) {
         return issue::alias;
     }
     lecteur_instructions lecteur(d, static_cast<std::uint64_t>(etat.st_size));
@@ -283,8 +287,8 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
         serveur_multi_delete(reponse.temporaire, 100);
         return ecrite == issue::ecriture && dossier_resultats_en_defaut() ? issue::dossier_resultats : ecrite;
     }
-    // Marked answered before the answer takes its final name: a server stopped in between
-    // finishes the request at its next start, and never answers it twice.
+    // Marked answered once the answer is on the disk, and before it takes its final name: a server
+    // stopped in between finishes the request at its next start, and never answers it twice.
     if (f_.reclame) {
         if (const auto repondu = reclame(f_.chemin, etat_reclame::repondu, f_.nom_client)) {
             f_.chemin = *repondu;
@@ -380,7 +384,9 @@ issue traitement::ecrit_resultats(lecteur_instructions& lecteur, int d, const st
             }
         }
     }
-    if (!instantane::ecrit_tout(sortie, octets) || !sortie.ferme()) {
+    // On the disk before the request is marked answered and the answer takes its final name: after a
+    // power cut, a client never finds an answer emptied of what the server wrote.
+    if (!instantane::ecrit_tout(sortie, octets) || ::fsync(sortie) != 0 || !sortie.ferme()) {
         return echec_ecriture();
     }
     if (lecteur.en_erreur()) {
@@ -401,6 +407,8 @@ issue traitement::publie(const chemins_reponse& chemins, droits_fichier droits) 
     if (!serveur_multi_renomme_vers(chemins.temporaire, chemins.resultat, 100, droits)) {
         return echec_ecriture();
     }
+    // The rename lasts through a power cut once its folder is synced, before the request leaves.
+    synchronise_dossier(chemins.resultat.left(chemins.resultat.lastIndexOf('/')));
     return retire();
 }
 

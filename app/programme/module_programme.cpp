@@ -7,6 +7,7 @@
 #include "app/fenetres_lancement.hpp"
 #include "app/lancement.hpp"
 #include "app/ligne_commande.hpp"
+#include "app/limite_fichiers_ouverts.hpp"
 #include "app/signaux_arret.hpp"
 
 #include "app/programme/programme_qt.hpp"
@@ -24,8 +25,13 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     using namespace veldarix::app;
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
-    // The display is asked only when a window would open: the question loads the X library for a while.
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
+    if (const QString manque = peut_ouvrir_fenetre(ligne) ? fichiers_ouverts_insuffisants() : QString();
+        !manque.isEmpty()) {
+        ecrit_erreur_standard(manque);
+        return 1;
+    }
+    // The display is asked only when a window would open: the question loads the X library for a while.
     if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible()) {
         return lance_programme_fenetre(*argc, argv);
     }

@@ -1,6 +1,7 @@
 // The server's error history keeps only the kept count of entries once the program has quit, by whatever
 // road it quits and whether or not an error window is on screen then; and while no server collects them,
-// the deposited errors stay bounded too.
+// the deposited errors stay bounded too. A rewrite of the history that a kill cut short leaves nothing
+// behind once a server has started again.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -71,6 +72,60 @@ TEST_F(historique_garde, garde_son_compte_a_chaque_sortie) {
         EXPECT_EQ(entrees(), 5) << historique().toStdString();
         EXPECT_THAT(historique().toStdString(), ::testing::HasSubstr("mauvais7.txt")) << "the newest stay";
     }
+}
+
+// A process killed while it rewrote the history or the deposit leaves the temporary it wrote: a server
+// that starts removes those, the history's and the deposit's own, and nothing else of the folder.
+TEST_F(historique_garde, temporaires_d_une_reecriture_interrompue_retires_au_demarrage) {
+    enum class genre { fichier, dossier, lien };
+    struct entree_essayee {
+        const char* nom;
+        genre g;
+        bool retiree;
+    };
+    const entree_essayee table[] = {
+        {".Veldarix_Server_Errors.txt.Ab3xYz", genre::fichier, true},
+        {".Veldarix_Server_New_Errors.txt.000000", genre::fichier, true},
+        {".Veldarix_Server_Errors.txt.Ab3xY", genre::fichier, false},
+        {".Veldarix_Server_Errors.txt.Ab3xYz7", genre::fichier, false},
+        {"Veldarix_Server_Errors.txt.Ab3xYz", genre::fichier, false},
+        // The temporary of another file, which another instance may be writing now.
+        {".Veldarix_6.1_0_server.prefs.Ab3xYz", genre::fichier, false},
+        {".Veldarix_Server_Errors.txt.dossie", genre::dossier, false},
+        {".Veldarix_Server_Errors.txt.lienxx", genre::lien, false},
+    };
+    const auto chemin = [this](const entree_essayee& e) {
+        return preferences() + u'/' + QString::fromLatin1(e.nom);
+    };
+    // A link is there even while it leads nowhere.
+    const auto present = [](const QString& c) { return QFileInfo(c).isSymLink() || QFileInfo::exists(c); };
+    const QByteArray historique_d_avant = "@avant\nUne entrée d'une session précédente.\n";
+    ecrit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt"), historique_d_avant);
+    for (const entree_essayee& e : table) {
+        switch (e.g) {
+        case genre::fichier:
+            ecrit(chemin(e), "@moitié d'une réécriture");
+            break;
+        case genre::dossier:
+            ASSERT_TRUE(QDir().mkpath(chemin(e)));
+            break;
+        case genre::lien:
+            ASSERT_TRUE(QFile::link(QStringLiteral("Veldarix_Server_Errors.txt"), chemin(e)));
+            break;
+        }
+    }
+    QProcess serveur;
+    demarre_serveur(serveur);
+    for (const entree_essayee& e : table) {
+        if (e.retiree) {
+            EXPECT_TRUE(attend([&] { return !present(chemin(e)); })) << e.nom;
+        }
+    }
+    for (const entree_essayee& e : table) {
+        EXPECT_EQ(present(chemin(e)), !e.retiree) << e.nom;
+    }
+    arrete_par_ordre(serveur);
+    EXPECT_TRUE(historique().startsWith(historique_d_avant)) << historique().toStdString();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // folder, for a while: a full or failing disk, a network file system, a file the server may not touch.
 // A preloaded library makes the call fail while a file of the test exists. Whatever fails, the server
 // spins no processor, says so once, answers every request once the fault is gone, loses and doubles
-// nothing, and still stops on "-q".
+// nothing (its history's earlier entries included), and still stops on "-q".
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -56,7 +56,9 @@ const panne_essayee pannes[] = {
     {"disque_plein", {{"write", ENOSPC, "/Results/"}}, pas_ecrit},
     {"disque_en_erreur", {{"write", EIO, "/Results/"}}, pas_ecrit},
     {"publication_de_la_reponse", {{"rename", EPERM, "/Results/"}}, pas_ecrit},
-    {"synchronisation", {{"fsync", EIO, ""}}, nullptr},
+    {"synchronisation", {{"fsync", EIO, ""}}, pas_ecrit},
+    {"etat_de_la_demande", {{"fstat", EIO, "panne.txt"}}, illisible},
+    {"etat_de_l_historique", {{"fstat", EIO, "/Veldarix_Server_Errors.txt"}}, nullptr},
     {"creation_des_resultats",
      {{"mkdir", ENOSPC, "/Results"}},
      "Le dossier des résultats n'a pas pu être créé"},
@@ -105,6 +107,9 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
     variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), regles.join(u';'));
     variables_en_plus.insert(QStringLiteral("ESSAI_PANNE_TANT_QUE"), temoin);
+    // An entry of the history from an earlier run, which no fault may cut away.
+    const QByteArray entree_d_avant = "@avant\nUne entrée d'une session précédente.\n";
+    ecrit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt"), entree_d_avant);
     QProcess serveur;
     demarre_serveur(serveur);
     // Only the server runs with the fault.
@@ -141,6 +146,7 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
         EXPECT_EQ(erreurs_recues.count(p.rapport), 1) << erreurs_recues.toStdString();
     }
     EXPECT_LE(erreurs_recues.count("blocage du serveur"), 1) << erreurs_recues.toStdString();
+    EXPECT_TRUE(historique().startsWith(entree_d_avant)) << historique().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(appels, pannes_du_serveur, ::testing::ValuesIn(pannes),

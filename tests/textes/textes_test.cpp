@@ -285,6 +285,8 @@ const char* const textes_utilisateur[] = {
     "Veldarix⍽: %1\n",
     "Veldarix⍽: le programme n'a pas pu être chargé⍽: %s\n",
     "aucune fenêtre à montrer, le serveur fonctionne sans affichage.",
+    "ce processus ne peut ouvrir que %1 fichiers à la fois (limite «⍽ulimit -n⍽») et Veldarix en demande au "
+    "moins %2⍽; Veldarix ne démarre pas.",
     "est le chemin d'un alias, non d'un fichier.",
     "est le chemin d'un dossier et non d'un fichier.",
     "l'interface complète",
@@ -302,6 +304,8 @@ const char* const textes_utilisateur[] = {
     "⍽»)⍽: le serveur le parcourt à intervalles réguliers, et essaiera plus tard de le faire surveiller de "
     "nouveau.",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
+    "un signal d'arrêt (SIGTERM, SIGINT, SIGHUP) mettra fin à Veldarix sans qu'il puisse s'arrêter "
+    "proprement⍽: %1.",
     "⍽: aucun affichage n'est disponible.",
     // fonts: library, folders, installing, uninstalling, saving
     "\n\nInstallées hors des dossiers de polices de Veldarix, ces polices ont été laissées en place⍽: ",

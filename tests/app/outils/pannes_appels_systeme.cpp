@@ -1,14 +1,16 @@
 // Preloaded into a program under test, makes chosen system calls fail as a disk, a network file system
 // or a neighbour can make them fail. ESSAI_PANNES holds the faults, separated by ";", each
 // "call:errno[:part of the path[:calls]]":
-//  - call: open (open, openat), read, write, fsync, renameat2, rename, link, unlink, mkdir, flock,
-//    inotify_init1, inotify_add_watch;
+//  - call: open (open, openat), read, write, fstat, fsync, renameat2, rename, link, unlink, mkdir, flock,
+//    pipe2, inotify_init1, inotify_add_watch;
 //  - errno: the number the call fails with;
-//  - part of the path: only calls on a path that contains it fail (for read, write, fsync and flock, the
-//    path of the descriptor); empty or absent, every one;
+//  - part of the path: only calls on a path that contains it fail (for read, write, fstat, fsync and flock,
+//    the path of the descriptor); empty or absent, every one;
 //  - calls: how many calls fail, then none; empty or absent, no end.
 // While the file named by ESSAI_PANNE_TANT_QUE is missing, nothing fails: removing it ends every fault.
 // The other calls go through as they are.
+// ESSAI_JOURNAL_APPELS names a file where every fsync, rename, renameat2 and unlink that succeeds is
+// written down in the order the program made them, one line each: the call, then its path or paths.
 
 #include <array>
 #include <atomic>
@@ -121,6 +123,28 @@ template <typename Fonction> Fonction suivante(const char* nom) {
     return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
 }
 
+// Gives back the call's result, and writes the call down when it succeeded, in one write of one line, so
+// that the lines of calls made by several threads never mix.
+int journalise(int resultat, const char* appel, const char* chemin, const char* destination = nullptr) {
+    const char* journal = std::getenv("ESSAI_JOURNAL_APPELS");
+    if (resultat != 0 || journal == nullptr) {
+        return resultat;
+    }
+    static const auto ouvre = suivante<int (*)(const char*, int, ...)>("open");
+    static const auto ecrit = suivante<ssize_t (*)(int, const void*, size_t)>("write");
+    const std::string ligne = std::string(appel) + ' ' + chemin +
+                              (destination != nullptr ? ' ' + std::string(destination) : std::string()) +
+                              '\n';
+    const int errno_de_l_appel = errno;
+    const int descripteur = ouvre(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descripteur >= 0) {
+        (void)!ecrit(descripteur, ligne.data(), ligne.size());
+        ::close(descripteur);
+    }
+    errno = errno_de_l_appel;
+    return resultat;
+}
+
 mode_t mode_demande(int drapeaux, va_list& arguments) {
     return (drapeaux & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
@@ -167,12 +191,28 @@ ssize_t write(int descripteur, const void* tampon, size_t taille) {
     return vraie(descripteur, tampon, taille);
 }
 
+int fstat(int descripteur, struct stat* etat) {
+    if (echoue_sur_descripteur("fstat", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int, struct stat*)>("fstat");
+    return vraie(descripteur, etat);
+}
+
+int fstat64(int descripteur, struct stat64* etat) {
+    if (echoue_sur_descripteur("fstat", descripteur)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int, struct stat64*)>("fstat64");
+    return vraie(descripteur, etat);
+}
+
 int fsync(int descripteur) {
     if (echoue_sur_descripteur("fsync", descripteur)) {
         return -1;
     }
     static const auto vraie = suivante<int (*)(int)>("fsync");
-    return vraie(descripteur);
+    return journalise(vraie(descripteur), "fsync", chemin_du_descripteur(descripteur).c_str());
 }
 
 int renameat2(int dossier_source, const char* source, int dossier_destination, const char* destination,
@@ -182,7 +222,8 @@ int renameat2(int dossier_source, const char* source, int dossier_destination, c
     }
     static const auto vraie =
         suivante<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    return vraie(dossier_source, source, dossier_destination, destination, drapeaux);
+    return journalise(vraie(dossier_source, source, dossier_destination, destination, drapeaux), "renameat2",
+                      source, destination);
 }
 
 int rename(const char* source, const char* destination) {
@@ -190,7 +231,7 @@ int rename(const char* source, const char* destination) {
         return -1;
     }
     static const auto vraie = suivante<int (*)(const char*, const char*)>("rename");
-    return vraie(source, destination);
+    return journalise(vraie(source, destination), "rename", source, destination);
 }
 
 int link(const char* source, const char* destination) {
@@ -206,7 +247,7 @@ int unlink(const char* chemin) {
         return -1;
     }
     static const auto vraie = suivante<int (*)(const char*)>("unlink");
-    return vraie(chemin);
+    return journalise(vraie(chemin), "unlink", chemin);
 }
 
 int mkdir(const char* chemin, mode_t mode) {
@@ -223,6 +264,14 @@ int flock(int descripteur, int operation) {
     }
     static const auto vraie = suivante<int (*)(int, int)>("flock");
     return vraie(descripteur, operation);
+}
+
+int pipe2(int descripteurs[2], int options) {
+    if (echoue_sur("pipe2", nullptr)) {
+        return -1;
+    }
+    static const auto vraie = suivante<int (*)(int*, int)>("pipe2");
+    return vraie(descripteurs, options);
 }
 
 int inotify_init1(int options) {
