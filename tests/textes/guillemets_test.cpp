@@ -20,8 +20,9 @@ const char* const citations_libres[] = {
     "« .path_xx »",
     "« .veldarix⍽»",
     "« Application Data⍽»",
-    // a command line
+    // command lines
     "«⍽veldarix -q⍽»",
+    "«⍽ulimit -n⍽»",
     // a key of the keyboard, a sign, characters
     "« majuscule⍽»",
     "«⍽moins »",
