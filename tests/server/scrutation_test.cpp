@@ -223,6 +223,68 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
     }
 }
 
+// A file that waits for a change of its own (here one not begun: zero bytes) is not looked at again on a
+// timer while the kernel watches the folder: every change brings an event. A change that brings none (a
+// write through a hard link in another folder, whose events that folder gets) stays unseen until the
+// server reads the listing again, which it does once the kernel has dropped events, or stopped watching
+// the folder.
+TEST_F(Scrutation, AWatchedFolderIsListedAgainOnlyWhenEventsMayHaveBeenLost) {
+    struct cas {
+        const char* nom;
+        std::function<void(QDir&)> perte;
+        bool repondu;
+    };
+    const cas table[] = {
+        {"nothing lost", [](QDir&) {}, false},
+        {"events dropped",
+         [](QDir& d) {
+             QFile maximum("/proc/sys/fs/inotify/max_queued_events");
+             ASSERT_TRUE(maximum.open(QIODevice::ReadOnly));
+             const int evenements = maximum.readAll().trimmed().toInt();
+             for (int i = 0; i <= evenements; ++i) {
+                 QFile f(d.filePath(QStringLiteral("_debordement_%1").arg(i)));
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             }
+         },
+         true},
+        {"folder moved away and back",
+         [this](QDir& d) {
+             const QString ailleurs = partage.filePath("Instructions_ailleurs");
+             ASSERT_TRUE(QDir().rename(d.path(), ailleurs));
+             ASSERT_TRUE(QDir().rename(ailleurs, d.path()));
+         },
+         true},
+    };
+    const QByteArray demande = "\xC2\xA7Veldarix\n1\nP0300*\nA";
+    for (const cas& c : table) {
+        scrutateur s;
+        s.serveur_scan_mono_dossier_instructions(); // watches the folder from now on
+        depose("zeros.txt", QByteArray(demande.size(), '\0'));
+        s.serveur_scan_mono_dossier_instructions(); // takes it in, and leaves it
+        ASSERT_TRUE(instructions.exists("zeros.txt")) << c.nom;
+        ASSERT_EQ(::link(QFile::encodeName(instructions.filePath("zeros.txt")).constData(),
+                         QFile::encodeName(partage.filePath("lien_dur")).constData()),
+                  0);
+        {
+            QFile ecrit(partage.filePath("lien_dur"));
+            ASSERT_TRUE(ecrit.open(QIODevice::ReadWrite));
+            ASSERT_EQ(ecrit.write(demande), demande.size());
+        }
+        c.perte(instructions);
+        if (c.repondu) {
+            EXPECT_TRUE(tourne(s, [&] { return resultats.exists("Result_1.txt"); })) << c.nom;
+        } else {
+            // Long enough for a file left for later to have been looked at again twice.
+            const auto fin = std::chrono::steady_clock::now() + 3 * veille_instructions::relance;
+            tourne(s, [&] { return std::chrono::steady_clock::now() >= fin; });
+            EXPECT_FALSE(resultats.exists("Result_1.txt")) << c.nom;
+        }
+        ASSERT_TRUE(QFile::remove(partage.filePath("lien_dur")));
+        QFile::remove(resultats.filePath("Result_1.txt"));
+        QFile::remove(instructions.filePath("zeros.txt"));
+    }
+}
+
 // A file left for a later pass waits for it, whatever the events of its own renames say: claimed and
 // given its name back, it is seen leaving and arriving again.
 TEST_F(Scrutation, AFileLeftForLaterWaitsWhateverItsRenamesSay) {
