@@ -60,6 +60,15 @@ class lecture_du_dossier_refusee : public autre_compte_test,
         }
     }
     QString temoin() const { return racine.filePath(QStringLiteral("panne_en_cours")); }
+    // A request of the server's account: in a folder that is not the server's, no other one may be
+    // claimed there.
+    void depose_une_demande(const QString& nom, const QByteArray& contenu) {
+        if (lanceur.isEmpty()) {
+            depose(nom, contenu);
+        } else {
+            depose_par_le_serveur(nom, contenu);
+        }
+    }
 };
 
 TEST_P(lecture_du_dossier_refusee, dit_pourquoi_et_obeit) {
@@ -109,12 +118,12 @@ TEST_P(lecture_du_dossier_refusee, dit_pourquoi_et_obeit) {
                 HasSubstr(pourquoi.toStdString()));
     if (!c.droits && !c.sur_un_reseau) {
         // The kernel names it.
-        depose(QStringLiteral("pendant.txt"), requete(6, "B"));
+        depose_une_demande(QStringLiteral("pendant.txt"), requete(6, "B"));
         EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));
     }
     if (!c.des_le_demarrage) {
         fin_de_panne();
-        depose(QStringLiteral("apres.txt"), requete(7, "C"));
+        depose_une_demande(QStringLiteral("apres.txt"), requete(7, "C"));
         EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*C*"));
     }
     arrete_par_ordre(serveur);

@@ -28,6 +28,9 @@ struct noms_laisses {
     const char* panne;
     // The server's processor time over 5 s, at most.
     milliseconds plafond;
+    // When the 5 s begin, after the start: without a watch, once the waiting files, looked at again after
+    // 1, 2, 4 then 8 s, wait 16 s; one look at them all may still fall within the 5 s.
+    milliseconds debut_de_mesure;
 };
 
 void PrintTo(const noms_laisses& n, std::ostream* flux) {
@@ -35,9 +38,9 @@ void PrintTo(const noms_laisses& n, std::ostream* flux) {
 }
 
 const noms_laisses cas[] = {
-    {"demandes_vides", "vide_", nullptr, milliseconds(250)},
-    {"noms_jamais_lus", "_client_", nullptr, milliseconds(250)},
-    {"demandes_vides_sans_surveillance", "vide_", sans_instance, milliseconds(1500)},
+    {"demandes_vides", "vide_", nullptr, milliseconds(250), milliseconds(0)},
+    {"noms_jamais_lus", "_client_", nullptr, milliseconds(250), milliseconds(0)},
+    {"demandes_vides_sans_surveillance", "vide_", sans_instance, milliseconds(1500), milliseconds(15000)},
 };
 
 class serveur_au_repos : public serveur_sans_fenetre, public ::testing::WithParamInterface<noms_laisses> {};
@@ -58,9 +61,14 @@ TEST_P(serveur_au_repos, cent_mille_noms_ne_coutent_presque_rien) {
     }
     QProcess serveur;
     demarre_serveur(serveur);
+    const QDeadlineTimer debut_de_mesure(n.debut_de_mesure);
     // Answered once the server has been through every name.
     depose(QStringLiteral("honnete.txt"), requete(1, "A"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_1.txt")), QByteArray("*A*"));
+    while (!debut_de_mesure.hasExpired()) {
+        serveur.waitForReadyRead(static_cast<int>(debut_de_mesure.remainingTime()));
+        erreurs_recues += serveur.readAllStandardError();
+    }
 
     peu_de_processeur(serveur, temps_processeur(serveur.processId()), QDeadlineTimer(5000), n.plafond);
     arrete_par_ordre(serveur);
