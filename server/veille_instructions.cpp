@@ -336,8 +336,7 @@ bool veille_instructions::encore_reporte(const QByteArray& nom, horloge::time_po
     if ((inode != 0 && inode != r->etat.inode) ||
         (std::exchange(r->nomme, false) && !(etat_de(nom) == r->etat))) {
         // Changed: looked at now, and left for a second only if it must wait again.
-        r->pas_avant = maintenant;
-        r->delai = {};
+        reportes_.erase(r);
         return false;
     }
     if (!sans_delai(*r)) {
