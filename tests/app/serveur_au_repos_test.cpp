@@ -29,7 +29,7 @@ struct noms_laisses {
     // The server's processor time over 5 s, at most.
     milliseconds plafond;
     // When the 5 s begin, after the start: without a watch, once the waiting files, looked at again after
-    // 1, 2, 4 then 8 s, wait 16 s; one look at them all may still fall within the 5 s.
+    // 1, 2, 4, 8 then 16 s (each time a little early), have begun to wait 32 s.
     milliseconds debut_de_mesure;
 };
 
@@ -40,7 +40,7 @@ void PrintTo(const noms_laisses& n, std::ostream* flux) {
 const noms_laisses cas[] = {
     {"demandes_vides", "vide_", nullptr, milliseconds(250), milliseconds(0)},
     {"noms_jamais_lus", "_client_", nullptr, milliseconds(250), milliseconds(0)},
-    {"demandes_vides_sans_surveillance", "vide_", sans_instance, milliseconds(1500), milliseconds(15000)},
+    {"demandes_vides_sans_surveillance", "vide_", sans_instance, milliseconds(1000), milliseconds(32000)},
 };
 
 class serveur_au_repos : public serveur_sans_fenetre, public ::testing::WithParamInterface<noms_laisses> {};
