@@ -62,9 +62,13 @@ TEST_P(serveur_au_repos, cent_mille_noms_ne_coutent_presque_rien) {
     QProcess serveur;
     demarre_serveur(serveur);
     const QDeadlineTimer debut_de_mesure(n.debut_de_mesure);
-    // Answered once the server has been through every name.
-    depose(QStringLiteral("honnete.txt"), requete(1, "A"));
-    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_1.txt")), QByteArray("*A*"));
+    // The first may be found among the names that the server goes through at start; the second is
+    // answered once it has been through them all.
+    for (const int numero : {1, 2}) {
+        depose(QStringLiteral("honnete.txt"), requete(numero, "A"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_%1.txt").arg(numero)),
+                  QByteArray("*A*"));
+    }
     while (!debut_de_mesure.hasExpired()) {
         serveur.waitForReadyRead(static_cast<int>(debut_de_mesure.remainingTime()));
         erreurs_recues += serveur.readAllStandardError();
