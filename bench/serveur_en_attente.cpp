@@ -8,7 +8,8 @@
 // under 1 % of a core with the watch, under 10 % without); the median latency of an honest request, from
 // its rename into Instructions to its result (target: under 50 ms with the watch; without it, a request
 // waits for the next look at the folder, about a second), and its ratio to the empty folder's median in
-// the same mode, from the same run (target: at most 2); the growth of the resident memory (no target).
+// the same mode, from the same run (target for the 100,000 names: at most 2); the growth of the resident
+// memory (no target).
 
 #include "bench/memoire_residente.hpp"
 #include "bench/soutien/temps_processeur.hpp"
