@@ -20,7 +20,8 @@ struct lecture_refusee {
     // The folder is another account's, and its mode 1733 while the fault lasts; otherwise the server's
     // descriptors are all used.
     bool droits;
-    // On a network file system, the folder listed at every pass; otherwise watched by the kernel.
+    // On a network file system, the folder listed at every pass; otherwise watched by the kernel, which
+    // watches no folder that the server may not read.
     bool sur_un_reseau;
     // The fault is there from the start; otherwise it comes once the server has reported a request that it
     // cannot read, and goes before the server is stopped.
