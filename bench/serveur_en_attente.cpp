@@ -1,14 +1,22 @@
-// The hot-folder server beside files it leaves in Instructions for a later pass: 1,000 files it
-// cannot read and 20,000 empty ones, against an empty folder. Counters: the processor share of the
-// idle server over the 3 s after it has seen every file, while it looks at them again after a second,
-// then two (no target), and over 10 s once their delays have grown to a minute (target: under 5 % of
-// a core); the median latency of an honest request, from its rename into Instructions to its result
-// (target: under 50 ms).
+// The hot-folder server beside files it leaves in Instructions, against an empty folder: 1,000 files it
+// cannot read and 20,000 empty ones; 100,000 empty ones; 100,000 names it never reads (clients'
+// temporary names). With the kernel's watch, and, for the empty folder and the 100,000 names, without it
+// (refused to the scanning thread, as to an account that has used its share): the server then lists the
+// folder when it has changed, and looks at each waiting file when its delay ends. Counters: the
+// processor share of the idle server over the 3 s after it has seen every file (no target), and over
+// 10 s later on, once the delays of the files left have grown to a minute where it has no watch (target:
+// under 1 % of a core with the watch, under 10 % without); the median latency of an honest request, from
+// its rename into Instructions to its result (target: under 50 ms with the watch; without it, a request
+// waits for the next look at the folder, about a second), and its ratio to the empty folder's median in
+// the same mode, from the same run (target for the 100,000 names: at most 2); the growth of the resident
+// memory (no target).
 
+#include "bench/memoire_residente.hpp"
 #include "bench/soutien/temps_processeur.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/sans_privilege_de_lecture.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +26,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <linux/capability.h>
+#include <cstddef>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <map>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -32,19 +46,21 @@ namespace {
 using namespace veldarix::serveur;
 
 using veldarix::bancs::cpu_secondes;
+using veldarix::essais::sans_privilege_de_lecture;
 
-// Root reads every file: the threads started from now on do without that privilege, as an account's
-// server does.
-void sans_privilege_de_lecture() {
-    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct donnees[2]{};
-    if (::syscall(SYS_capget, &entete, donnees) != 0) {
-        return;
+// The kernel refuses inotify instances to the calling thread, as to an account that has used its share.
+void sans_inotify() {
+    sock_filter filtre[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_inotify_init1, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EMFILE),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog programme{static_cast<unsigned short>(std::size(filtre)), filtre};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) != 0) {
+        std::abort();
     }
-    for (const int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-        donnees[capacite / 32].effective &= ~(1U << (capacite % 32));
-    }
-    ::syscall(SYS_capset, &entete, donnees);
 }
 
 // A server folder of its own and a scanner turning in a thread of its own until the end.
@@ -64,8 +80,11 @@ class serveur_en_marche {
         thread_.join();
         ::close(arret_);
     }
-    void demarre() {
-        thread_ = std::thread([this] {
+    void demarre(bool sans_surveillance) {
+        thread_ = std::thread([this, sans_surveillance] {
+            if (sans_surveillance) {
+                sans_inotify();
+            }
             scrutateur s(arret_);
             while (!fin_) {
                 s.cycle();
@@ -78,6 +97,14 @@ class serveur_en_marche {
         fichier.write(octets);
         fichier.close();
         fichier.setPermissions(droits);
+    }
+    // Many empty files, made faster than through QFile.
+    void cree_vides(const char* prefixe, int nombre) const {
+        for (int i = 0; i < nombre; ++i) {
+            const QByteArray chemin =
+                QFile::encodeName(instructions.filePath(QString("%1%2.txt").arg(prefixe).arg(i)));
+            ::close(::open(chemin.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        }
     }
     // The latency of an honest request, in milliseconds.
     double latence(int numero) const {
@@ -102,22 +129,36 @@ class serveur_en_marche {
     std::thread thread_;
 };
 
-// Argument 0: an empty folder; 1: 1,000 unreadable files and 20,000 empty ones.
+// The empty folder's median, by mode, for the ratios of the runs that follow it.
+std::map<bool, double> medianes_a_vide;
+
+// Argument "noms" 0: an empty folder; 1: 1,000 unreadable files and 20,000 empty ones; 2: 100,000 empty
+// files; 3: 100,000 names beginning with "_". Argument "sondage": 1 without the kernel's watch.
 void BM_FichiersEnAttente(benchmark::State& state) {
     sans_privilege_de_lecture();
+    const bool sondage = state.range(1) != 0;
     serveur_en_marche serveur;
-    if (state.range(0) != 0) {
+    switch (state.range(0)) {
+    case 1:
         for (int i = 0; i < 1000; ++i) {
             serveur.ecrit(QString("illisible_%1.txt").arg(i),
                           QByteArray("\xC2\xA7Veldarix\n") + QByteArray::number(100000 + i) +
                               "\nP0100\n400638133393",
                           {});
         }
-        for (int i = 0; i < 20000; ++i) {
-            serveur.ecrit(QString("vide_%1.txt").arg(i), {}, QFile::ReadOwner | QFile::WriteOwner);
-        }
+        serveur.cree_vides("vide_", 20000);
+        break;
+    case 2:
+        serveur.cree_vides("vide_", 100000);
+        break;
+    case 3:
+        serveur.cree_vides("_client_", 100000);
+        break;
+    default:
+        break;
     }
-    serveur.demarre();
+    const double memoire = rss_mo();
+    serveur.demarre(sondage);
     int numero = 0;
     serveur.latence(++numero); // every file has been seen once it is answered
     std::vector<double> latences;
@@ -132,13 +173,36 @@ void BM_FichiersEnAttente(benchmark::State& state) {
         for (int i = 0; i < 50; ++i) {
             latences.push_back(serveur.latence(++numero));
         }
-        // Left again and again as they were, the files wait 1, 2, 4 ... 32 s, then a minute.
-        std::this_thread::sleep_until(debut + std::chrono::seconds(64));
+        // Without a watch, files left again and again as they were wait 1, 2, 4 ... 32 s, then a minute;
+        // and a folder changed (by the last request) is listed again until it has stayed so for 2 s.
+        if (sondage) {
+            std::this_thread::sleep_until(
+                std::max(debut + std::chrono::seconds(64),
+                         std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+        }
         state.counters["ralenti_cpu_pourcent"] = ralenti(std::chrono::seconds(10));
     }
     std::sort(latences.begin(), latences.end());
-    state.counters["mediane_ms"] = latences[latences.size() / 2];
+    const double mediane = latences[latences.size() / 2];
+    state.counters["mediane_ms"] = mediane;
+    if (state.range(0) == 0) {
+        medianes_a_vide[sondage] = mediane;
+    } else if (medianes_a_vide.count(sondage) != 0) {
+        state.counters["mediane_rapport_au_vide"] = mediane / medianes_a_vide[sondage];
+    }
+    state.counters["rss_croissance_Mo"] = rss_mo() - memoire;
 }
-BENCHMARK(BM_FichiersEnAttente)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FichiersEnAttente)
+    ->ArgNames({"noms", "sondage"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({0, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

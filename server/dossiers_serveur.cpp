@@ -212,7 +212,11 @@ QString serveur_fi_dossier(mode_localisation mode) {
     return chemin;
 }
 
-QString serveur_fi_dossier_instructions(mode_localisation mode) {
+namespace {
+
+// Instructions; `a_lire`: whether the caller reads its listing, or only takes or drops files there by
+// name, for which a folder it may write in and search is enough.
+QString dossier_instructions(mode_localisation mode, bool a_lire) {
     const auto& t = textes_instructions();
     const QString chemin = sous_dossier(mode, t);
     if (chemin.isEmpty()) {
@@ -238,7 +242,7 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         }
         return {};
     }
-    if (!accessible(chemin, R_OK)) {
+    if (!accessible(chemin, R_OK) && (a_lire || !accessible(chemin, W_OK | X_OK))) {
         if (rapporte) {
             definit_serveur_erreur_sous_dossier(t.refus);
         }
@@ -248,6 +252,17 @@ QString serveur_fi_dossier_instructions(mode_localisation mode) {
         return {};
     }
     return chemin;
+}
+
+} // namespace
+
+QString serveur_fi_dossier_instructions(mode_localisation mode) {
+    // The scanning says itself why it cannot read the listing, and meanwhile finds by name what it may.
+    return dossier_instructions(mode, mode != mode_localisation::scan);
+}
+
+QString serveur_fi_dossier_instructions_depot(mode_localisation mode) {
+    return dossier_instructions(mode, false);
 }
 
 QString serveur_alias_sur_le_chemin_des_instructions() {

@@ -24,7 +24,12 @@ QString chemin_executable();
 void definit_chemin_executable(const QString& chemin);
 
 QString serveur_fi_dossier(mode_localisation mode);
+// Instructions, readable; in mode "scan", a folder that may be written in and searched but not read is
+// taken too.
 QString serveur_fi_dossier_instructions(mode_localisation mode);
+// Instructions as a folder to drop a file into by name: one that may be written in and searched is
+// enough, read or not.
+QString serveur_fi_dossier_instructions_depot(mode_localisation mode);
 QString serveur_fi_dossier_resultats(mode_localisation mode);
 // The text that says the main folder or Instructions is a symbolic link, or an empty text: the
 // scanning, which reports nothing of a missing folder, says that once.

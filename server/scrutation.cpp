@@ -44,14 +44,39 @@ void attend_arret(std::chrono::milliseconds duree) {
     ::poll(&attente, 1, static_cast<int>(duree.count()));
 }
 
+// Whether the server's rights keep it from reading the file (a change of them is an event).
+bool ferme_a_la_lecture(const QByteArray& chemin) {
+    return ::faccessat(AT_FDCWD, chemin.constData(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+           errno == EACCES;
+}
+
+// The system's reason, except for a watch refused for want of space: the account's share of watches,
+// not a disk, is used up.
+QString raison_du_refus(int refus) {
+    if (refus == ENOSPC) {
+        return QString::fromUtf8("le compte a atteint la limite du système sur le nombre de dossiers "
+                                 "surveillés, fs.inotify.max_user_watches");
+    }
+    return QString::fromLocal8Bit(std::strerror(refus));
+}
+
 QString message_sondage(int refus) {
     return QString::fromUtf8(
                "Le système ne signale pas au serveur les changements du dossier des instructions "
                "(«\u00A0") +
-           QString::fromLocal8Bit(std::strerror(refus)) +
+           raison_du_refus(refus) +
            QString::fromUtf8(
                "\u00A0»)\u00A0: le serveur le parcourt à intervalles réguliers, et essaiera plus "
                "tard de le faire surveiller de nouveau.");
+}
+
+QString message_listing_impossible(int raison) {
+    return QString::fromUtf8("Le contenu du dossier des instructions n'a pas pu être lu («\u00A0") +
+           QString::fromLocal8Bit(std::strerror(raison)) +
+           QString::fromUtf8("\u00A0»)\u00A0: le serveur essaiera de nouveau de le lire\u00A0; d'ici là, il "
+                             "ne traite que les demandes dont le système lui signale l'arrivée, et obéit "
+                             "toujours aux autres lancements de Veldarix de ce compte («\u00A0veldarix "
+                             "-q\u00A0» compris).");
 }
 
 QString message_fichier_verrouille(const QString& nom) {
@@ -72,32 +97,6 @@ QString message_nom_des_ordres_pris(const QString& nom, uid_t proprietaire) {
            mention_autre_compte(proprietaire) +
            QString::fromUtf8(".\nLes ordres parviennent au serveur sous un autre nom\u00A0; supprimez ce "
                              "fichier.");
-}
-
-// The names of the folder as the file system holds them (any bytes but "/"), with the type of file
-// the listing gives (DT_UNKNOWN where the file system does not say).
-struct entree {
-    QByteArray nom;
-    unsigned char type;
-};
-
-std::vector<entree> liste(const QByteArray& dossier) {
-    std::vector<entree> noms;
-    const int descripteur = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* flux = descripteur >= 0 ? ::fdopendir(descripteur) : nullptr;
-    if (flux == nullptr) {
-        if (descripteur >= 0) {
-            ::close(descripteur);
-        }
-        return noms;
-    }
-    while (const dirent* entree = ::readdir(flux)) {
-        if (std::strcmp(entree->d_name, ".") != 0 && std::strcmp(entree->d_name, "..") != 0) {
-            noms.push_back({QByteArray(entree->d_name), entree->d_type});
-        }
-    }
-    ::closedir(flux);
-    return noms;
 }
 
 void boucle_scrutation() {
@@ -153,29 +152,78 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
         serveur_journalise(message_sondage(refus));
     }
     veille_.lit_evenements();
-    const std::vector<entree> entrees = liste(dossier);
-    QSet<QByteArray> presents;
-    presents.reserve(static_cast<qsizetype>(entrees.size()));
-    for (const entree& e : entrees) {
-        presents.insert(e.nom);
-    }
-    veille_.garde_seulement(presents);
-    laisses_signales_.intersect(presents);
     prochain_regard_ = horloge::now() + veille_instructions::relance;
+    std::vector<entree> entrees;
+    if (!liste(dossier, entrees)) {
+        for (QByteArray& nom : veille_.a_examiner(horloge::now(), prochain_regard_)) {
+            entrees.push_back({std::move(nom), DT_UNKNOWN, 0});
+        }
+    }
+    // Claimed files first (working names begin with "."; no other such name is read).
     for (const bool reclames : {true, false}) {
-        for (const auto& [nom, type] : entrees) {
-            if (lit_nom_de_travail(nom).has_value() != reclames ||
-                (!reclames && (nom.startsWith('.') || nom.startsWith('_')))) {
+        for (const entree& e : entrees) {
+            if (e.nom.startsWith('.') != reclames) {
                 continue;
             }
-            examine(dossier, nom, type);
+            examine(dossier, e);
             if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
+                // What this pass leaves is found again by the next one.
+                veille_.relira_le_listing();
                 return std::chrono::milliseconds(0);
             }
         }
     }
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(prochain_regard_ - horloge::now()),
                     std::chrono::milliseconds(1));
+}
+
+bool scrutateur::liste(const QByteArray& dossier, std::vector<entree>& entrees) {
+    if (!veille_.dossier_a_regarder()) {
+        return false;
+    }
+    struct stat etat {};
+    const int descripteur = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* flux = descripteur >= 0 && ::fstat(descripteur, &etat) == 0 ? ::fdopendir(descripteur) : nullptr;
+    int raison = errno;
+    if (flux == nullptr) {
+        if (descripteur >= 0) {
+            ::close(descripteur);
+        }
+    } else if (!veille_.listing_a_lire(etat)) {
+        ::closedir(flux);
+        return false;
+    } else {
+        for (;;) {
+            errno = 0;
+            const dirent* e = ::readdir(flux);
+            if (e == nullptr) {
+                raison = errno;
+                break;
+            }
+            if (nom_lu_par_la_scrutation(e->d_name)) {
+                entrees.push_back({QByteArray(e->d_name), e->d_type, e->d_ino});
+            }
+        }
+        ::closedir(flux);
+        if (raison == 0) {
+            listing_impossible_signale_ = false;
+            QSet<QByteArray> presents;
+            presents.reserve(static_cast<qsizetype>(entrees.size()));
+            for (const entree& e : entrees) {
+                presents.insert(e.nom);
+            }
+            veille_.listing_lu(presents, etat, horloge::now());
+            laisses_signales_.intersect(presents);
+            return true;
+        }
+        entrees.clear();
+    }
+    // What was reported stays so: nothing is forgotten of the files that a failed listing did not show.
+    if (!std::exchange(listing_impossible_signale_, true)) {
+        serveur_journalise(message_listing_impossible(raison));
+    }
+    obeit_aux_instructions_internes();
+    return false;
 }
 
 bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat,
@@ -186,7 +234,7 @@ bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const str
     // Left for a later pass, unclaimed: empty (which its state tells without opening it), or not begun
     // yet (eight zero bytes).
     const auto laisse_pour_plus_tard = [&] {
-        veille_.reporte(nom, horloge::now(), etat);
+        veille_.attend_un_changement(nom, horloge::now(), etat);
         if (nom == nom_instruction_interne && etat.st_uid != ::geteuid()) {
             signale_une_fois(nom, message_nom_des_ordres_pris(nom_affichable(nom), etat.st_uid));
         }
@@ -202,21 +250,27 @@ bool scrutateur::a_lire(const QByteArray& nom, regard_fichier& regard, const str
     return reclame || regard.huit_premiers_octets() != QByteArray(8, '\0') || laisse_pour_plus_tard();
 }
 
-void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type) {
-    if (veille_.encore_reporte(nom, horloge::now(), prochain_regard_)) {
+void scrutateur::examine(const QByteArray& dossier, const entree& e) {
+    const QByteArray& nom = e.nom;
+    if (veille_.encore_reporte(nom, horloge::now(), prochain_regard_, e.inode)) {
         return; // nothing asked of the file: many may wait there
     }
     const QByteArray chemin = dossier + '/' + nom;
     regard_fichier regard(chemin);
     struct stat etat {};
     // A regular file that arrived complete is looked at through its descriptor alone. Anything else is
-    // looked at without being opened (a pipe or a device never is); gone, or a folder, it is left:
-    // folders are never examined (a claim sets aside one in its way, see reclamation.hpp), and one at the
-    // orders' name, which keeps them from that name, is set aside or said once.
+    // looked at without being opened (a pipe or a device never is); a file gone is forgotten, and a folder
+    // is left: folders are never examined (a claim sets aside one in its way, see reclamation.hpp), and
+    // one at the orders' name, which keeps them from that name, is set aside or said once.
     const auto travail = lit_nom_de_travail(nom);
-    if (const struct stat* ouvert = type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
+    if (const struct stat* ouvert =
+            e.type == DT_REG && veille_.arrive_complet(nom) ? regard.etat() : nullptr) {
         etat = *ouvert;
     } else if (::lstat(chemin.constData(), &etat) != 0) {
+        if (errno == ENOENT) {
+            veille_.oublie(nom);
+            laisses_signales_.remove(nom);
+        }
         return;
     } else if (S_ISDIR(etat.st_mode)) {
         if (nom == nom_instruction_interne) {
@@ -263,12 +317,17 @@ void scrutateur::examine(const QByteArray& dossier, const QByteArray& nom, unsig
     }
     // Back under its own name, unless its client has dropped a new file of that name meanwhile.
     const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
-    laisse(rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1), issue.rapport);
+    const QByteArray laisse_sous = rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1);
+    // Closed to the server by its rights, it waits until they change; whatever else kept it from being
+    // read may pass.
+    laisse(laisse_sous, issue.rapport,
+           ferme_a_la_lecture(dossier + '/' + laisse_sous) ? veille_instructions::attente::changement
+                                                           : veille_instructions::attente::reessai);
 }
 
-void scrutateur::laisse(const QByteArray& nom, const QString& raison) {
+void scrutateur::laisse(const QByteArray& nom, const QString& raison, veille_instructions::attente attente) {
     // Not read again at once: a file nobody may read would keep the thread busy.
-    veille_.reporte(nom, horloge::now());
+    veille_.reporte(nom, horloge::now(), attente);
     signale_une_fois(nom, raison);
 }
 

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <sys/stat.h>
+#include <vector>
 
 namespace veldarix::serveur {
 
@@ -32,9 +33,10 @@ class scrutateur {
     // The descriptor that a stop request makes readable (or -1); it stays the caller's.
     explicit scrutateur(int arret = -1);
 
-    // One pass over the Instructions folder: claimed files first (those a stopped server left, or
-    // the one that blocked the server), then the clients' files that are complete. Returns how
-    // long the thread may wait for a change before the next pass.
+    // One pass over the files of the Instructions folder that changed since the last one, or over all
+    // of them when its listing is to be read (see veille_instructions.hpp): claimed files first (those
+    // a stopped server left, or the one that blocked the server), then the clients' files that are
+    // complete. Returns how long the thread may wait for a change before the next pass.
     std::chrono::milliseconds serveur_scan_mono_dossier_instructions();
 
     // One turn of the thread: a pass and its wait; while the server is blocked, the wait for the
@@ -45,15 +47,26 @@ class scrutateur {
     static constexpr std::chrono::milliseconds intervalle_reessai{2000};
 
   private:
-    // `type`: the file's type as the listing says it (a dirent DT_ value).
-    void examine(const QByteArray& dossier, const QByteArray& nom, unsigned char type);
+    // A name of the folder as the file system holds it (any bytes but "/"), with the type of file and the
+    // inode that the listing gives (DT_UNKNOWN and 0 for a name that an event gave).
+    struct entree {
+        QByteArray nom;
+        unsigned char type;
+        ino_t inode;
+    };
+    // Reads the listing of the folder when the watch asks for it (see veille_instructions.hpp): true when
+    // it read it whole into `entrees`. When it cannot be read, says so once, and obeys the internal
+    // instructions, which it finds by their name.
+    bool liste(const QByteArray& dossier, std::vector<entree>& entrees);
+    void examine(const QByteArray& dossier, const entree& e);
     // Whether the file is to be read in this pass: complete (see veille_instructions) and, for a
     // client's file not claimed yet, begun.
     bool a_lire(const QByteArray& nom, regard_fichier& regard, const struct stat& etat, bool reclame);
     void rapporte(const QString& texte);
     // Leaves the file of that name for a later pass, and says why once while it stays (nothing to
     // say when the reason is empty).
-    void laisse(const QByteArray& nom, const QString& raison);
+    void laisse(const QByteArray& nom, const QString& raison,
+                veille_instructions::attente attente = veille_instructions::attente::reessai);
     // Says why the file of that name is left, once while it stays (nothing when the reason is empty).
     void signale_une_fois(const QByteArray& nom, const QString& raison);
     // Says once that the server folder, seen before, is gone.
@@ -66,6 +79,8 @@ class scrutateur {
     bool alias_signale_ = false;
     // Said once: the folder is looked at now and then, the kernel refusing to watch it.
     bool sondage_signale_ = false;
+    // Said once while it lasts: the listing of the folder cannot be read.
+    bool listing_impossible_signale_ = false;
     // Files left for later whose reason was said, while they stay.
     QSet<QByteArray> laisses_signales_;
     bool principal_vu_ = false;

@@ -334,7 +334,7 @@ bool echec_sur(QString* pourquoi, const QByteArray& chemin) {
 
 bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
                                          QString* pourquoi) {
-    const QString instructions = serveur_fi_dossier_instructions(mode);
+    const QString instructions = serveur_fi_dossier_instructions_depot(mode);
     if (instructions.isEmpty()) {
         const QString raison = serveur_erreur_sous_dossier().isEmpty() ? serveur_erreur_dossier()
                                                                        : serveur_erreur_sous_dossier();

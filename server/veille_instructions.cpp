@@ -1,13 +1,58 @@
 #include "server/veille_instructions.hpp"
 
+#include "server/reclamation.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <linux/magic.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
+namespace {
+
+// File systems shared between machines: the kernel tells only the changes made from this one.
+bool sur_un_systeme_de_fichiers_reseau(const QByteArray& dossier) {
+    struct statfs etat {};
+    if (::statfs(dossier.constData(), &etat) != 0) {
+        return false;
+    }
+    switch (etat.f_type) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case OCFS2_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case FUSE_SUPER_MAGIC: // sshfs and its kind
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool meme_date(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
+bool nom_lu_par_la_scrutation(QByteArrayView nom) {
+    if (nom.empty()) {
+        return false;
+    }
+    if (nom[0] != '.' && nom[0] != '_') {
+        return true;
+    }
+    return nom.startsWith(".Veldarix_") && lit_nom_de_travail(nom.toByteArray()).has_value();
+}
 
 veille_instructions::veille_instructions(int arret) : arret_(arret) {}
 
@@ -26,14 +71,17 @@ void veille_instructions::surveille(const QByteArray& dossier) {
         dossier_ = dossier;
         // Whatever was seen of another folder is worth nothing now.
         rejuge_chaque_fichier();
+        relire_listing_ = true;
         prochain_essai_ = {};
-    } else if (surveillance_ >= 0 || horloge::now() < prochain_essai_) {
+        refus_ = 0;
+        sur_un_reseau_ = !dossier.isEmpty() && sur_un_systeme_de_fichiers_reseau(dossier);
+    } else if (surveillance_ >= 0 || sur_un_reseau_ || horloge::now() < prochain_essai_) {
+        return;
+    }
+    if (dossier.isEmpty() || sur_un_reseau_) {
         return;
     }
     refus_ = 0;
-    if (dossier.isEmpty()) {
-        return;
-    }
     if (inotify_ < 0) {
         inotify_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     }
@@ -63,6 +111,14 @@ void veille_instructions::oublie_les_evenements() {
     for (report& r : reportes_) {
         r.nomme = true;
     }
+    relire_listing_ = true;
+}
+
+void veille_instructions::nomme(const QByteArray& nom) {
+    if (!deja_nommes_.contains(nom)) {
+        deja_nommes_.insert(nom);
+        nommes_.push_back(nom);
+    }
 }
 
 void veille_instructions::lit_evenements() {
@@ -79,17 +135,20 @@ void veille_instructions::lit_evenements() {
             const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
             i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if ((e->mask & IN_Q_OVERFLOW) != 0) {
-                // Events were lost, a close-of-write among them perhaps: every file is looked at
-                // again, and asked whether a writer still holds it.
+                // Events were lost, a close-of-write among them perhaps: the listing is read again, every
+                // file is looked at again, and asked whether a writer still holds it.
                 oublie_les_evenements();
                 continue;
             }
+            if (e->wd != surveillance_) {
+                continue; // the end of the watch of a folder watched before
+            }
             if ((e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
-                if (e->wd != surveillance_) {
-                    continue; // the end of the watch of a folder watched before
-                }
                 // The folder went away, or the kernel stopped watching it: watched again at the next
-                // pass, and meanwhile only looked at.
+                // pass, and meanwhile only looked at. A folder moved elsewhere is watched no more.
+                if ((e->mask & IN_IGNORED) == 0) {
+                    ::inotify_rm_watch(inotify_, surveillance_);
+                }
                 surveillance_ = -1;
                 prochain_essai_ = {};
                 oublie_les_evenements();
@@ -99,6 +158,10 @@ void veille_instructions::lit_evenements() {
                 continue;
             }
             const QByteArray nom(e->name, static_cast<qsizetype>(std::strlen(e->name)));
+            if (!nom_lu_par_la_scrutation(nom)) {
+                continue;
+            }
+            nomme(nom);
             if (const auto reporte = reportes_.find(nom); reporte != reportes_.end()) {
                 // Closed after writing, it may be complete now; anything else is checked.
                 if ((e->mask & IN_CLOSE_WRITE) != 0) {
@@ -119,9 +182,61 @@ void veille_instructions::lit_evenements() {
     }
 }
 
-void veille_instructions::garde_seulement(const QSet<QByteArray>& presents) {
+bool veille_instructions::etat_dossier::operator==(const etat_dossier& autre) const {
+    return peripherique == autre.peripherique && inode == autre.inode &&
+           meme_date(modification, autre.modification) && meme_date(changement, autre.changement);
+}
+
+veille_instructions::etat_dossier veille_instructions::etat_dossier_de(const struct stat& etat) {
+    return {etat.st_dev, etat.st_ino, etat.st_mtim, etat.st_ctim};
+}
+
+bool veille_instructions::listing_a_lire(const struct stat& dossier) const {
+    // Without events, a name added, removed or renamed changes the folder's times.
+    return relire_listing_ || (surveillance_ < 0 && !(liste_confirme_ && etat_dossier_de(dossier) == liste_));
+}
+
+void veille_instructions::listing_lu(const QSet<QByteArray>& presents, const struct stat& dossier,
+                                     horloge::time_point maintenant) {
     fichiers_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
     reportes_.removeIf([&](const auto& f) { return !presents.contains(f.key()); });
+    nommes_.clear();
+    deja_nommes_.clear();
+    a_revoir_.clear();
+    relire_listing_ = false;
+    if (const etat_dossier vu = etat_dossier_de(dossier); !(vu == liste_)) {
+        liste_ = vu;
+        liste_depuis_ = maintenant;
+        liste_confirme_ = false;
+    } else if (maintenant - liste_depuis_ >= grain_des_dates) {
+        liste_confirme_ = true;
+    }
+}
+
+std::vector<QByteArray> veille_instructions::a_examiner(horloge::time_point maintenant,
+                                                        horloge::time_point& prochain_regard) {
+    for (const QByteArray& nom : std::as_const(a_revoir_)) {
+        nomme(nom);
+    }
+    a_revoir_.clear();
+    for (auto r = reportes_.cbegin(); r != reportes_.cend(); ++r) {
+        if (sans_delai(*r)) {
+            continue;
+        }
+        if (maintenant >= r->pas_avant - r->delai / 4) {
+            nomme(r.key());
+        } else {
+            prochain_regard = std::min(prochain_regard, r->pas_avant);
+        }
+    }
+    deja_nommes_.clear();
+    return std::exchange(nommes_, {});
+}
+
+void veille_instructions::oublie(const QByteArray& nom) {
+    fichiers_.remove(nom);
+    reportes_.remove(nom);
+    a_revoir_.remove(nom);
 }
 
 bool veille_instructions::arrive_complet(const QByteArray& nom) const {
@@ -142,31 +257,29 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
     if (s.comment != arrivee::complete) {
         // Its arrival was not seen: only time tells. A file created without being written to (a hard
         // link) is judged like one found at start.
-        if (s.taille != etat.st_size || s.modification.tv_sec != etat.st_mtim.tv_sec ||
-            s.modification.tv_nsec != etat.st_mtim.tv_nsec) {
+        if (s.taille != etat.st_size || !meme_date(s.modification, etat.st_mtim)) {
             s.taille = etat.st_size;
             s.modification = etat.st_mtim;
             s.stable_depuis = maintenant;
         }
         if (maintenant - s.stable_depuis < stabilite) {
             prochain_regard = std::min(prochain_regard, s.stable_depuis + stabilite);
+            a_revoir_.insert(nom);
             return false;
         }
     }
     // However it arrived and however long it has not changed: a writer that still holds it open has
     // not finished it. Its close will name it.
     if (ouvert_en_ecriture()) {
-        reporte(nom, maintenant, etat);
+        attend_un_changement(nom, maintenant, etat);
         return false;
     }
     return true;
 }
 
 bool veille_instructions::etat_vu::operator==(const etat_vu& autre) const {
-    return inode == autre.inode && taille == autre.taille &&
-           modification.tv_sec == autre.modification.tv_sec &&
-           modification.tv_nsec == autre.modification.tv_nsec && proprietaire == autre.proprietaire &&
-           groupe == autre.groupe && mode == autre.mode;
+    return inode == autre.inode && taille == autre.taille && meme_date(modification, autre.modification) &&
+           proprietaire == autre.proprietaire && groupe == autre.groupe && mode == autre.mode;
 }
 
 veille_instructions::etat_vu veille_instructions::etat_vu_de(const struct stat& etat) {
@@ -178,40 +291,57 @@ veille_instructions::etat_vu veille_instructions::etat_de(const QByteArray& nom)
     return ::lstat((dossier_ + '/' + nom).constData(), &etat) == 0 ? etat_vu_de(etat) : etat_vu{};
 }
 
-void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant) {
-    laisse(nom, maintenant, etat_de(nom));
+void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant, attente a) {
+    laisse(nom, maintenant, etat_de(nom), a);
 }
 
 void veille_instructions::reporte(const QByteArray& nom, horloge::time_point maintenant,
-                                  const struct stat& etat) {
-    laisse(nom, maintenant, etat_vu_de(etat));
+                                  const struct stat& etat, attente a) {
+    laisse(nom, maintenant, etat_vu_de(etat), a);
 }
 
-void veille_instructions::laisse(const QByteArray& nom, horloge::time_point maintenant, const etat_vu& etat) {
+void veille_instructions::attend_un_changement(const QByteArray& nom, horloge::time_point maintenant,
+                                               const struct stat& etat) {
+    if (surveillance_ >= 0 && !reportes_.contains(nom)) {
+        fichiers_.remove(nom);
+        return;
+    }
+    reporte(nom, maintenant, etat, attente::changement);
+}
+
+void veille_instructions::laisse(const QByteArray& nom, horloge::time_point maintenant, const etat_vu& etat,
+                                 attente a) {
     report& r = reportes_[nom];
     r.delai = r.delai > horloge::duration::zero() && etat == r.etat
                   ? std::min<horloge::duration>(2 * r.delai, attente_maximale)
                   : horloge::duration(relance);
     r.etat = etat;
     r.pas_avant = maintenant + r.delai;
+    r.comment = a;
     r.nomme = false;
 }
 
+bool veille_instructions::sans_delai(const report& r) const {
+    return r.comment == attente::changement && surveillance_ >= 0;
+}
+
 bool veille_instructions::encore_reporte(const QByteArray& nom, horloge::time_point maintenant,
-                                         horloge::time_point& prochain_regard) {
+                                         horloge::time_point& prochain_regard, ino_t inode) {
     const auto r = reportes_.find(nom);
     // A little early rather than in a pass of its own: the files left in one pass are looked at
     // again in one pass.
-    if (r == reportes_.end() || maintenant >= r->pas_avant - r->delai / 4) {
+    if (r == reportes_.end() || (!sans_delai(*r) && maintenant >= r->pas_avant - r->delai / 4)) {
         return false;
     }
-    if ((surveillance_ < 0 || std::exchange(r->nomme, false)) && !(etat_de(nom) == r->etat)) {
+    if ((inode != 0 && inode != r->etat.inode) ||
+        (std::exchange(r->nomme, false) && !(etat_de(nom) == r->etat))) {
         // Changed: looked at now, and left for a second only if it must wait again.
-        r->pas_avant = maintenant;
-        r->delai = {};
+        reportes_.erase(r);
         return false;
     }
-    prochain_regard = std::min(prochain_regard, r->pas_avant);
+    if (!sans_delai(*r)) {
+        prochain_regard = std::min(prochain_regard, r->pas_avant);
+    }
     return true;
 }
 

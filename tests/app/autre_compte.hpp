@@ -82,6 +82,15 @@ class autre_compte_test : public serveur_sans_fenetre {
         lanceur = sous_le_compte(compte_du_serveur);
     }
 
+    // Drops the file as a client of the server's own account does.
+    void depose_par_le_serveur(const QString& nom, const QByteArray& contenu) {
+        ecrit(racine.filePath(QStringLiteral("a_deposer")), contenu);
+        const issue_processus depot = comme_le_compte(
+            compte_du_serveur, QStringLiteral(R"(cp "$1" "$2/_$3" && mv -T "$2/_$3" "$2/$3")"),
+            {racine.filePath(QStringLiteral("a_deposer")), instructions(), nom});
+        ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
+    }
+
     QString verrou_session() const {
         return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
     }

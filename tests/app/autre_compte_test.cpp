@@ -136,8 +136,8 @@ TEST_F(autre_compte_test, dossier_au_nom_de_travail_ne_retient_aucune_demande) {
 }
 
 // A client of another account writes its request with umask 077: the server, which runs under an
-// account of its own, cannot read it. It leaves it where it is and tries it again now and then; the
-// history and its standard error say once why it waits, naming the account.
+// account of its own, cannot read it. It leaves it where it is until it changes; the history and its
+// standard error say once why it waits, naming the account.
 TEST_F(autre_compte_test, demande_illisible_laissee_sans_occuper_un_processeur) {
     EXIGE_UN_AUTRE_COMPTE();
     sert_sous_le_compte_du_serveur();

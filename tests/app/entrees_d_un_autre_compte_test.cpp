@@ -61,17 +61,7 @@ const entree_genante entrees[] = {
 };
 
 class entrees_d_un_autre_compte : public autre_compte_test,
-                                  public ::testing::WithParamInterface<std::tuple<entree_genante, bool>> {
-  protected:
-    // Drops the file as a client of the server's own account does.
-    void depose_par_le_serveur(const QString& nom, const QByteArray& contenu) {
-        ecrit(racine.filePath(QStringLiteral("a_deposer")), contenu);
-        const issue_processus depot = comme_le_compte(
-            compte_du_serveur, QStringLiteral(R"(cp "$1" "$2/_$3" && mv -T "$2/_$3" "$2/$3")"),
-            {racine.filePath(QStringLiteral("a_deposer")), instructions(), nom});
-        ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
-    }
-};
+                                  public ::testing::WithParamInterface<std::tuple<entree_genante, bool>> {};
 
 TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     EXIGE_UN_AUTRE_COMPTE();

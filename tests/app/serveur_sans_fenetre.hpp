@@ -12,7 +12,10 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <locale.h>
+#include <string>
 #include <unistd.h>
 
 // A request in UTF-8 for Code 39 with its start and stop shown: one datum.
@@ -24,6 +27,17 @@ inline QByteArray requete(int numero, const char* donnee) {
 // from an account that has used up its share: no inotify instance left, no watch left.
 inline constexpr const char* sans_instance = "inotify_init1:24";   // EMFILE
 inline constexpr const char* sans_veille = "inotify_add_watch:28"; // ENOSPC
+
+// The system's text for an errno, in the language that the server takes from the environment.
+inline std::string raison_du_systeme(int erreur) {
+    const locale_t langue = ::newlocale(LC_ALL_MASK, "", nullptr);
+    if (langue == nullptr) {
+        return std::strerror(erreur);
+    }
+    std::string texte = ::strerror_l(erreur, langue);
+    ::freelocale(langue);
+    return texte;
+}
 
 class serveur_sans_fenetre : public processus_veldarix {
   protected:
@@ -112,16 +126,17 @@ class serveur_sans_fenetre : public processus_veldarix {
     }
 
     // Until the end of the 5 s window, reads the server's standard error; meanwhile, from the processor
-    // time it had used before (`avant`), the server uses a few percent of one processor at most.
-    void peu_de_processeur(QProcess& serveur, std::chrono::milliseconds avant,
-                           const QDeadlineTimer& fenetre) {
+    // time it had used before (`avant`), the server uses a few percent of one processor at most (below
+    // `plafond`).
+    void peu_de_processeur(QProcess& serveur, std::chrono::milliseconds avant, const QDeadlineTimer& fenetre,
+                           std::chrono::milliseconds plafond = std::chrono::milliseconds(250)) {
         while (!fenetre.hasExpired()) {
             serveur.waitForReadyRead(static_cast<int>(fenetre.remainingTime()));
             erreurs_recues += serveur.readAllStandardError();
         }
         const auto consomme = temps_processeur(serveur.processId()) - avant;
         RecordProperty("ms_de_processeur_en_5_s", static_cast<int>(consomme.count()));
-        EXPECT_LT(consomme, std::chrono::milliseconds(250)) << consomme.count() << " ms in 5 s";
+        EXPECT_LT(consomme, plafond) << consomme.count() << " ms in 5 s";
     }
 
     // A request that the server cannot take, dropped under that name: it stays there, its reason is

@@ -3,6 +3,7 @@
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/veille_instructions.hpp"
+#include "tests/support/sans_privilege_de_lecture.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,107 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
     for (const QString& ecarte : ecartes) {
         EXPECT_EQ(vus.filter(QString::fromUtf8("l'a renommé «\u00A0%1\u00A0»").arg(ecarte)).size(), 1)
             << ecarte.toStdString();
+    }
+}
+
+// Runs the scanning's work in a thread of its own, without root's privilege of reading every file.
+template <typename Travail> void sans_privilege(Travail travail) {
+    std::thread([&] {
+        veldarix::essais::sans_privilege_de_lecture();
+        travail();
+    }).join();
+}
+
+// A file that waits for a change of its own (not begun: zero bytes; closed to the server by its rights)
+// is not looked at again on a timer while the kernel watches the folder: every change brings an event.
+// A change that brings none (made through a hard link in another folder, whose events that folder gets)
+// stays unseen until the server reads the listing again, which it does once the kernel has dropped
+// events, or stopped watching the folder.
+TEST_F(Scrutation, AWatchedFolderIsListedAgainOnlyWhenEventsMayHaveBeenLost) {
+    const QByteArray demande = "\xC2\xA7Veldarix\n1\nP0300*\nA";
+    struct attente {
+        const char* nom;
+        QByteArray contenu;
+        mode_t droits;
+        // Through the hard link.
+        std::function<void(const QByteArray& lien)> change;
+    };
+    const attente attentes[] = {
+        {"not begun", QByteArray(demande.size(), '\0'), 0644,
+         [&](const QByteArray& lien) {
+             QFile ecrit(QFile::decodeName(lien));
+             ASSERT_TRUE(ecrit.open(QIODevice::ReadWrite));
+             ASSERT_EQ(ecrit.write(demande), demande.size());
+         }},
+        {"closed by its rights", demande, 0,
+         [](const QByteArray& lien) { ASSERT_EQ(::chmod(lien.constData(), 0644), 0); }},
+    };
+    struct perte {
+        const char* nom;
+        std::function<void(QDir&)> provoque;
+        bool repondu;
+    };
+    const perte pertes[] = {
+        {"nothing lost", [](QDir&) {}, false},
+        {"events dropped",
+         [](QDir& d) {
+             QFile maximum("/proc/sys/fs/inotify/max_queued_events");
+             ASSERT_TRUE(maximum.open(QIODevice::ReadOnly));
+             const int evenements = maximum.readAll().trimmed().toInt();
+             for (int i = 0; i <= evenements; ++i) {
+                 QFile f(d.filePath(QStringLiteral("_debordement_%1").arg(i)));
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             }
+         },
+         true},
+        {"folder moved away and back",
+         [this](QDir& d) {
+             const QString ailleurs = partage.filePath("Instructions_ailleurs");
+             ASSERT_TRUE(QDir().rename(d.path(), ailleurs));
+             ASSERT_TRUE(QDir().rename(ailleurs, d.path()));
+         },
+         true},
+    };
+    const QByteArray fichier = QFile::encodeName(instructions.filePath("attente.txt"));
+    const QByteArray lien = QFile::encodeName(partage.filePath("lien_dur"));
+    for (const attente& a : attentes) {
+        for (const perte& p : pertes) {
+            const std::string cas = std::string(a.nom) + ", " + p.nom;
+            scrutateur s;
+            sans_privilege([&] { s.serveur_scan_mono_dossier_instructions(); }); // watched from now on
+            depose("attente.txt", a.contenu);
+            ASSERT_EQ(::chmod(fichier.constData(), a.droits), 0);
+            bool ferme = false;
+            sans_privilege(
+                [&] { ferme = ::faccessat(AT_FDCWD, fichier.constData(), R_OK, AT_EACCESS) != 0; });
+            if (a.droits == 0 && !ferme) {
+                // A system that says root reads every file whatever its privileges (a C library without
+                // the kernel's faccessat2) cannot show this class.
+                ASSERT_EQ(::unlink(fichier.constData()), 0);
+                continue;
+            }
+            // Takes it in and leaves it, then reads the events of its own renames (a claim given back).
+            sans_privilege([&] {
+                s.serveur_scan_mono_dossier_instructions();
+                s.serveur_scan_mono_dossier_instructions();
+            });
+            ASSERT_TRUE(instructions.exists("attente.txt")) << cas;
+            ASSERT_EQ(::link(fichier.constData(), lien.constData()), 0);
+            a.change(lien);
+            p.provoque(instructions);
+            if (p.repondu) {
+                sans_privilege(
+                    [&] { EXPECT_TRUE(tourne(s, [&] { return resultats.exists("Result_1.txt"); })) << cas; });
+            } else {
+                // Long enough for a file left for later to have been looked at again twice.
+                const auto fin = std::chrono::steady_clock::now() + 3 * veille_instructions::relance;
+                sans_privilege([&] { tourne(s, [&] { return std::chrono::steady_clock::now() >= fin; }); });
+                EXPECT_FALSE(resultats.exists("Result_1.txt")) << cas;
+            }
+            ASSERT_EQ(::unlink(lien.constData()), 0);
+            QFile::remove(resultats.filePath("Result_1.txt"));
+            QFile::remove(instructions.filePath("attente.txt"));
+        }
     }
 }
 

@@ -303,6 +303,12 @@ const char* const textes_utilisateur[] = {
     "Le système ne signale pas au serveur les changements du dossier des instructions («⍽",
     "⍽»)⍽: le serveur le parcourt à intervalles réguliers, et essaiera plus tard de le faire surveiller de "
     "nouveau.",
+    "le compte a atteint la limite du système sur le nombre de dossiers surveillés, "
+    "fs.inotify.max_user_watches",
+    "Le contenu du dossier des instructions n'a pas pu être lu («⍽",
+    "⍽»)⍽: le serveur essaiera de nouveau de le lire⍽; d'ici là, il ne traite que les demandes dont le "
+    "système lui signale l'arrivée, et obéit toujours aux autres lancements de Veldarix de ce compte "
+    "(«⍽veldarix -q⍽» compris).",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "un signal d'arrêt (SIGTERM, SIGINT, SIGHUP) mettra fin à Veldarix sans qu'il puisse s'arrêter "
     "proprement⍽: %1.",

@@ -5,9 +5,12 @@
 //    pipe2, inotify_init1, inotify_add_watch;
 //  - errno: the number the call fails with;
 //  - part of the path: only calls on a path that contains it fail (for read, write, fstat, fsync and flock,
-//    the path of the descriptor); empty or absent, every one;
+//    the path of the descriptor); ending with "$", only those on a path that ends with it; empty or
+//    absent, every one;
 //  - calls: how many calls fail, then none; empty or absent, no end.
 // While the file named by ESSAI_PANNE_TANT_QUE is missing, nothing fails: removing it ends every fault.
+// ESSAI_SYSTEME_DE_FICHIERS, "type:part of the path", makes statfs give that type of file system (f_type,
+// a number) for the paths that contain the part, whatever the file: a network one, say.
 // The other calls go through as they are.
 // ESSAI_JOURNAL_APPELS names a file where every fsync, rename, renameat2 and unlink that succeeds is
 // written down in the order the program made them, one line each: the call, then its path or paths.
@@ -28,6 +31,7 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -91,11 +95,19 @@ std::string chemin_du_descripteur(int descripteur) {
     return longueur > 0 ? std::string(chemin, static_cast<std::size_t>(longueur)) : std::string();
 }
 
+bool convient(const std::string& partie, const std::string& chemin) {
+    if (partie.empty() || partie.back() != '$') {
+        return chemin.find(partie) != std::string::npos;
+    }
+    const std::size_t longueur = partie.size() - 1;
+    return chemin.size() >= longueur &&
+           chemin.compare(chemin.size() - longueur, longueur, partie, 0, longueur) == 0;
+}
+
 // Whether this call fails; errno is then set. `chemin` gives the path only when a rule asks for it.
 template <typename Chemin> bool echoue(const char* appel, Chemin chemin) {
     for (panne& p : pannes()) {
-        if (p.appel != appel || !en_panne() ||
-            (!p.chemin.empty() && std::string(chemin()).find(p.chemin) == std::string::npos)) {
+        if (p.appel != appel || !en_panne() || (!p.chemin.empty() && !convient(p.chemin, chemin()))) {
             continue;
         }
         // One of the calls that fail taken, when they are counted.
@@ -272,6 +284,17 @@ int pipe2(int descripteurs[2], int options) {
     }
     static const auto vraie = suivante<int (*)(int*, int)>("pipe2");
     return vraie(descripteurs, options);
+}
+
+int statfs(const char* chemin, struct statfs* etat) {
+    static const auto vraie = suivante<int (*)(const char*, struct statfs*)>("statfs");
+    const int resultat = vraie(chemin, etat);
+    const char* simule = std::getenv("ESSAI_SYSTEME_DE_FICHIERS");
+    const char* partie = simule != nullptr ? std::strchr(simule, ':') : nullptr;
+    if (resultat == 0 && partie != nullptr && std::strstr(chemin, partie + 1) != nullptr) {
+        etat->f_type = std::strtol(simule, nullptr, 0);
+    }
+    return resultat;
 }
 
 int inotify_init1(int options) {
