@@ -8,7 +8,9 @@
 #include "server/operations_fichiers.hpp"
 
 #include <QDir>
+#include <QFile>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -43,15 +45,19 @@ QString rapport_non_cree(const QStringList& items, qsizetype limite) {
            liste + QStringLiteral("\nn'a pas pu être créé\u00A0!");
 }
 
+// Writes the result file as the server writes its answers: true once it bears its final name; otherwise
+// errno tells why, or is 0 when the Results folder is unusable (the server's state then says why).
 bool ecrit_fichier_resultat(std::int64_t numero, std::int64_t code_bom, const std::string& octets) {
     const QString resultats = serveur::serveur_fi_dossier_resultats(serveur::mode_localisation::traite);
     if (resultats.isEmpty()) {
+        errno = 0;
         return false;
     }
     const QDir dossier(resultats);
     const QString final = serveur::nom_fichier_resultat(numero);
     const QString temporaire = dossier.filePath(QStringLiteral("Pre_%1.txt").arg(numero));
-    return serveur::serveur_multi_delete(dossier.filePath(final), 100) &&
+    return serveur::serveur_libere_noms_reponse(QFile::encodeName(temporaire),
+                                                QFile::encodeName(dossier.filePath(final)), 100) &&
            serveur::serveur_multi_write(temporaire, code_bom, QByteArray::fromStdString(octets), 100) &&
            serveur::serveur_multi_rename(temporaire, final, 100);
 }
@@ -87,10 +93,13 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
                    ? QString()
                    : rapport_non_cree(items, forme->nombre_invalide ? 1 : 5);
     }
-    // Why the Results folder could not be used follows the report.
-    return ecrit_fichier_resultat(numero, resultats.code_bom, instantane::octets_resultats(resultats, false))
-               ? QString()
-               : rapport_non_cree(items, 6) + serveur::raisons_potentielles();
+    if (ecrit_fichier_resultat(numero, resultats.code_bom, instantane::octets_resultats(resultats, false))) {
+        return {};
+    }
+    // Why the file could not be written, or why the Results folder could not be used, follows the report.
+    const int raison = errno;
+    return rapport_non_cree(items, 6) + (raison != 0 ? serveur::raison_du_systeme(raison) : QString()) +
+           serveur::raisons_potentielles();
 }
 
 } // namespace veldarix::app

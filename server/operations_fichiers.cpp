@@ -114,6 +114,14 @@ bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& des
     return reussi;
 }
 
+bool serveur_libere_noms_reponse(const QByteArray& temporaire, const QByteArray& resultat,
+                                 std::int64_t budget_ms) {
+    for (const QByteArray& nom : {temporaire, resultat}) {
+        ecarte_dossier_genant(nom, dossier_du_serveur::resultats);
+    }
+    return serveur_multi_delete(resultat, budget_ms);
+}
+
 bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms) {
     return reessaie(budget_ms, std::chrono::milliseconds(10),
                     [&] { return renomme(fichier, destination) || !existe(fichier); });
@@ -177,6 +185,10 @@ QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origin
 
 QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t origine) {
     return ouverture(nom_affichable(fichier), origine);
+}
+
+QString raison_du_systeme(int erreur) {
+    return QString::fromUtf8("\nRaison donnée par le système\u00A0: ") + qt_error_string(erreur) + u'.';
 }
 
 QString mention_autre_compte(uid_t proprietaire) {

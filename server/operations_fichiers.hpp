@@ -26,6 +26,11 @@ bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, st
 // The same, to a destination path in the same folder.
 bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& destination,
                                 std::int64_t budget_ms, droits_fichier droits);
+// Frees the names of an answer in Results, before it is written: a folder at its temporary or final
+// name is set aside (see dossier_ecarte.hpp), and an earlier answer removed. False when that answer
+// stays (errno tells why).
+bool serveur_libere_noms_reponse(const QByteArray& temporaire, const QByteArray& resultat,
+                                 std::int64_t budget_ms);
 // Moves into the folder; true once there, or when the file was gone.
 bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);
 // Moves to the destination path (replacing what is there); true once there, or when the file was gone.
@@ -56,6 +61,9 @@ QString nom_affichable(const QByteArray& fichier);
 // "Le fichier « name », <how it came>, ": the opening of every message about one file.
 QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine);
 QString serveur_message_un_fi_erreur(const QByteArray& fichier, std::int64_t origine);
+// "\nRaison donnée par le système : <the system's text for the errno>.", which ends a report of a
+// failed write.
+QString raison_du_systeme(int erreur);
 // " et appartient à un autre compte (uid N)" for an owner that is not the server's account, else nothing.
 QString mention_autre_compte(uid_t proprietaire);
 // What is said of a file found by scanning and left there for a later pass: the opening, the cause

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace veldarix::serveur {
 namespace {
@@ -61,7 +64,32 @@ QByteArray nom_de_travail_aleatoire(etat_reclame etat, const QByteArray& nom_cli
     return nom_avec_marque(etat, '-' + partie_aleatoire() + '_', nom_client);
 }
 
+// Whether the process may rename and remove any account's files in a folder with the sticky bit.
+bool passe_outre_au_bit_collant() {
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees[2]{};
+    return ::syscall(SYS_capget, &entete, donnees) == 0 &&
+           (donnees[CAP_FOWNER / 32].effective & (1U << (CAP_FOWNER % 32))) != 0;
+}
+
+// Another account's entry, which cannot be a claim, bears the name.
+bool pris_par_un_autre_compte(const QByteArray& chemin) {
+    struct stat etat {};
+    return ::lstat(chemin.constData(), &etat) == 0 && !reclame_possible(chemin, etat);
+}
+
 } // namespace
+
+bool reclame_possible(const QByteArray& chemin, const struct stat& etat) {
+    if (etat.st_uid == ::geteuid()) {
+        return true;
+    }
+    // A folder that cannot be looked at gives no certainty.
+    struct stat dossier {};
+    return ::stat(chemin.left(chemin.lastIndexOf('/') + 1).constData(), &dossier) == 0 &&
+           ((dossier.st_mode & S_ISVTX) == 0 || dossier.st_uid == ::geteuid() ||
+            passe_outre_au_bit_collant());
+}
 
 QByteArray nom_de_travail(etat_reclame etat, const QByteArray& nom_client) {
     return nom_avec_marque(etat, "_", nom_client);
@@ -91,22 +119,23 @@ std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, c
         if (errno != EEXIST || ecarts == ecarts_par_reclamation) {
             return std::nullopt;
         }
-        // A file there is a claimed request that a pass answers; a folder never goes away by itself.
-        switch (ecarte_dossier_genant(destination, dossier_du_serveur::instructions)) {
-        case issue_ecart::aucun_dossier:
+        // A claimed request there is answered by a pass; a folder never goes away by itself, nor does
+        // another account's file where the server may not remove it.
+        const issue_ecart ecart = ecarte_dossier_genant(destination, dossier_du_serveur::instructions);
+        if (ecart == issue_ecart::ecarte) {
+            continue;
+        }
+        if (ecart == issue_ecart::aucun_dossier && !pris_par_un_autre_compte(destination)) {
             errno = EEXIST;
             return std::nullopt;
-        case issue_ecart::ecarte:
-            break;
-        case issue_ecart::impossible:
-            // Another account's folder where the server may not rename it: the request is worked on under
-            // a name that nobody could take before.
-            if (const QByteArray ailleurs = dossier + nom_de_travail_aleatoire(etat, nom_client);
-                renomme_sans_remplacer(chemin, ailleurs)) {
-                return ailleurs;
-            }
-            return std::nullopt;
         }
+        // Another account's entry where the server may not rename it: the request is worked on under a
+        // name that nobody could take before.
+        if (const QByteArray ailleurs = dossier + nom_de_travail_aleatoire(etat, nom_client);
+            renomme_sans_remplacer(chemin, ailleurs)) {
+            return ailleurs;
+        }
+        return std::nullopt;
     }
 }
 

@@ -13,10 +13,14 @@
 // at random (".Veldarix_en_cours-x<16 hexadecimal digits>_<name>"), which no account can take in
 // advance. Servers of an earlier version claimed under ranked names instead
 // (".Veldarix_en_cours-2_<name>"); every form is read back.
+//
+// In such a folder another account may also write a file at a working name: the name alone does not
+// make it a claim (see reclame_possible).
 
 #include <QByteArray>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace veldarix::serveur {
 
@@ -34,10 +38,17 @@ struct nom_reclame {
 };
 std::optional<nom_reclame> lit_nom_de_travail(const QByteArray& nom);
 
+// Whether the entry at that path, which lstat saw in that state, may be a claim of this server's. The
+// server puts a file at a working name only by renaming it, and in a folder with the sticky bit that
+// it does not own, the system lets it rename its own account's files only (unless it holds the
+// privilege that overrides the bit): there, another account's entry was put by that account, and the
+// server can neither remove it nor set it aside.
+bool reclame_possible(const QByteArray& chemin, const struct stat& etat);
+
 // Gives the file its working name in the state, in its folder, without replacing anything; a folder
-// at that name is set aside first, or, when it cannot be, the name with a random part is taken. The
-// new path, or nullopt (errno tells why: EEXIST while a claimed file bears the name, or while folders
-// keep coming back there).
+// at that name is set aside first, or, when it cannot be, or when another account's file that cannot
+// be a claim holds the name, the name with a random part is taken. The new path, or nullopt (errno
+// tells why: EEXIST while a claimed file bears the name, or while folders keep coming back there).
 std::optional<QByteArray> reclame(const QByteArray& chemin, etat_reclame etat, const QByteArray& nom_client);
 
 } // namespace veldarix::serveur

@@ -99,6 +99,15 @@ QString message_nom_des_ordres_pris(const QString& nom, uid_t proprietaire) {
                              "fichier.");
 }
 
+QString message_nom_de_travail_d_un_autre_compte(const QByteArray& nom, uid_t proprietaire) {
+    return QString::fromUtf8(
+               "Le fichier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom "
+               "de travail du serveur%2.\nCe n'est pas le serveur qui l'a nommé ainsi, et il ne "
+               "peut ni le supprimer ni le renommer\u00A0: il le laisse sans le traiter. "
+               "Supprimez ce fichier.")
+        .arg(nom_affichable(nom), mention_autre_compte(proprietaire));
+}
+
 void boucle_scrutation() {
     serveur_scan_en_cours = true;
     scrutateur s(evenement_arret);
@@ -276,6 +285,13 @@ void scrutateur::examine(const QByteArray& dossier, const entree& e) {
         if (nom == nom_instruction_interne) {
             ecarte_dossier_genant(chemin, dossier_du_serveur::ordres);
         }
+        return;
+    }
+    if (travail && !reclame_possible(chemin, etat)) {
+        // Another account wrote it there, and the server may not remove it: answered, it would stay
+        // and block the server. Only its owner's change can bring it back.
+        laisse(nom, message_nom_de_travail_d_un_autre_compte(nom, etat.st_uid),
+               veille_instructions::attente::changement);
         return;
     }
     if (!a_lire(nom, regard, etat, travail.has_value())) {

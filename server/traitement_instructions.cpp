@@ -3,7 +3,6 @@
 #include "foundation/codage_texte.hpp"
 #include "instantane/ecriture_descripteur.hpp"
 #include "instantane/parametre_transcription.hpp"
-#include "server/dossier_ecarte.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
@@ -276,10 +275,7 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
         return issue::dossier_resultats;
     }
     const chemins_reponse reponse = chemins(resultats.chemin, resultats.sans_acl_par_defaut);
-    for (const QByteArray& nom : {reponse.temporaire, reponse.resultat}) {
-        ecarte_dossier_genant(nom, dossier_du_serveur::resultats);
-    }
-    if (!serveur_multi_delete(reponse.resultat, 250)) {
+    if (!serveur_libere_noms_reponse(reponse.temporaire, reponse.resultat, 250)) {
         return dossier_resultats_en_defaut() ? issue::dossier_resultats : issue::resultat_genant;
     }
     const issue ecrite = ecrit_resultats(lecteur, d, etat, *entete, parametre, reponse);
@@ -504,7 +500,7 @@ QString traitement::message(issue i) const {
             ouverture() + u("n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier "
                             "des résultats.");
         if (raison_ecriture_ != 0) {
-            texte += u("\nRaison donnée par le système\u00A0: ") + qt_error_string(raison_ecriture_) + u'.';
+            texte += raison_du_systeme(raison_ecriture_);
         }
         break;
     case issue::poubelle:

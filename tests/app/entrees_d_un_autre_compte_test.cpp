@@ -1,11 +1,13 @@
 // Every account may make entries in the server's folders: Results and Errors are open to all, and in
 // Instructions anyone may make a folder at a name the server works under, or a file that waits there for
 // ever (empty, or zero-filled as one not begun) at the name of the orders that Veldarix's launches hand to
-// the running server. Whatever another account makes there, at the name the server is about to write, in
-// a server folder the server made or in one another account set up for it, and where a rename that never
-// replaces is refused: the requests of that name are answered, or filed in Errors, the next request is
-// answered too, the order to quit of the server's own account still stops it, and the history names the
-// entry in the way and its owner.
+// the running server, or, in an Instructions folder that another account set up, a request at a working
+// name that the server can neither remove nor rename. Whatever another account makes there, at the name
+// the server is about to write, in a server folder the server made or in one another account set up for
+// it, and where a rename that never replaces is refused: the requests of that name are answered, or filed
+// in Errors, the next request is answered too, what another account wrote at a working name is never
+// answered, the order to quit of the server's own account still stops it, and the history names the entry
+// in the way and its owner.
 
 #include "autre_compte.hpp"
 
@@ -28,6 +30,8 @@ struct forme_entree {
 const forme_entree dossier{"Le dossier", R"(mkdir "$1_" && touch "$1_/dedans" && mv -T "$1_" "$1")"};
 const forme_entree fichier_vide{"Le fichier", R"(: > "$1")"};
 const forme_entree fichier_de_zeros{"Le fichier", R"(head -c 64 /dev/zero > "$1")"};
+// A request of that account's own, number 7.
+const forme_entree demande{"Le fichier", R"(printf '\302\247Veldarix\n7\nP0300*\nX' > "$1")"};
 
 struct entree_genante {
     const char* nom;
@@ -58,6 +62,16 @@ const entree_genante entrees[] = {
     {"ordre_souligne", "Instructions/_Veldarix_instruction_interne.txt", false, &dossier, false},
     {"ordre_souligne_fichier_vide", "Instructions/_Veldarix_instruction_interne.txt", false, &fichier_vide,
      false},
+};
+
+// The server may rename anything in a folder of its own: only in one that another account set up is a
+// file of that account's at a working name surely none of the server's claims.
+const entree_genante demandes_aux_noms_de_travail[] = {
+    {"demande_en_cours", "Instructions/.Veldarix_en_cours_demande.txt", false, &demande},
+    {"demande_en_cours_aleatoire", "Instructions/.Veldarix_en_cours-x0123456789abcdef_demande.txt", false,
+     &demande},
+    {"demande_repondue", "Instructions/.Veldarix_repondu_demande.txt", false, &demande},
+    {"demande_en_cours_sur_un_reseau", "Instructions/.Veldarix_en_cours_demande.txt", true, &demande},
 };
 
 class entrees_d_un_autre_compte : public autre_compte_test,
@@ -95,6 +109,7 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     arrete_par_ordre(processus);
 
     EXPECT_THAT(erreurs_recues.toStdString(), Not(HasSubstr("blocage du serveur")));
+    EXPECT_FALSE(QFileInfo::exists(resultats() + QStringLiteral("/Result_7.txt")));
     // The entry is set aside, or left where it is when the server may not move it: the history names
     // it, and its owner, once; an entry at a name the server does not use is no concern of its.
     const QString nom = QFileInfo(obstacle).fileName();
@@ -116,11 +131,16 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     }
 }
 
+std::string nom_du_cas(const ::testing::TestParamInfo<std::tuple<entree_genante, bool>>& info) {
+    return std::string(std::get<0>(info.param).nom) +
+           (std::get<1>(info.param) ? "_chez_autrui" : "_chez_soi");
+}
+
 INSTANTIATE_TEST_SUITE_P(entrees, entrees_d_un_autre_compte,
-                         ::testing::Combine(::testing::ValuesIn(entrees), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<entree_genante, bool>>& info) {
-                             return std::string(std::get<0>(info.param).nom) +
-                                    (std::get<1>(info.param) ? "_chez_autrui" : "_chez_soi");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(entrees), ::testing::Bool()), nom_du_cas);
+INSTANTIATE_TEST_SUITE_P(demandes, entrees_d_un_autre_compte,
+                         ::testing::Combine(::testing::ValuesIn(demandes_aux_noms_de_travail),
+                                            ::testing::Values(true)),
+                         nom_du_cas);
 
 } // namespace

@@ -199,6 +199,35 @@ TEST_F(transcription_instantanee, dossier_des_resultats_impossible_rapport_des_s
                   "-f 5 U8 10 P0300* A ...\nn'a pas pu être créé\xC2\xA0!"));
 }
 
+// Results is open to every account, and a folder may stand where "-f" writes, at the result's name or at
+// its temporary one: the folder is set aside, as the server sets one aside, and the history says so; the
+// result is written all the same, and nothing is left under the temporary name.
+TEST_F(transcription_instantanee, dossier_au_nom_du_resultat_mis_de_cote) {
+    for (const char* nom : {"Result_5.txt", "Pre_5.txt"}) {
+        SCOPED_TRACE(nom);
+        QDir(racine.path()).removeRecursively();
+        const QString genant = resultats() + u'/' + QString::fromLatin1(nom);
+        QDir().mkpath(genant);
+        ecrit(genant + QStringLiteral("/dedans"), "x");
+        const issue_processus issue =
+            lance({QStringLiteral("-f"), QStringLiteral("5"), QStringLiteral("U8"), QStringLiteral("10"),
+                   QStringLiteral("P0300*"), QStringLiteral("A")});
+        EXPECT_EQ(issue.code, 0) << octets(issue.erreurs);
+        EXPECT_EQ(octets(lit(resultats() + QStringLiteral("/Result_5.txt"))), "*A*");
+        EXPECT_FALSE(QFileInfo::exists(resultats() + QStringLiteral("/Pre_5.txt")));
+        const QStringList ecartes =
+            QDir(resultats()).entryList({QStringLiteral(".Veldarix_ecarte_*")}, QDir::Dirs | QDir::Hidden);
+        EXPECT_EQ(ecartes.size(), 1);
+        for (const QString& ecarte : ecartes) {
+            EXPECT_TRUE(QFileInfo::exists(resultats() + u'/' + ecarte + QStringLiteral("/dedans")));
+        }
+        EXPECT_THAT(octets(lit(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt"))),
+                    HasSubstr(octets((QStringLiteral("Le dossier «\u00A0") + QString::fromLatin1(nom) +
+                                      QStringLiteral("\u00A0», trouvé dans le dossier des résultats"))
+                                         .toUtf8())));
+    }
+}
+
 TEST_F(transcription_instantanee, dossier_des_resultats_en_lien_dit_pourquoi) {
     QDir().mkpath(serveur());
     QDir().mkpath(racine.filePath(QStringLiteral("ailleurs")));

@@ -215,6 +215,9 @@ const char* const textes_utilisateur[] = {
     "d'instructions erroné de ce nom⍽; supprimez ce dossier.",
     "Le dossier «⍽%1⍽», trouvé dans le dossier des erreurs, porte le nom d'un fichier d'instructions "
     "erroné%2.\nLe serveur n'a pas pu le renommer (%3)⍽; supprimez ce dossier.",
+    "Le fichier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nCe "
+    "n'est pas le serveur qui l'a nommé ainsi, et il ne peut ni le supprimer ni le renommer⍽: il le laisse "
+    "sans le traiter. Supprimez ce fichier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "Le fichier verrou de la session serveur «⍽%1⍽» ne peut pas être verrouillé⍽: le système de fichiers "
