@@ -24,9 +24,10 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     using namespace veldarix::app;
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
-    // The display is asked only when a window would open: the question loads the X library for a while.
+    // The display is asked only when a window would open: the question loads the X library for a while,
+    // and keeps its connection until the windows have their own.
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
-    if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible()) {
+    if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible_tenu()) {
         return lance_programme_fenetre(*argc, argv);
     }
     // The instant command lines arm no quit: a stop signal ends them as it always has.
