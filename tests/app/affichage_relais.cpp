@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <poll.h>
@@ -9,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -33,11 +35,11 @@ bool ecrit_tout(int prise, const char* octets, ssize_t taille) {
     return true;
 }
 
-// Passes what one side has sent to the other; false when either has closed.
-bool passe(int de, int vers) {
+// Passes what one side has sent to the other: the bytes passed, none once either side has closed.
+ssize_t passe(int de, int vers) {
     char octets[65536];
     const ssize_t lus = ::recv(de, octets, sizeof octets, 0);
-    return lus > 0 && ecrit_tout(vers, octets, lus);
+    return lus > 0 && ecrit_tout(vers, octets, lus) ? lus : 0;
 }
 
 } // namespace
@@ -72,9 +74,9 @@ affichage_relais::~affichage_relais() {
         ::eventfd_write(arret_, 1);
         fil_.join();
     }
-    for (const auto& [client, serveur] : paires_) {
-        ::close(client);
-        ::close(serveur);
+    for (const paire& p : paires_) {
+        ::close(p.client);
+        ::close(p.serveur);
     }
     ::close(arret_);
     ::close(ecoute_);
@@ -95,28 +97,32 @@ void affichage_relais::relaie() {
     const QByteArray reel = "/tmp/.X11-unix/X" + reel_.mid(1).toLatin1();
     for (;;) {
         std::vector<pollfd> attentes{{arret_, POLLIN, 0}, {ecoute_, POLLIN, 0}};
-        for (const auto& [client, serveur] : paires_) {
-            attentes.push_back({client, POLLIN, 0});
-            attentes.push_back({serveur, POLLIN, 0});
+        for (const paire& p : paires_) {
+            attentes.push_back({p.client, POLLIN, 0});
+            attentes.push_back({p.serveur, POLLIN, 0});
         }
         ::poll(attentes.data(), attentes.size(), -1);
         if (attentes[0].revents != 0) {
             return;
         }
-        bool fermee = false;
+        bool client_parti = false;
         for (std::size_t i = 0; i < paires_.size(); ++i) {
-            const auto [client, serveur] = paires_[i];
-            const bool ouverte = (attentes[2 + 2 * i].revents == 0 || passe(client, serveur)) &&
-                                 (attentes[3 + 2 * i].revents == 0 || passe(serveur, client));
+            paire& p = paires_[i];
+            bool ouverte = attentes[2 + 2 * i].revents == 0 || passe(p.client, p.serveur) > 0;
+            if (ouverte && attentes[3 + 2 * i].revents != 0) {
+                ouverte = passe(p.serveur, p.client) > 0;
+                p.admise = p.admise || ouverte;
+            }
             if (!ouverte) {
-                ::close(client);
-                ::close(serveur);
-                paires_[i].first = -1;
-                fermee = true;
+                ::close(p.client);
+                ::close(p.serveur);
+                client_parti = client_parti || p.admise;
+                p.client = -1;
             }
         }
-        std::erase_if(paires_, [](const auto& paire) { return paire.first < 0; });
-        if (fermee && paires_.empty()) {
+        std::erase_if(paires_, [](const paire& p) { return p.client < 0; });
+        if (client_parti &&
+            std::none_of(paires_.begin(), paires_.end(), [](const paire& p) { return p.admise; })) {
             en_reinitialisation_ = true; // its last client has gone
         }
         if (attentes[1].revents != 0) {
@@ -128,7 +134,7 @@ void affichage_relais::relaie() {
             const auto [adresse, taille] = adresse_locale(reel);
             if (accepte(client) &&
                 ::connect(serveur, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0) {
-                paires_.emplace_back(client, serveur);
+                paires_.push_back({client, serveur, false});
             } else {
                 ++refusees_;
                 ::close(client);

@@ -9,7 +9,6 @@
 #include <set>
 #include <sys/types.h>
 #include <thread>
-#include <utility>
 #include <vector>
 
 class affichage_relais {
@@ -19,7 +18,8 @@ class affichage_relais {
         // check in, and not the connection that follows it.
         une_connexion_par_processus,
         // A server left without a client resets, and refuses the connection that comes meanwhile; it
-        // starts so, as one whose last client has just gone.
+        // starts so, as one whose last client has just gone. A connection is a client once the server
+        // has answered its setup: one closed before (a mere look at the socket) leaves no trace.
         reinitialise_sans_client,
     };
 
@@ -46,6 +46,11 @@ class affichage_relais {
     std::atomic<int> refusees_ = 0;
     std::set<pid_t> processus_vus_;
     bool en_reinitialisation_ = true;
-    std::vector<std::pair<int, int>> paires_; // client, real display
+    struct paire {
+        int client;
+        int serveur; // the connection to the real display
+        bool admise; // the real display has answered its setup
+    };
+    std::vector<paire> paires_;
     std::thread fil_;
 };
