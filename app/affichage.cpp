@@ -7,12 +7,16 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace veldarix::app {
@@ -53,82 +57,138 @@ bool plateforme_wayland_installee() {
     return false;
 }
 
-// The Wayland compositor named (a socket of the runtime folder, or an absolute path) takes a connection.
-bool compositeur_wayland_repond(const QByteArray& nom) {
-    QByteArray chemin = nom;
-    if (!nom.startsWith('/')) {
-        const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");
-        if (execution.isEmpty()) {
-            return false;
-        }
-        chemin = execution + '/' + nom;
-    }
+// A stream socket of this machine takes a connection at the address given: a path, or an abstract
+// name when it starts with a null byte.
+bool prise_locale_repond(const QByteArray& nom) {
     sockaddr_un adresse{};
-    if (static_cast<std::size_t>(chemin.size()) >= sizeof adresse.sun_path) {
+    if (static_cast<std::size_t>(nom.size()) >= sizeof adresse.sun_path) {
         return false;
     }
     adresse.sun_family = AF_UNIX;
-    std::memcpy(adresse.sun_path, chemin.constData(), static_cast<std::size_t>(chemin.size()));
+    std::memcpy(adresse.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
     const int prise = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (prise < 0) {
         return false;
     }
-    const bool repond = ::connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    const auto taille = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + nom.size());
+    const bool repond = ::connect(prise, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0;
     ::close(prise);
     return repond;
 }
 
+// The Wayland compositor named (a socket of the runtime folder, or an absolute path) takes a connection.
+bool compositeur_wayland_repond(const QByteArray& nom) {
+    if (nom.startsWith('/')) {
+        return prise_locale_repond(nom);
+    }
+    const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");
+    return !execution.isEmpty() && prise_locale_repond(execution + '/' + nom);
+}
+
+// The X protocol library's connection that answered the question, kept open with the library until it
+// is let go.
+struct connexion_x {
+    void* bibliotheque = nullptr;
+    void* connexion = nullptr;
+    void (*xcb_disconnect)(void* connexion) = nullptr;
+
+    void ferme() {
+        if (connexion != nullptr) {
+            xcb_disconnect(connexion);
+        }
+        if (bibliotheque != nullptr) {
+            ::dlclose(bibliotheque);
+        }
+        *this = {};
+    }
+};
+
+// The X server of a display of this machine (":0", "unix:0") takes connections on its socket, abstract
+// or in the file system, as the X protocol library tries them: a server is there, even one that has
+// just refused a client.
+bool serveur_x_local_ecoute(int (*xcb_parse_display)(const char*, char**, int*, int*),
+                            const QByteArray& affichage) {
+    char* hote = nullptr;
+    int numero = 0;
+    if (xcb_parse_display(affichage.constData(), &hote, &numero, nullptr) == 0) {
+        return false;
+    }
+    const bool local = hote[0] == '\0' || std::strcmp(hote, "unix") == 0;
+    std::free(hote);
+    const QByteArray prise = "/tmp/.X11-unix/X" + QByteArray::number(numero);
+    return local && (prise_locale_repond('\0' + prise) || prise_locale_repond(prise));
+}
+
 // The X server named by DISPLAY accepts this client and has the screen it names (":0.3" names the
 // fourth), its address and authorisation read as Qt's own connection reads them: by the X protocol
-// library, loaded for the question and unloaded after it. Qt refuses a screen that the server lacks.
-bool serveur_x_repond(const QByteArray& affichage) {
-    void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (xcb == nullptr) {
+// library, loaded for the question. Qt refuses a screen that the server lacks. The connection that
+// answered yes is left open in `reponse`, the others are closed.
+bool serveur_x_repond(const QByteArray& affichage, connexion_x& reponse) {
+    reponse.bibliotheque = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (reponse.bibliotheque == nullptr) {
         return false; // Qt's X platform cannot run without it either
     }
+    const auto symbole = [&](const char* nom) { return ::dlsym(reponse.bibliotheque, nom); };
     using connecte = void* (*)(const char* affichage, int* ecran);
     using en_erreur = int (*)(void* connexion);
-    using deconnecte = void (*)(void* connexion);
     using description = const void* (*)(void* connexion);
     using nombre_ecrans = int (*)(const void* description);
-    const auto xcb_connect = reinterpret_cast<connecte>(::dlsym(xcb, "xcb_connect"));
-    const auto xcb_connection_has_error =
-        reinterpret_cast<en_erreur>(::dlsym(xcb, "xcb_connection_has_error"));
-    const auto xcb_disconnect = reinterpret_cast<deconnecte>(::dlsym(xcb, "xcb_disconnect"));
-    const auto xcb_get_setup = reinterpret_cast<description>(::dlsym(xcb, "xcb_get_setup"));
-    const auto xcb_setup_roots_length =
-        reinterpret_cast<nombre_ecrans>(::dlsym(xcb, "xcb_setup_roots_length"));
-    bool repond = false;
-    if (xcb_connect != nullptr && xcb_connection_has_error != nullptr && xcb_disconnect != nullptr &&
-        xcb_get_setup != nullptr && xcb_setup_roots_length != nullptr) {
-        // Never null: a connection that failed is an object in error. The library refuses a screen
-        // number past the server's screens, but not a negative one (":0.-1").
-        int ecran = -1;
-        void* connexion = xcb_connect(affichage.constData(), &ecran);
-        repond = xcb_connection_has_error(connexion) == 0 && ecran >= 0 &&
-                 ecran < xcb_setup_roots_length(xcb_get_setup(connexion));
-        xcb_disconnect(connexion);
+    using analyse = int (*)(const char* affichage, char** hote, int* numero, int* ecran);
+    const auto xcb_connect = reinterpret_cast<connecte>(symbole("xcb_connect"));
+    const auto xcb_connection_has_error = reinterpret_cast<en_erreur>(symbole("xcb_connection_has_error"));
+    reponse.xcb_disconnect = reinterpret_cast<void (*)(void*)>(symbole("xcb_disconnect"));
+    const auto xcb_get_setup = reinterpret_cast<description>(symbole("xcb_get_setup"));
+    const auto xcb_setup_roots_length = reinterpret_cast<nombre_ecrans>(symbole("xcb_setup_roots_length"));
+    const auto xcb_parse_display = reinterpret_cast<analyse>(symbole("xcb_parse_display"));
+    if (xcb_connect == nullptr || xcb_connection_has_error == nullptr || reponse.xcb_disconnect == nullptr ||
+        xcb_get_setup == nullptr || xcb_setup_roots_length == nullptr || xcb_parse_display == nullptr) {
+        return false;
     }
-    ::dlclose(xcb);
-    return repond;
+    // A server left without a client resets, and closes the connections that come meanwhile: the
+    // library then fails as for a socket that no one serves (XCB_CONN_ERROR). While the server's socket
+    // still takes connections, the question is asked again, a few times over about a second; a display
+    // that no server serves is answered at once.
+    constexpr int echec_connexion = 1;
+    int ecran = -1;
+    for (int pause = 20;; pause *= 2) {
+        // Never null: a connection that failed is an object in error.
+        reponse.connexion = xcb_connect(affichage.constData(), &ecran);
+        if (xcb_connection_has_error(reponse.connexion) != echec_connexion || pause > 640 ||
+            !serveur_x_local_ecoute(xcb_parse_display, affichage)) {
+            break;
+        }
+        reponse.xcb_disconnect(reponse.connexion);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+    // The library refuses a screen number past the server's screens, but not a negative one (":0.-1").
+    return xcb_connection_has_error(reponse.connexion) == 0 && ecran >= 0 &&
+           ecran < xcb_setup_roots_length(xcb_get_setup(reponse.connexion));
 }
 
-// The X server's answer for the display named, asked once for it.
-bool serveur_x_repond_a(const QByteArray& affichage) {
-    static std::mutex verrou;
-    static QByteArray demande;
-    static std::optional<bool> reponse;
-    std::lock_guard garde(verrou);
-    if (!reponse || demande != affichage) {
-        demande = affichage;
-        reponse = serveur_x_repond(affichage);
+std::mutex verrou_x;
+QByteArray affichage_x_demande;
+std::optional<bool> reponse_x;
+connexion_x connexion_x_tenue;
+
+// The X server's answer for the display named, asked once for it. When `tenir`, a connection that
+// answers yes stays open until relache_affichage().
+bool serveur_x_repond_a(const QByteArray& affichage, bool tenir) {
+    std::lock_guard garde(verrou_x);
+    if (!reponse_x || affichage_x_demande != affichage) {
+        affichage_x_demande = affichage;
+        connexion_x reponse;
+        reponse_x = serveur_x_repond(affichage, reponse);
+        if (*reponse_x && tenir) {
+            connexion_x_tenue.ferme();
+            connexion_x_tenue = reponse;
+        } else {
+            reponse.ferme();
+        }
     }
-    return *reponse;
+    return *reponse_x;
 }
 
-} // namespace
-
-bool affichage_disponible() {
+bool disponible(bool tenir) {
     const QByteArray x = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (x.isEmpty() && wayland.isEmpty()) {
@@ -136,7 +196,7 @@ bool affichage_disponible() {
     }
     for (const QByteArray& plateforme : plateformes_essayees()) {
         if (plateforme == "xcb") {
-            if (!x.isEmpty() && serveur_x_repond_a(x)) {
+            if (!x.isEmpty() && serveur_x_repond_a(x, tenir)) {
                 return true;
             }
         } else if (plateforme.startsWith("wayland")) {
@@ -148,6 +208,21 @@ bool affichage_disponible() {
         }
     }
     return false;
+}
+
+} // namespace
+
+bool affichage_disponible() {
+    return disponible(false);
+}
+
+bool affichage_disponible_tenu() {
+    return disponible(true);
+}
+
+void relache_affichage() {
+    std::lock_guard garde(verrou_x);
+    connexion_x_tenue.ferme();
 }
 
 } // namespace veldarix::app

@@ -14,4 +14,10 @@ namespace veldarix::app {
 // that every part of one start-up gets the same answer; the question leaves no window library loaded.
 bool affichage_disponible();
 
+// As affichage_disponible(), asked by the launch that hands over to its windows: the connection of an X
+// server that answered yes stays open, with the X library, until relache_affichage(), called once Qt
+// holds its own. An X server that loses its last client resets, and refuses whoever comes meanwhile.
+bool affichage_disponible_tenu();
+void relache_affichage();
+
 } // namespace veldarix::app

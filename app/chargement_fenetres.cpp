@@ -1,5 +1,6 @@
 #include "app/chargement_fenetres.hpp"
 
+#include "app/affichage.hpp"
 #include "app/evenements_sans_fenetre.hpp"
 #include "foundation/emplacement_programme.hpp"
 #include "foundation/module_programme.hpp"
@@ -17,7 +18,7 @@ int lance_programme_fenetre(int& argc, char** argv) {
         return 1;
     }
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
-    return programme(&argc, argv);
+    return programme(&argc, argv, relache_affichage);
 }
 
 } // namespace veldarix::app

@@ -29,8 +29,10 @@ struct affichage_prive {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb"))) {
             return;
         }
-        xvfb.start(QStringLiteral("/usr/bin/Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // -noreset: a server left without a client resets, and refuses whoever connects meanwhile.
+        xvfb.start(QStringLiteral("/usr/bin/Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QByteArray lu;
         const QDeadlineTimer limite(10000);
         while (xvfb.waitForStarted(5000) && !lu.contains('\n') && !limite.hasExpired()) {

@@ -195,7 +195,9 @@ def main():
         travail = pathlib.Path(dossier)
         prepare(travail)
         lu, ecrit = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecrit), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+        # -noreset: a server left without a client resets, and refuses whoever connects meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecrit), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                                 "-noreset"],
                                 pass_fds=(ecrit,), stderr=subprocess.DEVNULL)
         os.close(ecrit)
         affichage = ":" + os.read(lu, 64).decode().strip()

@@ -34,8 +34,9 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$VELDARIX_SHARED_DIR" "$images"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# A display number that nobody else holds, chosen by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/affichage" 2>/dev/null &
+# A display number that nobody else holds, chosen by Xvfb itself; -noreset, as a server left without a
+# client resets and refuses whoever connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/affichage" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/affichage" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/affichage")"

@@ -13,13 +13,13 @@
 #include <cstdlib>
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv, void (*affichage_ouvert)()) {
     // The panes and small windows take the place of their stand-ins.
     veldarix::app::installe_fenetres_programme();
     // A display that goes away ends the windowed program by exit(): the scanning thread is stopped
     // first, so that the server ends instead of aborting on a thread still running.
     std::atexit([] { veldarix::serveur::serveur_arrete_scan(std::chrono::seconds(1)); });
-    return veldarix::shell::programme_fenetre(*argc, argv);
+    return veldarix::shell::programme_fenetre(*argc, argv, affichage_ouvert);
 }
 
 static_assert(std::is_same_v<decltype(&veldarix_programme_fenetre), veldarix::app::programme_fenetre_module>);

@@ -31,8 +31,9 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
         ecrit_erreur_standard(manque);
         return 1;
     }
-    // The display is asked only when a window would open: the question loads the X library for a while.
-    if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible()) {
+    // The display is asked only when a window would open: the question loads the X library for a while,
+    // and keeps its connection until the windows have their own.
+    if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible_tenu()) {
         return lance_programme_fenetre(*argc, argv);
     }
     // The instant command lines arm no quit: a stop signal ends them as it always has.

@@ -1,9 +1,11 @@
 // A display named in the environment where no X server answers (a variable left by a session that has
 // ended, in a terminal multiplexer, an ssh session or a service), a screen that the X server named
 // does not have, or a Wayland compositor without Qt's Wayland platform, is no display: every launch runs
-// as it does without one, none aborts. The program is told to use Qt's X platform, as on a desktop, or
-// left to Qt's own choice of platform.
+// as it does without one, none aborts. So is a display that lets the program's check in and refuses
+// Qt's own connection after it. The program is told to use Qt's X platform, as on a desktop, or left to
+// Qt's own choice of platform.
 
+#include "affichage_relais.hpp"
 #include "affichages_inutilisables.hpp"
 #include "serveur_sans_fenetre.hpp"
 #include "xvfb_prive.hpp"
@@ -19,7 +21,27 @@ class affichage_sans_serveur : public serveur_sans_fenetre {
     void SetUp() override {
         variables_en_plus.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
+
+    // The server starts without a window, answers, and stops on order.
+    void sert_sans_fenetre() {
+        QProcess serveur;
+        demarre_serveur(serveur);
+        depose(QStringLiteral("client.txt"), requete(7, "AB"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*AB*"));
+        arrete_par_ordre(serveur);
+    }
 };
+
+// Standard error without the lines of Qt's own logging ("qt.qpa.xcb: could not connect to display").
+QByteArray sans_messages_de_qt(const QByteArray& erreurs) {
+    QByteArray reste;
+    for (const QByteArray& ligne : erreurs.split('\n')) {
+        if (!ligne.startsWith("qt.") && !ligne.isEmpty()) {
+            reste += ligne + '\n';
+        }
+    }
+    return reste;
+}
 
 TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
     const QString instruction = racine.filePath(QStringLiteral("demande.txt"));
@@ -98,14 +120,40 @@ TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
     EXPECT_EQ(lit(resultats() + QStringLiteral("/Result_13.txt")), QByteArray("(:AKGDSL=XXX^XV:"));
 }
 
-// The server starts without a window, answers, and stops on order.
 TEST_F(affichage_sans_serveur, le_serveur_demarre_sans_fenetre) {
     affichage = numero_sans_serveur();
-    QProcess serveur;
-    demarre_serveur(serveur);
-    depose(QStringLiteral("client.txt"), requete(7, "AB"));
-    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_7.txt")), QByteArray("*AB*"));
-    arrete_par_ordre(serveur);
+    sert_sans_fenetre();
+}
+
+// Its server ended between the two, or takes no more clients: Qt's complaint aside, each launch that
+// would open a window says and does what it does without a display, and "-o" serves without a window.
+TEST_F(affichage_sans_serveur, affichage_qui_refuse_qt_apres_la_verification) {
+    QProcess xvfb;
+    const QString reel = demarre_xvfb(xvfb);
+    ASSERT_FALSE(reel.isEmpty());
+    const affichage_relais refuse(reel, affichage_relais::humeur::une_connexion_par_processus);
+    ASSERT_FALSE(refuse.nom().isEmpty());
+    const QString instruction = racine.filePath(QStringLiteral("demande.txt"));
+    ecrit(instruction, "\xC2\xA7Veldarix\n13\nP0100\n400638133393");
+    const QStringList lancements[] = {{},
+                                      {QStringLiteral("-a")},
+                                      {QStringLiteral("-r")},
+                                      {QStringLiteral("-w")},
+                                      {QStringLiteral("-@")},
+                                      {instruction}};
+    for (const QStringList& ligne : lancements) {
+        SCOPED_TRACE(ligne.join(u' ').toStdString());
+        affichage.clear();
+        const issue_processus sans = lance(ligne);
+        affichage = refuse.nom();
+        const issue_processus avec = lance(ligne);
+        EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
+        EXPECT_EQ(avec.sortie, sans.sortie);
+        EXPECT_EQ(sans_messages_de_qt(avec.erreurs).toStdString(),
+                  sans_messages_de_qt(sans.erreurs).toStdString());
+    }
+    affichage = refuse.nom();
+    sert_sans_fenetre();
 }
 
 } // namespace

@@ -11,9 +11,10 @@
 // ("1920x1200x24"; Xvfb's own when empty), and returns the display it serves (":N"); an empty text when
 // it did not start within 10 s. The process's destructor stops it.
 inline QString demarre_xvfb(QProcess& xvfb, const QString& ecran = {}) {
-    // Xvfb writes the number of the display it took on descriptor 1.
+    // Xvfb writes the number of the display it took on descriptor 1. Without -noreset, it resets whenever
+    // its last client leaves (a helper that ends), and refuses whoever connects meanwhile.
     QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")};
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")};
     if (!ecran.isEmpty()) {
         options << QStringLiteral("-screen") << QStringLiteral("0") << ecran;
     }

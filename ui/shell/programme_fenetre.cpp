@@ -14,6 +14,7 @@
 #include "ui/shell/fenetres_lancement_shell.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/hote_polices_fenetre.hpp"
+#include "ui/shell/ouverture_affichage.hpp"
 #include "ui/shell/perte_affichage.hpp"
 #include "ui/shell/w_main.hpp"
 
@@ -66,10 +67,13 @@ void programme_en_fenetres::termine() {
     pieces_->programme.termine();
 }
 
-int programme_fenetre(int& argc, char** argv) {
+int programme_fenetre(int& argc, char** argv, void (*affichage_ouvert)()) {
     const QStringList arguments = app::arguments_du_processus(argc, argv);
     app::ligne_commande_qt pour_qt(argv[0]);
+    arme_relance_sans_affichage(argv);
     application_qt qt(pour_qt.argc(), pour_qt.argv());
+    desarme_relance_sans_affichage();
+    affichage_ouvert();
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veldarix.Veldarix"));
     // After the splash is painted: decoding every size of the icon would delay it.

@@ -34,7 +34,8 @@ class programme_en_fenetres {
 };
 
 // Runs the program with the process's arguments, argc and argv as it received them (Qt is given none of
-// them); returns the process's exit status.
-int programme_fenetre(int& argc, char** argv);
+// them); calls affichage_ouvert once Qt holds its connection to the display; returns the process's exit
+// status.
+int programme_fenetre(int& argc, char** argv, void (*affichage_ouvert)());
 
 } // namespace veldarix::shell
