@@ -4,6 +4,7 @@
 #include "instantane/transcription_ligne_commande.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
+#include "server/fichier_partage.hpp"
 #include "server/numero_process.hpp"
 #include "server/operations_fichiers.hpp"
 
@@ -56,10 +57,14 @@ bool ecrit_fichier_resultat(std::int64_t numero, std::int64_t code_bom, const st
     const QDir dossier(resultats);
     const QString final = serveur::nom_fichier_resultat(numero);
     const QString temporaire = dossier.filePath(QStringLiteral("Pre_%1.txt").arg(numero));
-    return serveur::serveur_libere_noms_reponse(QFile::encodeName(temporaire),
-                                                QFile::encodeName(dossier.filePath(final)), 100) &&
-           serveur::serveur_multi_write(temporaire, code_bom, QByteArray::fromStdString(octets), 100) &&
-           serveur::serveur_multi_rename(temporaire, final, 100);
+    if (!serveur::serveur_libere_noms_reponse(QFile::encodeName(temporaire),
+                                              QFile::encodeName(dossier.filePath(final)), 100) ||
+        !serveur::serveur_multi_write(temporaire, code_bom, QByteArray::fromStdString(octets), 100) ||
+        !serveur::serveur_multi_rename(temporaire, final, 100)) {
+        return false;
+    }
+    serveur::synchronise_dossier(QFile::encodeName(resultats)); // the rename outlives a power cut
+    return true;
 }
 
 } // namespace

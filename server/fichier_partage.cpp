@@ -57,8 +57,10 @@ bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets) {
     if (descripteur < 0) {
         return false;
     }
+    // On the disk before its name can be published: a power cut must not leave an empty file to read.
     bool reussi =
-        instantane::ecrit_tout(descripteur, {octets.constData(), static_cast<std::size_t>(octets.size())});
+        instantane::ecrit_tout(descripteur, {octets.constData(), static_cast<std::size_t>(octets.size())}) &&
+        ::fsync(descripteur) == 0;
     int raison = errno;
     if (::close(descripteur) != 0 && reussi) {
         reussi = false;

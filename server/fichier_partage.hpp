@@ -25,8 +25,8 @@ int cree_fichier_partage(const QByteArray& chemin, bool dossier_sans_acl = false
 // umask, would then bound their mode). False when it cannot be told.
 bool sans_acl_par_defaut(const QByteArray& dossier);
 
-// Creates the file as cree_fichier_partage does and writes the bytes. False on any failure (a
-// partial file may remain).
+// Creates the file as cree_fichier_partage does, writes the bytes and syncs them to the disk. False on
+// any failure, and nothing then stays at the name.
 bool ecrit_fichier_partage(const QString& chemin, const QByteArray& octets);
 
 // Modes of the server's folders: the main folder and Instructions, where several accounts drop
