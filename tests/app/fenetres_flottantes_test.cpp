@@ -305,9 +305,9 @@ TEST_P(fenetres_flottantes, restent_devant_la_fenetre_principale) {
     ASSERT_TRUE(attend([&] { return bureau->focus() == principale; }))
         << "the keyboard did not come to the main window; " << ecran();
     laisse_faire_le_gestionnaire();
-    photographie("apres");
     EXPECT_TRUE(attend([&] { return devant(titre, principale); }, 5000))
         << "it went under the main window; " << ecran();
+    photographie("apres");
 }
 
 // openbox lets the user drag the main window partly beyond the screen's right edge; "Aide > Recentrer la

@@ -110,7 +110,9 @@ TEST_F(PaireSortie, ResizingTheShownWindowResizesItsTwin) {
     EXPECT_EQ(locale.cc_sortie()->geometry(), QRect(0, 470, 500, 130));
     EXPECT_EQ(locale.canvas_cb()->size(), QSize(492, 462 - locale.barre_menus()->height()));
     sf::w_sortie_recentre();
-    EXPECT_EQ(locale.geometry(), QRect(int(20 + (300 - 350) / 2.0), 40, 350, 430));
+    // Centred on the main window, it would start 5 pixels beyond the screen's left edge: brought in.
+    EXPECT_EQ(locale.geometry(),
+              QRect(QGuiApplication::primaryScreen()->availableGeometry().left(), 40, 350, 430));
     EXPECT_EQ(globale.geometry(), locale.geometry());
 }
 
