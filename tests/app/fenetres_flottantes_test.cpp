@@ -1,13 +1,17 @@
-// The windows of the floating kind, which stay in front of the program's ordinary windows (the server
-// documentation, the self-training window, the output window in its ordinary and its floating version, the
-// details window), under a real window manager (openbox) and under none: each stays above the main window
-// when the main window is clicked, once an alert raised from the main window is answered, when a second
-// start brings the program forward, and once the main window is minimised and restored. The output window
-// re-centred on a main window dragged partly off the screen lies in the available area, title bar
-// included, as when it shows. The pictures of each step are written under captures/app/flottantes.
+// The windows that stay in front of the program's ordinary windows (the server documentation, the
+// self-training window, the output window in its ordinary and its floating version, the details window,
+// and the server's error windows, kept above every window), under a real window manager (openbox) and
+// under none: each stays above the main window when the main window is clicked, once an alert raised from
+// the main window is answered, when a second start brings the program forward, and once the main window
+// is minimised and restored, which puts away the floating windows with it and leaves the error windows.
+// The output window re-centred on a main window dragged partly off the screen lies in the available area,
+// title bar included, as when it shows. The pictures of each step are written under
+// captures/app/flottantes.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
+
+#include <QDir>
 
 #include <algorithm>
 #include <optional>
@@ -17,7 +21,15 @@
 
 namespace {
 
-enum class flottante { documentation, autoformation, sortie, sortie_flottante, details };
+enum class flottante {
+    documentation,
+    autoformation,
+    sortie,
+    sortie_flottante,
+    details,
+    erreur_simple, // the single error window, on a file of the Instructions folder that is none
+    liste_erreurs, // the error list, on such a file
+};
 
 enum class evenement {
     clic,                // a click on the main window, where no other window covers it
@@ -34,7 +46,7 @@ struct cas_flottante {
 
 void PrintTo(const cas_flottante& c, std::ostream* os) {
     static const char* const noms_flottantes[] = {"documentation", "autoformation", "sortie", "flottant",
-                                                  "details"};
+                                                  "details",       "erreur",        "liste"};
     static const char* const noms_evenements[] = {"clic", "alerte", "second", "minimisee"};
     PrintTo(c.g, os);
     *os << ' ' << noms_flottantes[static_cast<int>(c.f)] << ' ' << noms_evenements[static_cast<int>(c.e)];
@@ -46,12 +58,18 @@ std::vector<cas_flottante> tous_les_cas() {
     std::vector<cas_flottante> cas;
     for (const gestionnaire g : tous_les_gestionnaires)
         for (const flottante f : {flottante::documentation, flottante::autoformation, flottante::sortie,
-                                  flottante::sortie_flottante, flottante::details})
+                                  flottante::sortie_flottante, flottante::details, flottante::erreur_simple,
+                                  flottante::liste_erreurs})
             for (const evenement e : {evenement::clic, evenement::alerte, evenement::second_demarrage,
                                       evenement::minimisee_restauree})
                 if (g == gestionnaire::openbox || e != evenement::minimisee_restauree)
                     cas.push_back({g, f, e});
     return cas;
+}
+
+// Shown by the server, kept above every window; they are no secondary windows of the main window.
+bool erreur_du_serveur(flottante f) {
+    return f == flottante::erreur_simple || f == flottante::liste_erreurs;
 }
 
 const QString titre_principale = QStringLiteral("Veldarix");
@@ -69,12 +87,16 @@ QString titre_de(flottante f) {
         return titre_sortie + QStringLiteral(" - flottant");
     case flottante::details:
         return QStringLiteral(u"Détails de la transcription - Veldarix");
+    case flottante::erreur_simple:
+    case flottante::liste_erreurs:
+        return QStringLiteral("Veldarix Serveur");
     }
     return {};
 }
 
 // A point of the floating window where a click does nothing but give it the keyboard: the documentation's
-// text, the self-training explanation, the output canvas with no result, the details window's background.
+// text, the self-training explanation, the output canvas with no result, the details window's background,
+// the error message, the empty part of the error list.
 QPoint point_neutre(flottante f) {
     switch (f) {
     case flottante::documentation:
@@ -86,6 +108,10 @@ QPoint point_neutre(flottante f) {
         return {175, 150};
     case flottante::details:
         return {300, 45};
+    case flottante::erreur_simple:
+        return {250, 150};
+    case flottante::liste_erreurs:
+        return {320, 300};
     }
     return {};
 }
@@ -178,21 +204,24 @@ class fenetres_flottantes : public a_l_ecran, public ::testing::WithParamInterfa
         return GetParam().f == flottante::details ? "1024x768" : "800x600";
     }
 
-    // Starts the program with the floating window of the case on screen: the server settings pane, whose
-    // first link opens the documentation; the create-one pane, with its output window in one version or the
-    // other, and the self-training window or the details window opened over it.
+    // Starts the program with the window of the case on screen: the server settings pane, whose first
+    // link opens the documentation; the create-one pane, with its output window in one version or the
+    // other, and the self-training window, the details window or a server error over it.
     xcb_window_t ouvre(flottante f, xcb_window_t& principale) {
         switch (f) {
-        case flottante::documentation: {
-            QByteArray reglages_serveur(288, '\0');
-            reglages_serveur[0] = 5;
-            ecrit(preferences() + QStringLiteral("/Veldarix_6.1_0_server.prefs"), reglages_serveur);
+        case flottante::documentation:
+            erreurs_en_message_simple();
             demarre_avec(reglages(6, "0,1,6"));
             break;
-        }
         case flottante::autoformation:
         case flottante::sortie:
         case flottante::details:
+        case flottante::erreur_simple:
+            erreurs_en_message_simple();
+            demarre_avec(reglages(2, "0,1,2"));
+            break;
+        case flottante::liste_erreurs:
+            erreurs_en_liste();
             demarre_avec(reglages(2, "0,1,2"));
             break;
         case flottante::sortie_flottante:
@@ -205,9 +234,14 @@ class fenetres_flottantes : public a_l_ecran, public ::testing::WithParamInterfa
         if (principale == 0 || (f != flottante::documentation && attend_titree(sortie) == 0))
             return 0;
         const QString titre = titre_de(f);
-        // The link "Un serveur ? À quoi ça sert ?", Ctrl+? and the box "Détails" (the pane fills the lowest
-        // 400 pixels of the main window) are tried until the window comes: the menus and a click on the
-        // splash wait for its end.
+        if (erreur_du_serveur(f)) {
+            if (!attend([this] { return QDir(instructions()).exists(); }, 30000))
+                return 0;
+            depose_instruction_erronee(QStringLiteral("erronee.txt"));
+        }
+        // The link "Un serveur ? À quoi ça sert ?", Ctrl+? and the box "Détails" (the pane fills the
+        // lowest 400 pixels of the main window) are tried until the window comes: the menus and a click
+        // on the splash wait for its end.
         for (int essai = 0; essai < 10 && !titree(titre); ++essai) {
             const int haut_volet = rect_client(principale).height() - 400;
             if (f == flottante::documentation) {
@@ -223,17 +257,17 @@ class fenetres_flottantes : public a_l_ecran, public ::testing::WithParamInterfa
         return attend_titree(titre);
     }
 
-    // A point of the main window's menu bar, right of its menus, that no other window of the program
-    // covers.
+    // A point of the main window's menu bar, right of its menus and near its top (an error list opens 30
+    // pixels below the main window's corner), that no other window of the program covers.
     std::optional<QPoint> point_libre(xcb_window_t principale) const {
         const QRect client = rect_client(principale);
         for (int x = client.width() - 10; x >= 400; x -= 10) {
-            const QPoint ecran = client.topLeft() + QPoint(x, 10);
+            const QPoint point(x, 4);
             const std::vector<bureau_x11::fenetre> vues = visibles();
             if (std::none_of(vues.begin(), vues.end(), [&](const bureau_x11::fenetre& f) {
-                    return f.client != principale && f.rect_cadre.contains(ecran);
+                    return f.client != principale && f.rect_cadre.contains(client.topLeft() + point);
                 }))
-                return QPoint(x, 10);
+                return point;
         }
         return std::nullopt;
     }
@@ -258,8 +292,8 @@ TEST_P(fenetres_flottantes, restent_devant_la_fenetre_principale) {
     ASSERT_TRUE(attend([&] { return devant(titre, principale); })) << "it opened under; " << ecran();
     photographie("ouverte");
 
-    // The keyboard in the floating window, so that it is seen to come to the main window with the click or
-    // the second start.
+    // The keyboard in the floating window, so that it is seen to come to the main window with the click
+    // or the second start.
     if (c.e == evenement::clic || c.e == evenement::second_demarrage) {
         clique(fenetre, point_neutre(c.f));
         ASSERT_TRUE(attend([&] { return bureau->focus() == fenetre; })) << ecran();
@@ -295,7 +329,13 @@ TEST_P(fenetres_flottantes, restent_devant_la_fenetre_principale) {
     }
     case evenement::minimisee_restauree:
         xdotool({QStringLiteral("windowminimize"), QString::number(principale)});
-        ASSERT_TRUE(absente(titre_principale) && absente(titre)) << "not minimised; " << ecran();
+        ASSERT_TRUE(absente(titre_principale)) << "not minimised; " << ecran();
+        laisse_faire_le_gestionnaire();
+        if (erreur_du_serveur(c.f)) {
+            ASSERT_TRUE(titree(titre)) << "the error window went with the main window; " << ecran();
+        } else {
+            ASSERT_TRUE(absente(titre)) << "it stayed without the main window; " << ecran();
+        }
         xdotool({QStringLiteral("windowactivate"), QString::number(principale)});
         ASSERT_NE(attend_titree(titre_principale), 0u) << "the main window did not come back; " << ecran();
         ASSERT_NE(attend_titree(titre), 0u) << "the floating window did not come back; " << ecran();
