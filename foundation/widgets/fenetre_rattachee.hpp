@@ -2,7 +2,7 @@
 // What every secondary window does as it hides, whatever its class, and every dialog once answered: the
 // keyboard goes back to the window it belongs to. A window manager does so. Without one nobody does: the X
 // server hands the keyboard of a window that hides to the root window, where the next key typed is lost
-// until a click.
+// until a click. And what keeps a window in front of the window it belongs to.
 #include <QWidget>
 
 namespace veldarix {
