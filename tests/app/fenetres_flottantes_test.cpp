@@ -122,15 +122,7 @@ std::string texte(const QRect& r) {
 
 class a_l_ecran : public programme_sur_bureau {
   protected:
-    int photo = 0;
-
-    void photographie(const char* etape) {
-        const std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        bureau->photographie(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/flottantes/%1_%2_%3.png")
-                                 .arg(QString::fromStdString(nom).replace(u'/', u'_'))
-                                 .arg(++photo)
-                                 .arg(QLatin1String(etape)));
-    }
+    void photographie(const char* etape) { programme_sur_bureau::photographie("flottantes", etape); }
 
     // The program's window of that title on screen, framed where a window manager frames it.
     std::optional<bureau_x11::fenetre> titree(const QString& titre) const {

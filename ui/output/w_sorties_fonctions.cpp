@@ -127,8 +127,8 @@ void w_sortie_cacher() {
 void w_sortie_recentre() {
     cl_w_sortie& w = w_sortie_courante();
     const QRect voulue = geometrie_recentree(geometrie_w_main(), w.geometry(), w_sortie_onglet_courant);
-    // Its frame, title bar included, brought into the available area as when it shows: a shown window is
-    // not shown again.
+    // Its frame, title bar included, brought into the available area, as a window is when it shows: a
+    // window already on screen does not show again.
     place_au_cadrage(w, [&w, voulue](const QMargins& cadre) {
         w.setGeometry(QRect(coin_dans_la_zone(voulue.marginsAdded(cadre), zone_utile()) +
                                 QPoint(cadre.left(), cadre.top()),
