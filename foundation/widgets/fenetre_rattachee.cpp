@@ -60,6 +60,21 @@ bool gardee_au_dessus(const QWidget& fenetre) {
     return fenetre.isVisible() && fenetre.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+bool flottante(const QWidget& fenetre) {
+    return fenetre.isVisible() && fenetre.windowType() == Qt::Tool;
+}
+
+void flotte_devant(QWidget& fenetre, const QWidget* proprietaire) {
+    fenetre.winId();
+    fenetre.windowHandle()->setTransientParent(proprietaire != nullptr ? proprietaire->windowHandle()
+                                                                       : nullptr);
+}
+
+void remontre(QWidget& fenetre) {
+    fenetre.setWindowState(fenetre.windowState() & ~Qt::WindowMinimized);
+    fenetre.show();
+}
+
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
     if (est_modale(fenetre))
         for (QWidget* dessous : {QApplication::activeModalWidget(), QApplication::activeWindow()})

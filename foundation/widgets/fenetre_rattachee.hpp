@@ -2,7 +2,7 @@
 // What every secondary window does as it hides, whatever its class, and every dialog once answered: the
 // keyboard goes back to the window it belongs to. A window manager does so. Without one nobody does: the X
 // server hands the keyboard of a window that hides to the root window, where the next key typed is lost
-// until a click.
+// until a click. And what keeps a window in front of the window it belongs to.
 #include <QWidget>
 
 namespace veldarix {
@@ -12,6 +12,19 @@ bool est_modale(const QWidget& fenetre);
 
 // Whether the window is on screen and kept above the others (a server error).
 bool gardee_au_dessus(const QWidget& fenetre);
+
+// Whether the window is on screen and of the floating kind (a tool window): it stays in front of the
+// program's ordinary windows.
+bool flottante(const QWidget& fenetre);
+
+// Makes the window transient for the owner's window (none: for no window of the program), so that a
+// window manager keeps it in front of that one, whatever is raised.
+void flotte_devant(QWidget& fenetre, const QWidget* proprietaire);
+
+// Shows again a window put away, not iconified: a window manager that iconified it (with the window it
+// is transient for) leaves it iconified in Qt's record, and it would come back iconified, taking that
+// window with it.
+void remontre(QWidget& fenetre);
 
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window
 // that has the keyboard (the one it is opened from); else the window the user works in, when it is on

@@ -54,15 +54,7 @@ class placement_des_fenetres : public programme_sur_bureau,
 
     std::vector<xcb_window_t> connues;
     bool gestionnaire_vivant = false;
-    int photo = 0;
-
-    void photographie(const char* etape) {
-        const std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        bureau->photographie(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/placement/%1_%2_%3.png")
-                                 .arg(QString::fromStdString(nom).replace(u'/', u'_'))
-                                 .arg(++photo)
-                                 .arg(QLatin1String(etape)));
-    }
+    void photographie(const char* etape) { programme_sur_bureau::photographie("placement", etape); }
 
     bool encadrees() const override { return gestionnaire_vivant; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
 
 void PrintTo(gestionnaire g, std::ostream* os) {
     *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
@@ -119,6 +120,15 @@ QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     const auto vue = std::find_if(vues.begin(), vues.end(),
                                   [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
     return vue != vues.end() ? vue->rect_client : QRect();
+}
+
+void programme_sur_bureau::photographie(const char* dossier, const char* etape) {
+    const std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    bureau->photographie(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/%1/%2_%3_%4.png")
+                             .arg(QLatin1String(dossier))
+                             .arg(QString::fromStdString(nom).replace(u'/', u'_'))
+                             .arg(++photos_)
+                             .arg(QLatin1String(etape)));
 }
 
 void programme_sur_bureau::erreurs_montrees(char rapport) const {

@@ -64,6 +64,10 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The client area of a window of the program on screen; empty when it is not.
     QRect rect_client(xcb_window_t fenetre) const;
 
+    // Writes a picture of the screen under captures/app/<dossier>, named after the test, numbered, and
+    // after the step.
+    void photographie(const char* dossier, const char* etape);
+
     // The server settings that show the server's errors one at a time, in its single error window.
     void erreurs_en_message_simple() const { erreurs_montrees(3); }
     // The server settings that show the server's errors in its error list, until it is closed.
@@ -82,6 +86,8 @@ class programme_sur_bureau : public processus_sur_affichage {
   private:
     // The server settings with that way of showing its errors.
     void erreurs_montrees(char rapport) const;
+
+    int photos_ = 0;
 };
 
 inline constexpr gestionnaire tous_les_gestionnaires[] = {gestionnaire::aucun, gestionnaire::openbox};

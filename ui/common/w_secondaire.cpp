@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <vector>
 
@@ -56,7 +55,11 @@ void montre_au_dessus(QWidget& fenetre, bool sans_le_clavier = false) {
 } // namespace
 
 void releve_fenetres_du_dessus() {
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget* fenetre : fenetres)
+        if (flottante(*fenetre) && !gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
+            fenetre->raise();
+    for (QWidget* fenetre : fenetres)
         if (gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
             fenetre->raise();
     for (const QPointer<QWidget>& fenetre : pile_modale())
@@ -126,9 +129,7 @@ void w_secondaire::setVisible(bool visible) {
     if (visible && !isVisible() && parentWidget() == nullptr) {
         if (est_modale(*this))
             au_niveau_des_fenetres_du_dessus(*this);
-        QWidget* rattachement = fenetre_de_rattachement(*this);
-        winId();
-        windowHandle()->setTransientParent(rattachement ? rattachement->windowHandle() : nullptr);
+        flotte_devant(*this, fenetre_de_rattachement(*this));
     }
     fenetre_rattachee<QDialog>::setVisible(visible);
 }

@@ -21,10 +21,10 @@ namespace veldarix {
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
                            const QRect& zone_ecran);
 
-// Raises the windows kept above the others (a server error) over the window just brought forward, then
-// the modal windows that are open, the last opened on top: a window brought forward must never bury the
-// modal window that blocks it, or the program looks frozen, nor a server error. Without a window manager
-// nobody else keeps them above.
+// Raises the floating windows over the window just brought forward, then the windows kept above the
+// others (a server error), then the modal windows that are open, the last opened on top: a window brought
+// forward must never bury a floating window, nor the modal window that blocks it, or the program looks
+// frozen, nor a server error. Without a window manager nobody else keeps them above.
 void releve_fenetres_du_dessus();
 
 // Shows the window above every other window of the program and gives it the keyboard: without a window

@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -140,8 +139,7 @@ void w_formation::montrer() {
     const bool principale_active = fenetre != nullptr && fenetre->isActiveWindow();
     if (fenetre != nullptr) {
         // Floats above the main window, as its companion.
-        winId();
-        windowHandle()->setTransientParent(fenetre->windowHandle());
+        flotte_devant(*this, fenetre);
     }
     // The companion leaves the activation to the main window, where the user works (its tab strip
     // would look inactive otherwise); a platform that activates every window shown gives it back.

@@ -126,7 +126,14 @@ void w_sortie_cacher() {
 
 void w_sortie_recentre() {
     cl_w_sortie& w = w_sortie_courante();
-    w.setGeometry(geometrie_recentree(geometrie_w_main(), w.geometry(), w_sortie_onglet_courant));
+    const QRect voulue = geometrie_recentree(geometrie_w_main(), w.geometry(), w_sortie_onglet_courant);
+    // Its frame, title bar included, brought into the available area, as a window is when it shows: a
+    // window already on screen does not show again.
+    place_au_cadrage(w, [&w, voulue](const QMargins& cadre) {
+        w.setGeometry(QRect(coin_dans_la_zone(voulue.marginsAdded(cadre), zone_utile()) +
+                                QPoint(cadre.left(), cadre.top()),
+                            voulue.size()));
+    });
 }
 
 void w_sortie_repositionne_seconde_w(cl_w_sortie& source, cl_w_sortie& cible) {

@@ -160,6 +160,8 @@ void w_serveur_documentation::montre(std::int64_t page, const QString& origine) 
     }
     ta_texte_->verticalScrollBar()->setValue(0);
 
+    // Opened from the main window, it floats in front of it.
+    flotte_devant(*this, shell::w_main::courante());
     if (isVisible() && origine.compare(u"lien", Qt::CaseInsensitive) == 0) {
         // Hidden for a tenth of a second, then back in place and in front: the operator sees the new page.
         hide();

@@ -1,5 +1,6 @@
 #include "ui/server/w_serveur_seul.hpp"
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -151,8 +152,7 @@ void w_serveur_seul::met_de_cote() {
 }
 
 void w_serveur_seul::restore_depuis_minimisee() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    remontre(*this);
     raise();
     activateWindow();
     shell::definit_w_affichee(this);

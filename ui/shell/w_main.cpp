@@ -2,6 +2,7 @@
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/preferences_accesseurs.hpp"
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "server/traitement_instructions.hpp"
 #include "transcription/transcription_partage.hpp"
@@ -370,7 +371,7 @@ void w_main::restore_depuis_minimisee() {
 void w_main::restore_w_secondaires() {
     for (annexe quelle : ordre_restaure) {
         if (shell::minimisee(quelle)) {
-            fenetre_annexe(quelle).show();
+            remontre(fenetre_annexe(quelle));
             definit_minimisee(quelle, false);
         }
     }

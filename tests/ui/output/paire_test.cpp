@@ -110,8 +110,38 @@ TEST_F(PaireSortie, ResizingTheShownWindowResizesItsTwin) {
     EXPECT_EQ(locale.cc_sortie()->geometry(), QRect(0, 470, 500, 130));
     EXPECT_EQ(locale.canvas_cb()->size(), QSize(492, 462 - locale.barre_menus()->height()));
     sf::w_sortie_recentre();
-    EXPECT_EQ(locale.geometry(), QRect(int(20 + (300 - 350) / 2.0), 40, 350, 430));
+    // Centred on the main window, it would start 5 pixels beyond the screen's left edge: brought in.
+    EXPECT_EQ(locale.geometry(),
+              QRect(QGuiApplication::primaryScreen()->availableGeometry().left(), 40, 350, 430));
     EXPECT_EQ(globale.geometry(), locale.geometry());
+}
+
+// Re-centred on a main window partly beyond an edge of the available area, the shown window is brought
+// into it, as when it shows; on a main window inside it, it is centred as the arithmetic says.
+TEST_F(PaireSortie, RecentringKeepsTheShownWindowInTheAvailableArea) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize w_main(640, 455);
+    struct cas {
+        const char* ou;
+        QPoint coin_w_main;
+        QPoint coin_attendu;
+    };
+    const cas table[] = {
+        {"inside", zone.topLeft() + QPoint(20, 20), zone.topLeft() + QPoint(165, 32)},
+        {"beyond the left edge", zone.topLeft() + QPoint(-400, 20), zone.topLeft() + QPoint(0, 32)},
+        {"beyond the right edge", QPoint(zone.right() + 1 - 300, zone.top() + 20),
+         QPoint(zone.right() + 1 - 350, zone.top() + 32)},
+        {"beyond the top edge", zone.topLeft() + QPoint(20, -200), zone.topLeft() + QPoint(165, 0)},
+        {"beyond the bottom edge", QPoint(zone.left() + 20, zone.bottom() + 1 - 200),
+         QPoint(zone.left() + 165, zone.bottom() + 1 - 430)},
+    };
+    sf::w_sortie_montrer(2);
+    for (const cas& c : table) {
+        principale.setGeometry(QRect(c.coin_w_main, w_main));
+        sf::w_sortie_recentre();
+        EXPECT_EQ(locale.geometry(), QRect(c.coin_attendu, QSize(350, 430))) << c.ou;
+        EXPECT_EQ(globale.geometry(), locale.geometry()) << c.ou;
+    }
 }
 
 TEST_F(PaireSortie, HidingWhenNothingIsShownTouchesNoWindow) {
