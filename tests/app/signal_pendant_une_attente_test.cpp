@@ -88,10 +88,13 @@ TEST_P(signal_pendant_une_attente, le_lancement_s_arrete_la) {
     ASSERT_EQ(vues.size(), a.fenetres) << programme.readAllStandardError().toStdString();
     // The window it waits in, on top, painted: what the person sees.
     ASSERT_TRUE(attend([&] { return bureau->peinte(vues.back().rect_client); }));
-    // A click on the window's background, below its buttons' row: the countdown stops, and the window
-    // waits for the person's choice.
+    // A click on the window's background, below its buttons' row: the countdown stops, its gauge goes
+    // (its left end shows the background alone), and the window waits for the person's choice.
     if (a.compte_a_rebours) {
+        const QRect bout_de_jauge(vues.back().rect_client.topLeft() + QPoint(109, 398), QSize(10, 20));
         clique(vues.back().client, {630, 432});
+        ASSERT_TRUE(attend([&] { return !bureau->peinte(bout_de_jauge); }));
+        ASSERT_EQ(visibles().size(), a.fenetres) << "the countdown ended before the click";
     }
     bureau->photographie(
         QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/signal_pendant_une_attente/%1_%2.png")
