@@ -409,6 +409,10 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
         if (!choix) {
             return sans_fenetre(QStringLiteral("la fenêtre de choix du mode de lancement"));
         }
+        // Closed by a quit before any choice was made: the launch ends there, nothing chosen.
+        if (stade_lancement == enum_stade_lancement::quitter) {
+            return {};
+        }
         lancement_reel = *choix;
     }
     if (lancement_reel == enum_lancement::toutes_fonctions) {

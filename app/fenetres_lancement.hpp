@@ -16,9 +16,11 @@ class interface_fenetres_lancement {
   public:
     virtual ~interface_fenetres_lancement() = default;
     // Shows the received command line for up to 8 seconds. None when it cannot be shown, else true
-    // when the operator asked to quit.
+    // when the launch is to end there: the operator asked to quit, or the program quit meanwhile (a stop
+    // signal).
     virtual std::optional<bool> montre_ligne_commande(const QString& recue, const QString& decomposee) = 0;
-    // The launch-mode preview window: the full interface or the server only; none without window.
+    // The launch-mode preview window: the full interface or the server only; none without window. When
+    // the program quit before any choice (a stop signal), the stage is `quitter`: the launch ends there.
     virtual std::optional<enum_lancement> choisit_lancement() = 0;
     // Starts the full interface behind its splash; an alert (title and text) is shown when not empty.
     virtual bool lance_toutes_fonctions(const QString& titre_alerte, const QString& texte_alerte) = 0;

@@ -29,7 +29,8 @@ enum class enum_stade_lancement : std::int64_t {
     toutes_fonctions = 4,      // the full interface is up
     serveur_seul_en_cours = 5, // the server-only window is being set up
     fenetre_serveur = 6,       // the preview window is shown, or the server-only set-up is done
-    quitter = 7,               // the operator quit from the received command line's window
+    quitter = 7,               // the launch ends in a start-up window: the received command line's
+                               // "Quitter", or a quit (a stop signal) while such a window waited
     rapport_erreur = 8,        // a handed-over error is on display
 };
 

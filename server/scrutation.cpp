@@ -44,10 +44,14 @@ void attend_arret(std::chrono::milliseconds duree) {
     ::poll(&attente, 1, static_cast<int>(duree.count()));
 }
 
-// Whether the server's rights keep it from reading the file (a change of them is an event).
-bool ferme_a_la_lecture(const QByteArray& chemin) {
-    return ::faccessat(AT_FDCWD, chemin.constData(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
-           errno == EACCES;
+// How a file that could not be read waits: closed to the server by its rights, until they change (a
+// change of them is an event); whatever else kept it from being read may pass.
+veille_instructions::attente attente_d_un_illisible(const QByteArray& chemin) {
+    const bool ferme_a_la_lecture =
+        ::faccessat(AT_FDCWD, chemin.constData(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == EACCES;
+    return ferme_a_la_lecture ? veille_instructions::attente::changement
+                              : veille_instructions::attente::reessai;
 }
 
 // The system's reason, except for a watch refused for want of space: the account's share of watches,
@@ -299,7 +303,12 @@ void scrutateur::examine(const QByteArray& dossier, const entree& e) {
     }
     fichier_instructions fichier{chemin, travail ? travail->nom_client : nom, true, &regard};
     if (travail && travail->etat == etat_reclame::repondu) {
-        rapporte(serveur_acheve_fi_repondu(fichier));
+        const issue_traitement issue = serveur_acheve_fi_repondu(fichier);
+        if (issue.plus_tard) {
+            laisse(nom, issue.rapport, attente_d_un_illisible(chemin));
+        } else {
+            rapporte(issue.rapport);
+        }
         return;
     }
     if (!travail) {
@@ -334,11 +343,7 @@ void scrutateur::examine(const QByteArray& dossier, const entree& e) {
     // Back under its own name, unless its client has dropped a new file of that name meanwhile.
     const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
     const QByteArray laisse_sous = rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1);
-    // Closed to the server by its rights, it waits until they change; whatever else kept it from being
-    // read may pass.
-    laisse(laisse_sous, issue.rapport,
-           ferme_a_la_lecture(dossier + '/' + laisse_sous) ? veille_instructions::attente::changement
-                                                           : veille_instructions::attente::reessai);
+    laisse(laisse_sous, issue.rapport, attente_d_un_illisible(dossier + '/' + laisse_sous));
 }
 
 void scrutateur::laisse(const QByteArray& nom, const QString& raison, veille_instructions::attente attente) {

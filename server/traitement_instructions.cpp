@@ -136,7 +136,7 @@ class traitement {
         : f_(std::move(fichier)), origine_(origine) {}
 
     issue_traitement execute();
-    QString acheve();
+    issue_traitement acheve();
 
   private:
     bool scrute() const { return origine_ == origine_scrutation; }
@@ -420,16 +420,25 @@ issue traitement::retire() {
     return issue::indestructible;
 }
 
-QString traitement::acheve() {
+issue_traitement traitement::acheve() {
     const descripteur d(::open(f_.chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat etat {};
-    if (d && ::fstat(d, &etat) == 0 && S_ISREG(etat.st_mode)) {
+    bool illisible = false;
+    if (!d || ::fstat(d, &etat) != 0) {
+        // Gone, or a link at its name: there is no request to finish. Any other failure may pass.
+        illisible = errno != ENOENT && errno != ELOOP;
+    } else if (S_ISREG(etat.st_mode)) {
         lecteur_instructions lecteur(d, static_cast<std::uint64_t>(etat.st_size));
         const entete_instructions* entete = entete_de(lecteur.premiers_octets());
         lecteur_instructions::ligne ligne;
         if (entete != nullptr && lecteur.commence_lignes(*entete) && lecteur.ligne_suivante(ligne)) {
             numero_ = numero_process(ligne.texte);
         }
+        illisible = lecteur.en_erreur();
+    }
+    // Only the request names its answer: both stay for a later pass, or the answer would be lost.
+    if (illisible) {
+        return {message(issue::ouverture), true};
     }
     if (numero_ >= 1) {
         // A temporary that another thread is writing for the same number is not this request's.
@@ -437,11 +446,11 @@ QString traitement::acheve() {
         const QString resultats = serveur_fi_dossier_resultats(mode_localisation::traite);
         const chemins_reponse reponse = chemins(resultats);
         if (!resultats.isEmpty() && QFileInfo::exists(QFile::decodeName(reponse.temporaire))) {
-            return message(publie(reponse, droits_fichier::a_fixer));
+            return {message(publie(reponse, droits_fichier::a_fixer))};
         }
     }
     const issue i = retire();
-    return message(i == issue::succes ? issue::ordre_execute : i);
+    return {message(i == issue::succes ? issue::ordre_execute : i)};
 }
 
 QString traitement::message(issue i) const {
@@ -538,7 +547,7 @@ issue_traitement serveur_traite_fi_scrute(const fichier_instructions& fichier) {
     return traitement(fichier, origine_scrutation).execute();
 }
 
-QString serveur_acheve_fi_repondu(const fichier_instructions& fichier) {
+issue_traitement serveur_acheve_fi_repondu(const fichier_instructions& fichier) {
     return traitement(fichier, origine_scrutation).acheve();
 }
 

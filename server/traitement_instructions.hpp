@@ -43,7 +43,8 @@ struct issue_traitement {
 issue_traitement serveur_traite_fi_scrute(const fichier_instructions& fichier);
 
 // A claimed file whose answer was complete when a server stopped: the answer takes its final name
-// if it has not yet, and the file is removed.
-QString serveur_acheve_fi_repondu(const fichier_instructions& fichier);
+// if it has not yet, and the file is removed. A file that cannot be read for now is left for a later
+// pass, with its answer.
+issue_traitement serveur_acheve_fi_repondu(const fichier_instructions& fichier);
 
 } // namespace veldarix::serveur

@@ -1,8 +1,9 @@
 // The server's pass when a system call fails, each call in turn, for one file or for every file of a
-// folder, for a while: a full or failing disk, a network file system, a file the server may not touch.
-// A preloaded library makes the call fail while a file of the test exists. Whatever fails, the server
-// spins no processor, says so once, answers every request once the fault is gone, loses and doubles
-// nothing (its history's earlier entries included), and still stops on "-q".
+// folder, for a while: a full or failing disk, a network file system, a file the server may not touch;
+// and its start, when it cannot open a request that a stopped server had answered. A preloaded library
+// makes the call fail while a file of the test exists. Whatever fails, the server spins no processor,
+// says so once, answers every request once the fault is gone, loses and doubles nothing (its history's
+// earlier entries included), and still stops on "-q".
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -92,21 +93,27 @@ class pannes_du_serveur : public serveur_sans_fenetre, public ::testing::WithPar
     static QStringList entrees(const QString& dossier) {
         return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
+
+    // The server started next runs with the faults of the row, while `temoin` exists.
+    void avec_les_pannes() {
+        QStringList regles;
+        for (const appel_en_panne& a : GetParam().appels) {
+            regles << QStringLiteral("%1:%2:%3:%4")
+                          .arg(QString::fromLatin1(a.appel))
+                          .arg(a.erreur)
+                          .arg(QString::fromUtf8(a.chemin), a.fois > 0 ? QString::number(a.fois) : QString());
+        }
+        variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+        variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), regles.join(u';'));
+        variables_en_plus.insert(QStringLiteral("ESSAI_PANNE_TANT_QUE"), temoin);
+    }
+
+    const QString temoin = racine.filePath(QStringLiteral("panne_en_cours"));
 };
 
 TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     const panne_essayee& p = GetParam();
-    const QString temoin = racine.filePath(QStringLiteral("panne_en_cours"));
-    QStringList regles;
-    for (const appel_en_panne& a : p.appels) {
-        regles << QStringLiteral("%1:%2:%3:%4")
-                      .arg(QString::fromLatin1(a.appel))
-                      .arg(a.erreur)
-                      .arg(QString::fromUtf8(a.chemin), a.fois > 0 ? QString::number(a.fois) : QString());
-    }
-    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
-    variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), regles.join(u';'));
-    variables_en_plus.insert(QStringLiteral("ESSAI_PANNE_TANT_QUE"), temoin);
+    avec_les_pannes();
     // An entry of the history from an earlier run, which no fault may cut away.
     const QByteArray entree_d_avant = "@avant\nUne entrée d'une session précédente.\n";
     ecrit(preferences() + QStringLiteral("/Veldarix_Server_Errors.txt"), entree_d_avant);
@@ -149,9 +156,57 @@ TEST_P(pannes_du_serveur, rien_de_perdu_ni_de_double) {
     EXPECT_TRUE(historique().startsWith(entree_d_avant)) << historique().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(appels, pannes_du_serveur, ::testing::ValuesIn(pannes),
-                         [](const ::testing::TestParamInfo<panne_essayee>& info) {
-                             return std::string(info.param.nom);
-                         });
+std::string nom_de_la_panne(const ::testing::TestParamInfo<panne_essayee>& info) {
+    return info.param.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(appels, pannes_du_serveur, ::testing::ValuesIn(pannes), nom_de_la_panne);
+
+// A server stopped once the answer was on the disk and the request marked answered, before the answer
+// took its name (a kill, a power cut), leaves both: the next one finishes the request at its start.
+const panne_essayee pannes_d_une_demande_repondue[] = {
+    {"ouverture_refusee", {{"open", EACCES, "repondu_panne.txt"}}, illisible},
+    {"ouverture_sans_descripteur", {{"open", EMFILE, "repondu_panne.txt"}}, illisible},
+    {"etat_de_la_demande", {{"fstat", EIO, "repondu_panne.txt"}}, illisible},
+    {"lecture_de_la_demande", {{"read", EIO, "repondu_panne.txt"}}, illisible},
+};
+
+class demande_repondue_en_panne : public pannes_du_serveur {};
+
+TEST_P(demande_repondue_en_panne, la_reponse_attend_la_fin_de_la_panne) {
+    const panne_essayee& p = GetParam();
+    const QString repondue = instructions() + QStringLiteral("/.Veldarix_repondu_panne.txt");
+    const QString temporaire = resultats() + QStringLiteral("/.Pre_5.txt");
+    const QString resultat = resultats() + QStringLiteral("/Result_5.txt");
+    ecrit(repondue, requete(5, "A"));
+    ecrit(temporaire, "*A*");
+    ecrit(temoin, {});
+    avec_les_pannes();
+    QProcess serveur;
+    demarre_serveur(serveur);
+    variables_en_plus.clear();
+
+    // While the request cannot be opened, nothing of it is removed.
+    EXPECT_THAT(attend_erreurs(serveur, p.rapport).toStdString(), HasSubstr(p.rapport));
+    sans_occuper_un_processeur(serveur, "ms_while_the_call_fails");
+    EXPECT_TRUE(QFileInfo::exists(repondue));
+    EXPECT_TRUE(QFileInfo::exists(temporaire));
+    EXPECT_FALSE(QFileInfo::exists(resultat));
+
+    // The fault ends: the answer takes its name, and its client takes it away; it comes no more.
+    ASSERT_EQ(::unlink(QFile::encodeName(temoin).constData()), 0);
+    EXPECT_EQ(attend_fichier(resultat), QByteArray("*A*"));
+    ASSERT_TRUE(QFile::remove(resultat));
+    sans_occuper_un_processeur(serveur, "ms_once_the_fault_is_gone");
+    arrete_par_ordre(serveur);
+
+    EXPECT_EQ(entrees(resultats()), QStringList()) << "no answer twice, no temporary left";
+    EXPECT_EQ(entrees(instructions()), QStringList()) << "the request finished";
+    EXPECT_EQ(erreurs_recues.count(p.rapport), 1) << erreurs_recues.toStdString();
+    EXPECT_EQ(erreurs_recues.count("blocage du serveur"), 0) << erreurs_recues.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(appels, demande_repondue_en_panne,
+                         ::testing::ValuesIn(pannes_d_une_demande_repondue), nom_de_la_panne);
 
 } // namespace

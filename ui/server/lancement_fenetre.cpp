@@ -46,6 +46,18 @@ void serveur_seul_vers_toutes_fonctions() {
 } // namespace veldarix::fenetres_serveur
 
 namespace veldarix {
+namespace {
+
+// A quit that the program accepted while a start-up window waited (a stop signal, the display gone)
+// closed that window: the launch ends there, as by the received command line's "Quitter".
+void lancement_arrete_si_quitte() {
+    const shell::application_fenetree* application = shell::application_fenetree::instance();
+    if (application != nullptr && application->quitte_acceptee()) {
+        app::stade_lancement = app::enum_stade_lancement::quitter;
+    }
+}
+
+} // namespace
 
 std::optional<bool> fenetres_lancement_qt::montre_ligne_commande(const QString& recue,
                                                                  const QString& decomposee) {
@@ -54,12 +66,14 @@ std::optional<bool> fenetres_lancement_qt::montre_ligne_commande(const QString& 
     const QStringList items = decomposee.isEmpty() ? QStringList() : decomposee.split(u'\n');
     fenetre.ta_ligne_decomposee()->setPlainText(decomposee);
     fenetre.montre_et_attend(items.size());
+    lancement_arrete_si_quitte();
     return app::stade_lancement == app::enum_stade_lancement::quitter;
 }
 
 std::optional<app::enum_lancement> fenetres_lancement_qt::choisit_lancement() {
     w_serveur_previsu fenetre;
     fenetre.montre();
+    lancement_arrete_si_quitte();
     // A choice to remember that could not be written is told now that the window has gone.
     if (fenetre.memorisation_echouee()) {
         serveur::alerte_reglages_non_enregistres();
