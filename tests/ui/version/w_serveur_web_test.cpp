@@ -99,8 +99,10 @@ TEST(ServeurWeb, UneReponseRapideNeMontrePasLaFenetre) {
 }
 
 TEST(ServeurWeb, UneReponseLenteMontreLaFenetrePuisEstPriseDesQuElleArrive) {
+    // Slow enough that the window, due after a second, comes first also on a busy machine; the reply
+    // is taken long before the time-out of 5 s.
     serveur_local serveur;
-    serveur.par_defaut = {reponse_http(200, "version = 7.2"), 1500};
+    serveur.par_defaut = {reponse_http(200, "version = 7.2"), 2500};
 
     // Meanwhile the operator clicks a button of another window and types into it: nothing happens.
     QWidget autre;
@@ -108,34 +110,41 @@ TEST(ServeurWeb, UneReponseLenteMontreLaFenetrePuisEstPriseDesQuElleArrive) {
     autre.show();
     int clics = 0;
     QObject::connect(bouton, &QPushButton::clicked, [&] { ++clics; });
-    bool visible_a_1200 = false;
-    bool attente_a_1200 = false;
-    int barre_a_1200 = 0;
     QTimer::singleShot(300, [&] {
         QTest::mouseClick(bouton, Qt::LeftButton);
         QTest::keyClick(bouton, Qt::Key_Space);
     });
-    QTimer::singleShot(1200, [&] {
-        visible_a_1200 = fenetre().isVisible();
-        attente_a_1200 =
+
+    // What the window shows when it comes up.
+    QElapsedTimer chrono;
+    qint64 apparue_ms = -1;
+    bool visible = false;
+    bool attente = false;
+    int barre = -1;
+    QObject::connect(&fenetre(), &w_serveur_web::affiche, &autre, [&] {
+        apparue_ms = chrono.elapsed();
+        visible = fenetre().isVisible();
+        attente =
             QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        barre_a_1200 = fenetre().pg_serveur_web()->value();
+        barre = fenetre().pg_serveur_web()->value();
         QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
         fenetre().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/w_serveur_web.png");
     });
 
     QSignalSpy affichages(&fenetre(), &w_serveur_web::affiche);
-    QElapsedTimer chrono;
     chrono.start();
     EXPECT_EQ(fenetre().get(serveur.racine() + page, true, 5), "version = 7.2");
-    EXPECT_GE(chrono.elapsed(), 1400);
-    EXPECT_LT(chrono.elapsed(), 2500);
+    // Qt's ordinary timers, the site's and the window's, may fire up to 5 % early.
+    EXPECT_GE(chrono.elapsed(), 2375);
+    EXPECT_LT(chrono.elapsed(), 5000) << "the reply waited for the time-out";
     EXPECT_EQ(affichages.count(), 1);
-    EXPECT_TRUE(visible_a_1200);
-    EXPECT_TRUE(attente_a_1200);
+    EXPECT_GE(apparue_ms, 950) << "the window came before its second";
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(attente);
     EXPECT_EQ(fenetre().pg_serveur_web()->maximum(), 300);
-    EXPECT_GE(barre_a_1200, 60);
-    EXPECT_LE(barre_a_1200, 90);
+    // The bar counts sixtieths of a second from the request's start.
+    EXPECT_GE(barre, 57);
+    EXPECT_LE(barre, apparue_ms * 60 / 1000 + 1);
     EXPECT_FALSE(fenetre().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(clics, 0);
