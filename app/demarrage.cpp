@@ -6,6 +6,7 @@
 #include "app/arret_par_signal.hpp"
 #include "app/detenteur_sans_fenetre.hpp"
 #include "app/lancement.hpp"
+#include "app/ordres_au_serveur.hpp"
 #include "app/presse_papier.hpp"
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
@@ -15,6 +16,7 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
 #include "server/journal_erreurs.hpp"
+#include "server/ordres_internes.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/scrutation.hpp"
 #include "server/serveur_etat.hpp"
@@ -29,7 +31,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,45 +42,6 @@ using serveur::mode_localisation;
 
 bool exporte_reglages() {
     return exporte_reglages_application();
-}
-
-// Leaves an order for the instance that holds the session. Why it could not be left, or an empty text.
-QString ecrit_instruction_interne(serveur::ordre_interne ordre, mode_localisation mode,
-                                  const QString& argument = {}) {
-    QString pourquoi;
-    serveur::serveur_fi_instruction_interne_cree(serveur::instruction_interne(ordre, argument), mode,
-                                                 &pourquoi);
-    return pourquoi;
-}
-
-// "-q": the order to quit, left for the running server of this account or, where no order can be left
-// (no server folder), given to it as a service manager stops it, by SIGTERM. Why the server could not be
-// stopped, or an empty text (also when no server runs).
-QString ordonne_arret() {
-    if (!serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
-        return {};
-    }
-    QString pourquoi = serveur::serveur_obstacle_session();
-    if (pourquoi.isEmpty()) {
-        if (const QString sans_lecteur = serveur::serveur_ordres_sans_lecteur(); !sans_lecteur.isEmpty()) {
-            pourquoi = sans_lecteur + u'.';
-        }
-    }
-    const QString non_remis =
-        QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ");
-    if (!pourquoi.isEmpty() || serveur::serveur_fi_instruction_interne_cree(
-                                   serveur::instruction_interne(serveur::ordre_interne::quitte),
-                                   mode_localisation::operateur, &pourquoi)) {
-        return pourquoi.isEmpty() ? QString() : non_remis + pourquoi;
-    }
-    if (const auto detenteur = serveur::serveur_detenteur_session();
-        detenteur && ::kill(detenteur->processus, SIGTERM) == 0) {
-        ecrit_erreur_standard(non_remis + pourquoi +
-                              QStringLiteral(" Le serveur (processus %1) a été arrêté par le signal SIGTERM.")
-                                  .arg(detenteur->processus));
-        return {};
-    }
-    return non_remis + pourquoi;
 }
 
 bool ecrit_sortie_standard(std::string_view octets) {
@@ -312,6 +274,7 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     serveur::retire_temporaires_abandonnes();
     serveur::serveur_verifie_cree_dossiers();
     serveur::serveur_fi_paths_init();
+    serveur::retire_ordres_abandonnes();
     if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {
         ecrit_erreur_standard(surete);
         serveur::serveur_consigne(surete);

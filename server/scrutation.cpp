@@ -6,10 +6,10 @@
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/operations_fichiers.hpp"
+#include "server/ordres_internes.hpp"
 #include "server/reclamation.hpp"
 #include "server/regard_fichier.hpp"
 #include "server/serveur_etat.hpp"
-#include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
 
 #include <QFile>
@@ -78,9 +78,9 @@ QString message_listing_impossible(int raison) {
     return QString::fromUtf8("Le contenu du dossier des instructions n'a pas pu être lu («\u00A0") +
            QString::fromLocal8Bit(std::strerror(raison)) +
            QString::fromUtf8("\u00A0»)\u00A0: le serveur essaiera de nouveau de le lire\u00A0; d'ici là, il "
-                             "ne traite que les demandes dont le système lui signale l'arrivée, et obéit "
-                             "toujours aux autres lancements de Veldarix de ce compte («\u00A0veldarix "
-                             "-q\u00A0» compris).");
+                             "ne traite que les demandes dont le système lui signale l'arrivée, et les "
+                             "ordres que les autres lancements de Veldarix de ce compte laissent sous leur "
+                             "propre nom\u00A0; «\u00A0veldarix -q\u00A0» l'arrête dans tous les cas.");
 }
 
 QString message_fichier_verrouille(const QString& nom) {
@@ -235,7 +235,7 @@ bool scrutateur::liste(const QByteArray& dossier, std::vector<entree>& entrees) 
     if (!std::exchange(listing_impossible_signale_, true)) {
         serveur_journalise(message_listing_impossible(raison));
     }
-    obeit_aux_instructions_internes();
+    obeit_aux_instructions_internes(false);
     return false;
 }
 
@@ -391,15 +391,17 @@ void scrutateur::cycle() {
         veille_.attend(serveur_scan_mono_dossier_instructions());
         return;
     }
+    // Orders are obeyed whatever blocks the server: "-q" is waiting for it to end.
     if (evenements().deblocage_par_operateur()) {
+        obeit_aux_instructions_internes(true);
         attend_arret(std::chrono::milliseconds(100)); // until the operator's unblocking
         return;
     }
-    // No operator: orders are still obeyed, and what blocked is tried again now and then.
+    // No operator: what blocked is tried again now and then.
     if (!std::exchange(en_reessai_, true)) {
         prochain_reessai_ = horloge::now() + intervalle_reessai;
     }
-    obeit_aux_instructions_internes();
+    obeit_aux_instructions_internes(true);
     if (horloge::now() >= prochain_reessai_) {
         reessaie_apres_blocage();
         prochain_reessai_ = horloge::now() + intervalle_reessai;
@@ -410,20 +412,24 @@ void scrutateur::cycle() {
     }
 }
 
-void scrutateur::obeit_aux_instructions_internes() {
+void scrutateur::obeit_aux_instructions_internes(bool lister) {
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
         return;
     }
-    const QByteArray nom(nom_instruction_interne);
-    const QByteArray chemin = QFile::encodeName(instructions) + '/' + nom;
-    struct stat etat {};
-    if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
-        regard_fichier(chemin).huit_premiers_octets() != "Veldarix") {
-        return;
-    }
-    if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {
-        rapporte_erreur_scrutation(serveur_traite_fi_scrute({*reclame_sous, nom, true}).rapport);
+    const QByteArray dossier = QFile::encodeName(instructions);
+    const std::vector<QByteArray> noms = lister ? recherche_ordres_.noms(dossier, horloge::now())
+                                                : std::vector{QByteArray(nom_instruction_interne)};
+    for (const QByteArray& nom : noms) {
+        const QByteArray chemin = dossier + '/' + nom;
+        struct stat etat {};
+        if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
+            regard_fichier(chemin).huit_premiers_octets() != "Veldarix") {
+            continue;
+        }
+        if (const auto reclame_sous = reclame(chemin, etat_reclame::en_cours, nom)) {
+            rapporte_erreur_scrutation(serveur_traite_fi_scrute({*reclame_sous, nom, true}).rapport);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // to the engine, once the file is complete and after claiming it. One thread per process, started
 // once.
 
+#include "server/recherche_ordres.hpp"
 #include "server/regard_fichier.hpp"
 #include "server/veille_instructions.hpp"
 
@@ -39,8 +40,8 @@ class scrutateur {
     // complete. Returns how long the thread may wait for a change before the next pass.
     std::chrono::milliseconds serveur_scan_mono_dossier_instructions();
 
-    // One turn of the thread: a pass and its wait; while the server is blocked, the wait for the
-    // operator's unblocking, or, with no operator, the internal instructions and a retry of what
+    // One turn of the thread: a pass and its wait; while the server is blocked, the internal
+    // instructions, and the wait for the operator's unblocking or, with no operator, a retry of what
     // blocked every few seconds.
     void cycle();
 
@@ -71,10 +72,13 @@ class scrutateur {
     void signale_une_fois(const QByteArray& nom, const QString& raison);
     // Says once that the server folder, seen before, is gone.
     void signale_disparition();
-    void obeit_aux_instructions_internes();
+    // Obeys the orders of this account's launches that wait under their own name and, when `lister`, under
+    // the names with a random part that a listing finds (see recherche_ordres.hpp).
+    void obeit_aux_instructions_internes(bool lister);
     void reessaie_apres_blocage();
 
     veille_instructions veille_;
+    recherche_ordres recherche_ordres_;
     veille_instructions::horloge::time_point prochain_regard_{};
     bool alias_signale_ = false;
     // Said once: the folder is looked at now and then, the kernel refusing to watch it.

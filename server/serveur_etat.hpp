@@ -26,10 +26,6 @@ inline std::atomic<bool> serveur_scan_en_cours{false};
 
 inline constexpr const char* serveur_nom_mutex_depot_erreur = "Mutex_serveur_depot_erreur";
 
-// When this process took the server session, in nanoseconds of the file system's clock (0 while it
-// does not hold it): an internal instruction written before then was meant for an earlier server.
-inline std::atomic<std::int64_t> serveur_session_prise_ns{0};
-
 // Last error met while locating the main server folder, resp. one of its subfolders.
 QString serveur_erreur_dossier();
 QString serveur_erreur_sous_dossier();

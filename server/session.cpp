@@ -1,8 +1,7 @@
 #include "server/session.hpp"
 
 #include "server/dossiers_serveur.hpp"
-#include "server/fichier_partage.hpp"
-#include "server/serveur_etat.hpp"
+#include "server/identite_processus.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -19,16 +17,14 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <thread>
-#include <time.h>
 #include <unistd.h>
-#include <utility>
 
 namespace veldarix::serveur {
 namespace {
 
 std::mutex verrou_descripteur;
 int descripteur_session = -1;
+QByteArray identite_session; // while descripteur_session is held
 
 // Opens the lock file without following a link, creating it 0666 for every account's servers. An
 // exclusive lock asks for write access on a network file system; a lock file that grants only
@@ -206,6 +202,11 @@ QString serveur_obstacle_session() {
         .arg(QDir::toNativeSeparators(chemin), quoi);
 }
 
+std::optional<QByteArray> serveur_identite_session() {
+    std::lock_guard verrou(verrou_descripteur);
+    return descripteur_session >= 0 ? std::optional(identite_session) : std::nullopt;
+}
+
 bool serveur_mutex_session_permanente(std::int64_t operation) {
     std::lock_guard verrou(verrou_descripteur);
     switch (operation) {
@@ -222,11 +223,7 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
             return false;
         }
         descripteur_session = descripteur;
-        // The coarse clock is the one file times are taken from: a file written after this instant
-        // never looks older.
-        timespec maintenant{};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
-        serveur_session_prise_ns = std::int64_t{maintenant.tv_sec} * 1'000'000'000 + maintenant.tv_nsec;
+        identite_session = identite_processus(::getpid()).value_or(QByteArray());
         return true;
     }
     case session_teste: {
@@ -245,127 +242,13 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
         if (descripteur_session >= 0) {
             const bool libere = ::close(descripteur_session) == 0;
             descripteur_session = -1;
-            serveur_session_prise_ns = 0;
+            identite_session.clear();
             return libere;
         }
         return true;
     default:
         return false;
     }
-}
-
-namespace {
-
-constexpr std::pair<ordre_interne, std::string_view> mots_ordres[] = {
-    {ordre_interne::montre, "Mont"},
-    {ordre_interne::erreur, "Erre"},
-    {ordre_interne::etat, "Etat"},
-    {ordre_interne::quitte, "Quit"},
-};
-
-} // namespace
-
-QByteArray instruction_interne(ordre_interne ordre, const QString& argument) {
-    QByteArray contenu("Veldarix");
-    for (const auto& [o, mot] : mots_ordres) {
-        if (o == ordre) {
-            contenu.append(mot.data(), static_cast<qsizetype>(mot.size()));
-        }
-    }
-    return contenu + argument.toUtf8();
-}
-
-std::optional<ordre_interne> lit_ordre_interne(std::string_view mot) {
-    for (const auto& [ordre, m] : mots_ordres) {
-        if (m == mot) {
-            return ordre;
-        }
-    }
-    return std::nullopt;
-}
-
-namespace {
-
-// An order of this user's that the server has not read yet: the one thing worth waiting for.
-bool ordre_en_attente(const QByteArray& chemin) {
-    struct stat etat {};
-    return ::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid();
-}
-
-// What holds the name of an order file, as a clause that follows the name.
-QString obstacle_ordre(const QByteArray& chemin) {
-    struct stat etat {};
-    if (::lstat(chemin.constData(), &etat) != 0) {
-        return QStringLiteral("n'a pas pu être écrit");
-    }
-    if (S_ISDIR(etat.st_mode)) {
-        return QStringLiteral("est pris par un dossier");
-    }
-    if (etat.st_uid != ::geteuid()) {
-        return QStringLiteral("est pris par un fichier d'un autre compte (uid %1)").arg(etat.st_uid);
-    }
-    if (S_ISREG(etat.st_mode)) {
-        return QStringLiteral("est pris par un ordre précédent, que le serveur n'a pas lu");
-    }
-    return QStringLiteral("est pris par un fichier spécial");
-}
-
-bool echec(QString* pourquoi, const QString& texte) {
-    if (pourquoi != nullptr) {
-        *pourquoi = texte;
-    }
-    return false;
-}
-
-// The order's name with a part chosen at random, which no account can take in advance.
-QByteArray nom_aleatoire() {
-    const QByteArray nom(nom_instruction_interne);
-    const qsizetype point = nom.lastIndexOf('.');
-    return nom.left(point) + '-' + partie_aleatoire() + nom.mid(point);
-}
-
-bool echec_sur(QString* pourquoi, const QByteArray& chemin) {
-    return echec(pourquoi,
-                 QStringLiteral("le nom «\u00A0%1\u00A0» %2.")
-                     .arg(QDir::toNativeSeparators(QFile::decodeName(chemin)), obstacle_ordre(chemin)));
-}
-
-} // namespace
-
-bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
-                                         QString* pourquoi) {
-    const QString instructions = serveur_fi_dossier_instructions_depot(mode);
-    if (instructions.isEmpty()) {
-        const QString raison = serveur_erreur_sous_dossier().isEmpty() ? serveur_erreur_dossier()
-                                                                       : serveur_erreur_sous_dossier();
-        return echec(pourquoi, raison.isEmpty()
-                                   ? QStringLiteral("le dossier des instructions est inutilisable.")
-                                   : raison);
-    }
-    const QByteArray dossier = QFile::encodeName(instructions) + '/';
-    const QByteArray source = dossier + '_' + nom_aleatoire();
-    if (!ecrit_fichier_partage(QFile::decodeName(source), contenu)) {
-        return echec_sur(pourquoi, source);
-    }
-    const auto abandonne = [&](const QByteArray& chemin) {
-        ::unlink(source.constData());
-        return echec_sur(pourquoi, chemin);
-    };
-    const QByteArray destination = dossier + nom_instruction_interne;
-    // An order still waiting is the server's to read: wait for it rather than replace it.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!renomme_sans_remplacer(source, destination)) {
-        if (errno == EEXIST && !ordre_en_attente(destination)) {
-            // Another entry keeps the name from this account's orders: the order takes one of its own.
-            const QByteArray ailleurs = dossier + nom_aleatoire();
-            return renomme_sans_remplacer(source, ailleurs) || abandonne(ailleurs);
-        }
-        if (errno != EEXIST || std::chrono::steady_clock::now() > limite) {
-            return abandonne(destination);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 } // namespace veldarix::serveur

@@ -1,13 +1,12 @@
 #pragma once
-// The server session (one server per server folder) and the internal instruction files by which
-// an instance that does not hold it hands an order to the one that does.
+// The server session (one server per server folder); the orders by which an instance that does not hold
+// it speaks to the one that does are in ordres_internes.hpp.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <sys/types.h>
 
 namespace veldarix::serveur {
@@ -20,6 +19,10 @@ QString chemin_verrou_session();
 // 0 take: true when this process holds the session afterwards; 1 test: true when another process
 // holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
+
+// This process's name (identite_processus.hpp) while it holds the session, empty when the system did not
+// tell it; nullopt while it does not hold it. The orders of other launches name the server they are for.
+std::optional<QByteArray> serveur_identite_session();
 
 // The process that holds the session lock and its account, as /proc/locks and /proc/<pid>/status tell
 // (they may be unreadable, or the lock held by no process); nullopt when they do not.
@@ -49,30 +52,5 @@ QString serveur_ordres_sans_lecteur();
 // link, a folder..., or a file whose lock the file system refused at this process's last attempt to
 // take or test the session), with its path; an empty text when it can, whether a server holds it or not.
 QString serveur_obstacle_session();
-
-enum class mode_localisation;
-
-inline constexpr const char* nom_instruction_interne = "Veldarix_instruction_interne.txt";
-
-// The orders of an internal instruction: "Veldarix", the order's four letters, then its argument.
-enum class ordre_interne {
-    montre, // "Mont": bring the operator window forward
-    erreur, // "Erre": show the error report that follows
-    etat,   // "Etat": restore the state file whose path follows
-    quitte, // "Quit": quit
-};
-// The content of the file for an order and its argument.
-QByteArray instruction_interne(ordre_interne ordre, const QString& argument = {});
-// The order named by four letters read from a file; none for any other word.
-std::optional<ordre_interne> lit_ordre_interne(std::string_view mot);
-
-// Writes the order (0644, so that no other account can change it once written) under a temporary name
-// that the scanning skips, then gives it the final name without replacing an order that the server has
-// not read yet (waits for it a short while). Instructions is open to every account: the temporary name
-// has a part chosen at random, and where anything but an order of this account bears the final name (a
-// folder, a file that waits there for ever), the order takes a name with a random part instead, which
-// the scanning reads as it reads any request. False when no order could be left; pourquoi then says why.
-bool serveur_fi_instruction_interne_cree(const QByteArray& contenu, mode_localisation mode,
-                                         QString* pourquoi = nullptr);
 
 } // namespace veldarix::serveur

@@ -10,6 +10,7 @@
 #include "server/lecture_instructions.hpp"
 #include "server/localisation_resultats.hpp"
 #include "server/numero_process.hpp"
+#include "server/ordres_internes.hpp"
 #include "server/reclamation.hpp"
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
@@ -114,14 +115,6 @@ bool a_change(int d, const struct stat& a_l_ouverture) {
             etat.st_mtim.tv_nsec != a_l_ouverture.st_mtim.tv_nsec);
 }
 
-// An internal instruction written before this process took the server session was meant for an
-// earlier server (a "-q" that it never read): it is not obeyed.
-bool ordre_perime(const struct stat& etat) {
-    const std::int64_t prise = serveur_session_prise_ns;
-    const std::int64_t ecrit = std::int64_t{etat.st_mtim.tv_sec} * 1'000'000'000 + etat.st_mtim.tv_nsec;
-    return prise != 0 && ecrit < prise;
-}
-
 // Where the answer is written in Results, then the name it takes once complete.
 struct chemins_reponse {
     QByteArray temporaire;
@@ -143,7 +136,7 @@ class traitement {
     issue tente();
     // The request read through its descriptor, opened when it had that state.
     issue lit(int d, const struct stat& etat, lecteur_instructions& lecteur);
-    issue instruction_interne(lecteur_instructions& lecteur, const struct stat& etat);
+    issue instruction_interne(lecteur_instructions& lecteur);
     issue ecrit_resultats(lecteur_instructions& lecteur, int d, const struct stat& a_l_ouverture,
                           const entete_instructions& entete,
                           const std::optional<parametre_transcription>& parametre,
@@ -223,7 +216,7 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
 
     // Internal instructions are obeyed only from instances of the user who runs this server.
     if (commence_par(debut, "Veldarix") && debut.size() >= 12 && etat.st_uid == ::geteuid()) {
-        return instruction_interne(lecteur, etat);
+        return instruction_interne(lecteur);
     }
     if (est_fichier_etat(debut)) {
         const QString chemin = QFile::decodeName(f_.chemin);
@@ -293,22 +286,28 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     return publie(reponse, droits_fichier::deja_fixes);
 }
 
-issue traitement::instruction_interne(lecteur_instructions& lecteur, const struct stat& etat) {
+issue traitement::instruction_interne(lecteur_instructions& lecteur) {
     const std::string mot = lecteur.premiers_octets().substr(8, 4);
     const auto ordre = lit_ordre_interne(mot);
     if (!ordre) {
         return issue::entete_invalide;
     }
-    if (scrute() && ordre_perime(etat)) {
+    const std::string reste = lecteur.reste_depuis(12);
+    const suite_ordre_interne suite = lit_suite_ordre_interne(reste);
+    // An order is for the server its sender wrote it to: one left for another (an earlier server, which
+    // ended before it read it), or for none, is never carried out, whatever its file's date.
+    if (const auto serveur = serveur_identite_session();
+        scrute() && serveur && (serveur->isEmpty() || suite.destinataire != *serveur)) {
         retire();
         serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(mot.data(), 4) +
-                           u("\u00A0», déposé avant le démarrage de ce serveur, a été supprimé sans être "
+                           u("\u00A0», qui ne s'adresse pas à ce serveur, a été supprimé sans être "
                              "exécuté."));
         return issue::ordre_execute;
     }
     const bool avec_argument = *ordre == ordre_interne::erreur || *ordre == ordre_interne::etat;
-    const std::string argument = avec_argument ? lecteur.reste_depuis(12) : std::string();
-    const QString texte = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+    const QString texte = avec_argument ? QString::fromUtf8(suite.argument.data(),
+                                                            static_cast<qsizetype>(suite.argument.size()))
+                                        : QString();
     switch (*ordre) {
     case ordre_interne::montre:
         if (evenements().fenetre_prete()) {

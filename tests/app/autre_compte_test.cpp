@@ -259,27 +259,40 @@ TEST_F(autre_compte_test, q_atteint_son_serveur_malgre_un_dossier_au_nom_de_l_or
 }
 
 // The order that "-q" leaves for a server that has not read it yet: readable by the server, written
-// by no other account.
+// by no other account, and naming that server. Not taken in time, it is taken back, and the server stopped.
 TEST_F(autre_compte_test, ordre_d_arret_intouchable_une_fois_ecrit) {
-    // A server that holds the session and has not read its Instructions yet: a program that the system
-    // names as this one, which keeps the lock until its standard input closes.
+    // A server that holds the session and never reads its Instructions: a program that the system names
+    // as this one, which keeps the lock (and its child, cat, does not) until its standard input closes.
     const QString veldarix = racine.filePath(QStringLiteral("veldarix"));
     ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("flock")), veldarix));
     QProcess serveur;
-    serveur.start(veldarix, {QStringLiteral("-x"), verrou_session(), QStringLiteral("cat")});
+    serveur.start(veldarix,
+                  {QStringLiteral("-o"), QStringLiteral("-x"), verrou_session(), QStringLiteral("cat")});
     ASSERT_TRUE(serveur.waitForStarted(5000));
     ASSERT_TRUE(attend([&] { return verrou_pris(); }));
-    const issue_processus arret = lance({QStringLiteral("-q")});
-    EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
+    QProcess arret;
+    demarre(arret, {QStringLiteral("-q")});
+    arret.closeWriteChannel();
     const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
-    EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+    ASSERT_TRUE(attend([&] { return lit(ordre).startsWith("VeldarixQuit"); }));
+    EXPECT_TRUE(lit(ordre).startsWith("VeldarixQuit" + QByteArray(1, '\0') +
+                                      QByteArray::number(serveur.processId()) + ' '))
+        << lit(ordre).toStdString();
     EXPECT_EQ(mode_de(ordre), 0644u);
     if (sans_autre_compte().empty()) {
+        const QByteArray avant = lit(ordre);
         EXPECT_NE(comme_autre_compte(QStringLiteral(R"(printf VeldarixMont > "$1")"), {ordre}).code, 0);
-        EXPECT_EQ(lit(ordre), QByteArray("VeldarixQuit"));
+        EXPECT_EQ(lit(ordre), avant);
     }
-    serveur.closeWriteChannel();
+    ASSERT_TRUE(arret.waitForFinished(30000));
+    const QByteArray dit = arret.readAllStandardError();
+    EXPECT_EQ(arret.exitCode(), 0) << dit.toStdString();
+    EXPECT_THAT(dit.toStdString(), HasSubstr("n'a pas pris l'ordre d'arrêt"));
+    EXPECT_THAT(dit.toStdString(), HasSubstr("arrêté par le signal SIGTERM"));
+    EXPECT_FALSE(QFileInfo::exists(ordre));
     EXPECT_TRUE(serveur.waitForFinished(10000));
+    EXPECT_EQ(serveur.exitStatus(), QProcess::CrashExit) << "stopped by the signal";
+    serveur.closeWriteChannel();
 }
 
 // A server of another account holds the session of the shared server folder: "-o" names it a Veldarix

@@ -212,23 +212,60 @@ TEST_F(serveur_sans_fenetre, blocage_leve_de_lui_meme_quand_l_obstacle_disparait
                 HasSubstr("débloqué"));
 }
 
-// An order left behind by an earlier run (a "-q" the server never read) is not obeyed.
-TEST_F(serveur_sans_fenetre, ordre_anterieur_au_demarrage_supprime) {
+// An order is for the server it was written to: one left behind by an earlier run (a "-q" that its server
+// never read), whatever its file's date, is never carried out by the next server.
+TEST_F(serveur_sans_fenetre, ordre_laisse_pour_un_autre_serveur_supprime) {
+    struct cas {
+        const char* quoi;
+        QByteArray contenu;
+        qint64 decalage_s; // of the file's date from now
+    };
+    const cas table[] = {
+        {"naming no server, written before the start", "VeldarixQuit", -3600},
+        {"naming no server, dated in the future", "VeldarixQuit", 3600},
+        {"naming another server, dated in the future",
+         QByteArray("VeldarixQuit") + '\0' + "1 1 00000000-0000-0000-0000-000000000000", 3600},
+    };
     const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
-    ecrit(ordre, "VeldarixQuit");
-    QFile fichier(ordre);
-    ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(
-        fichier.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    fichier.close();
+    int numero = 85;
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        ecrit(ordre, c.contenu);
+        QFile fichier(ordre);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichier.setFileTime(QDateTime::currentDateTime().addSecs(c.decalage_s),
+                                        QFileDevice::FileModificationTime));
+        fichier.close();
+        QProcess serveur;
+        demarre_serveur(serveur);
+        depose(QStringLiteral("client.txt"), requete(numero, "A"));
+        EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_%1.txt").arg(numero)),
+                  QByteArray("*A*"));
+        EXPECT_THAT(attend_erreurs(serveur, "sans être exécuté").toStdString(),
+                    HasSubstr("qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté"));
+        EXPECT_FALSE(QFileInfo::exists(ordre));
+        EXPECT_EQ(serveur.state(), QProcess::Running);
+        arrete_par_ordre(serveur);
+        ++numero;
+    }
+}
+
+// A launch stopped between the writing of its order and its renaming leaves the order's temporary: the next
+// server removes those of its account, and nothing else.
+TEST_F(serveur_sans_fenetre, temporaires_d_ordres_abandonnes_retires_au_demarrage) {
+    const QStringList abandonnes = {QStringLiteral("_Veldarix_instruction_interne-x0123456789abcdef.txt"),
+                                    QStringLiteral("_Veldarix_instruction_interne-xfedcba9876543210.txt")};
+    ecrit(instructions() + u'/' + abandonnes[0], QByteArray("VeldarixQuit") + '\0' + "1 1 autre");
+    ecrit(instructions() + u'/' + abandonnes[1], {});
+    const QString autre = instructions() + QStringLiteral("/_mes_notes.txt");
+    ecrit(autre, "gardé");
     QProcess serveur;
     demarre_serveur(serveur);
-    depose(QStringLiteral("client.txt"), requete(85, "A"));
-    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_85.txt")), QByteArray("*A*"));
-    EXPECT_THAT(attend_erreurs(serveur, "avant le démarrage").toStdString(),
-                HasSubstr("déposé avant le démarrage de ce serveur"));
-    EXPECT_FALSE(QFileInfo::exists(ordre));
-    EXPECT_EQ(serveur.state(), QProcess::Running);
+    for (const QString& abandonne : abandonnes) {
+        EXPECT_TRUE(attend([&] { return !QFileInfo::exists(instructions() + u'/' + abandonne); }))
+            << abandonne.toStdString();
+    }
+    EXPECT_EQ(lit(autre), QByteArray("gardé"));
     arrete_par_ordre(serveur);
 }
 

@@ -1,4 +1,6 @@
 #include "server/dossiers_serveur.hpp"
+#include "server/identite_processus.hpp"
+#include "server/ordres_internes.hpp"
 #include "server/session.hpp"
 #include "tests/support/droits_fichiers.hpp"
 
@@ -9,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -144,13 +148,92 @@ TEST(OrdreInterne, WrittenAndReadBackByItsFourLetters) {
         {ordre_interne::etat, "Etat"},
         {ordre_interne::quitte, "Quit"},
     };
+    const QByteArray serveur = "4711 123 b0074a1e";
     for (const auto& [ordre, mot] : ordres) {
-        EXPECT_EQ(instruction_interne(ordre), QByteArray("Veldarix") + mot);
+        EXPECT_EQ(instruction_interne(ordre, {}, serveur), QByteArray("Veldarix") + mot + '\0' + serveur);
         EXPECT_EQ(lit_ordre_interne(mot), ordre);
     }
-    EXPECT_EQ(instruction_interne(ordre_interne::etat, QString::fromUtf8("/tmp/é.veldarix")),
-              QString::fromUtf8("VeldarixEtat/tmp/é.veldarix").toUtf8());
+    const QByteArray etat =
+        instruction_interne(ordre_interne::etat, QString::fromUtf8("/tmp/é.veldarix"), serveur);
+    EXPECT_EQ(etat, QString::fromUtf8("VeldarixEtat/tmp/é.veldarix").toUtf8() + '\0' + serveur);
+    const std::string lu = etat.toStdString();
+    const suite_ordre_interne suite = lit_suite_ordre_interne(std::string_view(lu).substr(12));
+    EXPECT_EQ(suite.argument, "/tmp/\xC3\xA9.veldarix");
+    EXPECT_EQ(suite.destinataire, serveur);
+    // Written by hand, an order names no server.
+    const suite_ordre_interne sans_destinataire = lit_suite_ordre_interne("/tmp/x.veldarix");
+    EXPECT_EQ(sans_destinataire.argument, "/tmp/x.veldarix");
+    EXPECT_TRUE(sans_destinataire.destinataire.isEmpty());
     for (const char* inconnu : {"mont", "Mon", "Xxxx", ""}) {
         EXPECT_FALSE(lit_ordre_interne(inconnu)) << inconnu;
     }
+}
+
+TEST(OrdreInterne, NamesAnOrderTravelsUnder) {
+    EXPECT_TRUE(est_nom_d_ordre("Veldarix_instruction_interne.txt"));
+    EXPECT_TRUE(est_nom_d_ordre("Veldarix_instruction_interne-x0123456789abcdef.txt"));
+    for (const char* autre :
+         {"_Veldarix_instruction_interne.txt", "_Veldarix_instruction_interne-x0123456789abcdef.txt",
+          "Veldarix_instruction_interne-x0123456789abcde.txt",
+          "Veldarix_instruction_interne-x0123456789ABCDEF.txt",
+          "Veldarix_instruction_interne-y0123456789abcdef.txt",
+          "Veldarix_instruction_interne-x0123456789abcdef.txt~", "demande.txt"}) {
+        EXPECT_FALSE(est_nom_d_ordre(autre)) << autre;
+    }
+}
+
+// A process is named by its number, its start and the machine's start: the name of one that has ended
+// cannot be had, and no other process bears this one's.
+TEST(IdentiteProcessus, NamesOneProcessWhileItRuns) {
+    const auto moi = identite_processus(::getpid());
+    ASSERT_TRUE(moi.has_value());
+    EXPECT_TRUE(moi->startsWith(QByteArray::number(::getpid()) + ' ')) << moi->toStdString();
+    EXPECT_EQ(identite_processus(::getpid()), moi);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(enfant, 0);
+    const auto sien = identite_processus(enfant);
+    ASSERT_TRUE(sien.has_value());
+    EXPECT_NE(*sien, *moi);
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, nullptr, 0);
+    EXPECT_FALSE(identite_processus(enfant).has_value());
+}
+
+// The session names the process that holds it, and nothing once released.
+TEST_F(Session, NamedByItsHolderWhileHeld) {
+    EXPECT_FALSE(serveur_identite_session().has_value());
+    ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
+    serveur_mutex_session_permanente(session_libere);
+    EXPECT_FALSE(serveur_identite_session().has_value());
+}
+
+// An order not taken is taken back and gone; one taken by the server stays taken; and an order left after
+// a taken one under the same name stays where its sender left it.
+TEST_F(Session, OrderTakenBackOnlyWhileNotTaken) {
+    const QDir instructions(serveur_fi_dossier_instructions(mode_localisation::traite));
+    const auto fichiers = [&] { return instructions.entryList(QDir::Files | QDir::Hidden); };
+    ordre_depose ordre;
+    ASSERT_TRUE(
+        serveur_fi_instruction_interne_cree("VeldarixQuit", mode_localisation::operateur, nullptr, &ordre));
+    EXPECT_EQ(QFile::decodeName(ordre.chemin), instructions.filePath(nom_instruction_interne));
+    EXPECT_TRUE(reprend_ordre(ordre));
+    EXPECT_EQ(fichiers(), QStringList());
+
+    ASSERT_TRUE(
+        serveur_fi_instruction_interne_cree("VeldarixQuit", mode_localisation::operateur, nullptr, &ordre));
+    const QString pris = instructions.filePath(QStringLiteral(".Veldarix_en_cours_ordre"));
+    ASSERT_TRUE(QFile::rename(QFile::decodeName(ordre.chemin), pris));
+    EXPECT_FALSE(reprend_ordre(ordre));
+    ordre_depose suivant;
+    ASSERT_TRUE(
+        serveur_fi_instruction_interne_cree("VeldarixMont", mode_localisation::open, nullptr, &suivant));
+    EXPECT_FALSE(reprend_ordre(ordre));
+    EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixMont"));
+    EXPECT_EQ(contenu(pris), QByteArray("VeldarixQuit"));
+    EXPECT_EQ(fichiers().size(), 2) << fichiers().join(u' ').toStdString();
 }

@@ -188,7 +188,7 @@ const char* const textes_utilisateur[] = {
     "Veldarix ou par «⍽Ouvrir⍽les⍽dossiers⍽du⍽serveur⍽».",
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
-    "⍽», déposé avant le démarrage de ce serveur, a été supprimé sans être exécuté.",
+    "⍽», qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté.",
     // server: a file left for a later pass
     "n'a pas pu être renommé pour être traité",
     ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
@@ -253,6 +253,11 @@ const char* const textes_utilisateur[] = {
     "⍽;\n",
     // app: start-up, command line, server without windows
     " Le serveur (processus %1) a été arrêté par le signal SIGTERM.",
+    " Le serveur (processus %1) ne s'est pas arrêté sur le signal SIGTERM.",
+    " Le signal SIGTERM n'a pas pu être envoyé au serveur (processus %1)⍽: %2.",
+    "Le serveur Veldarix (processus %1) a pris l'ordre d'arrêt, mais ne s'est pas arrêté en %2 secondes.",
+    "Le serveur Veldarix (processus %1) n'a pas pris l'ordre d'arrêt en %2 secondes⍽; l'ordre a été retiré.",
+    "le serveur qui tenait la session s'est arrêté entre-temps.",
     "Le serveur Veldarix de ce compte (processus %1) fonctionne sans affichage⍽: il ne peut pas %2. "
     "Arrêtez-le par «⍽veldarix -q⍽» pour lancer Veldarix avec ses fenêtres.",
     "montrer de fenêtre",
@@ -310,8 +315,8 @@ const char* const textes_utilisateur[] = {
     "fs.inotify.max_user_watches",
     "Le contenu du dossier des instructions n'a pas pu être lu («⍽",
     "⍽»)⍽: le serveur essaiera de nouveau de le lire⍽; d'ici là, il ne traite que les demandes dont le "
-    "système lui signale l'arrivée, et obéit toujours aux autres lancements de Veldarix de ce compte "
-    "(«⍽veldarix -q⍽» compris).",
+    "système lui signale l'arrivée, et les ordres que les autres lancements de Veldarix de ce compte "
+    "laissent sous leur propre nom⍽; «⍽veldarix -q⍽» l'arrête dans tous les cas.",
     "un autre Veldarix tient la session, et l'ordre n'a pas pu lui être remis⍽: ",
     "un signal d'arrêt (SIGTERM, SIGINT, SIGHUP) mettra fin à Veldarix sans qu'il puisse s'arrêter "
     "proprement⍽: %1.",

@@ -11,6 +11,9 @@
 // While the file named by ESSAI_PANNE_TANT_QUE is missing, nothing fails: removing it ends every fault.
 // ESSAI_SYSTEME_DE_FICHIERS, "type:part of the path", makes statfs give that type of file system (f_type,
 // a number) for the paths that contain the part, whatever the file: a network one, say.
+// ESSAI_VEILLE_AILLEURS, "part of the path:folder", makes inotify_add_watch watch that folder instead of
+// the paths that contain the part: the watch is accepted, and names none of their changes, as on a file
+// system shared with other machines that the kernel does not know as such.
 // The other calls go through as they are.
 // ESSAI_JOURNAL_APPELS names a file where every fsync, rename, renameat2 and unlink that succeeds is
 // written down in the order the program made them, one line each: the call, then its path or paths.
@@ -28,6 +31,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -310,6 +314,12 @@ int inotify_add_watch(int descripteur, const char* chemin, std::uint32_t masque)
         return -1;
     }
     static const auto vraie = suivante<int (*)(int, const char*, std::uint32_t)>("inotify_add_watch");
+    const char* ailleurs = std::getenv("ESSAI_VEILLE_AILLEURS");
+    const char* dossier = ailleurs != nullptr ? std::strchr(ailleurs, ':') : nullptr;
+    if (dossier != nullptr &&
+        std::string_view(chemin).find(std::string_view(ailleurs, dossier)) != std::string_view::npos) {
+        return vraie(descripteur, dossier + 1, masque);
+    }
     return vraie(descripteur, chemin, masque);
 }
 }

@@ -1,0 +1,161 @@
+// "veldarix -q" ends with status 0 exactly when its server has ended (its session released), whatever
+// the state the server is in: serving, blocked with or without an operator, deaf to the changes of its
+// folder, or kept from the orders' name by another account; and it leaves no order behind for a later
+// server. Another account is simulated with setpriv, which only root may use: the rows that need it say
+// so and skip when run as another user.
+
+#include "autre_compte.hpp"
+#include "nom_de_cas.hpp"
+
+#include <QDir>
+
+#include <cerrno>
+#include <ostream>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+const QString nom_des_ordres = QStringLiteral("Veldarix_instruction_interne.txt");
+
+// Whether "-q" has to stop the server by SIGTERM: never where the server reads its orders, always where it
+// cannot; a watch that names nothing may or may not keep them from it.
+enum class par_signal { jamais, toujours, peut_etre };
+
+struct etat_du_serveur {
+    const char* nom;
+    par_signal signal = par_signal::jamais;
+    // Run under an account of its own, with an entry of another account in its way.
+    bool autre_compte = false;
+    // With its windows (on the offscreen platform): blocked, it waits for its operator's unblocking.
+    bool fenetres = false;
+    // Blocked by an old answer that it may not remove.
+    bool bloque = false;
+    // Its Instructions folder is another account's, which lets it in and write but not read (mode 1733):
+    // the kernel refuses to watch it and its listing cannot be read.
+    bool instructions_1733 = false;
+    // The kernel accepts the watch of Instructions and names none of its changes.
+    bool veille_muette = false;
+    // Another account's empty file holds the orders' name.
+    bool nom_des_ordres_pris = false;
+};
+
+void PrintTo(const etat_du_serveur& e, std::ostream* flux) {
+    *flux << e.nom;
+}
+
+const etat_du_serveur etats[] = {
+    {.nom = "en_service"},
+    {.nom = "bloque_sans_fenetre", .bloque = true},
+    {.nom = "bloque_avec_fenetre", .fenetres = true, .bloque = true},
+    {.nom = "instructions_1733_autre_compte",
+     .signal = par_signal::toujours,
+     .autre_compte = true,
+     .instructions_1733 = true,
+     .nom_des_ordres_pris = true},
+    {.nom = "veille_qui_ne_nomme_rien", .signal = par_signal::peut_etre, .veille_muette = true},
+    {.nom = "bloque_nom_des_ordres_pris", .autre_compte = true, .bloque = true, .nom_des_ordres_pris = true},
+};
+
+class fin_sur_ordre : public autre_compte_test, public ::testing::WithParamInterface<etat_du_serveur> {
+  protected:
+    // The entries of Instructions that bear an order's name, or its temporary's, but the other account's.
+    QStringList ordres_laisses() const {
+        QStringList laisses;
+        for (const QFileInfo& entree :
+             QDir(instructions()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entree.fileName().contains(u"Veldarix_instruction_interne") &&
+                entree.ownerId() != autre_compte) {
+                laisses << entree.fileName();
+            }
+        }
+        return laisses;
+    }
+
+    // Blocked by the answer to request 40, which a file of that name keeps from being written.
+    void bloque(QProcess& processus) {
+        ecrit(resultats() + QStringLiteral("/Result_40.txt"), "ancienne");
+        depose(QStringLiteral("quarante.txt"), requete(40, "A"));
+        const char* blocage = "blocage du serveur";
+        if (GetParam().fenetres) {
+            EXPECT_TRUE(attend([&] { return historique().contains(blocage); })) << historique().toStdString();
+        } else {
+            EXPECT_THAT(attend_erreurs(processus, blocage).toStdString(), HasSubstr(blocage));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Etats, fin_sur_ordre, ::testing::ValuesIn(etats), veldarix::nom_de_cas{});
+
+TEST_P(fin_sur_ordre, zero_exactement_quand_le_serveur_a_fini) {
+    const etat_du_serveur& e = GetParam();
+    if (e.autre_compte) {
+        EXIGE_UN_AUTRE_COMPTE();
+        sert_sous_le_compte_du_serveur();
+    }
+    if (e.instructions_1733) {
+        // Made as the server makes them, by an account that is not the server's, with that account's
+        // file at the orders' name.
+        ASSERT_TRUE(QDir().mkpath(instructions()));
+        ASSERT_EQ(::chmod(QFile::encodeName(serveur()).constData(), 01777), 0);
+        ecrit(instructions() + u'/' + nom_des_ordres, {});
+        ASSERT_EQ(::chown(QFile::encodeName(instructions() + u'/' + nom_des_ordres).constData(), autre_compte,
+                          autre_compte),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(instructions()).constData(), 01733), 0);
+    }
+    QStringList pannes;
+    if (e.bloque) {
+        pannes << QStringLiteral("unlink:%1:/Result_40.txt").arg(EPERM);
+    }
+    if (e.veille_muette) {
+        const QString vide = racine.filePath(QStringLiteral("vide"));
+        ASSERT_TRUE(QDir().mkpath(vide));
+        variables_en_plus.insert(QStringLiteral("ESSAI_VEILLE_AILLEURS"),
+                                 QStringLiteral("/Instructions:") + vide);
+    }
+    variables_en_plus.insert(QStringLiteral("ESSAI_PANNES"), pannes.join(u';'));
+    variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
+    QProcess processus;
+    if (e.fenetres) {
+        affichage = QStringLiteral(":0");
+        demarre(processus, {QStringLiteral("-o")});
+        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(attend([&] { return verrou_pris() && QFileInfo::exists(resultats()); }));
+    } else {
+        demarre_serveur(processus);
+    }
+    // Only the server runs with the faults, and "-q" without a display.
+    variables_en_plus.clear();
+    affichage.clear();
+    if (e.bloque) {
+        bloque(processus);
+    }
+    if (e.nom_des_ordres_pris && !e.instructions_1733) {
+        ASSERT_EQ(
+            comme_autre_compte(QStringLiteral(R"(: > "$1")"), {instructions() + u'/' + nom_des_ordres}).code,
+            0);
+    }
+    ASSERT_EQ(processus.state(), QProcess::Running);
+
+    const issue_processus arret = lance({QStringLiteral("-q")});
+    EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
+    if (e.signal != par_signal::peut_etre) {
+        EXPECT_EQ(arret.erreurs.contains("arrêté par le signal SIGTERM"), e.signal == par_signal::toujours)
+            << arret.erreurs.toStdString();
+    }
+    EXPECT_FALSE(verrou_pris()) << "\"-q\" ended while its server still held the session";
+    EXPECT_TRUE(processus.waitForFinished(20000)) << "the server runs on";
+    EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit);
+    const QStringList laisses = ordres_laisses();
+    EXPECT_TRUE(laisses.isEmpty()) << laisses.join(u' ').toStdString() << '\n' << arret.erreurs.toStdString();
+    if (processus.state() != QProcess::NotRunning) {
+        processus.kill();
+        processus.waitForFinished(10000);
+    }
+    if (e.instructions_1733) {
+        ::chmod(QFile::encodeName(instructions()).constData(), 01777);
+    }
+}
+
+} // namespace
