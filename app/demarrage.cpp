@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,8 +45,12 @@ bool exporte_reglages() {
     return exporte_reglages_application();
 }
 
+int refus_sortie_standard = 0;
+
+// Results that the executable already failed to write are not written twice: the same failure stands.
 bool ecrit_sortie_standard(std::string_view octets) {
-    return instantane::ecrit_tout(STDOUT_FILENO, octets);
+    errno = refus_sortie_standard;
+    return refus_sortie_standard == 0 && instantane::ecrit_tout(STDOUT_FILENO, octets);
 }
 
 // A caller that reads our standard output must see its end, and nothing stale.
@@ -100,6 +105,10 @@ const QString reglages_non_importes =
     QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
 } // namespace
+
+void sortie_standard_refusee(int raison) {
+    refus_sortie_standard = raison;
+}
 
 application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)

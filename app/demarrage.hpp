@@ -22,6 +22,10 @@ struct issue_demarrage {
     int code_sortie = 0;            // when it does not: the status of the process
 };
 
+// The system's reason (an errno value) why the executable could not write the results of "-s" to standard
+// output before it handed over: the start-up reports that failure with it, and writes nothing more there.
+void sortie_standard_refusee(int raison);
+
 class application {
   public:
     application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,

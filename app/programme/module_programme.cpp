@@ -21,8 +21,9 @@
 // program, loaded then from its module (so does any launch that the settings make open one: the received
 // command line to be shown, or settings that can be neither read nor written); the instant command
 // lines, and every launch without a display, run on a QCoreApplication and never load a window library.
-extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int sortie_refusee) {
     using namespace veldarix::app;
+    sortie_standard_refusee(sortie_refusee);
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
