@@ -301,6 +301,8 @@ const char* const textes_utilisateur[] = {
     "l'état «⍽%1⍽» ne peut pas être restauré sans interface.",
     "la fenêtre de choix du mode de lancement",
     "la fenêtre du rapport d'erreur",
+    "l'affichage «⍽%1⍽» a refusé la connexion de Veldarix («⍽%2⍽»)",
+    "⍽; Veldarix lui a présenté l'autorisation d'accès du fichier «⍽%1⍽» (variable XAUTHORITY).",
     "la fenêtre du serveur seul",
     "les fenêtres n'ont pas pu être chargées⍽: %1",
     "mais n'ont pas pu être interprétés⍽!",
