@@ -415,7 +415,8 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
     lancement_reel = enum_lancement::toutes_fonctions;
     QString titre;
     QString texte;
-    if (!serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises) {
+    const bool ligne_ecartee = !serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises;
+    if (ligne_ecartee) {
         const bool options = ligne.forme == forme_ligne_commande::options;
         titre = options ? QStringLiteral("Veldarix Serveur\nErreur en ligne de commande")
                         : QStringLiteral("Veldarix\nErreur en exécution de fichier");
@@ -431,6 +432,13 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
     }
     exporte_reglages();
     serveur::serveur_run_en_thread();
+    // A calling script learns that the result it asked for (a transcription, a file executed, an order)
+    // never came, as the alert says, however the interface ends; an option that only chose how the
+    // program runs got an interface.
+    if (ligne_ecartee && (ligne.forme == forme_ligne_commande::chemin || !peut_ouvrir_fenetre(ligne))) {
+        ecrit_erreur_standard(texte);
+        return {true, 1};
+    }
     return {true, 0};
 }
 

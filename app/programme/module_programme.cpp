@@ -52,7 +52,9 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int s
     const issue_demarrage issue = programme.Event_Open(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        code = QCoreApplication::exec();
+        if (const int boucle = QCoreApplication::exec(); boucle != 0) {
+            code = boucle;
+        }
         programme.termine();
         if (lancement_reel == enum_lancement::serveur_seul) {
             ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
