@@ -1,5 +1,8 @@
 #include "app/affichage.hpp"
 
+#include "app/evenements_sans_fenetre.hpp"
+#include "instantane/ecriture_descripteur.hpp"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
@@ -7,17 +10,21 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace veldarix::app {
 namespace {
@@ -119,10 +126,87 @@ bool serveur_x_local_ecoute(int (*xcb_parse_display)(const char*, char**, int*, 
     return local && (prise_locale_repond('\0' + prise) || prise_locale_repond(prise));
 }
 
+// What the X protocol library writes on descriptor 2 while it connects, taken aside in a file of memory.
+// The library writes there itself the reason an X server gives when it refuses a client (a wrong
+// authorisation, most often), and then reports the connection as failed, as it reports one closed by a
+// server that resets: only that reason tells the two apart.
+class ecrits_de_la_connexion {
+  public:
+    ecrits_de_la_connexion() {
+        const int fichier = ::memfd_create("veldarix-connexion-x", MFD_CLOEXEC);
+        // Above 2, should a closed standard error have left its number to the file.
+        fichier_ = fichier < 0 ? -1 : ::fcntl(fichier, F_DUPFD_CLOEXEC, 3);
+        if (fichier >= 0) {
+            ::close(fichier);
+        }
+        erreur_standard_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        erreur_standard_fermee_ = erreur_standard_ < 0 && errno == EBADF;
+        if (fichier_ >= 0 && (erreur_standard_ >= 0 || erreur_standard_fermee_)) {
+            ::dup2(fichier_, STDERR_FILENO);
+        } else {
+            rend_erreur_standard();
+        }
+    }
+    ~ecrits_de_la_connexion() { rend(); }
+    ecrits_de_la_connexion(const ecrits_de_la_connexion&) = delete;
+    ecrits_de_la_connexion& operator=(const ecrits_de_la_connexion&) = delete;
+
+    // Standard error as it was, and what was written meanwhile.
+    QByteArray rend() {
+        if (fichier_ < 0) {
+            return {};
+        }
+        rend_erreur_standard();
+        QByteArray ecrits;
+        char bloc[512];
+        for (ssize_t lus; (lus = ::pread(fichier_, bloc, sizeof bloc, ecrits.size())) > 0;) {
+            ecrits.append(bloc, lus);
+        }
+        ::close(std::exchange(fichier_, -1));
+        return ecrits;
+    }
+
+  private:
+    void rend_erreur_standard() {
+        if (erreur_standard_ >= 0) {
+            ::dup2(erreur_standard_, STDERR_FILENO);
+            ::close(std::exchange(erreur_standard_, -1));
+        } else if (std::exchange(erreur_standard_fermee_, false)) {
+            ::close(STDERR_FILENO);
+        }
+    }
+
+    int fichier_ = -1;
+    int erreur_standard_ = -1;
+    bool erreur_standard_fermee_ = false;
+};
+
+// The file of authorisations that the X protocol library presents to a server, as it finds it.
+QString fichier_autorisations_x() {
+    if (const QString fichier = qEnvironmentVariable("XAUTHORITY"); !fichier.isEmpty()) {
+        return fichier;
+    }
+    const QString maison = qEnvironmentVariable("HOME");
+    return maison.isEmpty() ? QString() : QDir::cleanPath(maison + QStringLiteral("/.Xauthority"));
+}
+
+// Said once, at the refusal: the display answered, and would not have this client.
+void dit_refus(const QByteArray& affichage, const QByteArray& raison) {
+    const QString fichier = fichier_autorisations_x();
+    ecrit_erreur_standard(
+        QStringLiteral("l'affichage «\u00A0%1\u00A0» a refusé la connexion de Veldarix («\u00A0%2\u00A0»)")
+            .arg(QString::fromLocal8Bit(affichage), QString::fromLocal8Bit(raison.trimmed())) +
+        (fichier.isEmpty() ? QStringLiteral(".")
+                           : QStringLiteral("\u00A0; Veldarix lui a présenté l'autorisation d'accès du "
+                                            "fichier «\u00A0%1\u00A0» (variable XAUTHORITY).")
+                                 .arg(QDir::toNativeSeparators(fichier))));
+}
+
 // The X server named by DISPLAY accepts this client and has the screen it names (":0.3" names the
 // fourth), its address and authorisation read as Qt's own connection reads them: by the X protocol
 // library, loaded for the question. Qt refuses a screen that the server lacks. The connection that
-// answered yes is left open in `reponse`, the others are closed.
+// answered yes is left open in `reponse`, the others are closed. A server that refuses the client is said
+// at once.
 bool serveur_x_repond(const QByteArray& affichage, connexion_x& reponse) {
     reponse.bibliotheque = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (reponse.bibliotheque == nullptr) {
@@ -147,18 +231,30 @@ bool serveur_x_repond(const QByteArray& affichage, connexion_x& reponse) {
     // A server left without a client resets, and closes the connections that come meanwhile: the
     // library then fails as for a socket that no one serves (XCB_CONN_ERROR). While the server's socket
     // still takes connections, the question is asked again, a few times over about a second; a display
-    // that no server serves is answered at once.
+    // that no server serves, or whose server refused the client, is answered at once.
     constexpr int echec_connexion = 1;
     int ecran = -1;
+    QByteArray refus;
     for (int pause = 20;; pause *= 2) {
+        ecrits_de_la_connexion ecrits;
         // Never null: a connection that failed is an object in error.
         reponse.connexion = xcb_connect(affichage.constData(), &ecran);
-        if (xcb_connection_has_error(reponse.connexion) != echec_connexion || pause > 640 ||
-            !serveur_x_local_ecoute(xcb_parse_display, affichage)) {
+        refus = ecrits.rend();
+        if (xcb_connection_has_error(reponse.connexion) != echec_connexion || !refus.isEmpty() ||
+            pause > 640 || !serveur_x_local_ecoute(xcb_parse_display, affichage)) {
             break;
         }
         reponse.xcb_disconnect(reponse.connexion);
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+    if (!refus.isEmpty()) {
+        if (xcb_connection_has_error(reponse.connexion) == echec_connexion) {
+            dit_refus(affichage, refus);
+        } else {
+            // Not the library's: another thread's, written meanwhile.
+            instantane::ecrit_tout(STDERR_FILENO,
+                                   {refus.constData(), static_cast<std::size_t>(refus.size())});
+        }
     }
     // The library refuses a screen number past the server's screens, but not a negative one (":0.-1").
     return xcb_connection_has_error(reponse.connexion) == 0 && ecran >= 0 &&

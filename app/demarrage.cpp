@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,8 +45,12 @@ bool exporte_reglages() {
     return exporte_reglages_application();
 }
 
+int refus_sortie_standard = 0;
+
+// Results that the executable already failed to write are not written twice: the same failure stands.
 bool ecrit_sortie_standard(std::string_view octets) {
-    return instantane::ecrit_tout(STDOUT_FILENO, octets);
+    errno = refus_sortie_standard;
+    return refus_sortie_standard == 0 && instantane::ecrit_tout(STDOUT_FILENO, octets);
 }
 
 // A caller that reads our standard output must see its end, and nothing stale.
@@ -100,6 +105,10 @@ const QString reglages_non_importes =
     QStringLiteral("Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
 } // namespace
+
+void sortie_standard_refusee(int raison) {
+    refus_sortie_standard = raison;
+}
 
 application::application(interface_fenetres_lancement& fenetres, evenements_sans_fenetre& evenements,
                          QString executable)
@@ -406,7 +415,8 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
     lancement_reel = enum_lancement::toutes_fonctions;
     QString titre;
     QString texte;
-    if (!serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises) {
+    const bool ligne_ecartee = !serveur_t_parametres_lc.isEmpty() && !preferences_serveur_acquises;
+    if (ligne_ecartee) {
         const bool options = ligne.forme == forme_ligne_commande::options;
         titre = options ? QStringLiteral("Veldarix Serveur\nErreur en ligne de commande")
                         : QStringLiteral("Veldarix\nErreur en exécution de fichier");
@@ -422,6 +432,13 @@ issue_demarrage application::lancer_interface_operateur(const ligne_commande& li
     }
     exporte_reglages();
     serveur::serveur_run_en_thread();
+    // A calling script learns that the result it asked for (a transcription, a file executed, an order)
+    // never came, as the alert says, however the interface ends; an option that only chose how the
+    // program runs got an interface.
+    if (ligne_ecartee && (ligne.forme == forme_ligne_commande::chemin || !peut_ouvrir_fenetre(ligne))) {
+        ecrit_erreur_standard(texte);
+        return {true, 1};
+    }
     return {true, 0};
 }
 

@@ -19,8 +19,14 @@ namespace veldarix::app {
 // What main() does once the start-up has returned.
 struct issue_demarrage {
     bool boucle_evenements = false; // a server or an interface runs until it is asked to quit
-    int code_sortie = 0;            // when it does not: the status of the process
+    // The status of the process; with the event loop, its status once the loop has ended without error
+    // (1 when the interface opened in place of a command line that asked for a result).
+    int code_sortie = 0;
 };
+
+// The system's reason (an errno value) why the executable could not write the results of "-s" to standard
+// output before it handed over: the start-up reports that failure with it, and writes nothing more there.
+void sortie_standard_refusee(int raison);
 
 class application {
   public:

@@ -5,11 +5,13 @@
 #include "app/signaux_arret.hpp"
 #include "instantane/execution_sans_qt.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -27,12 +29,30 @@ std::string chemin_module() {
     return chemin.substr(0, chemin.rfind('/') + 1) + VELDARIX_MODULE_QT;
 }
 
+// A standard output or error that the caller closed keeps its number: a file or a descriptor opened later
+// (one of Qt's) would take it, and receive the results or the messages. /dev/null, opened for reading,
+// holds it: every write there fails, as on a closed descriptor (EBADF).
+void garde_les_sorties_fermees() {
+    for (const int sortie : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(sortie, F_GETFD) >= 0 || errno != EBADF) {
+            continue;
+        }
+        const int nul = ::open("/dev/null", O_RDONLY);
+        if (nul >= 0 && nul != sortie) {
+            ::dup2(nul, sortie);
+            ::close(nul);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    garde_les_sorties_fermees();
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const auto code = veldarix::instantane::execute_sans_qt(argc, argv)) {
+    int sortie_refusee = 0;
+    if (const auto code = veldarix::instantane::execute_sans_qt(argc, argv, sortie_refusee)) {
         return *code;
     }
     // A stop during the start (loading Qt takes a while) waits until the program can quit cleanly.
@@ -49,5 +69,5 @@ int main(int argc, char** argv) {
                      raison != nullptr ? raison : "");
         return 1;
     }
-    return programme(&argc, argv);
+    return programme(&argc, argv, sortie_refusee);
 }

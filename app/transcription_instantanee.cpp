@@ -94,9 +94,12 @@ QString lc_execute_plusieurs_parametres(const QStringList& items, const sorties_
             QString::fromUtf16(resultats.texte.data(), static_cast<qsizetype>(resultats.texte.size())));
     }
     if (forme->sortie == sortie_instantanee::standard) {
-        return sorties.sortie_standard(instantane::octets_resultats(resultats, true))
-                   ? QString()
-                   : rapport_non_cree(items, forme->nombre_invalide ? 1 : 5);
+        if (sorties.sortie_standard(instantane::octets_resultats(resultats, true))) {
+            return {};
+        }
+        const int raison = errno;
+        return rapport_non_cree(items, forme->nombre_invalide ? 1 : 5) +
+               (raison != 0 ? serveur::raison_du_systeme(raison) : QString());
     }
     if (ecrit_fichier_resultat(numero, resultats.code_bom, instantane::octets_resultats(resultats, false))) {
         return {};

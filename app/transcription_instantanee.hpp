@@ -12,7 +12,8 @@
 namespace veldarix::app {
 
 struct sorties_instantanees {
-    // Writes the bytes to standard output; false when they could not all be written.
+    // Writes the bytes to standard output; false when they could not all be written, errno then telling
+    // why (0 when the system did not say).
     std::function<bool(std::string_view)> sortie_standard;
     // Puts the text into the clipboard; an empty text on success, else the report.
     std::function<QString(const QString&)> presse_papier;

@@ -44,7 +44,8 @@ std::optional<reglages_serveur_lus> reglages_acceptes() {
     return lu ? lit_reglages_serveur(std::string_view(octets, sizeof octets)) : std::nullopt;
 }
 
-// Standard output becomes a pipe whose reader is gone: every write to it fails (SIGPIPE is ignored).
+// Standard output becomes a pipe whose reader is gone: every write to it fails (SIGPIPE is ignored), so
+// that nothing more reaches the reader of what was written before the failure.
 void sortie_standard_sans_lecteur() {
     int tube[2];
     if (::pipe2(tube, 0) == 0) {
@@ -86,7 +87,7 @@ class donnees_des_arguments final : public source_donnees {
 
 } // namespace
 
-std::optional<int> execute_sans_qt(int argc, char** argv) {
+std::optional<int> execute_sans_qt(int argc, char** argv, int& sortie_refusee) {
     // The arguments are cut where they stand, in the process's memory: only the first items are decoded
     // beforehand, each data item as it is transcribed, so that a long command line costs no memory of its
     // own. Malformed UTF-8 anywhere is left to Qt, before anything is written.
@@ -118,8 +119,15 @@ std::optional<int> execute_sans_qt(int argc, char** argv) {
         return std::nullopt;
     }
     donnees_des_arguments donnees(items);
-    if (!ecrit_resultats(std::span(vues_tete).first(lus), donnees, *forme,
-                         [](std::string_view octets) { return ecrit_tout(STDOUT_FILENO, octets); })) {
+    const auto ecrit_sortie = [&sortie_refusee](std::string_view octets) {
+        errno = 0;
+        const bool ecrit = ecrit_tout(STDOUT_FILENO, octets);
+        if (!ecrit) {
+            sortie_refusee = errno;
+        }
+        return ecrit;
+    };
+    if (!ecrit_resultats(std::span(vues_tete).first(lus), donnees, *forme, ecrit_sortie)) {
         sortie_standard_sans_lecteur();
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,17 +27,53 @@ std::mutex verrou_descripteur;
 int descripteur_session = -1;
 QByteArray identite_session; // while descripteur_session is held
 
-// Opens the lock file without following a link, creating it 0666 for every account's servers. An
-// exclusive lock asks for write access on a network file system; a lock file that grants only
-// reading still serves elsewhere. Only a regular file is kept.
-int ouvre_verrou() {
+// Why no lock file could be made: the folder that could not be made (`dossier_a_creer`), or the one that
+// would not take the file, with the system's reason (an errno value; 0 when nothing failed so).
+struct refus_creation {
+    QString dossier;
+    int erreur = 0;
+    bool dossier_a_creer = false;
+};
+
+// Makes the folders of the path that are missing, as QDir::mkpath does; the first that could not be
+// made, and why, when one could not.
+std::optional<refus_creation> cree_dossiers(const QByteArray& dossier) {
+    for (qsizetype fin = dossier.indexOf('/', 1);; fin = dossier.indexOf('/', fin + 1)) {
+        const QByteArray partie = fin < 0 ? dossier : dossier.left(fin);
+        struct stat etat {};
+        const bool existe = ::stat(partie.constData(), &etat) == 0;
+        if (existe && !S_ISDIR(etat.st_mode)) {
+            return refus_creation{QFile::decodeName(partie), ENOTDIR, true};
+        }
+        if (!existe && ::mkdir(partie.constData(), 0777) != 0 && errno != EEXIST) {
+            return refus_creation{QFile::decodeName(partie), errno, true};
+        }
+        if (fin < 0) {
+            return std::nullopt;
+        }
+    }
+}
+
+// Opens the lock file without following a link, creating it 0666 for every account's servers, and its
+// folders where they are missing. An exclusive lock asks for write access on a network file system; a
+// lock file that grants only reading still serves elsewhere. Only a regular file is kept. Where none
+// could be made, `refus` tells why.
+int ouvre_verrou(refus_creation* refus = nullptr) {
     const QString chemin = chemin_verrou_session();
-    QDir().mkpath(QFileInfo(chemin).path());
     const QByteArray nom = QFile::encodeName(chemin);
+    if (const auto manque = cree_dossiers(QFile::encodeName(QFileInfo(chemin).path()))) {
+        if (refus != nullptr) {
+            *refus = *manque;
+        }
+        return -1;
+    }
     int descripteur = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descripteur >= 0) {
         ::fchmod(descripteur, 0666);
         return descripteur;
+    }
+    if (refus != nullptr && errno != EEXIST) {
+        *refus = {QFileInfo(chemin).path(), errno, false};
     }
     descripteur = ::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descripteur < 0 && errno == EACCES) {
@@ -118,6 +155,26 @@ bool est_veldarix(const detenteur_session& detenteur) {
     return QFileInfo(detenteur.programme).fileName() == u"veldarix";
 }
 
+// No file to delete: what keeps it from being made is said, the folder's path as the system reads it.
+QString texte_creation_impossible(const QString& chemin, const refus_creation& refus) {
+    const QString fichier = QDir::toNativeSeparators(QDir::cleanPath(chemin));
+    const QString dossier = QDir::toNativeSeparators(QDir::cleanPath(refus.dossier));
+    const QString raison = QString::fromLocal8Bit(std::strerror(refus.erreur));
+    return refus.dossier_a_creer
+               ? QStringLiteral(
+                     "Le fichier verrou de la session serveur «\u00A0%1\u00A0» n'a pas pu être "
+                     "créé\u00A0: le dossier «\u00A0%2\u00A0» n'a pas pu être créé («\u00A0%3\u00A0»)"
+                     "\u00A0; aucun serveur Veldarix ne peut démarrer sur ce dossier serveur tant que "
+                     "ce dossier ne peut pas être créé.")
+                     .arg(fichier, dossier, raison)
+               : QStringLiteral(
+                     "Le fichier verrou de la session serveur «\u00A0%1\u00A0» n'a pas pu être créé "
+                     "dans le dossier «\u00A0%2\u00A0» («\u00A0%3\u00A0»)\u00A0; aucun serveur "
+                     "Veldarix ne peut démarrer sur ce dossier serveur tant que ce fichier ne peut pas "
+                     "y être créé.")
+                     .arg(fichier, dossier, raison);
+}
+
 } // namespace
 
 QString chemin_verrou_session() {
@@ -172,7 +229,8 @@ QString serveur_ordres_sans_lecteur() {
 
 QString serveur_obstacle_session() {
     const QString chemin = chemin_verrou_session();
-    const int descripteur = ouvre_verrou();
+    refus_creation refus;
+    const int descripteur = ouvre_verrou(&refus);
     if (descripteur >= 0) {
         ::close(descripteur);
         const int refus = refus_du_verrou;
@@ -185,8 +243,12 @@ QString serveur_obstacle_session() {
                          .arg(QDir::toNativeSeparators(chemin), QString::fromLocal8Bit(std::strerror(refus)));
     }
     struct stat etat {};
+    const bool existe = ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0;
+    if (!existe && refus.erreur != 0) {
+        return texte_creation_impossible(chemin, refus);
+    }
     QString quoi = QStringLiteral("n'a pas pu être ouvert ni créé");
-    if (::lstat(QFile::encodeName(chemin).constData(), &etat) == 0) {
+    if (existe) {
         if (S_ISLNK(etat.st_mode)) {
             quoi = QStringLiteral("est un lien symbolique, que Veldarix ne suit pas");
         } else if (!S_ISREG(etat.st_mode)) {

@@ -21,8 +21,9 @@
 // program, loaded then from its module (so does any launch that the settings make open one: the received
 // command line to be shown, or settings that can be neither read nor written); the instant command
 // lines, and every launch without a display, run on a QCoreApplication and never load a window library.
-extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int sortie_refusee) {
     using namespace veldarix::app;
+    sortie_standard_refusee(sortie_refusee);
     const QStringList arguments = arguments_du_processus(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veldarix"));
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
@@ -51,7 +52,9 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv) {
     const issue_demarrage issue = programme.Event_Open(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        code = QCoreApplication::exec();
+        if (const int boucle = QCoreApplication::exec(); boucle != 0) {
+            code = boucle;
+        }
         programme.termine();
         if (lancement_reel == enum_lancement::serveur_seul) {
             ecrit_erreur_standard(QStringLiteral("serveur arrêté."));

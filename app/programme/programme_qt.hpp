@@ -6,7 +6,9 @@ namespace veldarix::app {
 
 // The module's entry point, named symbole_programme_qt: it runs the program with the process's
 // arguments, argc and argv as the process received them, and returns the process's exit status.
-using programme_qt_module = int (*)(int* argc, char** argv);
+// `sortie_refusee` is the system's reason (an errno value) why the executable could not write the results
+// of "-s" to standard output, which the program then reports without writing them again; 0 otherwise.
+using programme_qt_module = int (*)(int* argc, char** argv, int sortie_refusee);
 inline constexpr const char* symbole_programme_qt = "veldarix_programme_qt";
 
 } // namespace veldarix::app

@@ -2,8 +2,9 @@
 // ended, in a terminal multiplexer, an ssh session or a service), a screen that the X server named
 // does not have, or a Wayland compositor without Qt's Wayland platform, is no display: every launch runs
 // as it does without one, none aborts. So is a display that lets the program's check in and refuses
-// Qt's own connection after it. The program is told to use Qt's X platform, as on a desktop, or left to
-// Qt's own choice of platform.
+// Qt's own connection after it, or one that refuses the program's authorisation; those two refusals are
+// said. The program is told to use Qt's X platform, as on a desktop, or left to Qt's own choice of
+// platform.
 
 #include "affichage_relais.hpp"
 #include "affichages_inutilisables.hpp"
@@ -31,17 +32,6 @@ class affichage_sans_serveur : public serveur_sans_fenetre {
         arrete_par_ordre(serveur);
     }
 };
-
-// Standard error without the lines of Qt's own logging ("qt.qpa.xcb: could not connect to display").
-QByteArray sans_messages_de_qt(const QByteArray& erreurs) {
-    QByteArray reste;
-    for (const QByteArray& ligne : erreurs.split('\n')) {
-        if (!ligne.startsWith("qt.") && !ligne.isEmpty()) {
-            reste += ligne + '\n';
-        }
-    }
-    return reste;
-}
 
 TEST_F(affichage_sans_serveur, chaque_lancement_comme_sans_affichage) {
     const QString instruction = racine.filePath(QStringLiteral("demande.txt"));
@@ -125,8 +115,59 @@ TEST_F(affichage_sans_serveur, le_serveur_demarre_sans_fenetre) {
     sert_sans_fenetre();
 }
 
-// Its server ended between the two, or takes no more clients: Qt's complaint aside, each launch that
-// would open a window says and does what it does without a display, and "-o" serves without a window.
+// An X server that refuses the program's authorisation (su or sudo that keep DISPLAY and not the desktop's
+// XAUTHORITY) has answered: the refusal is said at once and once, with the server's reason and the file
+// presented, never asked again as if the server were resetting; then each launch does what it does
+// without a display.
+TEST_F(affichage_sans_serveur, affichage_qui_refuse_l_autorisation_le_dit_aussitot) {
+    const QString du_serveur = racine.filePath(QStringLiteral("serveur.xauth"));
+    ASSERT_TRUE(ajoute_autorisation(du_serveur, QStringLiteral(":0"), "cle du bureau...."));
+    QProcess xvfb;
+    const QString refusant = demarre_xvfb(xvfb, {}, du_serveur);
+    ASSERT_FALSE(refusant.isEmpty());
+    const QString autre_cle = racine.filePath(QStringLiteral("autre.xauth"));
+    ASSERT_TRUE(ajoute_autorisation(autre_cle, refusant, "cle d'un autre.."));
+    struct autorisation {
+        const char* quoi;
+        QString fichier; // XAUTHORITY
+        QString raison;  // the server's
+    };
+    const autorisation autorisations[] = {
+        {"another key for the display", autre_cle, QStringLiteral("Invalid MIT-MAGIC-COOKIE-1 key")},
+        {"no key at all", racine.filePath(QStringLiteral("absent.xauth")),
+         QStringLiteral("Authorization required, but no authorization protocol specified")},
+    };
+    const QStringList lancements[] = {
+        {},
+        {QStringLiteral("-w")},
+        {QStringLiteral("-c"), QStringLiteral("P0100"), QStringLiteral("400638133393")},
+    };
+    for (const QStringList& ligne : lancements) {
+        SCOPED_TRACE(ligne.join(u' ').toStdString());
+        affichage.clear();
+        const issue_processus sans = lance(ligne);
+        affichage = refusant;
+        for (const autorisation& a : autorisations) {
+            SCOPED_TRACE(a.quoi);
+            variables_en_plus.insert(QStringLiteral("XAUTHORITY"), a.fichier);
+            const issue_processus avec = lance(ligne);
+            EXPECT_EQ(avec.code, sans.code);
+            EXPECT_EQ(avec.sortie, sans.sortie);
+            const QString refus =
+                QStringLiteral(
+                    "Veldarix\u00A0: l'affichage «\u00A0%1\u00A0» a refusé la connexion de Veldarix "
+                    "(«\u00A0%2\u00A0»)\u00A0; Veldarix lui a présenté l'autorisation d'accès du "
+                    "fichier «\u00A0%3\u00A0» (variable XAUTHORITY).\n")
+                    .arg(refusant, a.raison, a.fichier);
+            EXPECT_EQ(avec.erreurs.toStdString(), (refus.toUtf8() + sans.erreurs).toStdString());
+        }
+        variables_en_plus.remove(QStringLiteral("XAUTHORITY"));
+    }
+}
+
+// Its server ended between the two, or takes no more clients: Qt's own messages of the attempt, which
+// would read as a broken installation, are not shown; the refusal is said, then each launch that would
+// open a window says and does what it does without a display, and "-o" serves without a window.
 TEST_F(affichage_sans_serveur, affichage_qui_refuse_qt_apres_la_verification) {
     QProcess xvfb;
     const QString reel = demarre_xvfb(xvfb);
@@ -149,8 +190,12 @@ TEST_F(affichage_sans_serveur, affichage_qui_refuse_qt_apres_la_verification) {
         const issue_processus avec = lance(ligne);
         EXPECT_EQ(avec.code, sans.code) << avec.erreurs.toStdString();
         EXPECT_EQ(avec.sortie, sans.sortie);
-        EXPECT_EQ(sans_messages_de_qt(avec.erreurs).toStdString(),
-                  sans_messages_de_qt(sans.erreurs).toStdString());
+        EXPECT_EQ(
+            avec.erreurs.toStdString(),
+            ("Veldarix\xC2\xA0: l'affichage a refusé la connexion des fenêtres\xC2\xA0; Veldarix continue "
+             "sans affichage.\n" +
+             sans.erreurs)
+                .toStdString());
     }
     affichage = refuse.nom();
     sert_sans_fenetre();

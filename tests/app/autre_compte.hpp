@@ -130,10 +130,12 @@ class autre_compte_test : public serveur_sans_fenetre {
         return pris;
     }
 
-    // The lock file cannot be used: every start says why, none hands an order to a server that is
-    // not there, and none claims that another server holds the session.
-    void chaque_lancement_dit(const QString& cause) {
-        const std::string attendu = (verrou_session() + QStringLiteral("\u00A0» ") + cause).toStdString();
+    // The lock file (the test's own by default) cannot be used: every start says why, none hands an
+    // order to a server that is not there, and none claims that another server holds the session.
+    void chaque_lancement_dit(const QString& cause, const QString& verrou = {}) {
+        const std::string attendu =
+            ((verrou.isEmpty() ? verrou_session() : verrou) + QStringLiteral("\u00A0» ") + cause)
+                .toStdString();
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("-o")}, QStringList{QStringLiteral("-q")}, QStringList{}}) {
             const issue_processus issue = lance(arguments);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -380,6 +381,56 @@ TEST_F(autre_compte_test, verrou_de_session_refuse_par_le_systeme_de_fichiers) {
         QStringLiteral("ESSAI_PANNES"),
         QStringLiteral("flock:%1:%2").arg(ENOLCK).arg(QFileInfo(verrou_session()).fileName()));
     chaque_lancement_dit(QStringLiteral("ne peut pas être verrouillé\u00A0: le système de fichiers refuse"));
+}
+
+// The lock file cannot even be made: its folder, or one above it, cannot be made or written (a shared
+// folder closed to the server's account, or no HOME, which puts the documents folder at "/Documents").
+// Every start names that folder and the system's reason, and asks for no file to be deleted.
+TEST_F(autre_compte_test, verrou_de_session_impossible_a_creer_nomme_son_dossier) {
+    EXIGE_UN_AUTRE_COMPTE();
+    sert_sous_le_compte_du_serveur();
+    // The shared folder stays root's, and closed to the server's account.
+    ASSERT_EQ(::chmod(QFile::encodeName(partage()).constData(), 0755), 0);
+    variables_en_plus.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const QString refus =
+        QStringLiteral(" («\u00A0%1\u00A0»)\u00A0; aucun serveur Veldarix ne peut démarrer sur ce "
+                       "dossier serveur tant que ")
+            .arg(QString::fromLocal8Bit(std::strerror(EACCES)));
+    // The folder is there, and takes no file; or it is missing, and cannot be made.
+    const auto dans = [&](const QString& dossier) {
+        return QStringLiteral("n'a pas pu être créé dans le dossier «\u00A0") + dossier +
+               QStringLiteral("\u00A0»") + refus + QStringLiteral("ce fichier ne peut pas y être créé.");
+    };
+    const auto a_creer = [&](const QString& dossier) {
+        return QStringLiteral("n'a pas pu être créé\u00A0: le dossier «\u00A0") + dossier +
+               QStringLiteral("\u00A0» n'a pas pu être créé") + refus +
+               QStringLiteral("ce dossier ne peut pas être créé.");
+    };
+    const QString documents = QStringLiteral("/Documents");
+    struct cas {
+        const char* quoi;
+        QString partage; // VELDARIX_SHARED_DIR; empty: none, and no HOME either
+        QString verrou;  // the lock file's path, as said
+        QString cause;   // what follows it
+    };
+    const cas table[] = {
+        {"a shared folder closed to writing", partage(), verrou_session(), dans(partage())},
+        {"a folder to make in it", partage() + QStringLiteral("/absent/dessous"),
+         partage() + QStringLiteral("/absent/dessous/") + QFileInfo(verrou_session()).fileName(),
+         a_creer(partage() + QStringLiteral("/absent"))},
+        {"no HOME",
+         {},
+         documents + u'/' + QFileInfo(verrou_session()).fileName(),
+         QFileInfo::exists(documents) ? dans(documents) : a_creer(documents)},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        variables_en_plus.insert(QStringLiteral("VELDARIX_SHARED_DIR"), c.partage);
+        if (c.partage.isEmpty()) {
+            variables_en_plus.insert(QStringLiteral("HOME"), QString());
+        }
+        chaque_lancement_dit(c.cause, c.verrou);
+    }
 }
 
 TEST_F(autre_compte_test, verrou_de_session_d_un_autre_compte) {

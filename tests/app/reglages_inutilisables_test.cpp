@@ -1,8 +1,10 @@
 // Server settings that can be neither read nor written (a file in the place of the preferences folder),
 // on a real X display: a command line opens the full interface instead, whose alert says that the
 // settings could not be imported and the command line was ignored; once the alert is answered, the
-// server of the full interface runs. While that interface holds the session, a later command line has no
-// interface of its own to say so: it is carried out, with a display or without.
+// server of the full interface runs. A command line that asked for a result says so on standard error
+// too, and ends with status 1 however the interface ends: a calling script never takes it for a success.
+// While that interface holds the session, a later command line has no interface of its own to say so:
+// it is carried out, with a display or without.
 
 #include "processus_sur_affichage.hpp"
 
@@ -19,13 +21,16 @@ class reglages_inutilisables : public processus_sur_affichage {
         return processus_sur_affichage::fenetres_visibles(QStringLiteral("^Veldarix$")).size();
     }
 
-    // Makes the settings unusable and starts a command line on the display, which opens the full
-    // interface with its alert; answers the alert.
-    void ouvre_l_interface_complete(QProcess& programme) {
-        ecrit(preferences(), "un fichier à la place du dossier");
-        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE),
-                              {QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
-                               QStringLiteral("P0100"), QStringLiteral("400638133393")});
+    // Makes the settings unusable and starts a command line on the display ("-s" by default), which opens
+    // the full interface with its alert; answers the alert.
+    void ouvre_l_interface_complete(QProcess& programme,
+                                    const QStringList& ligne = {QStringLiteral("-s"), QStringLiteral("U8"),
+                                                                QStringLiteral("10"), QStringLiteral("P0100"),
+                                                                QStringLiteral("400638133393")}) {
+        if (!QFileInfo(preferences()).isFile()) {
+            ecrit(preferences(), "un fichier à la place du dossier");
+        }
+        demarre_sur_affichage(programme, QStringLiteral(VELDARIX_EXECUTABLE), ligne);
         ASSERT_TRUE(programme.waitForStarted(5000));
         // The main window and, above it, the alert, which has the keyboard: Return answers its "OK".
         ASSERT_TRUE(attend(
@@ -36,24 +41,57 @@ class reglages_inutilisables : public processus_sur_affichage {
     }
 };
 
+const QString alerte_ligne_de_commande = QStringLiteral(
+    "Veldarix\u00A0: Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.\n\n"
+    "Des paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.\n\n"
+    "Les paramètres de la ligne de commande ont été ignorés.\n");
+
 TEST_F(reglages_inutilisables, la_ligne_de_commande_ouvre_l_interface_complete_qui_le_dit) {
-    QProcess programme;
-    ASSERT_NO_FATAL_FAILURE(ouvre_l_interface_complete(programme));
+    const QString instruction = racine.filePath(QStringLiteral("demande.txt"));
+    ecrit(instruction, "\xC2\xA7Veldarix\n13\nP0300*\nAB");
+    struct cas {
+        const char* quoi;
+        QStringList ligne;
+        int code;       // once the interface has ended
+        QString erreur; // all that standard error says
+    };
+    const cas table[] = {
+        {"a transcription to standard output",
+         {QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"), QStringLiteral("P0100"),
+          QStringLiteral("400638133393")},
+         1,
+         alerte_ligne_de_commande},
+        {"an instruction file given alone",
+         {instruction},
+         1,
+         QStringLiteral(
+             "Veldarix\u00A0: Veldarix n'a pas pu importer au lancement les paramètres de sa "
+             "fonction serveur.\n\nDes paramètres par défaut ont été appliqués à la fonction "
+             "serveur pour la session courante.\n\nLe fichier en lancement n'a pas été exécuté.\n")},
+        {"an option that only chooses how the program runs", {QStringLiteral("-a")}, 0, {}},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        QProcess programme;
+        ASSERT_NO_FATAL_FAILURE(ouvre_l_interface_complete(programme, c.ligne));
 
-    const QString resultat = resultats() + QStringLiteral("/Result_7.txt");
-    ecrit(instructions() + QStringLiteral("/_client.txt"), "\xC2\xA7Veldarix\n7\nP0300*\nAB");
-    ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_client.txt"),
-                              instructions() + QStringLiteral("/client.txt")));
-    ASSERT_TRUE(attend([&] { return QFileInfo::exists(resultat); }, 30000));
-    EXPECT_EQ(lit(resultat), QByteArray("*AB*"));
+        const QString resultat = resultats() + QStringLiteral("/Result_7.txt");
+        QFile::remove(resultat);
+        ecrit(instructions() + QStringLiteral("/_client.txt"), "\xC2\xA7Veldarix\n7\nP0300*\nAB");
+        ASSERT_TRUE(QFile::rename(instructions() + QStringLiteral("/_client.txt"),
+                                  instructions() + QStringLiteral("/client.txt")));
+        ASSERT_TRUE(attend([&] { return QFileInfo::exists(resultat); }, 30000));
+        EXPECT_EQ(lit(resultat), QByteArray("*AB*"));
 
-    // An order to quit would be a command line, ignored as well: the end of the session ends it.
-    programme.terminate();
-    ASSERT_TRUE(programme.waitForFinished(20000));
-    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programme.exitCode(), 0);
-    EXPECT_EQ(programme.readAllStandardOutput(), QByteArray()) << "the command line was ignored";
-    EXPECT_EQ(programme.readAllStandardError().toStdString(), "");
+        // An order to quit would be a command line, ignored as well: the end of the session ends it.
+        programme.terminate();
+        ASSERT_TRUE(programme.waitForFinished(20000));
+        EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programme.exitCode(), c.code);
+        EXPECT_EQ(programme.readAllStandardOutput(), QByteArray()) << "the command line was ignored";
+        EXPECT_EQ(programme.readAllStandardError().toStdString(), c.erreur.toStdString());
+        EXPECT_FALSE(QFileInfo::exists(resultats() + QStringLiteral("/Result_13.txt")));
+    }
 }
 
 TEST_F(reglages_inutilisables, avec_la_session_tenue_la_ligne_de_commande_est_executee) {
@@ -117,7 +155,7 @@ TEST_F(reglages_inutilisables, avec_la_session_tenue_la_ligne_de_commande_est_ex
         ASSERT_TRUE(interface.waitForFinished(20000));
     }
     EXPECT_EQ(interface.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(interface.exitCode(), 0);
+    EXPECT_EQ(interface.exitCode(), 1) << "its own command line was set aside";
 }
 
 } // namespace

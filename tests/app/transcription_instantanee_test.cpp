@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -241,24 +245,42 @@ TEST_F(transcription_instantanee, dossier_des_resultats_en_lien_dit_pourquoi) {
     EXPECT_TRUE(QDir(racine.filePath(QStringLiteral("ailleurs"))).isEmpty());
 }
 
-// A standard output that cannot be written is reported, whether the settings file is still to be created
-// (the first launch) or not (a later one, which the executable answers without Qt), and the status is 1.
-TEST_F(transcription_instantanee, sortie_standard_fermee_est_un_echec_rapporte) {
-    for (const char* lancement : {"premier", "suivant"}) {
-        SCOPED_TRACE(lancement);
-        prepare_dossiers();
-        QProcess shell;
-        shell.setProcessEnvironment(environnement());
-        shell.setWorkingDirectory(racine.path());
-        shell.start(QStringLiteral("/bin/sh"),
-                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" -s U8 10 P0300* A B >&-"),
-                     QStringLiteral(VELDARIX_EXECUTABLE)});
-        ASSERT_TRUE(shell.waitForFinished(20000));
-        EXPECT_EQ(shell.exitCode(), 1);
-        EXPECT_THAT(
-            octets(shell.readAllStandardError()),
-            HasSubstr("Le fichier de résultats correspondant aux paramètres de ligne de commande\xC2\xA0:\n"
-                      "-s U8 10 P0300* A ...\nn'a pas pu être créé\xC2\xA0!"));
+// A standard output that cannot be written is reported with the system's reason, whether the settings
+// file is still to be created (the first launch) or not (a later one, which the executable answers
+// without Qt), and the status is 1.
+TEST_F(transcription_instantanee, sortie_standard_refusee_est_un_echec_rapporte_avec_sa_raison) {
+    struct cas {
+        const char* quoi;
+        const char* redirection;
+        int raison; // errno
+    };
+    const cas table[] = {
+        {"closed", ">&-", EBADF},
+        {"on a full device", ">/dev/full", ENOSPC},
+    };
+    variables_en_plus.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    for (const cas& c : table) {
+        QDir(configuration()).removeRecursively();
+        for (const char* lancement : {"premier", "suivant"}) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + lancement);
+            prepare_dossiers();
+            QProcess shell;
+            shell.setProcessEnvironment(environnement());
+            shell.setWorkingDirectory(racine.path());
+            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                                    QStringLiteral("exec \"$0\" -s U8 10 P0300* A B ") +
+                                                        QString::fromLatin1(c.redirection),
+                                                    QStringLiteral(VELDARIX_EXECUTABLE)});
+            ASSERT_TRUE(shell.waitForFinished(20000));
+            EXPECT_EQ(shell.exitCode(), 1);
+            EXPECT_THAT(
+                octets(shell.readAllStandardError()),
+                HasSubstr(
+                    std::string("Le fichier de résultats correspondant aux paramètres de ligne de "
+                                "commande\xC2\xA0:\n-s U8 10 P0300* A ...\nn'a pas pu être créé\xC2\xA0!\n"
+                                "Raison donnée par le système\xC2\xA0: ") +
+                    std::strerror(c.raison) + '.'));
+        }
     }
 }
 

@@ -223,6 +223,12 @@ const char* const textes_utilisateur[] = {
     "Le fichier verrou de la session serveur «⍽%1⍽» ne peut pas être verrouillé⍽: le système de fichiers "
     "refuse le verrou («⍽%2⍽»)⍽; aucun serveur Veldarix ne peut démarrer sur ce dossier serveur tant qu'il "
     "le refuse.",
+    "Le fichier verrou de la session serveur «⍽%1⍽» n'a pas pu être créé dans le dossier «⍽%2⍽» («⍽%3⍽»)⍽; "
+    "aucun serveur Veldarix ne peut démarrer sur ce dossier serveur tant que ce fichier ne peut pas y être "
+    "créé.",
+    "Le fichier verrou de la session serveur «⍽%1⍽» n'a pas pu être créé⍽: le dossier «⍽%2⍽» n'a pas pu être "
+    "créé («⍽%3⍽»)⍽; aucun serveur Veldarix ne peut démarrer sur ce dossier serveur tant que ce dossier ne "
+    "peut pas être créé.",
     "Le dossier «⍽%1⍽», trouvé dans le dossier des instructions, porte le nom des ordres que les lancements "
     "de Veldarix transmettent au serveur%2.\nLe serveur l'a renommé «⍽%3⍽», un nom qu'il ne lit jamais⍽; "
     "supprimez ce dossier.",
@@ -301,6 +307,8 @@ const char* const textes_utilisateur[] = {
     "l'état «⍽%1⍽» ne peut pas être restauré sans interface.",
     "la fenêtre de choix du mode de lancement",
     "la fenêtre du rapport d'erreur",
+    "l'affichage «⍽%1⍽» a refusé la connexion de Veldarix («⍽%2⍽»)",
+    "⍽; Veldarix lui a présenté l'autorisation d'accès du fichier «⍽%1⍽» (variable XAUTHORITY).",
     "la fenêtre du serveur seul",
     "les fenêtres n'ont pas pu être chargées⍽: %1",
     "mais n'ont pas pu être interprétés⍽!",

@@ -2,6 +2,8 @@
 
 #include "app/evenements_sans_fenetre.hpp"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace veldarix::shell {
 namespace {
@@ -16,12 +19,30 @@ namespace {
 char** arguments_processus = nullptr;
 QtMessageHandler handler_precedent = nullptr;
 
+// A message of Qt's, kept whole: its context points into Qt's own strings.
+struct message_retenu {
+    QtMsgType type;
+    QByteArray fichier;
+    int ligne;
+    QByteArray fonction;
+    QByteArray categorie;
+    QString texte;
+};
+
+// Qt's messages while it opens the display, held back until it has opened it. When it cannot, they are
+// dropped: its "Could not load the Qt platform plugin "xcb"" would read as a broken installation, where
+// the display only refused the connection.
+std::vector<message_retenu> messages_retenus;
+
 // Qt reports its failure as a fatal message, and aborts once the handler returns: this one does not return.
 void sur_message(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
     if (type != QtFatalMsg) {
-        handler_precedent(type, contexte, texte);
+        messages_retenus.push_back(
+            {type, contexte.file, contexte.line, contexte.function, contexte.category, texte});
         return;
     }
+    app::ecrit_erreur_standard(QStringLiteral(
+        "l'affichage a refusé la connexion des fenêtres\u00A0; Veldarix continue sans affichage."));
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     std::fflush(nullptr);
@@ -33,6 +54,10 @@ void sur_message(QtMsgType type, const QMessageLogContext& contexte, const QStri
     std::_Exit(1);
 }
 
+const char* ou_nul(const QByteArray& texte) {
+    return texte.isNull() ? nullptr : texte.constData();
+}
+
 } // namespace
 
 void arme_relance_sans_affichage(char** argv) {
@@ -42,6 +67,12 @@ void arme_relance_sans_affichage(char** argv) {
 
 void desarme_relance_sans_affichage() {
     qInstallMessageHandler(handler_precedent);
+    for (const message_retenu& m : messages_retenus) {
+        const QMessageLogContext contexte(ou_nul(m.fichier), m.ligne, ou_nul(m.fonction),
+                                          ou_nul(m.categorie));
+        handler_precedent(m.type, contexte, m.texte);
+    }
+    messages_retenus.clear();
 }
 
 } // namespace veldarix::shell

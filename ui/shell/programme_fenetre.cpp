@@ -94,8 +94,8 @@ int programme_fenetre(int& argc, char** argv, void (*affichage_ouvert)()) {
     const app::issue_demarrage issue = programme.demarre(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
-        if (!programme.quitte_acceptee()) {
-            code = QCoreApplication::exec();
+        if (const int boucle = programme.quitte_acceptee() ? 0 : QCoreApplication::exec(); boucle != 0) {
+            code = boucle;
         }
         programme.termine();
     }
