@@ -3,8 +3,13 @@
 // its guillemets, so that a wrapped text never cuts it. The quotes that name nothing the user clicks (a
 // file suffix, a folder of another system, a command, a key, a word of the trade) stand as they were
 // written and are listed below; any other quote with an ordinary space inside fails, with its text.
+// The texts are the literals of the sources, and the texts that put a name between guillemets as the
+// program runs: a pane's stand-in names its pane.
 
 #include "litteraux_sources.hpp"
+
+#include "ui/shell/contenus.hpp"
+#include "ui/shell/page_provisoire.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +64,10 @@ std::vector<std::string> citations(const std::string& texte) {
     return resultat;
 }
 
-TEST(Guillemets, EachNameOfAMenuOrAControlStaysWhole) {
-    const auto textes = textes_des_dossiers(
-        VELDARIX_SOURCES, {"transcription", "instantane", "foundation", "server", "app", "fonts", "ui"});
-    std::set<std::string> libres;
-    for (const char* c : citations_libres)
-        libres.insert(c);
-    std::set<std::string> vues;
+// The quotes of those texts that a line end can cut, each with its text, one a line; the quotes seen
+// go into vues.
+std::string citations_coupees(const std::vector<std::string>& textes, std::set<std::string>& vues) {
+    const std::set<std::string> libres(std::begin(citations_libres), std::end(citations_libres));
     std::string coupees;
     for (const std::string& texte : textes)
         for (const std::string& citation : citations(texte)) {
@@ -74,10 +76,29 @@ TEST(Guillemets, EachNameOfAMenuOrAControlStaysWhole) {
             if (citation.find(' ') != std::string::npos && !libres.count(lisible))
                 coupees += "    " + lisible + "   in \"" + visible(texte).substr(0, 120) + "\"\n";
         }
+    return coupees;
+}
+
+TEST(Guillemets, EachNameOfAMenuOrAControlStaysWhole) {
+    const auto textes = textes_des_dossiers(
+        VELDARIX_SOURCES, {"transcription", "instantane", "foundation", "server", "app", "fonts", "ui"});
+    std::set<std::string> vues;
+    const std::string coupees = citations_coupees(textes, vues);
     if (!coupees.empty())
         ADD_FAILURE() << "Names between guillemets that a line end can cut:\n" << coupees;
-    for (const std::string& libre : libres)
+    for (const char* libre : citations_libres)
         EXPECT_TRUE(vues.count(libre)) << "no longer in the program's texts: " << libre;
+}
+
+TEST(Guillemets, ANameQuotedAsTheProgramRunsStaysWhole) {
+    std::vector<std::string> textes;
+    for (const shell::description_contenu& d : shell::contenus())
+        textes.push_back(shell::message_provisoire(d.numero).toStdString());
+    std::set<std::string> vues;
+    const std::string coupees = citations_coupees(textes, vues);
+    EXPECT_EQ(vues.size(), textes.size()) << "one name in each";
+    if (!coupees.empty())
+        ADD_FAILURE() << "Names between guillemets that a line end can cut:\n" << coupees;
 }
 
 } // namespace

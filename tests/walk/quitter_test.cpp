@@ -3,11 +3,8 @@
 // the window of a server started alone. Each time it is the program's own quit that runs (the panes
 // asked, the settings written, the server stopped), as with Fichier > Quitter. A question on screen is
 // answered first: the key does nothing in it.
-#include "fonts/dossiers_polices.hpp"
-#include "foundation/site_web.hpp"
 #include "nom_de_cas.hpp"
-#include "tests/support/repondeur_alertes.hpp"
-#include "tests/support/serveur_local.hpp"
+#include "programme_demarre.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/file/csp_trans_fichier.hpp"
 #include "ui/output/cl_w_sortie.hpp"
@@ -83,37 +80,8 @@ const fenetre_devant fenetres[] = {
      }},
 };
 
-// The program started in the temporary home that main() prepared, its web site a server of the test.
-class QuitterAuClavier : public ::testing::Test {
+class QuitterAuClavier : public promenade::ProgrammeDemarre {
   protected:
-    void SetUp() override {
-        const QDir foyer(qEnvironmentVariable("HOME"));
-        ASSERT_TRUE(foyer.mkpath("ordinateur/fonts"));
-        ASSERT_TRUE(foyer.mkpath("Documents"));
-        polices_fonctions::definit_emplacements_polices(foyer.filePath("ordinateur/fonts"),
-                                                        foyer.filePath("data/fonts"));
-        site.par_defaut.octets = test::reponse_http(200, "version = 6.1\r\n");
-        bibliotheque::definit_racine_site(site.racine());
-        programme = std::make_unique<shell::programme_en_fenetres>();
-    }
-    void TearDown() override {
-        programme->termine();
-        programme.reset();
-    }
-
-    // Starts the program as the user does and waits until it is ready for work.
-    void demarre(bool serveur_seul) {
-        const app::issue_demarrage issue =
-            programme->demarre(serveur_seul ? QStringList{QStringLiteral("-o")} : QStringList{});
-        ASSERT_TRUE(issue.boucle_evenements);
-        if (serveur_seul)
-            return;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale()));
-        // A click on the splash ends it.
-        QTest::mouseClick(principale().p_apropos, Qt::LeftButton);
-        ASSERT_TRUE(test::attend([] { return principale().contenu_courant == shell::contenu::accueil; }));
-    }
-
     // The window in front, the key typed where the keyboard is in it.
     static void tape_quitter(QWidget& fenetre) {
         fenetre.raise();
@@ -124,10 +92,6 @@ class QuitterAuClavier : public ::testing::Test {
         QWidget* focus = fenetre.focusWidget();
         QTest::keyClick(focus != nullptr ? focus : &fenetre, Qt::Key_Q, Qt::ControlModifier);
     }
-
-    test::serveur_local site;
-    test::repondeur_alertes alertes;
-    std::unique_ptr<shell::programme_en_fenetres> programme;
 };
 
 class QuitterDepuisChaqueFenetre : public QuitterAuClavier,

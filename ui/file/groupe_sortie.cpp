@@ -109,6 +109,8 @@ void groupe_sortie::bt_colonnes_a_ajouter_MouseDown() {
 void groupe_sortie::maj_tf_colonnes_a_ajouter() {
     tf_colonnes_a_ajouter->setText(
         csp_partage_deux::maj_tf_colonnes_a_ajouter(colonnes_choisies, csp_partage_deux::details()));
+    // A summary longer than the field shows its start, the first column it names, not its end.
+    tf_colonnes_a_ajouter->setCursorPosition(0);
 }
 
 void groupe_sortie::import_export_parametres(direction_parametres direction, const QString& section) {

@@ -70,8 +70,8 @@ bool canvas_sortie::MouseDown(QPoint point, bool contextuel) {
             w_sortie_selectionner_cb();
         if (contextuel) {
             menu_contextuel(point);
-        } else if (const auto drag = cree_drag(point)) {
-            drag->exec(Qt::CopyAction);
+        } else {
+            cree_drag(point)->exec(Qt::CopyAction);
         }
         window()->show();
         window()->raise();
@@ -82,8 +82,10 @@ bool canvas_sortie::MouseDown(QPoint point, bool contextuel) {
     return true;
 }
 
-std::unique_ptr<QDrag> canvas_sortie::cree_drag(QPoint point) {
-    auto drag = std::make_unique<QDrag>(this);
+QDrag* canvas_sortie::cree_drag(QPoint point) {
+    // Left to Qt, which deletes it once the drop is over: on X11 the target asks for the data after
+    // the release, when the drag has already returned.
+    auto* drag = new QDrag(this);
     const QImage& image = dessin::dessin_a_draguer;
     const QSize taille = image.deviceIndependentSize().toSize();
     if (!image.isNull()) {

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 
 class QDrag;
 
@@ -23,8 +22,9 @@ class canvas_sortie : public QWidget {
     // A press at that point, contextual or not: answers whether the canvas took it.
     bool MouseDown(QPoint point, bool contextuel);
     // The drag of the result for a press at that point: the drag picture held where it was pressed,
-    // the copy action, and the data of the result for the target software.
-    std::unique_ptr<QDrag> cree_drag(QPoint point);
+    // the copy action, and the data of the result for the target software. Qt deletes it once run;
+    // one that never runs goes with the canvas.
+    QDrag* cree_drag(QPoint point);
     // The blink after a copy: the highlight goes off for 100 ms, then stays on.
     void flashe();
 

@@ -52,6 +52,10 @@ bool alerte_visible() {
 
 } // namespace
 
+case_sortie::case_sortie(QWidget* parent) : case_enregistrable(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void case_sortie::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton && MouseDown)

@@ -20,11 +20,12 @@ class roue_progression;
 class cl_w_sortie;
 
 // A caption-less check box whose press (mouse, or the space bar) is handed to its owner instead of
-// toggling it. Saved and restored under its object name.
+// toggling it. Like its caption, a press with the mouse leaves the keyboard where it was, in the canvas
+// whose result then stays selected; Tab still reaches it. Saved and restored under its object name.
 class case_sortie : public case_enregistrable {
     Q_OBJECT
   public:
-    using case_enregistrable::case_enregistrable;
+    explicit case_sortie(QWidget* parent);
     std::function<bool()> MouseDown;
 
   protected:

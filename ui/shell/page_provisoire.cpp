@@ -35,6 +35,11 @@ QLabel* etiquette(const QString& texte, int taille, bool gras, QWidget* parent) 
 
 } // namespace
 
+QString message_provisoire(std::int64_t contenu) {
+    // The name between guillemets stays whole, as the program's own texts write it.
+    return QStringLiteral("Volet «\u00A0%1\u00A0».").arg(titre(contenu).replace(u' ', u'\u00A0'));
+}
+
 page_provisoire::page_provisoire(std::int64_t contenu, QWidget* parent)
     : classe_page(parent), contenu_(contenu) {
     const bool onglet = est_onglet(contenu);
@@ -52,7 +57,7 @@ page_provisoire::page_provisoire(std::int64_t contenu, QWidget* parent)
 }
 
 void page_provisoire::Event_init_formation_page(QString& message, QString&) {
-    message = QStringLiteral("Volet «\u00A0%1\u00A0».").arg(titre(contenu_));
+    message = message_provisoire(contenu_);
 }
 
 void page_provisoire::maj_depuis(mot_maj mot) {

@@ -15,6 +15,9 @@ class QLabel;
 
 namespace veldarix::shell {
 
+// The self-training text of a content's stand-in: the pane it stands for, named between guillemets.
+QString message_provisoire(std::int64_t contenu);
+
 class page_provisoire : public classe_page {
     Q_OBJECT
   public:

@@ -1,6 +1,8 @@
 // Edit > Copy of the main window copies the selected result in the flavours of the target software,
-// and otherwise leaves the command to the focused field; a drag of the result carries the same
-// flavours. The walkthrough goes through the pane's steps, the output window's and the details'.
+// and otherwise leaves the command to the focused field; a press on the output window's check boxes,
+// its switch to the floating window included, leaves the result selected for it; a drag of the result
+// carries the same flavours. The walkthrough goes through the pane's steps, the output window's and the
+// details'.
 #include "outils_volet.hpp"
 
 #include "ui/common/champs_saisie.hpp"
@@ -57,6 +59,67 @@ TEST_F(EditionCreerUn, CopyTakesTheSelectedResultElseTheFieldSelection) {
     EXPECT_FALSE(volet().EditCopy_Action());
     EXPECT_TRUE(barre.declenche(barre.EditCopy()));
     EXPECT_EQ(QApplication::clipboard()->text(), "1234");
+}
+
+// A press on the output window's check boxes or on their captions, the switch to the floating window and
+// back included, leaves the result selected, and the keyboard in the canvas of the window then shown once
+// it is in front; Edit > Copy of the main window then copies the result without a new press on it.
+TEST_F(EditionCreerUn, APressOnTheOutputWindowsBoxesKeepsTheResultSelected) {
+    namespace sf = w_sorties_fonctions;
+    transcrit_ean13();
+    w_sortie_globale().cc_sortie()->cb_police_cb()->setChecked(true); // the twin boxes alike, as at start
+    struct appui {
+        const char* nom;
+        QWidget* (*controle)(cl_cc_sortie&);
+        bool flottante_ensuite;
+    };
+    const auto case_flottante = [](cl_cc_sortie& c) -> QWidget* { return c.cb_change_w(); };
+    const auto legende_flottante = [](cl_cc_sortie& c) -> QWidget* { return c.label_change_w(); };
+    const auto case_police = [](cl_cc_sortie& c) -> QWidget* { return c.cb_police_cb(); };
+    const appui appuis[] = {
+        {"box, to the floating window", case_flottante, true},
+        {"box, back to the ordinary window", case_flottante, false},
+        {"caption, to the floating window", legende_flottante, true},
+        {"caption, back to the ordinary window", legende_flottante, false},
+        {"font box, plain text", case_police, false},
+        {"font box, barcode font", case_police, false},
+    };
+    for (const appui& a : appuis) {
+        SCOPED_TRACE(a.nom);
+        cl_w_sortie& avant = sf::w_sortie_courante();
+        avant.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&avant));
+        ASSERT_EQ(QApplication::focusWidget(), avant.canvas_cb());
+        ASSERT_TRUE(dessin_code_barres::cb_selectionne);
+
+        QTest::mouseClick(a.controle(*avant.cc_sortie()), Qt::LeftButton, {}, {8, 8});
+        cl_w_sortie& apres = sf::w_sortie_courante();
+        EXPECT_EQ(&apres, a.flottante_ensuite ? &w_sortie_globale() : &w_sortie_locale());
+        EXPECT_TRUE(apres.isVisible());
+        EXPECT_TRUE(dessin_code_barres::cb_selectionne) << "the result shows unselected";
+        enregistre_capture(apres.grab().toImage(), QStringLiteral("appui_sortie_%1").arg(&a - appuis));
+
+        QApplication::clipboard()->clear();
+        f->w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w));
+        shell::menu_w_main& barre = shell::menu_w_main::instance();
+        barre.EnableMenuItems();
+        EXPECT_TRUE(barre.declenche(barre.EditCopy()));
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  dessin_code_barres::chaine_cb_a_dessiner.toStdString())
+            << "Edit > Copy copied no result";
+    }
+
+    // From the keyboard, Tab still reaches the switch and Space works it.
+    cl_w_sortie& clavier = sf::w_sortie_courante();
+    clavier.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&clavier));
+    QWidget* bascule = clavier.cc_sortie()->cb_change_w();
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != bascule; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bascule);
+    QTest::keyClick(bascule, Qt::Key_Space);
+    EXPECT_TRUE(sf::w_sortie_flottant_global);
 }
 
 TEST_F(EditionCreerUn, CopyOnAnotherPaneLeavesTheResultAlone) {

@@ -171,6 +171,12 @@ TEST_F(ReglagesVolet, ColonnesAAjouterSelonLeCodage) {
         QTest::mouseClick(controle("bt_colonnes_a_ajouter"), Qt::LeftButton);
     }
     EXPECT_EQ(resume->text(), u"caractère de contrôle  |  information réellement codée  |  légende"_s);
+    // Longer than the field, the summary shows its start, the first column it names, once drawn.
+    test::enregistre(*resume, "resume_colonnes_a_ajouter");
+    const int premier_visible =
+        resume->cursorPositionAt(QPoint(resume->contentsRect().left() + 1, resume->height() / 2));
+    EXPECT_EQ(premier_visible, 0) << "shows from \"" << resume->text().mid(premier_visible, 20).toStdString()
+                                  << '"';
     csp_partage_deux::detail_checksum = false; // Code 128, say
     principale->w.maj_depuis(mot_maj::codage);
     EXPECT_EQ(resume->text(), u"information réellement codée  |  légende"_s);

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace essais_sortie {
 
 namespace {
@@ -103,7 +105,7 @@ TEST_F(CanvasSortie, ContextualCopySelectsFirstAndCopiesOnlyWhenChosen) {
 
 TEST_F(CanvasSortie, DragHoldsThePictureWherePressedWithTheResultData) {
     const QPoint presse(30, 10);
-    const auto drag = canvas().cree_drag(presse);
+    const std::unique_ptr<QDrag> drag(canvas().cree_drag(presse)); // never run: the test deletes it
     EXPECT_EQ(drag->hotSpot(), presse) << "the picture covers the drawing";
     EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(),
               QSize(int(dessin::sortie_largeur), int(dessin::sortie_hauteur)));

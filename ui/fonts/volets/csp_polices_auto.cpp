@@ -83,10 +83,13 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     QPalette gris = tf_police_courante_->palette();
     gris.setColor(QPalette::Base, QColor(0xDD, 0xDD, 0xDD));
     tf_police_courante_->setPalette(gris);
+    // The links keep the look of every link: bold, underlined.
+    QFont police_lien = police_interface(13, true);
+    police_lien.setUnderline(true);
     lien_apropos_police_ = new label_post_it(note(), gb_police_courante_);
     lien_apropos_police_->setObjectName(QStringLiteral("lien_apropos_police"));
     lien_apropos_police_->setText(QStringLiteral(u"Plus d\u2019information"));
-    lien_apropos_police_->setFont(police_interface(13, true));
+    lien_apropos_police_->setFont(police_lien);
     lien_apropos_police_->setGeometry(176, 25, 200, 20);
     label_objectif_ = new QLabel(gb_police_courante_);
     label_objectif_->setObjectName(QStringLiteral("label_objectif"));
@@ -122,7 +125,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     lien_creer_unit_ = new label_lien(this);
     lien_creer_unit_->setObjectName(QStringLiteral("lien_creer_unit"));
     lien_creer_unit_->setText(QStringLiteral(u"Créer un code-barres"));
-    lien_creer_unit_->setFont(police_interface(13, true));
+    lien_creer_unit_->setFont(police_lien);
     lien_creer_unit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lien_creer_unit_->setGeometry(420, 363, 208, 20);
 

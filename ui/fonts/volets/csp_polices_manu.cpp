@@ -117,7 +117,10 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     lien_actions_auto_ = new label_lien(this);
     lien_actions_auto_->setObjectName(QStringLiteral("lien_actions_auto"));
     lien_actions_auto_->setText(QStringLiteral(u"Gérer les polices automatiquement"));
-    lien_actions_auto_->setFont(normale);
+    // It keeps the look of every link: bold, underlined.
+    QFont police_lien = normale;
+    police_lien.setUnderline(true);
+    lien_actions_auto_->setFont(police_lien);
     lien_actions_auto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Its right edge where the progress bar ends.
     lien_actions_auto_->adjustSize();

@@ -13,18 +13,23 @@
 
 namespace veldarix::test {
 
-inline std::map<QString, QByteArray> lit_depuis_un_autre_processus() {
-    QProcess lecteur;
-    lecteur.start(qEnvironmentVariable("VELDARIX_LECTEUR_PRESSE_PAPIER"), {});
-    QSignalSpy fini(&lecteur, &QProcess::finished);
-    EXPECT_TRUE(fini.wait(20000));
+// The "type data" lines that the reader and the drop target write, data in base 64, by type.
+inline std::map<QString, QByteArray> saveurs_lues(const QByteArray& lignes) {
     std::map<QString, QByteArray> lu;
-    for (const QByteArray& ligne : lecteur.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& ligne : lignes.split('\n')) {
         const auto espace = ligne.indexOf(' ');
         if (espace > 0)
             lu[QString::fromUtf8(ligne.left(espace))] = QByteArray::fromBase64(ligne.mid(espace + 1));
     }
     return lu;
+}
+
+inline std::map<QString, QByteArray> lit_depuis_un_autre_processus() {
+    QProcess lecteur;
+    lecteur.start(qEnvironmentVariable("VELDARIX_LECTEUR_PRESSE_PAPIER"), {});
+    QSignalSpy fini(&lecteur, &QProcess::finished);
+    EXPECT_TRUE(fini.wait(20000));
+    return saveurs_lues(lecteur.readAllStandardOutput());
 }
 
 } // namespace veldarix::test
