@@ -269,9 +269,10 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
         }
     }
     // However it arrived and however long it has not changed: a writer that still holds it open has
-    // not finished it. Its close will name it.
+    // not finished it. Its close names it when it reaches the kernel through this folder; through
+    // another (a hard link's) it tells nothing here, so the file is looked at again after a delay too.
     if (ouvert_en_ecriture()) {
-        attend_un_changement(nom, maintenant, etat);
+        reporte(nom, maintenant, etat);
         return false;
     }
     return true;

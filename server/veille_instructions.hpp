@@ -14,11 +14,12 @@
 // changes made from another machine, the folder is never watched: it is listed so from the start.
 //
 // A file waits for a later pass in one of two ways. One that waits for a change of its own (empty, not
-// begun, held by its writer, closed to the server by its rights) costs nothing while the folder is
-// watched: its next change names it. One that met a passing failure (a disk error, descriptors all
-// used, a rename refused) is looked at again after a delay that grows while the file stays as it was,
-// up to a minute; so is every waiting file of a folder without a watch. A change its events name, or,
-// without events, a new file in its place, brings it back at once.
+// begun, closed to the server by its rights) costs nothing while the folder is watched: its next change
+// names it. One held by its writer (whose close may reach the kernel through another folder, a hard
+// link's, which tells this one nothing), or that met a passing failure (a disk error, descriptors all
+// used, a rename refused), is looked at again after a delay that grows while the file stays as it was,
+// up to a minute; so is every waiting file of a folder without a watch. A change its events name (a close
+// after writing among them), or, without events, a new file in its place, brings it back at once.
 
 #include <QByteArray>
 #include <QByteArrayView>
