@@ -13,6 +13,7 @@
 #include "server/traitement_instructions.hpp"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cerrno>
@@ -164,6 +165,9 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
         refus != 0 && !std::exchange(sondage_signale_, true)) {
         serveur_journalise(message_sondage(refus));
     }
+    // A pass that does not reach its end (a blocking error, a stop, an unexpected failure): what it leaves,
+    // names that events gave included, is found again by the next one.
+    auto passe_interrompue = qScopeGuard([this] { veille_.relira_le_listing(); });
     veille_.lit_evenements();
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     std::vector<entree> entrees;
@@ -180,12 +184,11 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
             }
             examine(dossier, e);
             if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
-                // What this pass leaves is found again by the next one.
-                veille_.relira_le_listing();
                 return std::chrono::milliseconds(0);
             }
         }
     }
+    passe_interrompue.dismiss();
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(prochain_regard_ - horloge::now()),
                     std::chrono::milliseconds(1));
 }

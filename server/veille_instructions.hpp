@@ -7,11 +7,12 @@
 // kernel dropped, a folder without events), once its size and time have been stable for 100 ms.
 //
 // While the kernel watches the folder, its listing is read once the watch is set, and again only when
-// the kernel has dropped events or stopped watching it; every other pass looks only at the files that
-// events named. Where the kernel refuses to watch it (an account's inotify instances or watches all
-// used), or stops watching it, the folder is listed again about once a second whenever it changed, and
-// the watch is tried again now and then. On a network file system, where the kernel does not tell the
-// changes made from another machine, the folder is never watched: it is listed so from the start.
+// the kernel has dropped events or stopped watching it, or when a pass was cut short; every other pass
+// looks only at the files that events named. Where the kernel refuses to watch it (an account's inotify
+// instances or watches all used), or stops watching it, the folder is listed again about once a second
+// whenever it changed, and the watch is tried again now and then. On a network file system, where the
+// kernel does not tell the changes made from another machine, the folder is never watched: it is listed
+// so from the start.
 //
 // A file waits for a later pass in one of two ways. One that waits for a change of its own (empty, not
 // begun, closed to the server by its rights) costs nothing while the folder is watched: its next change
