@@ -12,7 +12,9 @@
 #include "server/serveur_etat.hpp"
 #include "server/traitement_instructions.hpp"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cerrno>
@@ -72,6 +74,22 @@ QString message_sondage(int refus) {
            QString::fromUtf8(
                "\u00A0»)\u00A0: le serveur le parcourt à intervalles réguliers, et essaiera plus "
                "tard de le faire surveiller de nouveau.");
+}
+
+QString message_dossier_remplace(const QString& dossier) {
+    return QString::fromUtf8("Le dossier des instructions «\u00A0") + QDir::toNativeSeparators(dossier) +
+           QString::fromUtf8(
+               "\u00A0» n'est plus celui que le serveur surveillait (lui ou le dossier du serveur a "
+               "été remplacé, ou un autre système de fichiers a été monté par-dessus), sans que le "
+               "système le signale\u00A0: le serveur surveille désormais celui qui porte ce nom, et "
+               "en lit le contenu.");
+}
+
+QString message_changements_non_signales() {
+    return QString::fromUtf8(
+        "Le dossier des instructions a changé sans que le système le signale au serveur, "
+        "comme sur un système de fichiers partagé entre plusieurs machines\u00A0: le "
+        "serveur le parcourt désormais à intervalles réguliers.");
 }
 
 QString message_listing_impossible(int raison) {
@@ -164,6 +182,15 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
         refus != 0 && !std::exchange(sondage_signale_, true)) {
         serveur_journalise(message_sondage(refus));
     }
+    if (veille_.remplacement_constate()) {
+        serveur_journalise(message_dossier_remplace(instructions));
+    }
+    if (veille_.changements_non_signales() && !std::exchange(non_signales_signales_, true)) {
+        serveur_journalise(message_changements_non_signales());
+    }
+    // A pass that does not reach its end (a blocking error, a stop, an unexpected failure): what it leaves,
+    // names that events gave included, is found again by the next one.
+    auto passe_interrompue = qScopeGuard([this] { veille_.relira_le_listing(); });
     veille_.lit_evenements();
     prochain_regard_ = horloge::now() + veille_instructions::relance;
     std::vector<entree> entrees;
@@ -180,12 +207,11 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
             }
             examine(dossier, e);
             if (serveur_en_erreur_bloquante || serveur_arret_scan_demande) {
-                // What this pass leaves is found again by the next one.
-                veille_.relira_le_listing();
                 return std::chrono::milliseconds(0);
             }
         }
     }
+    passe_interrompue.dismiss();
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(prochain_regard_ - horloge::now()),
                     std::chrono::milliseconds(1));
 }

@@ -83,6 +83,8 @@ class scrutateur {
     bool alias_signale_ = false;
     // Said once: the folder is looked at now and then, the kernel refusing to watch it.
     bool sondage_signale_ = false;
+    // Said once: the folder is looked at now and then, its changes coming with no event.
+    bool non_signales_signales_ = false;
     // Said once while it lasts: the listing of the folder cannot be read.
     bool listing_impossible_signale_ = false;
     // Files left for later whose reason was said, while they stay.

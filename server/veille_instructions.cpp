@@ -62,23 +62,58 @@ veille_instructions::~veille_instructions() {
     }
 }
 
-void veille_instructions::surveille(const QByteArray& dossier) {
-    if (dossier != dossier_) {
-        if (surveillance_ >= 0) {
-            ::inotify_rm_watch(inotify_, surveillance_);
-            surveillance_ = -1;
-        }
-        dossier_ = dossier;
-        // Whatever was seen of another folder is worth nothing now.
-        rejuge_chaque_fichier();
-        relire_listing_ = true;
-        prochain_essai_ = {};
-        refus_ = 0;
-        sur_un_reseau_ = !dossier.isEmpty() && sur_un_systeme_de_fichiers_reseau(dossier);
-    } else if (surveillance_ >= 0 || sur_un_reseau_ || horloge::now() < prochain_essai_) {
-        return;
+std::optional<veille_instructions::identite> veille_instructions::identite_de(const QByteArray& dossier,
+                                                                              struct stat& etat) {
+    const QByteArray principal = dossier.left(std::max<qsizetype>(dossier.lastIndexOf('/'), 1));
+    struct stat etat_principal {};
+    if (::lstat(dossier.constData(), &etat) != 0 || ::lstat(principal.constData(), &etat_principal) != 0) {
+        return std::nullopt;
     }
-    if (dossier.isEmpty() || sur_un_reseau_) {
+    return identite{etat.st_dev, etat.st_ino, etat_principal.st_dev, etat_principal.st_ino};
+}
+
+void veille_instructions::change_de_dossier(const QByteArray& dossier, const std::optional<identite>& vue) {
+    if (surveillance_ >= 0) {
+        ::inotify_rm_watch(inotify_, surveillance_);
+        surveillance_ = -1;
+    }
+    dossier_ = dossier;
+    identite_ = vue;
+    rejuge_chaque_fichier();
+    relire_listing_ = true;
+    prochain_essai_ = {};
+    refus_ = 0;
+    non_signales_ = false;
+    sur_un_reseau_ = !dossier.isEmpty() && sur_un_systeme_de_fichiers_reseau(dossier);
+}
+
+void veille_instructions::surveille(const QByteArray& dossier) {
+    // The events first: the folder's state, taken after them, holds every change they tell.
+    lit_evenements();
+    struct stat etat {};
+    const std::optional<identite> vue = dossier.isEmpty() ? std::nullopt : identite_de(dossier, etat);
+    if (dossier != dossier_) {
+        change_de_dossier(dossier, vue);
+    } else if (vue && identite_ && !(*vue == *identite_)) {
+        // Moved in its place, or mounted over it: the watch still stands on the old folder, and tells
+        // nothing of the new one.
+        remplace_ = remplace_ || surveillance_ >= 0;
+        change_de_dossier(dossier, vue);
+    } else {
+        if (vue && !identite_) {
+            identite_ = vue;
+        }
+        if (surveillance_ >= 0) {
+            if (vue) {
+                controle_la_date(etat.st_mtim);
+            }
+            return;
+        }
+        if (horloge::now() < prochain_essai_) {
+            return;
+        }
+    }
+    if (dossier.isEmpty() || sur_un_reseau_ || non_signales_) {
         return;
     }
     refus_ = 0;
@@ -94,10 +129,23 @@ void veille_instructions::surveille(const QByteArray& dossier) {
     if (surveillance_ < 0) {
         refus_ = errno;
         prochain_essai_ = horloge::now() + reessai_surveillance;
-    } else {
-        // Watched again after a while without events: what changed meanwhile was not told.
-        oublie_les_evenements();
+        return;
     }
+    // Watched again after a while without events: what changed meanwhile was not told.
+    oublie_les_evenements();
+    // Its time once watched: a later change that no event tells shows against it.
+    date_connue_ = ::lstat(dossier.constData(), &etat) == 0 ? std::optional(etat.st_mtim) : std::nullopt;
+    annonce_ = false;
+    a_confirmer_ = false;
+}
+
+void veille_instructions::controle_la_date(const timespec& modification) {
+    a_confirmer_ = date_connue_ && !meme_date(*date_connue_, modification) && !annonce_;
+    if (a_confirmer_) {
+        relire_listing_ = true;
+    }
+    date_connue_ = modification;
+    annonce_ = false;
 }
 
 void veille_instructions::rejuge_chaque_fichier() {
@@ -138,11 +186,13 @@ void veille_instructions::lit_evenements() {
                 // Events were lost, a close-of-write among them perhaps: the listing is read again, every
                 // file is looked at again, and asked whether a writer still holds it.
                 oublie_les_evenements();
+                annonce_ = true;
                 continue;
             }
             if (e->wd != surveillance_) {
                 continue; // the end of the watch of a folder watched before
             }
+            annonce_ = true;
             if ((e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
                 // The folder went away, or the kernel stopped watching it: watched again at the next
                 // pass, and meanwhile only looked at. A folder moved elsewhere is watched no more.
@@ -204,6 +254,18 @@ void veille_instructions::listing_lu(const QSet<QByteArray>& presents, const str
     deja_nommes_.clear();
     a_revoir_.clear();
     relire_listing_ = false;
+    if (std::exchange(a_confirmer_, false)) {
+        // Reading the listing waited for every change under way in the folder (each holds the folder until
+        // its event is queued): their events are in now. None came since the change was found: the kernel
+        // does not tell this folder's changes. From now on it is listed whenever it changes, as on a
+        // network file system.
+        lit_evenements();
+        if (!annonce_) {
+            non_signales_ = true;
+            ::inotify_rm_watch(inotify_, surveillance_);
+            surveillance_ = -1;
+        }
+    }
     if (const etat_dossier vu = etat_dossier_de(dossier); !(vu == liste_)) {
         liste_ = vu;
         liste_depuis_ = maintenant;
@@ -269,9 +331,10 @@ bool veille_instructions::pret(const QByteArray& nom, const struct stat& etat, h
         }
     }
     // However it arrived and however long it has not changed: a writer that still holds it open has
-    // not finished it. Its close will name it.
+    // not finished it. Its close names it when it reaches the kernel through this folder; through
+    // another (a hard link's) it tells nothing here, so the file is looked at again after a delay too.
     if (ouvert_en_ecriture()) {
-        attend_un_changement(nom, maintenant, etat);
+        reporte(nom, maintenant, etat);
         return false;
     }
     return true;

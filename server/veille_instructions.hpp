@@ -7,18 +7,25 @@
 // kernel dropped, a folder without events), once its size and time have been stable for 100 ms.
 //
 // While the kernel watches the folder, its listing is read once the watch is set, and again only when
-// the kernel has dropped events or stopped watching it; every other pass looks only at the files that
-// events named. Where the kernel refuses to watch it (an account's inotify instances or watches all
-// used), or stops watching it, the folder is listed again about once a second whenever it changed, and
-// the watch is tried again now and then. On a network file system, where the kernel does not tell the
-// changes made from another machine, the folder is never watched: it is listed so from the start.
+// the kernel has dropped events or stopped watching it, or when a pass was cut short; every other pass
+// looks only at the files that events named. Where the kernel refuses to watch it (an account's inotify
+// instances or watches all used), or stops watching it, the folder is listed again about once a second
+// whenever it changed, and the watch is tried again now and then. On a network file system, where the
+// kernel does not tell the changes made from another machine, the folder is never watched: it is listed
+// so from the start; and so from then on on a file system that no list names, once the folder has changed
+// (its modification time) with no event telling it.
+//
+// The kernel watches a folder, not a path: each pass (about once a second at least) checks that the
+// folder at the path, and the server folder that holds it, are still the ones the watch was set for. One
+// moved in their place, or a file system mounted over them, is watched instead and listed.
 //
 // A file waits for a later pass in one of two ways. One that waits for a change of its own (empty, not
-// begun, held by its writer, closed to the server by its rights) costs nothing while the folder is
-// watched: its next change names it. One that met a passing failure (a disk error, descriptors all
-// used, a rename refused) is looked at again after a delay that grows while the file stays as it was,
-// up to a minute; so is every waiting file of a folder without a watch. A change its events name, or,
-// without events, a new file in its place, brings it back at once.
+// begun, closed to the server by its rights) costs nothing while the folder is watched: its next change
+// names it. One held by its writer (whose close may reach the kernel through another folder, a hard
+// link's, which tells this one nothing), or that met a passing failure (a disk error, descriptors all
+// used, a rename refused), is looked at again after a delay that grows while the file stays as it was,
+// up to a minute; so is every waiting file of a folder without a watch. A change its events name (a close
+// after writing among them), or, without events, a new file in its place, brings it back at once.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,7 +34,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace veldarix::serveur {
@@ -54,11 +63,18 @@ class veille_instructions {
     veille_instructions(const veille_instructions&) = delete;
     veille_instructions& operator=(const veille_instructions&) = delete;
 
-    // Watches the folder (again when it was replaced since, or, when the kernel refused, once the
-    // time to try again has come); an empty path stops watching.
+    // Takes in the changes seen since the last call; then watches the folder (again when another folder
+    // took its path or the server folder's since, or, when the kernel refused, once the time to try again
+    // has come), or, while it watches it, checks its time against them. An empty path stops watching.
     void surveille(const QByteArray& dossier);
     // Why the kernel refused to watch the folder the last time it was asked (an errno), or 0.
     int refus_de_surveillance() const { return refus_; }
+    // Whether, since the last call, the folder at the path was found to be another than the one watched,
+    // which the kernel does not tell.
+    bool remplacement_constate() { return std::exchange(remplace_, false); }
+    // Whether the folder changed with no event telling it: it is watched no more, and listed whenever it
+    // changes.
+    bool changements_non_signales() const { return non_signales_; }
     // Takes in the changes seen since the last call.
     void lit_evenements();
 
@@ -71,7 +87,7 @@ class veille_instructions {
     // much of each other.
     bool listing_a_lire(const struct stat& dossier) const;
     // The listing was read, with the folder in that state: the files it does not hold are forgotten,
-    // and so is what events named before.
+    // and so is what events named before. A change of the folder that no event told is judged then.
     void listing_lu(const QSet<QByteArray>& presents, const struct stat& dossier,
                     horloge::time_point maintenant);
     // The listing is to be read at the next pass, whatever the folder's state: a pass stopped before its end.
@@ -137,6 +153,14 @@ class veille_instructions {
         // An event named it since it was left.
         bool nomme = false;
     };
+    // The folders a watch stands for: the folder and the server folder that holds it.
+    struct identite {
+        dev_t peripherique = 0;
+        ino_t inode = 0;
+        dev_t peripherique_principal = 0;
+        ino_t inode_principal = 0;
+        bool operator==(const identite& autre) const = default;
+    };
     // The folder as the last listing found it, before reading it.
     struct etat_dossier {
         dev_t peripherique = 0;
@@ -145,6 +169,13 @@ class veille_instructions {
         timespec changement{};
         bool operator==(const etat_dossier& autre) const;
     };
+    // The folder's and its server folder's, with the folder's state in `etat`; none when either cannot be
+    // had.
+    static std::optional<identite> identite_de(const QByteArray& dossier, struct stat& etat);
+    // Whatever was seen of another folder is worth nothing now.
+    void change_de_dossier(const QByteArray& dossier, const std::optional<identite>& vue);
+    // While watched: the folder's modification time against the events read since the last check.
+    void controle_la_date(const timespec& modification);
     void rejuge_chaque_fichier();
     // The events may have been lost: whatever they did not say is asked of the file system.
     void oublie_les_evenements();
@@ -163,6 +194,16 @@ class veille_instructions {
     int refus_ = 0;
     // On a network file system: never watched.
     bool sur_un_reseau_ = false;
+    // Changed with no event telling it: never watched again.
+    bool non_signales_ = false;
+    std::optional<identite> identite_;
+    bool remplace_ = false;
+    // While watched: the folder's modification time at the last check, whether events came since, and
+    // whether that check found a change that none had told (its event may have been on its way: the
+    // listing read meanwhile waits for every change under way, and the events read after it tell).
+    std::optional<timespec> date_connue_;
+    bool annonce_ = false;
+    bool a_confirmer_ = false;
     horloge::time_point prochain_essai_{};
     QByteArray dossier_;
     bool relire_listing_ = true;

@@ -16,8 +16,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A call that fails, with the errno it fails with, on the paths that contain `chemin`; `fois` times, or
-// for as long as the fault lasts.
+// A call that fails, with the errno it fails with (or, for read, `leve_une_exception`), on the paths that
+// contain `chemin`; `fois` times, or for as long as the fault lasts.
 struct appel_en_panne {
     const char* appel;
     int erreur;
@@ -35,6 +35,9 @@ struct panne_essayee {
 void PrintTo(const panne_essayee& p, std::ostream* flux) {
     *flux << p.nom;
 }
+
+// The call throws std::bad_alloc, as an allocation that fails in the middle of a pass.
+constexpr int leve_une_exception = -1;
 
 constexpr const char* illisible =
     "«\u00A0panne.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être ouvert en lecture";
@@ -72,6 +75,7 @@ const panne_essayee pannes[] = {
     {"un_seul_appel_d_ecriture", {{"write", ENOSPC, "/Results/", 1}}, pas_ecrit},
     {"un_seul_renommage", {{"renameat2", EXDEV, "/panne.txt", 1}}, pas_renomme},
     {"une_seule_ouverture", {{"open", EACCES, "panne.txt", 1}}, nullptr},
+    {"exception_au_milieu_d_une_passe", {{"read", leve_une_exception, "panne.txt", 1}}, "std::bad_alloc"},
 };
 
 class pannes_du_serveur : public serveur_sans_fenetre, public ::testing::WithParamInterface<panne_essayee> {

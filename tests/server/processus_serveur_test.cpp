@@ -312,6 +312,34 @@ INSTANTIATE_TEST_SUITE_P(ArriveeNonVue, EcritureSurPlace,
                              return info.param == arrivee_non_vue::redemarrage ? "Restart" : "QueueOverflow";
                          });
 
+// A client writes its request in a folder of its own on the same file system, links it into Instructions
+// and closes it a second later: its close reaches the kernel through the other folder, and no event of
+// Instructions names it. The server still answers it once it is closed.
+TEST_F(ProcessusServeur, ARequestLinkedInWhileItsWriterHoldsItIsAnsweredOnceClosed) {
+    demarre();
+    const QByteArray propre = QFile::encodeName(racine.path() + "/partage/client");
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(propre)));
+    const int d =
+        ::open((propre + "/demande.txt").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(d, 0);
+    const QByteArray octets = requete_code39(70, "LIEN");
+    ASSERT_EQ(::write(d, octets.constData(), static_cast<size_t>(octets.size())), octets.size());
+    ASSERT_EQ(::link((propre + "/demande.txt").constData(),
+                     QFile::encodeName(instructions.filePath("lien.txt")).constData()),
+              0);
+    // The client's second; then a pass after it: the server has seen the file held.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    passe_du_serveur(1);
+    EXPECT_FALSE(resultats.exists("Result_70.txt")) << "taken while its writer still had it open";
+
+    ::close(d);
+    const QString resultat = resultats.filePath("Result_70.txt");
+    ASSERT_TRUE(attend([&] { return QFile::exists(resultat); }));
+    EXPECT_EQ(contenu(resultat), "*LIEN*");
+    ASSERT_TRUE(
+        attend([&] { return instructions.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }));
+}
+
 // A request changed after the server has read it (written here through the working name the server
 // gives it while it answers, as a writer the kernel cannot report would change it) is not removed
 // with an answer to what it held before: it is answered again from what it holds.

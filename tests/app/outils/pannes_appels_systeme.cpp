@@ -3,7 +3,8 @@
 // "call:errno[:part of the path[:calls]]":
 //  - call: open (open, openat), read, write, fstat, fsync, renameat2, rename, link, unlink, mkdir, flock,
 //    pipe2, inotify_init1, inotify_add_watch;
-//  - errno: the number the call fails with;
+//  - errno: the number the call fails with; -1 (read only): the call throws std::bad_alloc instead, as
+//    an allocation that fails in the middle of the work;
 //  - part of the path: only calls on a path that contains it fail (for read, write, fstat, fsync and flock,
 //    the path of the descriptor); ending with "$", only those on a path that ends with it; empty or
 //    absent, every one;
@@ -30,6 +31,7 @@
 #include <deque>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -193,6 +195,9 @@ int openat64(int dossier, const char* chemin, int drapeaux, ...) __attribute__((
 
 ssize_t read(int descripteur, void* tampon, size_t taille) {
     if (echoue_sur_descripteur("read", descripteur)) {
+        if (errno == -1) {
+            throw std::bad_alloc();
+        }
         return -1;
     }
     static const auto vraie = suivante<ssize_t (*)(int, void*, size_t)>("read");
