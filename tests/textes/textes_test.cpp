@@ -319,6 +319,13 @@ const char* const textes_utilisateur[] = {
     "Le système ne signale pas au serveur les changements du dossier des instructions («⍽",
     "⍽»)⍽: le serveur le parcourt à intervalles réguliers, et essaiera plus tard de le faire surveiller de "
     "nouveau.",
+    "Le dossier des instructions a changé sans que le système le signale au serveur, comme sur un système "
+    "de fichiers partagé entre plusieurs machines⍽: le serveur le parcourt désormais à intervalles "
+    "réguliers.",
+    "Le dossier des instructions «⍽",
+    "⍽» n'est plus celui que le serveur surveillait (lui ou le dossier du serveur a été remplacé, ou un "
+    "autre système de fichiers a été monté par-dessus), sans que le système le signale⍽: le serveur "
+    "surveille désormais celui qui porte ce nom, et en lit le contenu.",
     "le compte a atteint la limite du système sur le nombre de dossiers surveillés, "
     "fs.inotify.max_user_watches",
     "Le contenu du dossier des instructions n'a pas pu être lu («⍽",
