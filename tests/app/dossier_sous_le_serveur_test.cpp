@@ -35,7 +35,7 @@ constexpr const char* non_signale = "a changé sans que le système le signale a
 
 const dossier_change cas[] = {
     {"dossier_du_serveur_echange", changement::echange, remplace},
-    {"systeme_de_fichiers_monte_sur_le_dossier_du_serveur", changement::montage, remplace},
+    {"montage_par_dessus", changement::montage, remplace},
     {"veille_sur_un_dossier_vide", changement::veille_ailleurs, non_signale},
 };
 
