@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <algorithm>
@@ -50,6 +51,9 @@ void donne_clavier(QWindow& fenetre) {
     fenetre.requestActivate();
 }
 
+// The window remontre shows again, while it does.
+const QWidget* qui_revient = nullptr;
+
 } // namespace
 
 bool est_modale(const QWidget& fenetre) {
@@ -71,8 +75,13 @@ void flotte_devant(QWidget& fenetre, const QWidget* proprietaire) {
 }
 
 void remontre(QWidget& fenetre) {
+    const QScopedValueRollback<const QWidget*> revient(qui_revient, &fenetre);
     fenetre.setWindowState(fenetre.windowState() & ~Qt::WindowMinimized);
     fenetre.show();
+}
+
+bool revient_ou_elle_etait(const QWidget& fenetre) {
+    return qui_revient == &fenetre;
 }
 
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {

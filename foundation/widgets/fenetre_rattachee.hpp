@@ -26,6 +26,9 @@ void flotte_devant(QWidget& fenetre, const QWidget* proprietaire);
 // window with it.
 void remontre(QWidget& fenetre);
 
+// Whether remontre is showing the window again now: it comes back where it stood.
+bool revient_ou_elle_etait(const QWidget& fenetre);
+
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window
 // that has the keyboard (the one it is opened from); else the window the user works in, when it is on
 // screen; null otherwise.

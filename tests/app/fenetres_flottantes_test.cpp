@@ -124,27 +124,6 @@ class a_l_ecran : public programme_sur_bureau {
   protected:
     void photographie(const char* etape) { programme_sur_bureau::photographie("flottantes", etape); }
 
-    // The program's window of that title on screen, framed where a window manager frames it.
-    std::optional<bureau_x11::fenetre> titree(const QString& titre) const {
-        for (const bureau_x11::fenetre& f : visibles())
-            if (f.titre == titre && f.encadree() == avec_gestionnaire())
-                return f;
-        return std::nullopt;
-    }
-
-    // The frame of the program's window of that title on screen; empty when it is not.
-    QRect cadre_de(const QString& titre) const {
-        const std::optional<bureau_x11::fenetre> vue = titree(titre);
-        return vue ? vue->rect_cadre : QRect();
-    }
-
-    // Waits for the program's window of that title; 0 when it does not come.
-    xcb_window_t attend_titree(const QString& titre, int attente_ms = 30000) const {
-        std::optional<bureau_x11::fenetre> vue;
-        attend([&] { return (vue = titree(titre)).has_value(); }, attente_ms);
-        return vue ? vue->client : 0;
-    }
-
     // Waits for a window of the program on screen, none of those, to have the keyboard; 0 when none has.
     xcb_window_t attend_clavier_hors_de(const std::vector<xcb_window_t>& connues) const {
         xcb_window_t clavier = 0;
@@ -154,36 +133,6 @@ class a_l_ecran : public programme_sur_bureau {
                    !rect_client(clavier).isEmpty();
         });
         return std::find(connues.begin(), connues.end(), clavier) == connues.end() ? clavier : 0;
-    }
-
-    bool absente(const QString& titre) const {
-        return attend([&] { return !titree(titre); });
-    }
-
-    void donne_clavier(xcb_window_t fenetre) const {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(fenetre)});
-    }
-
-    // Once the window manager has done what it was asked before: the stacking is then the one it keeps.
-    void laisse_faire_le_gestionnaire() const {
-        if (avec_gestionnaire()) {
-            EXPECT_TRUE(bureau->synchronise_gestionnaire());
-        }
-    }
-
-    // What the screen shows, for the message of a failed check: the windows from the bottom of the stack
-    // to its top, and where the keyboard is.
-    std::string ecran() const {
-        QString texte_ecran = QStringLiteral("stack (bottom to top):");
-        for (const bureau_x11::fenetre& f : visibles())
-            texte_ecran += QStringLiteral(" %1 \"%2\" framed at %3,%4 %5x%6")
-                               .arg(f.client)
-                               .arg(f.titre)
-                               .arg(f.rect_cadre.x())
-                               .arg(f.rect_cadre.y())
-                               .arg(f.rect_cadre.width())
-                               .arg(f.rect_cadre.height());
-        return (texte_ecran + QStringLiteral("; keyboard in %1").arg(bureau->focus())).toStdString();
     }
 };
 

@@ -74,16 +74,6 @@ using sous_gestionnaire = sous_chaque_gestionnaire<programme_a_l_ecran>;
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, sous_gestionnaire, ::testing::ValuesIn(tous_les_gestionnaires),
                          veldarix::nom_de_cas{});
 
-struct cas_ecran {
-    gestionnaire g;
-    const char* taille;
-};
-
-void PrintTo(const cas_ecran& c, std::ostream* os) {
-    PrintTo(c.g, os);
-    *os << ' ' << c.taille;
-}
-
 class sur_ecran : public programme_a_l_ecran, public ::testing::WithParamInterface<cas_ecran> {
   protected:
     gestionnaire sous() const override { return GetParam().g; }

@@ -10,6 +10,11 @@ void PrintTo(gestionnaire g, std::ostream* os) {
     *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
 }
 
+void PrintTo(const cas_ecran& c, std::ostream* os) {
+    PrintTo(c.g, os);
+    *os << ' ' << c.taille;
+}
+
 QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>\n"
@@ -120,6 +125,51 @@ QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     const auto vue = std::find_if(vues.begin(), vues.end(),
                                   [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
     return vue != vues.end() ? vue->rect_client : QRect();
+}
+
+std::optional<bureau_x11::fenetre> programme_sur_bureau::titree(const QString& titre) const {
+    for (const bureau_x11::fenetre& f : visibles())
+        if (f.titre == titre && f.encadree() == avec_gestionnaire())
+            return f;
+    return std::nullopt;
+}
+
+QRect programme_sur_bureau::cadre_de(const QString& titre) const {
+    const std::optional<bureau_x11::fenetre> vue = titree(titre);
+    return vue ? vue->rect_cadre : QRect();
+}
+
+xcb_window_t programme_sur_bureau::attend_titree(const QString& titre, int attente_ms) const {
+    std::optional<bureau_x11::fenetre> vue;
+    attend([&] { return (vue = titree(titre)).has_value(); }, attente_ms);
+    return vue ? vue->client : 0;
+}
+
+bool programme_sur_bureau::absente(const QString& titre) const {
+    return attend([&] { return !titree(titre); });
+}
+
+void programme_sur_bureau::donne_clavier(xcb_window_t fenetre) const {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(fenetre)});
+}
+
+void programme_sur_bureau::laisse_faire_le_gestionnaire() const {
+    if (avec_gestionnaire()) {
+        EXPECT_TRUE(bureau->synchronise_gestionnaire());
+    }
+}
+
+std::string programme_sur_bureau::ecran() const {
+    QString texte_ecran = QStringLiteral("stack (bottom to top):");
+    for (const bureau_x11::fenetre& f : visibles())
+        texte_ecran += QStringLiteral(" %1 \"%2\" framed at %3,%4 %5x%6")
+                           .arg(f.client)
+                           .arg(f.titre)
+                           .arg(f.rect_cadre.x())
+                           .arg(f.rect_cadre.y())
+                           .arg(f.rect_cadre.width())
+                           .arg(f.rect_cadre.height());
+    return (texte_ecran + QStringLiteral("; keyboard in %1").arg(bureau->focus())).toStdString();
 }
 
 void programme_sur_bureau::photographie(const char* dossier, const char* etape) {

@@ -8,7 +8,9 @@
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 enum class gestionnaire { aucun, openbox };
@@ -64,6 +66,21 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The client area of a window of the program on screen; empty when it is not.
     QRect rect_client(xcb_window_t fenetre) const;
 
+    // The program's window of that title on screen, framed where a window manager frames it.
+    std::optional<bureau_x11::fenetre> titree(const QString& titre) const;
+    // The frame of the program's window of that title on screen; empty when it is not.
+    QRect cadre_de(const QString& titre) const;
+    // Waits for the program's window of that title; 0 when it does not come.
+    xcb_window_t attend_titree(const QString& titre, int attente_ms = 30000) const;
+    // Waits for the program's window of that title to leave the screen.
+    bool absente(const QString& titre) const;
+    void donne_clavier(xcb_window_t fenetre) const;
+    // Once the window manager has done what it was asked before: the stacking is then the one it keeps.
+    void laisse_faire_le_gestionnaire() const;
+    // What the screen shows, for the message of a failed check: the windows from the bottom of the stack
+    // to its top, and where the keyboard is.
+    std::string ecran() const;
+
     // Writes a picture of the screen under captures/app/<dossier>, named after the test, numbered, and
     // after the step.
     void photographie(const char* dossier, const char* etape);
@@ -91,6 +108,14 @@ class programme_sur_bureau : public processus_sur_affichage {
 };
 
 inline constexpr gestionnaire tous_les_gestionnaires[] = {gestionnaire::aucun, gestionnaire::openbox};
+
+// A window manager state and a screen size, for the tests run on several screens.
+struct cas_ecran {
+    gestionnaire g;
+    const char* taille;
+};
+
+void PrintTo(const cas_ecran& c, std::ostream* os);
 
 // A fixture whose tests run under each window manager state of tous_les_gestionnaires, its parameter.
 template <class Fixture>

@@ -75,8 +75,13 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
             return;
         dernier_cadre = *cadre;
         place_(*cadre);
-        if (sur_ecran(connexion_, id_))
+        if (sur_ecran(connexion_, id_)) {
+            // Done: it hears nothing more, whenever Qt deletes it (asked during the start-up's own event
+            // processing, before the main loop runs, the deletion waits for the program's end); it would
+            // otherwise place the window again at each mapping, each restore.
+            QCoreApplication::instance()->removeNativeEventFilter(this);
             deleteLater();
+        }
     }
 
     xcb_connection_t* connexion_;

@@ -1,5 +1,6 @@
 #include "ui/common/garde_zone.hpp"
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/proprietes_x11.hpp"
@@ -48,7 +49,11 @@ class garde final : public QObject, public QAbstractNativeEventFilter {
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Show && objet->isWidgetType()) {
             auto& fenetre = static_cast<QWidget&>(*objet);
-            if (gardee(fenetre))
+            // A window back from a minimise (the window manager's restore, or the program's when it
+            // brings back the windows put away with the main window) stands where it stood: the window
+            // manager may still be moving its frame back from the task bar, and the X server tells a
+            // place on that way.
+            if (gardee(fenetre) && !evenement->spontaneous() && !revient_ou_elle_etait(fenetre))
                 ramene_dans_la_zone(fenetre);
         }
         return false;

@@ -229,6 +229,11 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
 void w_serveur_erreurs_liste::montrer(bool de_lui_meme) {
     maj_interface(serveur::vt_serv_erreurs_liste_comment_montrer());
     if (isVisible()) {
+        // Asked for while the window manager has it minimised, it comes back where it stood.
+        if (!de_lui_meme && isMinimized()) {
+            remontre(*this);
+            montre_devant(*this);
+        }
         return;
     }
     if (!fenetre_initialisee_) {
