@@ -1,5 +1,7 @@
 #include "promenade.hpp"
 
+#include "gestes_fenetre.hpp"
+
 #include "fonts/dossiers_polices.hpp"
 #include "foundation/site_web.hpp"
 #include "ui/common/fleche_droite.hpp"
@@ -9,13 +11,11 @@
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/w_details.hpp"
 #include "ui/shell/formation.hpp"
-#include "ui/shell/tabstrip/custom_tab_panel_tabs.hpp"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace veldarix::promenade {
 
@@ -92,37 +92,6 @@ void Promenade::TearDown() {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     const QImage planche = planche_contact(photos_);
     EXPECT_TRUE(planche.save(QDir(dossier_captures()).filePath(QStringLiteral("planche_contact.png"))));
-}
-
-bool Promenade::choisit_menu(const QStringList& chemin) {
-    QMenuBar* barre = w().menuBar();
-    QAction* titre = nullptr;
-    for (QAction* a : barre->actions())
-        if (a->text().remove(u'&') == chemin.first())
-            titre = a;
-    if (titre == nullptr) {
-        ADD_FAILURE() << "no menu " << chemin.first().toStdString();
-        return false;
-    }
-    test::chemin_menu choix(chemin.mid(1));
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-    const bool suivi = test::attend([&] { return choix.suivi; }, 5000);
-    EXPECT_TRUE(suivi) << chemin.join(QStringLiteral(" > ")).toStdString() << " in "
-                       << choix.lignes.join(u'|').toStdString();
-    return suivi;
-}
-
-bool Promenade::clique_onglet(const QString& legende) {
-    shell::CustomTabPanelTabs* bande = w().p_onglets->bt_onglets();
-    for (std::int64_t i = 0; i < bande->tabCount(); ++i) {
-        const shell::CustomTab& onglet = bande->tab(i);
-        if (onglet.caption() == legende) {
-            clic(bande, QPoint(static_cast<int>(onglet.x() + 30), static_cast<int>(onglet.y() + 12)));
-            return true;
-        }
-    }
-    ADD_FAILURE() << "no tab " << legende.toStdString();
-    return false;
 }
 
 QWidget* Promenade::fenetre_montree_autre() {

@@ -4,6 +4,7 @@
 // font folders, fontconfig); the desktop's dialogs and openers answered by the test; the web site a
 // server of the test on 127.0.0.1. The user's gestures (the menu bar, the tabs, typing, the pop-up
 // menus) and the pictures of each step, gathered into a contact sheet at the end.
+#include "gestes_fenetre.hpp"
 #include "planche_contact.hpp"
 
 #include "foundation/widgets/dialogues_fichiers.hpp"
@@ -52,9 +53,9 @@ class Promenade : public ::testing::Test {
     }
 
     // A menu of the main window's bar opened with the mouse, then the path of items picked in it.
-    bool choisit_menu(const QStringList& chemin);
+    bool choisit_menu(const QStringList& chemin) { return promenade::choisit_menu(w(), chemin); }
     // A click on the tab of that caption in the main window's strip.
-    bool clique_onglet(const QString& legende);
+    bool clique_onglet(const QString& legende) { return promenade::clique_onglet(w(), legende); }
     // A window that shows now beside the main window, the self-training window, the output windows
     // and the alert; null when there is none.
     static QWidget* fenetre_montree_autre();

@@ -57,6 +57,9 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
                               {96, 331, 393, 20}, Qt::AlignLeft, this);
     montre_active(*lien_polices_manu_, false);
     label_titre_ = titre({96, 22, 523, 61}, QColor(0x8C, 0x07, 0x36), this);
+    bt_ok_->setObjectName(QStringLiteral("bt_ok"));
+    bt_expert_->setObjectName(QStringLiteral("bt_expert"));
+    bt_formation_->setObjectName(QStringLiteral("bt_formation"));
 
     // The links of the message first, then the buttons from the default one, across the bottom row.
     setTabOrder(lien_polices_manu_, lien_polices_auto_);

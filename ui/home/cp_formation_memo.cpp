@@ -47,6 +47,9 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
         bouton_gras(QStringLiteral("Restaurer un état enregistré du logiciel…"), {310, 390, 310, 20}, this);
     lien_revenir_ =
         lien(QStringLiteral("Revenir vers l'onglet précédent"), {82, 390, 216, 20}, Qt::AlignRight, this);
+    bt_enregistrer_->setObjectName(QStringLiteral("bt_enregistrer"));
+    bt_restaurer_->setObjectName(QStringLiteral("bt_restaurer"));
+    lien_revenir_->setObjectName(QStringLiteral("lien_revenir"));
 
     setTabOrder(bt_enregistrer_, bt_restaurer_);
     connect(bt_enregistrer_, &QPushButton::clicked, this, [] { preferences::exporte_fichier_etat(); });
