@@ -259,21 +259,12 @@ void csp_trans_colonne::cree_controles() {
                                          lien_caracteres_acceptables_, label_presse_papier_})
         ajuste_a_son_texte(*w);
 
-    QWidget* const ordre[] = {lien_objectif_codage_,
-                              lien_objectif_options_,
-                              lien_caracteres_acceptables_,
-                              lb_colonnes_,
-                              bt_action_,
-                              bt_aide_,
-                              tf_nombre_erreurs_,
-                              bt_annuler_,
-                              popup_format_,
-                              lien_corps_fractionnaire_,
-                              lien_police_corps_,
-                              popup_protection_texte_,
-                              lien_protection_};
-    for (std::size_t i = 1; i < std::size(ordre); ++i)
-        setTabOrder(ordre[i - 1], ordre[i]);
+    setTabOrder(lb_colonnes_, bt_action_);
+    setTabOrder(bt_action_, bt_aide_);
+    setTabOrder(bt_aide_, tf_nombre_erreurs_);
+    setTabOrder(tf_nombre_erreurs_, bt_annuler_);
+    setTabOrder(bt_annuler_, popup_format_);
+    setTabOrder(popup_format_, popup_protection_texte_);
 }
 
 void csp_trans_colonne::connecte() {

@@ -1,9 +1,7 @@
 #pragma once
 // A text label that behaves as a hyperlink: navy, bold and underlined, green under the pointer with the
-// pointing-finger cursor, crimson while pressed; Action when the button is released over it. It takes
-// the keyboard focus with Tab, shows it with a pale wash and a dotted frame in its own colour, and Space,
-// Return or Enter work it as the button does: the key's press is the button's press, its release over the
-// link.
+// pointing-finger cursor, crimson while pressed; Action when the button is released over it. Like any
+// label it takes no keyboard focus: Tab passes it by, and Return or Space typed in a pane never work it.
 #include <QLabel>
 #include <cstdint>
 
@@ -33,25 +31,10 @@ class label_lien : public QLabel {
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The press that a key gives the link, as the button's press.
-    virtual void appui_clavier();
-    // True while the release of a key raises Action and MouseUp.
-    bool relache_par_touche() const { return relache_par_touche_; }
 
   private:
     void colore(const QColor& couleur);
-    void enfonce();
-    // The release inside the link raises Action then MouseUp; outside it, nothing.
-    void relache(bool dedans);
-
-    // The key that pressed the link and whose release works it; 0 when none.
-    int touche_enfoncee_ = 0;
-    bool relache_par_touche_ = false;
 };
 
 // An explanation link: the owner shows a note on MouseDown; the note follows the pointer while the
@@ -72,8 +55,6 @@ class label_post_it : public label_lien {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // A note opened from the keyboard opens under the link: the pointer may be anywhere.
-    void appui_clavier() override;
 
   private:
     interface_note& note_;

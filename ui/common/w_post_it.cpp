@@ -3,7 +3,6 @@
 #include "ui/common/label_centre.hpp"
 
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -15,9 +14,6 @@ QPointer<w_post_it> note_en_cours;
 
 // The default width, taken from the first note shown and kept for the whole run.
 std::int64_t largeur_defaut = 0;
-
-// Where a note opens instead of under the pointer (see note_ouverte_au).
-std::optional<QPoint> point_d_ouverture;
 
 class note_courante : public interface_note {
   public:
@@ -92,7 +88,7 @@ void w_post_it::montre(const QString& texte, std::int64_t largeur) {
     label_texte_->resize(largeur_note, label_texte_->hauteur_bloc() + 2 * label_texte_->marge);
     ajuste_hauteur();
     label_texte_->update();
-    const QPoint pointeur = point_d_ouverture.value_or(QCursor::pos());
+    const QPoint pointeur = QCursor::pos();
     move(pointeur.x() - static_cast<int>(delta_x_), pointeur.y() - 2);
     show();
     raise();
@@ -126,23 +122,13 @@ void w_post_it::resizeEvent(QResizeEvent* event) {
 }
 
 bool w_post_it::eventFilter(QObject* objet, QEvent* evenement) {
-    // The repeats of the key that opened the note from its link are not a new key.
-    const bool touche =
-        evenement->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(evenement)->isAutoRepeat();
-    if (objet == label_texte_ && (touche || evenement->type() == QEvent::FocusOut)) {
+    if (objet == label_texte_ &&
+        (evenement->type() == QEvent::KeyPress || evenement->type() == QEvent::FocusOut)) {
         // The key is not taken: it goes on to whatever would have had it.
         close();
         return false;
     }
     return QWidget::eventFilter(objet, evenement);
-}
-
-note_ouverte_au::note_ouverte_au(QPoint point_global) : precedent_(point_d_ouverture) {
-    point_d_ouverture = point_global;
-}
-
-note_ouverte_au::~note_ouverte_au() {
-    point_d_ouverture = precedent_;
 }
 
 interface_note& note_a_la_souris() {

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 
 namespace veldarix {
 
@@ -29,9 +28,8 @@ class w_post_it : public fenetre_rattachee<QWidget> {
     // The note in use, or null when none exists.
     static w_post_it* existante();
 
-    // Shows the text at that width (0: the default width, the design width) with the pointer (or the
-    // point of a note_ouverte_au) 2 pixels below its top edge and delta_x right of its left edge, and
-    // gives it the keyboard focus.
+    // Shows the text at that width (0: the default width, the design width) with the pointer 2 pixels
+    // below its top edge and delta_x right of its left edge, and gives it the keyboard focus.
     void montre(const QString& texte, std::int64_t largeur);
     // Keeps the note where montre put it relative to the pointer; nothing while it is hidden.
     void suit_le_curseur();
@@ -51,19 +49,6 @@ class w_post_it : public fenetre_rattachee<QWidget> {
 
     label_haut* label_texte_;
     std::int64_t delta_x_ = 0;
-};
-
-// While it lives, a note opens with this point of the screen where the pointer would be: a link worked
-// from the keyboard opens its note at the link, the pointer being anywhere.
-class note_ouverte_au {
-  public:
-    explicit note_ouverte_au(QPoint point_global);
-    ~note_ouverte_au();
-    note_ouverte_au(const note_ouverte_au&) = delete;
-    note_ouverte_au& operator=(const note_ouverte_au&) = delete;
-
-  private:
-    std::optional<QPoint> precedent_;
 };
 
 // The note as the links and their panes hold it: each call reaches the note in use, so it stays

@@ -407,27 +407,11 @@ void csp_creer_un::connecte_controles() {
 }
 
 void csp_creer_un::ordonne_tabulation() {
-    const QList<QWidget*> ordre{lien_objectif_codage,
-                                lien_objectif_options,
-                                lien_caracteres_acceptables,
-                                tf_entree_mono,
-                                lien_apropos_logiciel,
-                                popup_logiciel,
-                                popup_resolution_,
-                                popup_legende,
-                                tf_police_,
-                                lien_apropos_police,
-                                tf_facteur,
-                                tf_corps,
-                                tf_largeur_x,
-                                popup_unite_largeur_x,
-                                cb_details,
-                                lien_couleur,
-                                bt_coder,
-                                bt_enregistrer_restaurer,
-                                bt_aide,
-                                ta_entree_multi,
-                                popup_ean128};
+    const QList<QWidget*> ordre{tf_entree_mono, popup_logiciel,  popup_resolution_,
+                                popup_legende,  tf_police_,      tf_facteur,
+                                tf_corps,       tf_largeur_x,    popup_unite_largeur_x,
+                                cb_details,     bt_coder,        bt_enregistrer_restaurer,
+                                bt_aide,        ta_entree_multi, popup_ean128};
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }

@@ -70,9 +70,9 @@ label_lien* lien(label_lien* l, const char* nom, const QString& texte, const QRe
 namespace {
 
 // Return and Enter that reach the pane push its main button, Escape its "Annuler", each while it is
-// enabled. A key reaches the pane only when the control that has the focus leaves it, as a dialog's
-// default and cancel buttons get theirs: an open list keeps Return and Enter to pick its row, a link to
-// open what it names, while a text field or a check box lets them through.
+// enabled. A key reaches the pane when the control that has the focus leaves it, as a dialog's default
+// and cancel buttons get theirs (an open list keeps Return and Enter to pick its row, while a text field
+// or a check box lets them through), and from the main window when no control has the keyboard.
 class touches_volet : public QObject {
   public:
     touches_volet(QWidget& volet, QPushButton& valider, QPushButton& annuler)

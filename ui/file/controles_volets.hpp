@@ -36,8 +36,8 @@ case_enregistrable* case_a_cocher(QWidget* parent, const char* nom, const QStrin
 QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& place_volet);
 // A bold, underlined, right-aligned link.
 label_lien* lien(label_lien* l, const char* nom, const QString& texte, const QRect& place);
-// Return and Enter push the pane's main button, Escape its "Annuler", each while it is enabled and only
-// when the focused control leaves the key (an open list, a link keep theirs).
+// Return and Enter push the pane's main button, Escape its "Annuler", each while it is enabled, when the
+// focused control leaves the key (an open list keeps it) or no control has the keyboard.
 void raccourcis_valider_annuler(QWidget& volet, QPushButton& valider, QPushButton& annuler);
 // What the pane's links "Choisir le codage" and "Choisir les options" do: the main window shows that
 // content, and an open self-training window follows it.

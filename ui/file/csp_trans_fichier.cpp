@@ -134,11 +134,9 @@ void csp_trans_fichier::cree_controles() {
 }
 
 void csp_trans_fichier::ordre_tabulation() {
-    std::vector<QWidget*> ordre{
-        lien_objectif_codage_,     lien_objectif_options_, lien_caracteres_acceptables_,
-        popup_delimiteur_origine_, tf_numero_colonne_,     popup_codage_origine_,
-        cb_previsualiser_,         popup_transcription_,   cb_erreur_sur_vierge_,
-        cb_arret_sur_erreur_};
+    std::vector<QWidget*> ordre{popup_delimiteur_origine_, tf_numero_colonne_,   popup_codage_origine_,
+                                cb_previsualiser_,         popup_transcription_, cb_erreur_sur_vierge_,
+                                cb_arret_sur_erreur_};
     for (QWidget* c : sortie_->ordre_tabulation())
         ordre.push_back(c);
     for (QWidget* c : {bt_transcrire_, bt_annuler_, bt_enregistrer_restaurer_, bt_aide_})

@@ -61,13 +61,9 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
     bt_expert_->setObjectName(QStringLiteral("bt_expert"));
     bt_formation_->setObjectName(QStringLiteral("bt_formation"));
 
-    // The links of the message first, then the buttons from the default one, across the bottom row.
-    setTabOrder(lien_polices_manu_, lien_polices_auto_);
-    setTabOrder(lien_polices_auto_, bt_ok_);
     setTabOrder(bt_ok_, bt_expert_);
     setTabOrder(bt_expert_, bt_formation_);
-    setTabOrder(bt_formation_, lien_version_5_);
-    setTabOrder(lien_version_5_, cb_ne_pas_afficher_au_demarrage_);
+    setTabOrder(bt_formation_, cb_ne_pas_afficher_au_demarrage_);
 
     connect(bt_formation_, &QPushButton::clicked, this, [this] {
         shell::w_formation().montrer();

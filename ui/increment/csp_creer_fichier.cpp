@@ -167,12 +167,7 @@ void csp_creer_fichier::cree_lignes_suivantes() {
 }
 
 void csp_creer_fichier::ordre_tabulation() {
-    std::vector<QWidget*> ordre{lien_objectif_codage_,
-                                lien_objectif_options_,
-                                lien_caracteres_acceptables_,
-                                tf_gauche_,
-                                tf_variable_,
-                                tf_droite_};
+    std::vector<QWidget*> ordre{tf_gauche_, tf_variable_, tf_droite_};
     for (QWidget* c : sortie_->ordre_tabulation())
         ordre.push_back(c);
     for (QWidget* c : std::initializer_list<QWidget*>{tf_increment_, cb_arret_sur_erreur_, tf_nb_lignes_,

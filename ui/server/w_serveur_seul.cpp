@@ -56,7 +56,6 @@ label_lien* lien(QWidget& parent, const QString& texte, const QRect& place) {
     l->setText(texte);
     l->setFont(police(13, true, true));
     l->setGeometry(place);
-    l->setFocusPolicy(Qt::StrongFocus);
     return l;
 }
 
@@ -122,9 +121,6 @@ w_serveur_seul::w_serveur_seul()
     reduit_au_cadre({bt_obtenir_toutes_fonctions_, bt_arreter_, bt_poursuivre_});
     setTabOrder(bt_poursuivre_, bt_obtenir_toutes_fonctions_);
     setTabOrder(bt_obtenir_toutes_fonctions_, bt_arreter_);
-    setTabOrder(bt_arreter_, lien_w_erreur_);
-    setTabOrder(lien_w_erreur_, lien_dossiers_);
-    setTabOrder(lien_dossiers_, lien_documentation_);
 
     connect(bt_poursuivre_, &QPushButton::clicked, this, &w_serveur_seul::met_de_cote);
     connect(bt_obtenir_toutes_fonctions_, &QPushButton::clicked, this, [] {
@@ -179,7 +175,6 @@ void w_serveur_seul::closeEvent(QCloseEvent* event) {
 }
 
 void w_serveur_seul::keyPressEvent(QKeyEvent* event) {
-    // A focused link takes its own keys.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QPushButton* focalise = qobject_cast<QPushButton*>(focusWidget());
         (focalise != nullptr ? focalise : bt_poursuivre_)->click();

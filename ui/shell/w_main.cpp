@@ -23,9 +23,11 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
@@ -203,6 +205,7 @@ void w_main::montrer(std::int64_t n, std::int64_t mode) {
     if (c >= 0 && c <= 11) {
         contenu_onglet_precedent = c;
     }
+    const QWidget* const clavier_avant = focusWidget();
 
     switch (c) {
     case contenu::objectif_options:
@@ -243,8 +246,32 @@ void w_main::montrer(std::int64_t n, std::int64_t mode) {
         }
         volet->show();
     }
+    reprend_clavier(clavier_avant);
     contenu_courant = n;
     w_formation().maj(mode);
+}
+
+// Qt leaves the keyboard on a control that hides when no control on screen can take it (the tab host or a
+// full pane hidden whole): keys typed would go on into the content left. And the tab host hands it to a
+// control of the page it shows, one the user never chose. The window takes it in both cases, as after a
+// click on a tab.
+void w_main::reprend_clavier(const QWidget* avant) {
+    QWidget* const clavier = focusWidget();
+    if (clavier == nullptr || !zone_->isAncestorOf(clavier) || (clavier == avant && clavier->isVisible()))
+        return;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void w_main::keyPressEvent(QKeyEvent* event) {
+    classe_page* volet = page_courante();
+    const QWidget* clavier = focusWidget();
+    // A key the pane leaves comes back here from it: it goes no further.
+    if (transmet_touche_ || volet == nullptr || (clavier != nullptr && clavier != this)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const QScopedValueRollback transmission(transmet_touche_, true);
+    QCoreApplication::sendEvent(volet, event);
 }
 
 void w_main::maj_depuis(mot_maj mot) {

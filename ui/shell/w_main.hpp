@@ -95,6 +95,9 @@ class w_main : public QMainWindow {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The keys that reach the window itself, no control having the keyboard, go to the pane shown: its
+    // default and cancel buttons take Return and Escape there as from its controls.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // A pane of the window, opened, at its place in the window's area.
@@ -103,7 +106,11 @@ class w_main : public QMainWindow {
     void AddMenuHandlers();
     void Event_EnableMenuItems();
     void Event_Minimize();
+    // After a content switch the keyboard stays only on a control now shown that had it before (a pane
+    // may give it to one of its controls before it shows); elsewhere in the panes the window takes it.
+    void reprend_clavier(const QWidget* avant);
     bool quitte_ = false;
+    bool transmet_touche_ = false;
     QWidget* zone_ = nullptr; // the area below the menu bar, where the panes are
 };
 

@@ -153,9 +153,7 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : classe_page(parent) 
     connect(bt_aide_, &QPushButton::pressed, this, &csp_objectif_codage::bt_aide_MouseDown);
     setTabOrder(bt_codage_, tf_codage_);
     setTabOrder(tf_codage_, bt_surf_);
-    setTabOrder(bt_surf_, lien_objectif_options_);
-    setTabOrder(lien_objectif_options_, bt_aide_);
-    setTabOrder(bt_aide_, lien_web_);
+    setTabOrder(bt_surf_, bt_aide_);
 }
 
 bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {

@@ -221,15 +221,12 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : classe_page(
         connect(m, &QComboBox::currentIndexChanged, this, changement);
     }
 
-    setTabOrder(lien_objectif_codage, lien_caracteres_acceptables);
-    setTabOrder(lien_caracteres_acceptables, cb_reserves_);
     setTabOrder(cb_reserves_, cb_controle_);
     setTabOrder(cb_controle_, popup_start_stop_);
     setTabOrder(popup_start_stop_, popup_start_stop_codabar_);
     setTabOrder(popup_start_stop_codabar_, popup_isbn_);
     setTabOrder(popup_isbn_, popup_fins_ligne_);
-    setTabOrder(popup_fins_ligne_, lien_comprendre_fins_ligne_);
-    setTabOrder(lien_comprendre_fins_ligne_, bt_aide_);
+    setTabOrder(popup_fins_ligne_, bt_aide_);
     setTabOrder(bt_aide_, popup_pzn_);
 
     transcription_partage::enregistre_options_1D(this);

@@ -272,15 +272,14 @@ TEST_F(Alerte, LiensRepondentLeurLegende) {
     EXPECT_EQ(alerte().proposition_bouton_2liens("?", "OK", "Lien 1", "Lien 2"), "Lien 2");
     quand_visible deux_boutons(alerte(), [] { clique(alerte().bt_deux()); });
     EXPECT_EQ(alerte().proposition_2boutons_lien("?", "Un", "Deux", "Lien"), "Deux");
-    // From the keyboard: Tab from the button over the first link to the second, Return answers with it.
+    // The links take no keyboard: Tab from the button passes them by, Return answers with the button.
     quand_visible clavier(alerte(), [] {
         alerte().bt_un()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(alerte().bt_un(), Qt::Key_Tab);
-        QTest::keyClick(alerte().lien_un(), Qt::Key_Tab);
-        EXPECT_EQ(alerte().focusWidget(), alerte().lien_deux());
-        QTest::keyClick(alerte().lien_deux(), Qt::Key_Return);
+        EXPECT_EQ(qobject_cast<label_lien*>(alerte().focusWidget()), nullptr);
+        QTest::keyClick(alerte().focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(alerte().proposition_bouton_2liens("?", "OK", "Lien 1", "Lien 2"), "Lien 2");
+    EXPECT_EQ(alerte().proposition_bouton_2liens("?", "OK", "Lien 1", "Lien 2"), "OK");
 
     // An empty link caption still takes its position.
     quand_visible vide(alerte(), [] {
@@ -336,14 +335,6 @@ TEST_F(Alerte, MenusRepondentLeTexteOuLIndice) {
     EXPECT_EQ(
         alerte().proposition_menu_lien("Chemin", "Obtenir un ou plusieurs chemins...", {"Seul"}, "Dossier"),
         "Dossier");
-    // The menu button comes before the link in the tab order, as the buttons do; Space on the link answers.
-    quand_visible clavier(alerte(), [] {
-        alerte().bt_menu()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(alerte().bt_menu(), Qt::Key_Tab);
-        EXPECT_EQ(alerte().focusWidget(), alerte().lien_un());
-        QTest::keyClick(alerte().lien_un(), Qt::Key_Space);
-    });
-    EXPECT_EQ(alerte().proposition_menu_lien("Chemin", "Menu", {"Seul"}, "Dossier"), "Dossier");
     quand_visible vide(alerte(), [] {
         EXPECT_TRUE(alerte().bt_menu()->menu()->actions().isEmpty());
         touche(Qt::Key_Escape);

@@ -3,15 +3,12 @@
 // the error alert with its faulty character selected, and the sizing choices of the pane.
 #include "outils_volet.hpp"
 
-#include "foundation/site_web.hpp"
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleches_haut_bas.hpp"
-#include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/w_alerte.hpp"
-#include "ui/common/w_post_it.hpp"
 #include "ui/create/etat_taille.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
@@ -185,7 +182,7 @@ TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
     QStringList vus;
     QWidget* w = v.tf_entree_mono;
     w->setFocus();
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 13; ++i) {
         vus << QApplication::focusWidget()->objectName();
         QWidget* suivant = QApplication::focusWidget()->nextInFocusChain();
         while (!(suivant->focusPolicy() & Qt::TabFocus) || !suivant->isVisible() || !suivant->isEnabled())
@@ -193,50 +190,14 @@ TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {
         suivant->setFocus(Qt::TabFocusReason);
     }
     EXPECT_EQ(vus,
-              (QStringList{"tf_entree_mono", "lien_apropos_logiciel", "popup_logiciel", "popup_resolution",
-                           "popup_legende", "tf_police", "lien_apropos_police", "tf_facteur", "tf_corps",
-                           "tf_largeur_x", "popup_unite_largeur_x", "cb_details", "lien_couleur", "bt_coder",
-                           "bt_enregistrer_restaurer", "bt_aide",
-                           // Round to the links over the field, at the top of the pane.
-                           "lien_objectif_codage", "lien_objectif_options", "lien_caracteres_acceptables"}));
+              (QStringList{"tf_entree_mono", "popup_logiciel", "popup_resolution", "popup_legende",
+                           "tf_police", "tf_facteur", "tf_corps", "tf_largeur_x", "popup_unite_largeur_x",
+                           "cb_details", "bt_coder", "bt_enregistrer_restaurer", "bt_aide"}));
     // The one-line field takes a tab as data.
     v.tf_entree_mono->setFocus();
     QTest::keyClick(v.tf_entree_mono, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), v.tf_entree_mono);
     EXPECT_EQ(v.tf_entree_mono->text(), "\t");
-}
-
-// From the keyboard: the help mark beside the printing software opens its note under the mark, and the
-// colours link opens its page, as their clicks do.
-TEST_F(VoletCreerUn, LinksWorkFromTheKeyboard) {
-    csp_creer_un& v = volet();
-    QStringList ouvertes;
-    bibliotheque::definit_ouvreur_adresse([&](const QUrl& adresse) {
-        ouvertes << adresse.toString();
-        return true;
-    });
-    v.popup_logiciel->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(v.popup_logiciel, Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), v.lien_apropos_logiciel);
-    EXPECT_TRUE(enregistre_capture(f->w.grab().toImage(), "volet_lien_focalise"));
-    QTest::keyClick(v.lien_apropos_logiciel, Qt::Key_Space);
-    w_post_it* note = w_post_it::existante();
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->label_texte()->Text.startsWith(u"Le choix du type de logiciel"));
-    EXPECT_TRUE(note->geometry().contains(v.lien_apropos_logiciel->mapToGlobal(
-        QPoint(v.lien_apropos_logiciel->width() / 2, v.lien_apropos_logiciel->height() + 1))))
-        << "under the mark, wherever the pointer is";
-    note->close();
-
-    v.cb_details->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(v.cb_details, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), v.lien_couleur);
-    QTest::keyClick(v.lien_couleur, Qt::Key_Return);
-    EXPECT_EQ(ouvertes.size(), 1);
-    EXPECT_TRUE(ouvertes.value(0).endsWith(u"utiliser/securisation.html?lg=fr#couleur"))
-        << ouvertes.value(0).toStdString();
-    bibliotheque::definit_ouvreur_adresse({});
 }
 
 TEST_F(VoletCreerUn, CoderTranscribesDrawsAndSelectsTheResult) {

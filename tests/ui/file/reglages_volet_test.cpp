@@ -89,9 +89,9 @@ TEST_F(ReglagesVolet, EtatInitialEtNumeroDeColonne) {
     EXPECT_EQ(numero->text(), QString());
 }
 
-// Return and Enter go to the control that takes them: an open list picks its row and closes, a link
-// shows what it names. Only a key that the focused control leaves pushes "Transcrire un fichier", such as
-// Return once the column number is typed (here: the open dialog, cancelled).
+// Return and Enter go to the control that takes them: an open list picks its row and closes. Only a key
+// that the focused control leaves pushes "Transcrire un fichier", such as Return once the column number
+// is typed (here: the open dialog, cancelled).
 TEST_F(ReglagesVolet, EntreeVaAuControleQuiLaPrend) {
     test::entree_choisit_dans_chaque_liste(
         {controle<QComboBox>("popup_delimiteur_origine"), controle<QComboBox>("popup_codage_origine"),
@@ -103,12 +103,6 @@ TEST_F(ReglagesVolet, EntreeVaAuControleQuiLaPrend) {
     choisit("popup_delimiteur_origine", u"virgule (*.csv)"_s);
     tape_colonne("2");
     QTest::keyClick(controle("tf_numero_colonne"), Qt::Key_Return);
-    EXPECT_EQ(demandes_lecture, 1);
-
-    auto* lien = controle("lien_objectif_codage");
-    lien->setFocus();
-    QTest::keyClick(lien, Qt::Key_Return);
-    EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
     EXPECT_EQ(demandes_lecture, 1);
     EXPECT_EQ(alertes.textes(), QStringList());
 }

@@ -258,16 +258,12 @@ TEST_F(SaisieVolet, AutoformationEtLiens) {
     EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
 }
 
-// Return and Enter go to the control that takes them: an open list picks its row and closes, a link
-// shows what it names; "Créer un fichier" is not pushed.
+// Return and Enter go to the control that takes them: an open list picks its row and closes; "Créer un
+// fichier" is not pushed.
 TEST_F(SaisieVolet, EntreeVaAuControleQuiLaPrend) {
     test::entree_choisit_dans_chaque_liste({controle<QComboBox>("popup_delimiteur_final"),
                                             controle<QComboBox>("popup_codage_final"),
                                             controle<QComboBox>("popup_guillemets")});
-    auto* lien = controle("lien_objectif_codage");
-    lien->setFocus();
-    QTest::keyClick(lien, Qt::Key_Return);
-    EXPECT_EQ(principale->w.contenu_courant, shell::contenu::objectif_codage);
     EXPECT_EQ(demandes_enregistrement, 0);
     EXPECT_EQ(alertes.textes(), QStringList());
 }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 namespace veldarix::test {
@@ -123,31 +125,19 @@ TEST_F(csp_serveur_parametrer_test, liens_et_etapes) {
     EXPECT_THAT(p().messages_formation()[4].toStdString(), ::testing::Not(HasSubstr("CTRL")));
 }
 
-// From the keyboard the links do what their clicks do: Shift+Tab from the first pop-up back over the
-// three questions to the first, Space opens its page of the documentation; Tab from Aide to the last
-// link, Return opens the client programming pane.
-TEST_F(csp_serveur_parametrer_test, liens_au_clavier) {
-    // The window active again (the documentation window took it), the focus on a control, then Tab or
-    // Shift+Tab there as many times as asked.
-    const auto tabule = [this](QWidget* depart, Qt::Key touche, int fois) {
-        QApplication::setActiveWindow(&f->w());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
+// The links take no keyboard: Shift+Tab from the first pop-up and Tab from Aide pass them by.
+TEST_F(csp_serveur_parametrer_test, liens_hors_du_clavier) {
+    QApplication::setActiveWindow(&f->w());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f->w()));
+    const std::pair<QWidget*, Qt::Key> departs[] = {{p().popup_prochain_lancement(), Qt::Key_Backtab},
+                                                    {p().bt_aide(), Qt::Key_Tab}};
+    for (const auto& [depart, touche] : departs) {
         depart->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < fois; ++i)
-            QTest::keyClick(QApplication::focusWidget(), touche);
-    };
-    tabule(p().popup_prochain_lancement(), Qt::Key_Backtab, 3);
-    ASSERT_EQ(QApplication::focusWidget(), p().lien_1_a_quoi_ca_sert());
-    capture(f->w(), QStringLiteral("csp_serveur_parametrer_lien_focalise"));
-    QTest::keyClick(p().lien_1_a_quoi_ca_sert(), Qt::Key_Space);
-    EXPECT_TRUE(w_serveur_documentation::instance().isVisible());
-    EXPECT_EQ(p().stade_formation(), 1);
-    w_serveur_documentation::instance().hide();
-
-    tabule(p().bt_aide(), Qt::Key_Tab, 1);
-    ASSERT_EQ(QApplication::focusWidget(), p().lien_programmer_un_client());
-    QTest::keyClick(p().lien_programmer_un_client(), Qt::Key_Return);
-    EXPECT_EQ(f->w().contenu_courant, shell::contenu::serveur_programmer);
+        QTest::keyClick(depart, touche);
+        const QWidget* focalise = QApplication::focusWidget();
+        ASSERT_NE(focalise, nullptr);
+        EXPECT_EQ(qobject_cast<const label_lien*>(focalise), nullptr) << focalise->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include "ui/version/petites_fenetres.hpp"
 #include "ui/version/w_serveur_web.hpp"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -396,35 +395,9 @@ TEST_F(VoletVersion, LesLiensOuvrentLesPagesDuSite) {
          {d.volet().lien_historique(), d.volet().lien_les_avantages(), d.volet().lien_telecharger()})
         QTest::mouseClick(lien, Qt::LeftButton, {}, QPoint(5, 5));
     const QString racine = serveur.racine();
-    const QStringList pages{racine + "utiliser/historique.html?lg=fr",
-                            racine + "utiliser/historique.html?lg=fr",
-                            racine + "telecharger.html?lg=fr#veldarix"};
-    EXPECT_EQ(ouvertes, pages);
-
-    // From the keyboard: Tab from the field before each link, then one of the keys that work it.
-    ouvertes.clear();
-    QApplication::setActiveWindow(&d.fenetre());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.fenetre()));
-    const csp_version& v = d.volet();
-    const struct {
-        QWidget* avant;
-        label_lien* lien;
-        Qt::Key touche;
-    } au_clavier[] = {{v.tf_version_executee(), v.lien_historique(), Qt::Key_Return},
-                      {v.tf_version_disponible(), v.lien_les_avantages(), Qt::Key_Space},
-                      {v.lien_les_avantages(), v.lien_telecharger(), Qt::Key_Enter}};
-    for (const auto& c : au_clavier) {
-        c.avant->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(c.avant, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), c.lien) << c.lien->text().toStdString();
-        if (c.lien == v.lien_telecharger()) {
-            QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
-            EXPECT_TRUE(
-                d.fenetre().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/csp_version_lien_focalise.png"));
-        }
-        QTest::keyClick(c.lien, c.touche);
-    }
-    EXPECT_EQ(ouvertes, pages);
+    EXPECT_EQ(ouvertes, QStringList({racine + "utiliser/historique.html?lg=fr",
+                                     racine + "utiliser/historique.html?lg=fr",
+                                     racine + "telecharger.html?lg=fr#veldarix"}));
     bibliotheque::definit_ouvreur_adresse({});
 }
 

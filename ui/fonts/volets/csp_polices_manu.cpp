@@ -127,8 +127,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     lien_actions_auto_->setGeometry(466 - lien_actions_auto_->width(), 359, lien_actions_auto_->width(), 20);
 
     setTabOrder(lb_polices_, bt_aide_);
-    setTabOrder(bt_aide_, lien_actions_auto_);
-    setTabOrder(lien_actions_auto_, bt_actions_manu_);
+    setTabOrder(bt_aide_, bt_actions_manu_);
     setTabOrder(bt_actions_manu_, popup_lister_par_);
 
     connect(lb_polices_, &QTreeWidget::itemExpanded, this, &csp_polices_manu::lb_polices_ExpandRow);
