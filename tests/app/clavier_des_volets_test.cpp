@@ -1,0 +1,95 @@
+// The keyboard when a pane comes, in the real program on a screen of its own, under openbox and under no
+// window manager: the create-one pane shown with its datum and the keyboard in its field, then
+// - Fichier > Transcrire ou enrichir… from the keyboard and Return: the file dialog of "Transcrire un
+//   fichier" opens, with the keyboard (no link followed out of the pane);
+// - Ctrl+I, then 7, 7 and Tab typed on the about pane, a click on it back to the create-one pane, and the
+//   quit: the datum written with the settings is the one the user typed, nothing more.
+
+#include "nom_de_cas.hpp"
+#include "programme_sur_bureau.hpp"
+#include "tests/support/impression_qt.hpp"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString datum = QStringLiteral("400638133393");
+
+class clavier_des_volets : public sous_chaque_gestionnaire<programme_sur_bureau> {
+  protected:
+    // The program on the create-one pane with the datum; the keyboard put in the field by a click. The
+    // main window; 0 when it does not come.
+    xcb_window_t demarre_dans_le_champ() {
+        demarre_avec(
+            reglages(2, "0,1,2", "<unique_tf_entree_mono>" + datum.toUtf8() + "</unique_tf_entree_mono>\n"));
+        // The main window and the output window beside it.
+        const std::vector<bureau_x11::fenetre> debut = attend_fenetres(2);
+        for (const bureau_x11::fenetre& f : debut) {
+            if (f.titre != QStringLiteral("Veldarix"))
+                continue;
+            // The pane fills the lowest 400 pixels of the window; the field is 138 pixels down it.
+            clique(f.client, {300, rect_client(f.client).height() - 400 + 149});
+            EXPECT_TRUE(attend([&] { return bureau->focus() == f.client; }));
+            return f.client;
+        }
+        ADD_FAILURE() << "no main window; " << programme.readAllStandardError().toStdString();
+        return 0;
+    }
+
+    // The datum as the quit wrote it with the settings.
+    QString datum_enregistre() const {
+        QFile fichier(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"));
+        if (!fichier.open(QIODevice::ReadOnly))
+            return QStringLiteral("(no settings)");
+        static const QRegularExpression valeur(QStringLiteral("<unique_tf_entree_mono>([^<]*)<"));
+        return valeur.match(QString::fromUtf8(fichier.readAll())).captured(1);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, clavier_des_volets, ::testing::ValuesIn(tous_les_gestionnaires),
+                         veldarix::nom_de_cas{});
+
+TEST_P(clavier_des_volets, entree_apres_le_menu_pousse_transcrire) {
+    const xcb_window_t principale = demarre_dans_le_champ();
+    ASSERT_NE(principale, 0u);
+    std::vector<xcb_window_t> connues;
+    for (const bureau_x11::fenetre& f : visibles())
+        connues.push_back(f.client);
+    // Fichier opened from the keyboard shows its first item, "Transcrire ou enrichir un fichier existant",
+    // chosen.
+    const qint64 pid = programme.processId();
+    touche(QStringLiteral("alt+f"));
+    ASSERT_TRUE(attend([&] { return bureau->popup_ouvert(pid); })) << "the menu did not open";
+    touche(QStringLiteral("Return"));
+    ASSERT_TRUE(attend([&] { return !bureau->popup_ouvert(pid); })) << "the menu did not close";
+    photographie("clavier", "volet_fichier");
+    touche(QStringLiteral("Return"));
+    xcb_window_t dialogue = 0;
+    EXPECT_TRUE(attend([&] {
+        dialogue = nouvelle_parmi(visibles(), connues);
+        return dialogue != 0 && bureau->focus() == dialogue;
+    })) << "no file dialog with the keyboard (window "
+        << dialogue << ", the keyboard in " << bureau->focus() << ")";
+    photographie("clavier", "dialogue");
+}
+
+TEST_P(clavier_des_volets, rien_de_tape_sur_a_propos_n_arrive_au_champ) {
+    const xcb_window_t principale = demarre_dans_le_champ();
+    ASSERT_NE(principale, 0u);
+    // The about pane takes the create-one pane's place: the output window goes, and comes back with it.
+    touche(QStringLiteral("ctrl+i"));
+    ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the about pane did not come";
+    for (const char* t : {"7", "7", "Tab"})
+        touche(QLatin1String(t));
+    photographie("clavier", "a_propos");
+    clique(principale, {300, rect_client(principale).height() - 200});
+    ASSERT_TRUE(attend([&] { return visibles().size() == 2; })) << "the create-one pane did not come back";
+    photographie("clavier", "retour");
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale)});
+    touche(QStringLiteral("ctrl+q"));
+    ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(datum_enregistre(), datum);
+}
+
+} // namespace
