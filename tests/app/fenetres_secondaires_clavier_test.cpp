@@ -1,5 +1,6 @@
-// The secondary windows and the file dialog as a person uses them, under a real window manager (openbox)
-// and under none: each opens above the window it belongs to (the main window, or the server-only window)
+// The secondary windows and the file dialogs as a person uses them, under a real window manager (openbox)
+// and under none, the dialog of the result file that the table preview opens among them: each opens above
+// the window it belongs to (the main window, or the server-only window)
 // with the keyboard (the self-training window, a companion, leaves it in the main window), takes it when
 // clicked into, closes with its button, its close box or, where no window manager draws that box, a key,
 // gives the keyboard back to that window once closed (so that the next key typed, Ctrl+Q say, is not lost
@@ -22,6 +23,7 @@ enum class ouverture {
     historique_serveur_seul, // "Historique des erreurs" of the server-only window
     raccourci_formation,     // Ctrl+? in the main window
     bouton_transcrire,       // "Transcrire un fichier" of the file transcription pane: the file dialog
+    transcrire_apercu,       // "Transcrire" of the table preview: the dialog of the result file
 };
 
 struct fenetre_secondaire {
@@ -45,6 +47,7 @@ const fenetre_secondaire fenetres[] = {
     {"liste_serveur_seul", ouverture::historique_serveur_seul, {200, 150}, QPoint(589, 404)},
     {"autoformation", ouverture::raccourci_formation, {150, 20}, std::nullopt, false},
     {"dialogue_fichier", ouverture::bouton_transcrire, {5, 5}, std::nullopt},
+    {"dialogue_depuis_apercu", ouverture::transcrire_apercu, {5, 5}, std::nullopt},
 };
 
 class fenetres_secondaires
@@ -69,6 +72,10 @@ class fenetres_secondaires
             erreurs_en_message_simple();
             if (cas().comment == ouverture::bouton_transcrire)
                 demarre_avec(reglages(4, "0,1,4"));
+            else if (cas().comment == ouverture::transcrire_apercu)
+                demarre_avec(reglages(
+                    4, "0,1,4",
+                    "<transcrire_fichier_cb_previsualiser>True</transcrire_fichier_cb_previsualiser>\n"));
             else
                 demarre_avec(reglages(6, "0,1,6"));
         }
@@ -83,6 +90,23 @@ class fenetres_secondaires
         if (cas().comment == ouverture::erreur_de_scrutation) {
             depose_instruction_erronee(QStringLiteral("mauvais%1.txt").arg(++erreurs_deposees));
             attend(vue, 30000);
+            return ouverte;
+        }
+        if (cas().comment == ouverture::transcrire_apercu) {
+            const QString donnees = racine.filePath(QStringLiteral("donnees.csv"));
+            ecrit(donnees, "123\n456\n");
+            const xcb_window_t apercu = ouvre_apercu(proprietaire, donnees);
+            if (apercu == 0)
+                return 0;
+            // "Transcrire", at the right of the preview's bottom row once the file is read (before, the
+            // same place holds "Arrêter l'importation", which offers the rows read).
+            const auto dialogue_vu = [&] {
+                return (ouverte = nouvelle_parmi(visibles(), {proprietaire, apercu})) != 0;
+            };
+            for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
+                clique(apercu, {578, 430});
+                attend(dialogue_vu, 3000);
+            }
             return ouverte;
         }
         // Where the link is in the window: the pane fills the lowest 400 pixels of the main window. The
@@ -131,6 +155,7 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
     EXPECT_TRUE(ouverte_devant(fenetre, proprietaire, cas().prend_le_clavier))
         << "opened " << (bureau->au_dessus(fenetre, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
+    photographie("secondaires", "ouverte");
 
     clique(fenetre, cas().dedans);
     EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre; })) << "a click did not give it the keyboard";
@@ -149,6 +174,43 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
     EXPECT_TRUE(ouverte_devant(encore, proprietaire, cas().prend_le_clavier))
         << "opened again " << (bureau->au_dessus(encore, proprietaire) ? "above" : "under")
         << " the window it belongs to, the keyboard in window " << bureau->focus();
+}
+
+} // namespace
+
+namespace {
+
+// A question opened from a secondary window: the output window's box "affichage par police code-barres",
+// its font not installed, asks whether to install it. The question opens above the output window with the
+// keyboard; Escape answers it, and the keyboard is back in the output window.
+using question_de_la_sortie = sous_chaque_gestionnaire<programme_sur_bureau>;
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_de_la_sortie, ::testing::ValuesIn(tous_les_gestionnaires),
+                         veldarix::nom_de_cas{});
+
+TEST_P(question_de_la_sortie, prend_le_clavier_puis_le_rend) {
+    demarre_avec(reglages(2, "0,1,2"));
+    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(2);
+    ASSERT_EQ(debut.size(), 2u) << programme.readAllStandardError().toStdString();
+    xcb_window_t principale = 0;
+    xcb_window_t sortie = 0;
+    for (const bureau_x11::fenetre& f : debut)
+        (f.titre == QStringLiteral("Veldarix") ? principale : sortie) = f.client;
+    ASSERT_NE(principale, 0u);
+    // The box stands 89 pixels above the lower edge of the window, at its left.
+    clique(sortie, {14, rect_client(sortie).height() - 89});
+    xcb_window_t question = 0;
+    ASSERT_TRUE(attend([&] {
+        return (question = nouvelle_parmi(visibles(), {principale, sortie})) != 0;
+    })) << "no question";
+    EXPECT_TRUE(attend([&] { return bureau->au_dessus(question, sortie) && bureau->focus() == question; }))
+        << "opened " << (bureau->au_dessus(question, sortie) ? "above" : "under")
+        << " the output window, the keyboard in window " << bureau->focus();
+    photographie("clavier", "question");
+    touche(QStringLiteral("Escape"));
+    ASSERT_TRUE(attend([&] { return visibles().size() == 2; })) << "the question did not close";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == sortie; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to the output window";
 }
 
 } // namespace
