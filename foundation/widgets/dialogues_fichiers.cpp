@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <exception>
 
@@ -26,6 +27,30 @@ const QString message_dossier_protege =
 const QString message_fichier_protege = QStringLiteral(
     u"Erreur !\n\nLe fichier pré-existant est protégé en écriture, il ne sera pas possible de le "
     u"remplacer\u00A0!\n\nL'opération est annulée !");
+
+// While it lives, the dialog, as long as it is the top modal window, takes back the keyboard that another
+// window of the program gets. Opened from a secondary window (the table preview), whose window it blocks
+// too, the dialog has the keyboard until that window's loss of it reaches Qt: without a window manager,
+// Qt then hands it to the window the dialog is modal to, which takes no key, and typing went nowhere
+// until the user clicked the dialog.
+class garde_clavier {
+  public:
+    explicit garde_clavier(QDialog& dialogue)
+        : connexion_(QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dialogue,
+                                      [&dialogue](QWindow* recue) {
+                                          QWindow* propre = dialogue.windowHandle();
+                                          if (recue != nullptr && recue != propre && propre != nullptr &&
+                                              QApplication::activeModalWidget() == &dialogue &&
+                                              recue->type() != Qt::Popup && recue->type() != Qt::ToolTip)
+                                              propre->requestActivate();
+                                      })) {}
+    ~garde_clavier() { QObject::disconnect(connexion_); }
+    garde_clavier(const garde_clavier&) = delete;
+    garde_clavier& operator=(const garde_clavier&) = delete;
+
+  private:
+    QMetaObject::Connection connexion_;
+};
 
 // The platform's dialog, modal to its window or to the application, with the prompt shown above
 // its buttons.
@@ -55,7 +80,8 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
     dialogue.setWindowModality(demande.fenetre != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     au_niveau_des_fenetres_du_dessus(dialogue);
     // Answered or not, the keyboard goes back to the window that had it.
-    const QPointer<QWidget> avant = QApplication::activeWindow();
+    const QPointer<QWidget> avant = fenetre_au_clavier();
+    const garde_clavier garde(dialogue);
     const int reponse = dialogue.exec();
     rend_clavier(dialogue, avant);
     if (reponse != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "foundation/interfaces_shell.hpp"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -84,9 +85,17 @@ bool revient_ou_elle_etait(const QWidget& fenetre) {
     return qui_revient == &fenetre;
 }
 
+QWidget* fenetre_au_clavier() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        if (QWidget* pressee = QApplication::topLevelAt(QCursor::pos());
+            pressee != nullptr && pressee->isVisible())
+            return pressee;
+    return QApplication::activeWindow();
+}
+
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
     if (est_modale(fenetre))
-        for (QWidget* dessous : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        for (QWidget* dessous : {QApplication::activeModalWidget(), fenetre_au_clavier()})
             if (dessous != nullptr && dessous != &fenetre && dessous->isVisible())
                 return dessous;
     const interface_application* application = application_en_place();
@@ -99,8 +108,11 @@ QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
 bool emporte_le_clavier(const QWidget& fenetre) {
     if (est_modale(fenetre))
         return false;
+    const QWindow* propre = fenetre.windowHandle();
+    if (propre != nullptr && clavier_en_route() == propre)
+        return true;
     const QWindow* clavier = QGuiApplication::focusWindow();
-    return clavier != nullptr && (clavier == fenetre.windowHandle() || clavier == a_qui_rendre(fenetre));
+    return clavier != nullptr && (clavier == propre || clavier == a_qui_rendre(fenetre));
 }
 
 void rend_clavier(const QWidget& fermee, QWidget* avant) {

@@ -29,6 +29,11 @@ void remontre(QWidget& fenetre);
 // Whether remontre is showing the window again now: it comes back where it stood.
 bool revient_ou_elle_etait(const QWidget& fenetre);
 
+// The window that has the keyboard: the active one, unless a mouse button is held down in another window
+// of the program, which the press gives the keyboard before Qt says so (a window opened on the press
+// belongs to the window pressed).
+QWidget* fenetre_au_clavier();
+
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window
 // that has the keyboard (the one it is opened from); else the window the user works in, when it is on
 // screen; null otherwise.
@@ -36,7 +41,7 @@ QWidget* fenetre_de_rattachement(const QWidget& fenetre);
 
 // Whether a window about to hide takes the keyboard with it: it is not modal (a modal window gives it
 // back once answered) and the keyboard is in it, or in the window it belongs to, since a click in this
-// window has moved the keyboard here before Qt says so.
+// window has moved the keyboard here before Qt says so, or on its way to it, given back by rend_clavier.
 bool emporte_le_clavier(const QWidget& fenetre);
 
 // Gives the keyboard back, once a window is answered or closed, to the window that had it before, else to

@@ -109,7 +109,7 @@ void w_secondaire::positionner(std::int64_t type) {
 }
 
 void w_secondaire::montrer_modale(std::int64_t type) {
-    const QPointer<QWidget> avant = QApplication::activeWindow();
+    const QPointer<QWidget> avant = fenetre_au_clavier();
     positionner(type);
     // positionner has brought the displayed window forward; without a window manager a window shown
     // again keeps its old place in the stack, under it, and the program would look frozen. Once the
