@@ -10,8 +10,8 @@
 // Starts Xvfb in the process given, with the screen given as its -screen option writes it
 // ("1920x1200x24"; Xvfb's own when empty) and, when one is given, the file of the authorisations it
 // accepts (its -auth option: it then admits only the clients that present one of them), and returns the
-// display it serves (":N"); an empty text when it did not start within 10 s. The process's destructor
-// stops it.
+// display it serves (":N"); an empty text when it did not start within 30 s (a machine under load can be
+// that slow). The process's destructor stops it.
 inline QString demarre_xvfb(QProcess& xvfb, const QString& ecran = {}, const QString& autorisations = {}) {
     // Xvfb writes the number of the display it took on descriptor 1. Without -noreset, it resets whenever
     // its last client leaves (a helper that ends), and refuses whoever connects meanwhile.
@@ -27,7 +27,7 @@ inline QString demarre_xvfb(QProcess& xvfb, const QString& ecran = {}, const QSt
     if (!xvfb.waitForStarted(5000)) {
         return {};
     }
-    const QDeadlineTimer limite(10000);
+    const QDeadlineTimer limite(30000);
     QByteArray numero;
     while (!numero.contains('\n') && !limite.hasExpired()) {
         xvfb.waitForReadyRead(100);
