@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # The README's install and package commands right after ./run.sh: a tree configured and built as
 # ./run.sh does it (the program alone, the target veldarix only) installs into a prefix and makes its
-# Debian package. Every step of that build runs as it would, but compiling, archiving and linking, which
-# would take many minutes, and moc, which only feeds the compiler: stand-ins (remplacants.cmake) copy
-# each executable and module of the tests' own tree, where the same command linked it, and write empty
-# the objects and static libraries that only the link reads. What the install and the package take from
-# the tree is therefore exactly what the build of the target veldarix writes.
-# Usage: apres_run.sh BUILD_TREE SOURCE_TREE
+# Debian package, which is left in PACKAGE_FOLDER for the package's own checks (paquet_debian.sh). Every
+# step of that build runs as it would, but compiling, archiving and linking, which would take many
+# minutes, and moc, which only feeds the compiler: stand-ins (remplacants.cmake) copy each executable and
+# module of the tests' own tree, where the same command linked it, and write empty the objects and static
+# libraries that only the link reads. What the install and the package take from the tree is therefore
+# exactly what the build of the target veldarix writes.
+# Usage: apres_run.sh BUILD_TREE SOURCE_TREE PACKAGE_FOLDER
 set -euo pipefail
 construction=$(realpath "$1")
 source=$(realpath "$2")
+dossier_paquet=$3
+# A run that fails leaves no package of an earlier one to check.
+rm -f "$dossier_paquet"/veldarix_*.deb
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echec() { echo "FAILED: $*" >&2; exit 1; }
@@ -32,4 +36,6 @@ done
   { grep -A 2 'Error' "$tmp/cpack.log" >&2; echec "cpack -G DEB after ./run.sh's build"; }
 paquets=("$arbre"/veldarix_*.deb)
 [[ -f ${paquets[0]} ]] || echec "cpack made no package: $(ls "$arbre")"
-echo "After ./run.sh's build: installed into a prefix and packaged as ${paquets[0]##*/}"
+mkdir -p "$dossier_paquet"
+mv "${paquets[0]}" "$dossier_paquet/"
+echo "After ./run.sh's build: installed into a prefix and packaged as $dossier_paquet/${paquets[0]##*/}"
