@@ -1,38 +1,26 @@
 #!/usr/bin/env bash
 # The README's install and package commands right after ./run.sh: a tree configured and built as
 # ./run.sh does it (the program alone, the target veldarix only) installs into a prefix and makes its
-# Debian package. Every step of that build runs as it would, but compiling and linking, which would take
-# many minutes: a stand-in copies the same file of the tests' own tree, where the same command built it.
-# What the tree holds afterwards is therefore exactly what the build of the target veldarix writes.
-# Usage: apres_run.sh BUILD_TREE SOURCE_TREE
+# Debian package, which is left in PACKAGE_FOLDER for the package's own checks (paquet_debian.sh). Every
+# step of that build runs as it would, but compiling, archiving and linking, which would take many
+# minutes, and moc, which only feeds the compiler: stand-ins (remplacants.cmake) copy each executable and
+# module of the tests' own tree, where the same command linked it, and write empty the objects and static
+# libraries that only the link reads. What the install and the package take from the tree is therefore
+# exactly what the build of the target veldarix writes.
+# Usage: apres_run.sh BUILD_TREE SOURCE_TREE PACKAGE_FOLDER
 set -euo pipefail
 construction=$(realpath "$1")
 source=$(realpath "$2")
+dossier_paquet=$3
+# A run that fails leaves no package of an earlier one to check.
+rm -f "$dossier_paquet"/veldarix_*.deb
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echec() { echo "FAILED: $*" >&2; exit 1; }
 
-cat >"$tmp/copie_construite" <<'FIN'
-#!/usr/bin/env bash
-set -euo pipefail
-sortie= dependances=
-while (($#)); do
-  case $1 in
-    -o) sortie=$2; shift ;;
-    -MF) dependances=$2; shift ;;
-  esac
-  shift
-done
-cp "$ARBRE_COMPLET/${sortie#"$PWD"/}" "$sortie"
-if [[ -n $dependances ]]; then printf '%s:\n' "$sortie" >"$dependances"; fi
-FIN
-chmod +x "$tmp/copie_construite"
-export ARBRE_COMPLET=$construction
-
 arbre=$tmp/build
-lanceurs=(-DCMAKE_CXX_COMPILER_LAUNCHER="$tmp/copie_construite" -DCMAKE_C_COMPILER_LAUNCHER="$tmp/copie_construite"
-          -DCMAKE_CXX_LINKER_LAUNCHER="$tmp/copie_construite" -DCMAKE_C_LINKER_LAUNCHER="$tmp/copie_construite")
-cmake -S "$source" -B "$arbre" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${lanceurs[@]}" \
+remplacants=(-DCMAKE_PROJECT_INCLUDE="$(dirname "$(realpath "$0")")/remplacants.cmake" -DARBRE_COMPLET="$construction")
+cmake -S "$source" -B "$arbre" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${remplacants[@]}" \
   >"$tmp/configuration.log" 2>&1 || { tail -n 20 "$tmp/configuration.log" >&2; echec "configuring"; }
 cmake --build "$arbre" --target veldarix >"$tmp/construction.log" 2>&1 ||
   { tail -n 20 "$tmp/construction.log" >&2; echec "building the target veldarix"; }
@@ -48,4 +36,6 @@ done
   { grep -A 2 'Error' "$tmp/cpack.log" >&2; echec "cpack -G DEB after ./run.sh's build"; }
 paquets=("$arbre"/veldarix_*.deb)
 [[ -f ${paquets[0]} ]] || echec "cpack made no package: $(ls "$arbre")"
-echo "After ./run.sh's build: installed into a prefix and packaged as ${paquets[0]##*/}"
+mkdir -p "$dossier_paquet"
+mv "${paquets[0]}" "$dossier_paquet/"
+echo "After ./run.sh's build: installed into a prefix and packaged as $dossier_paquet/${paquets[0]##*/}"

@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# Makes the Debian package with CPack and checks it as Debian would: its contents (everything under
-# /usr, owned by root), its fields (the program's own version) and dependencies, no maintainer script
-# (nothing needs ldconfig), lintian without warning nor any note on hardening or stripping; then, where
+# Checks, as Debian would, the Debian package that the README's package command makes after ./run.sh's
+# build (apres_run.sh makes it and leaves it in PACKAGE_FOLDER): its contents (everything under /usr,
+# owned by root), its fields (the program's own version) and dependencies, no maintainer script (nothing
+# needs ldconfig), lintian without warning nor any note on hardening or stripping; then, where
 # the machine allows a private mount namespace, installs it with apt into a throw-away copy of this
 # system (an overlay over /, the source and build trees hidden), runs it, and removes it, leaving none
 # of its files.
-# Usage: paquet_debian.sh BUILD_TREE SOURCE_TREE VERSION
+# Usage: paquet_debian.sh BUILD_TREE SOURCE_TREE VERSION PACKAGE_FOLDER
 set -euo pipefail
 construction=$(realpath "$1")
 source=$(realpath "$2")
 version=$3
+dossier_paquet=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echec() { echo "FAILED: $*" >&2; exit 1; }
 
-cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 ||
-  { cat "$tmp/cpack.log" >&2; echec "cpack"; }
-paquet=$tmp/cpack/veldarix_${version}_$(dpkg --print-architecture).deb
-[[ -f $paquet ]] || echec "no $paquet: $(ls "$tmp/cpack")"
+paquet=$dossier_paquet/veldarix_${version}_$(dpkg --print-architecture).deb
+[[ -f $paquet ]] || echec "no $paquet: $(ls "$dossier_paquet" 2>&1)"
 
 # Contents: the program, its resources and the desktop's files, all under /usr, owned by root.
 dpkg-deb --contents "$paquet" >"$tmp/contenu"
