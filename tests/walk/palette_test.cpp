@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -115,6 +116,20 @@ std::vector<vue> toutes_les_vues() {
         vues.push_back({d.classe, false, [numero](std::unique_ptr<QWidget>&) -> QWidget* {
                             principale().montrer(numero, 0);
                             return &principale();
+                        }});
+    }
+    // The menus of the main window's bar, each opened under its title; the edit menu's items stay greyed
+    // until a field holds a selection, so it shows no text to read.
+    for (const char* titre : {"Fichier", "Code-barres", "Serveur", "Gestion", "Aide"}) {
+        vues.push_back({std::string("menu_") + titre, false, [titre](auto&) -> QWidget* {
+                            QMenuBar& barre = *principale().menuBar();
+                            for (QAction* a : barre.actions())
+                                if (a->menu() != nullptr &&
+                                    a->text().remove(u'&') == QString::fromUtf8(titre)) {
+                                    a->menu()->popup(barre.mapToGlobal(barre.actionGeometry(a).bottomLeft()));
+                                    return a->menu();
+                                }
+                            return nullptr;
                         }});
     }
     vues.push_back({"w_sortie", false, [](auto&) { return montre(w_sortie_locale()); }});
@@ -225,9 +240,16 @@ void ajoute_cellules(std::vector<texte_montre>& textes, const QAbstractItemView&
 }
 
 // Every text the window shows, in an enabled control: labels, drawn labels, links, buttons, check
-// boxes, fields, text areas, pop-up menus, group titles, list cells and the menu bar's captions.
+// boxes, fields, text areas, pop-up menus, group titles, list cells, the menu bar's captions and a
+// menu's items.
 std::vector<texte_montre> textes_montres(const QWidget& fenetre) {
     std::vector<texte_montre> textes;
+    // A menu's items (a separator has no text, a disabled item is greyed on purpose).
+    if (const auto* menu = qobject_cast<const QMenu*>(&fenetre)) {
+        for (QAction* item : menu->actions())
+            if (item->isVisible() && item->isEnabled())
+                ajoute(textes, fenetre, fenetre, item->text().remove(u'&'), menu->actionGeometry(item));
+    }
     for (const QWidget* c : fenetre.findChildren<QWidget*>()) {
         if (c->window() != &fenetre || !c->isVisibleTo(&fenetre) || !c->isEnabled())
             continue;
