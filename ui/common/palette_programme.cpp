@@ -7,7 +7,9 @@ namespace veldarix {
 
 QPalette palette_programme() {
     // Black texts over the windows' light grey and white fields, the controls' shades around the grey of
-    // the buttons, as the program's windows are drawn; a disabled control greyed.
+    // the buttons, as the program's windows are drawn; a disabled control greyed. The selection blue
+    // reads both under white text (a selected row) and under black (the output window's highlighted
+    // barcode).
     const QColor fenetre(0xF1, 0xF1, 0xF1);
     const QColor bouton(0xEF, 0xEF, 0xEF);
     const QColor ombre_bouton = bouton.darker(150);
@@ -32,7 +34,7 @@ QPalette palette_programme() {
     pose(QPalette::Midlight, bouton.darker(130).lighter(110));
     pose(QPalette::Dark, ombre_bouton);
     pose(QPalette::Shadow, ombre_bouton.darker(135));
-    pose(QPalette::Highlight, QColor(0x2B, 0x74, 0xB8));
+    pose(QPalette::Highlight, QColor(0x2A, 0x7B, 0xB0));
     pose(QPalette::HighlightedText, Qt::white);
     pose(QPalette::Link, QColor(0x00, 0x00, 0x80));
     pose(QPalette::LinkVisited, QColor(0x00, 0x00, 0x80));

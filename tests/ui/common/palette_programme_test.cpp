@@ -56,6 +56,8 @@ constexpr paire paires[] = {
     {"liste_alternee", QPalette::Text, QPalette::AlternateBase},
     {"bouton", QPalette::ButtonText, QPalette::Button},
     {"selection", QPalette::HighlightedText, QPalette::Highlight},
+    // The output window draws its barcode in black over the selection colour while it is dragged.
+    {"noir_sur_selection", QPalette::WindowText, QPalette::Highlight},
     {"bulle", QPalette::ToolTipText, QPalette::ToolTipBase},
     {"lien", QPalette::Link, QPalette::Window},
 };
