@@ -6,6 +6,7 @@
 #include "foundation/preferences_liaisons.hpp"
 #include "ui/artwork/images.hpp"
 #include "ui/common/garde_zone.hpp"
+#include "ui/common/palette_programme.hpp"
 #include "ui/common/suivi_clavier.hpp"
 #include "ui/composition/composition_fenetres.hpp"
 #include "ui/shell/application_qt.hpp"
@@ -41,6 +42,8 @@ struct programme_en_fenetres::pieces {
 };
 
 programme_en_fenetres::programme_en_fenetres() : pieces_(std::make_unique<pieces>()) {
+    // The program's colours before its first window, over whatever the desktop's theme has set.
+    installe_palette_programme();
     pieces_->fenetres.definit_application(&pieces_->programme);
     app::installe(composition_fenetres({&pieces_->application, &formation_des_fenetres_secondaires(),
                                         &pieces_->evenements, &pieces_->hote}));
