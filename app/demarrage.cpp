@@ -366,9 +366,11 @@ issue_demarrage application::rapporte_obstacle_session(const QString& obstacle) 
     ecrit_erreur_standard(obstacle);
     const QString rapport = serveur::serveur_erreur_contextualise_enregistre_si_necessaire(obstacle);
     if (affichage_disponible() && !rapport.isEmpty()) {
+        // No server can run: the window that says why is all this start shows, and its close ends it.
+        lancement_reel = enum_lancement::rapport_erreur;
         stade_lancement = enum_stade_lancement::rapport_erreur;
         if (fenetres_.montre_rapport(rapport)) {
-            return {true, 0};
+            return {true, 1};
         }
     }
     return {false, 1};

@@ -50,7 +50,7 @@ QList<qsizetype> debuts_entrees(const QByteArray& depot) {
 // Appends the entry. While no server collects the deposit it would grow for ever: it keeps the newest
 // entries, as many as the history keeps, and never fewer than entrees_deposees_min. The deposit mutex
 // is held.
-void ajoute_au_depot(const QString& chemin, const QString& entree) {
+bool ajoute_au_depot(const QString& chemin, const QString& entree) {
     const QByteArray octets = (entree + bibliotheque::eol(1)).toUtf8();
     QFile fichier(chemin);
     const QByteArray depot = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
@@ -58,23 +58,24 @@ void ajoute_au_depot(const QString& chemin, const QString& entree) {
     const QList<qsizetype> debuts = debuts_entrees(depot);
     const qsizetype borne = std::max<qsizetype>(serveur_nb_erreurs_gardees, entrees_deposees_min);
     if (debuts.size() < borne) {
-        veldarix::ajoute_en_entier(chemin, octets);
-        return;
+        return veldarix::ajoute_en_entier(chemin, octets);
     }
-    veldarix::remplace_fichier(chemin, depot.mid(debuts[debuts.size() - borne + 1]) + octets);
+    return veldarix::remplace_fichier(chemin, depot.mid(debuts[debuts.size() - borne + 1]) + octets);
 }
 
-void depose(const QString& entree) {
+// Whether the entry is now in the deposit, where the history will read it.
+bool depose(const QString& entree) {
     const QString chemin = serveur_fi_fichier_erreurs_depot(preferences::mode_preferences::exporte);
     if (chemin.isEmpty()) {
-        return;
+        return false;
     }
     veldarix::mutex_multi_try mutex(QString::fromLatin1(serveur_nom_mutex_depot_erreur));
     if (!mutex.TryEnterProgressif(200)) {
-        return;
+        return false;
     }
-    ajoute_au_depot(chemin, entree);
+    const bool depose = ajoute_au_depot(chemin, entree);
     mutex.Leave();
+    return depose;
 }
 
 // Only the stamp line of an entry begins with "@": a message line that does (it may quote a client's
@@ -130,8 +131,15 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
         return lettre_origine() + message;
     }
     const QString entree = horodate(message + (bloquant ? raisons_potentielles() : QString()));
-    depose(entree);
-    return !bloquant && serveur_rapport_type == enum_rapport_serveur::journal_seul ? QString() : entree;
+    const bool dans_l_historique = depose(entree);
+    if (bloquant) {
+        return entree;
+    }
+    if (serveur_rapport_type == enum_rapport_serveur::journal_seul) {
+        return {};
+    }
+    // The history window would show nothing of an entry it cannot read: the message is shown alone.
+    return dans_l_historique ? entree : lettre_origine() + message;
 }
 
 QString raisons_potentielles() {
@@ -152,9 +160,9 @@ QString raisons_potentielles() {
 
 void serveur_journalise(const QString& message) {
     const QString entree = horodate(message);
-    depose(entree);
+    const bool dans_l_historique = depose(entree);
     if (serveur_rapport_type != enum_rapport_serveur::journal_seul) {
-        serveur_erreur_affiche_si_non_vierge(entree);
+        serveur_erreur_affiche_si_non_vierge(dans_l_historique ? entree : lettre_origine() + message);
     }
 }
 

@@ -88,6 +88,25 @@ TEST_F(ErreursServeur, ReportRuleByTypeLaunchModeAndBlocking) {
     }
 }
 
+// An error that cannot go into the history (a read-only home, a file in the deposit's place) is shown as a
+// message of its own: the history window would show nothing of it. A blocking error keeps its list, whose
+// button unblocks the server.
+TEST_F(ErreursServeur, AnErrorTheHistoryCannotTakeIsShownAsAMessage) {
+    const QString chemin = dossier.path() + "/prefs/" + nom_fichier_erreurs_depot;
+    ASSERT_TRUE(QDir().mkpath(chemin + "/occupe"));
+    const struct {
+        const char* quoi;
+        bool bloquant;
+        const char* debut;
+    } cas[] = {{"an ordinary error", false, "Sboum"}, {"a blocking error", true, "@"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        serveur_en_erreur_bloquante = c.bloquant;
+        const QString resultat = serveur_erreur_contextualise_enregistre_si_necessaire("boum");
+        EXPECT_TRUE(resultat.startsWith(c.debut)) << resultat.toStdString();
+    }
+}
+
 TEST_F(ErreursServeur, ReasonsBlockOnlyWhenBlockingAndTextsAreConsumed) {
     serveur_en_erreur_bloquante = true;
     definit_serveur_erreur_dossier("dossier");

@@ -126,13 +126,9 @@ void textfield_saisie::definir_selection(std::int64_t debut, std::int64_t longue
         setCursorPosition(depart);
 }
 
+// The field's own edit (not setText, which forgets the undo history), so that Ctrl+Z gives it back.
 void textfield_saisie::inserer_sans_eol(const QString& texte) {
-    const QString propre = sans_retours(texte);
-    const std::int64_t debut = selstart();
-    const QString actuel = text();
-    const qsizetype apres = actuel.size() - debut - sellength();
-    setText(actuel.left(debut) + propre + actuel.right(apres));
-    definir_selection(debut + propre.size(), 0);
+    insert(sans_retours(texte));
 }
 
 void textfield_saisie::coller() {
@@ -145,10 +141,7 @@ void textfield_saisie::copier() {
 
 void textfield_saisie::couper() {
     copier();
-    const std::int64_t debut = selstart();
-    const QString actuel = text();
-    setText(actuel.left(debut) + actuel.mid(debut + sellength()));
-    definir_selection(debut, 0);
+    inserer_sans_eol({});
 }
 
 QMenu* textfield_saisie::construit_menu_contextuel() {
@@ -263,12 +256,11 @@ void textarea_saisie::definir_selection(std::int64_t debut, std::int64_t longueu
     setTextCursor(curseur);
 }
 
+// Through the cursor (not setPlainText, which forgets the undo history), so that Ctrl+Z gives it back.
 void textarea_saisie::inserer_avec_eol(const QString& texte) {
-    const QString propre = Multiline ? fins_de_ligne_natives(texte) : sans_retours(texte);
-    const std::int64_t debut = selstart();
-    const QString actuel = toPlainText();
-    setPlainText(actuel.left(debut) + propre + actuel.mid(debut + sellength()));
-    definir_selection(debut + propre.size(), 0);
+    QTextCursor curseur = textCursor();
+    curseur.insertText(Multiline ? fins_de_ligne_natives(texte) : sans_retours(texte));
+    setTextCursor(curseur);
 }
 
 void textarea_saisie::coller() {
@@ -282,10 +274,7 @@ void textarea_saisie::copier() {
 
 void textarea_saisie::couper() {
     copier();
-    const std::int64_t debut = selstart();
-    const QString actuel = toPlainText();
-    setPlainText(actuel.left(debut) + actuel.mid(debut + sellength()));
-    definir_selection(debut, 0);
+    inserer_avec_eol({});
 }
 
 QMenu* textarea_saisie::construit_menu_contextuel() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace veldarix;
@@ -27,6 +28,12 @@ QStringList legendes_et_etats(QMenu* menu) {
 template <class Champ> void depose(Champ& cible, QMimeData* donnees) {
     cible.depose(donnees);
     delete donnees;
+}
+
+QMimeData* texte_a_deposer() {
+    auto* donnees = new QMimeData;
+    donnees->setText("12");
+    return donnees;
 }
 
 } // namespace
@@ -150,6 +157,48 @@ TEST(ChampsSaisie, DepotsDeTexteEtDeFichiers) {
     depose(ligne, fichier);
     EXPECT_EQ(ligne.text(), "l1l2l3");
     definir_chaine_cb_a_dessiner({});
+}
+
+// Ctrl+Z gives back what a cut, a paste, a drop or "Effacer" changed, in both kinds of field, as after
+// typing.
+TEST(ChampsSaisie, CtrlZDefaitCoupeCollageDepotEtEffacement) {
+    const struct {
+        const char* nom;
+        std::function<void(textfield_saisie&)> sur_ligne;
+        std::function<void(textarea_saisie&)> sur_zone;
+    } cas[] = {
+        {"couper", [](auto& c) { c.couper(); }, [](auto& c) { c.couper(); }},
+        {"coller", [](auto& c) { c.coller(); }, [](auto& c) { c.coller(); }},
+        {"ctrl_v", [](auto& c) { QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier); },
+         [](auto& c) { QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier); }},
+        {"effacer", [](auto& c) { c.choix_menu_contextuel("Effacer"); },
+         [](auto& c) { c.choix_menu_contextuel("Effacer"); }},
+        {"depot", [](auto& c) { depose(c, texte_a_deposer()); },
+         [](auto& c) { depose(c, texte_a_deposer()); }},
+    };
+    for (const auto& un_cas : cas) {
+        SCOPED_TRACE(un_cas.nom);
+        QApplication::clipboard()->setText("xyz");
+        textfield_saisie ligne;
+        ligne.show();
+        ligne.setFocus();
+        QTest::keyClicks(&ligne, "abcdef");
+        ligne.definir_selection(1, 2);
+        un_cas.sur_ligne(ligne);
+        EXPECT_NE(ligne.text(), "abcdef");
+        QTest::keyClick(&ligne, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ligne.text().toStdString(), "abcdef");
+
+        textarea_saisie zone;
+        zone.show();
+        zone.setFocus();
+        QTest::keyClicks(&zone, "abcdef");
+        zone.definir_selection(1, 2);
+        un_cas.sur_zone(zone);
+        EXPECT_NE(zone.toPlainText(), "abcdef");
+        QTest::keyClick(&zone, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(zone.toPlainText().toStdString(), "abcdef");
+    }
 }
 
 TEST(ReglesNumeriques, EntierPositif) {
