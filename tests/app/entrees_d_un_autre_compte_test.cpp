@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <tuple>
 
 namespace {
@@ -130,6 +131,66 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
         EXPECT_TRUE(QFileInfo(chemin).isDir() || chemin == obstacle) << reste.toStdString();
     }
 }
+
+// A file at the working name of a request, made while the request arrives (here both arrive while the
+// server is paused), waits for a later pass as a claim would (empty, or zero-filled as one not begun), and
+// cannot go back under the request's name. Whoever made it: the request is answered, and the file in its
+// way is set aside and said once in the history, with its owner.
+struct attente_au_nom_de_travail {
+    const char* nom;
+    uid_t compte;
+    const forme_entree* forme;
+};
+
+void PrintTo(const attente_au_nom_de_travail& a, std::ostream* flux) {
+    *flux << a.nom;
+}
+
+const attente_au_nom_de_travail attentes_au_nom_de_travail[] = {
+    {"vide_d_un_autre_compte", autre_compte, &fichier_vide},
+    {"zeros_d_un_autre_compte", autre_compte, &fichier_de_zeros},
+    {"vide_du_compte_du_serveur", compte_du_serveur, &fichier_vide},
+};
+
+class attentes_au_nom_de_travail_test : public autre_compte_test,
+                                        public ::testing::WithParamInterface<attente_au_nom_de_travail> {};
+
+TEST_P(attentes_au_nom_de_travail_test, laissent_la_demande_etre_servie) {
+    EXIGE_UN_AUTRE_COMPTE();
+    const attente_au_nom_de_travail& attente = GetParam();
+    sert_sous_le_compte_du_serveur();
+    QProcess processus;
+    demarre_serveur(processus);
+    const QString travail = instructions() + QStringLiteral("/.Veldarix_en_cours_demande.txt");
+    ASSERT_EQ(::kill(static_cast<pid_t>(processus.processId()), SIGSTOP), 0);
+    const issue_processus faite =
+        comme_le_compte(attente.compte, QString::fromLatin1(attente.forme->commande), {travail});
+    depose_par_le_serveur(QStringLiteral("demande.txt"), requete(5, "A"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(processus.processId()), SIGCONT), 0);
+    ASSERT_EQ(faite.code, 0) << faite.erreurs.toStdString();
+
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_5.txt")), QByteArray("*A*"));
+    depose_par_le_serveur(QStringLiteral("suivante.txt"), requete(6, "B"));
+    EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_6.txt")), QByteArray("*B*"));
+    arrete_par_ordre(processus);
+
+    const QByteArray journal = historique();
+    EXPECT_EQ(journal.count("Le fichier «\u00A0.Veldarix_en_cours_demande.txt\u00A0»"), 1)
+        << journal.toStdString();
+    EXPECT_EQ(journal.count("(uid 65534)"), attente.compte == autre_compte ? 1 : 0) << journal.toStdString();
+    // Nothing waits in Instructions: the file is set aside, under a name that no pass reads.
+    const QStringList restes =
+        QDir(instructions()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(restes.size(), 1) << restes.join(u' ').toStdString();
+    EXPECT_TRUE(restes.front().startsWith(QStringLiteral(".Veldarix_ecarte_")))
+        << restes.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(attentes, attentes_au_nom_de_travail_test,
+                         ::testing::ValuesIn(attentes_au_nom_de_travail),
+                         [](const ::testing::TestParamInfo<attente_au_nom_de_travail>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 // The moment the server is about to take a name: the call that takes it, held by the preloaded library
 // until the other account has made its entry there.

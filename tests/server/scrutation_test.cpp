@@ -224,6 +224,54 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
     }
 }
 
+// A file at the working name that waits for a later pass (empty, or zero-filled as one not begun) cannot
+// take its client's name back while a newer request bears it, and that request cannot take the working
+// name: the newer request is answered, and the file in its way is set aside, renamed to a name that no pass
+// reads, and said once, with its owner, whether it is a claim the server left or another account's file.
+TEST_F(Scrutation, AClaimThatCannotGoBackLeavesTheNewerRequestItsName) {
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+        uid_t proprietaire;
+    } table[] = {
+        {"empty claim of the server", {}, ::geteuid()},
+        {"empty file of another account", {}, 65534},
+        {"zero-filled file of another account", QByteArray(64, '\0'), 65534},
+    };
+    for (const auto& cas : table) {
+        SCOPED_TRACE(cas.nom);
+        QTemporaryDir dossier;
+        qputenv("VELDARIX_SHARED_DIR", dossier.path().toUtf8());
+        instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
+        resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
+        releve.efface();
+        depose(".Veldarix_en_cours_a.txt", cas.contenu);
+        if (cas.proprietaire != ::geteuid() &&
+            ::chown(QFile::encodeName(instructions.filePath(".Veldarix_en_cours_a.txt")).constData(),
+                    cas.proprietaire, cas.proprietaire) != 0) {
+            GTEST_SKIP() << "another account's file is made with chown, which only root may use";
+        }
+        depose("a.txt", "\xC2\xA7Veldarix\n1\nP0300*\nA");
+        scrutateur s;
+        EXPECT_TRUE(tourne(s, [&] { return resultats.exists("Result_1.txt"); }));
+        const QStringList restes =
+            instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        ASSERT_EQ(restes.size(), 1) << restes.join(' ').toStdString();
+        EXPECT_TRUE(restes.front().startsWith(".Veldarix_ecarte_")) << restes.front().toStdString();
+        QFile ecarte(instructions.filePath(restes.front()));
+        ASSERT_TRUE(ecarte.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ecarte.readAll(), cas.contenu);
+        const QStringList vus = releve.releve();
+        ASSERT_EQ(vus.size(), 1) << vus.join('\n').toStdString();
+        EXPECT_TRUE(vus.front().contains(QString::fromUtf8("«\u00A0.Veldarix_en_cours_a.txt\u00A0»")))
+            << vus.front().toStdString();
+        EXPECT_TRUE(vus.front().contains(QString::fromUtf8("«\u00A0%1\u00A0»").arg(restes.front())))
+            << vus.front().toStdString();
+        EXPECT_EQ(vus.front().contains("(uid 65534)"), cas.proprietaire == 65534)
+            << vus.front().toStdString();
+    }
+}
+
 // Runs the scanning's work in a thread of its own, without root's privilege of reading every file.
 template <typename Travail> void sans_privilege(Travail travail) {
     std::thread([&] {
