@@ -162,6 +162,27 @@ TEST_F(Scrutation, ClaimedFilesLeftByAStoppedServer) {
     EXPECT_TRUE(releve.releve().isEmpty()) << releve.releve().join('\n').toStdString();
 }
 
+// A server stopped once the answer was complete finishes the request at its next start, whatever another
+// account made at the answer's final name meanwhile: a folder there is set aside, as it is at every
+// attempt, and the answer takes the name.
+TEST_F(Scrutation, AnAnsweredRequestIsFinishedPastAFolderAtItsFinalName) {
+    depose(".Veldarix_repondu_b.txt", "\xC2\xA7Veldarix\n2\nP0300*\nB");
+    QFile pret(resultats.filePath(".Pre_2.txt"));
+    ASSERT_TRUE(pret.open(QIODevice::WriteOnly));
+    pret.write("*B*");
+    pret.close();
+    ASSERT_TRUE(resultats.mkpath("Result_2.txt/dedans"));
+    scrutateur s;
+    EXPECT_TRUE(tourne(s, [&] { return instructions_vides(); }));
+    EXPECT_FALSE(serveur_en_erreur_bloquante);
+    QFile reponse(resultats.filePath("Result_2.txt"));
+    ASSERT_TRUE(reponse.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reponse.readAll(), QByteArray("*B*"));
+    const QStringList ecartes = resultats.entryList({".Veldarix_ecarte_*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(ecartes.size(), 1);
+    EXPECT_TRUE(resultats.exists(ecartes.front() + "/dedans"));
+}
+
 // A file found with no event (at start, or on a network file system) is taken once it has not
 // changed for a while; until then, and once the folder holds only files to skip, the scanner waits
 // for a change instead of polling.
