@@ -93,19 +93,13 @@ const textes_lieu& textes(dossier_du_serveur ou) {
     return erreurs;
 }
 
-} // namespace
-
-issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou) {
-    struct stat etat {};
-    if (::lstat(chemin.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
-        return issue_ecart::aucun_dossier;
-    }
-    const textes_lieu& t = textes(ou);
-    const QString nom = nom_affichable(chemin);
+// Sets the entry aside and says so in the history; or says, the first time only, that it stays. `texte`
+// words either, from its text in `t` and the last of its arguments (the new name, or the system's reason).
+template <typename Texte>
+bool ecarte_et_dit(const QByteArray& chemin, const struct stat& etat, const textes_lieu& t, Texte texte) {
     if (const auto ecarte_sous = ecarte(chemin)) {
-        serveur_journalise(QString::fromUtf8(t.ecarte).arg(nom, mention_autre_compte(etat.st_uid),
-                                                           nom_affichable(*ecarte_sous)));
-        return issue_ecart::ecarte;
+        serveur_journalise(texte(t.ecarte, nom_affichable(*ecarte_sous)));
+        return true;
     }
     const int raison = errno;
     bool nouveau = false;
@@ -115,11 +109,44 @@ issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur o
         signales.insert({etat.st_dev, etat.st_ino});
     }
     if (nouveau) {
-        serveur_journalise(
-            QString::fromUtf8(t.laisse).arg(nom, mention_autre_compte(etat.st_uid), qt_error_string(raison)));
+        serveur_journalise(texte(t.laisse, qt_error_string(raison)));
     }
     errno = raison;
-    return issue_ecart::impossible;
+    return false;
+}
+
+} // namespace
+
+bool ecarte_reclame_devance(const QByteArray& chemin, const QByteArray& nom_client) {
+    static const textes_lieu devance{
+        "Le fichier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de travail du "
+        "serveur%2.\nIl attend d'être repris plus tard, mais un nouveau fichier «\u00A0%3\u00A0» porte le "
+        "nom qu'il reprendrait\u00A0: le serveur l'a renommé «\u00A0%4\u00A0», un nom qu'il ne lit jamais, "
+        "pour traiter le nouveau\u00A0; supprimez ce fichier.",
+        "Le fichier «\u00A0%1\u00A0», trouvé dans le dossier des instructions, porte un nom de travail du "
+        "serveur%2.\nIl attend d'être repris plus tard, mais un nouveau fichier «\u00A0%3\u00A0» porte le "
+        "nom qu'il reprendrait, et le serveur n'a pas pu le renommer (%4)\u00A0; supprimez ce fichier."};
+    struct stat etat {};
+    if (::lstat(chemin.constData(), &etat) != 0) {
+        return false;
+    }
+    return ecarte_et_dit(chemin, etat, devance, [&](const char* modele, const QString& dernier) {
+        return QString::fromUtf8(modele).arg(nom_affichable(chemin), mention_autre_compte(etat.st_uid),
+                                             nom_affichable(nom_client), dernier);
+    });
+}
+
+issue_ecart ecarte_dossier_genant(const QByteArray& chemin, dossier_du_serveur ou) {
+    struct stat etat {};
+    if (::lstat(chemin.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
+        return issue_ecart::aucun_dossier;
+    }
+    const bool reussi =
+        ecarte_et_dit(chemin, etat, textes(ou), [&](const char* modele, const QString& dernier) {
+            return QString::fromUtf8(modele).arg(nom_affichable(chemin), mention_autre_compte(etat.st_uid),
+                                                 dernier);
+        });
+    return reussi ? issue_ecart::ecarte : issue_ecart::impossible;
 }
 
 } // namespace veldarix::serveur

@@ -48,6 +48,20 @@ bool renomme(const QByteArray& source, const QByteArray& destination) {
     return std::rename(source.constData(), destination.constData()) == 0;
 }
 
+// Whether the call just made failed on a folder at the path (EISDIR), now set aside (see dossier_ecarte.hpp):
+// any account may make one at a name of Results or Errors at any moment, which no retry would get past.
+bool dossier_ecarte_de(const QByteArray& chemin, dossier_du_serveur ou) {
+    return errno == EISDIR && ecarte_dossier_genant(chemin, ou) == issue_ecart::ecarte;
+}
+
+// Renames onto a name of that folder of the server, replacing a file or a link there, and setting aside a
+// folder there as often as the rename meets one.
+bool renomme_sur_un_nom_ouvert(const QByteArray& source, const QByteArray& destination,
+                               dossier_du_serveur ou) {
+    return renomme(source, destination) ||
+           (dossier_ecarte_de(destination, ou) && renomme(source, destination));
+}
+
 // The part after the last "/".
 QByteArray nom_seul(const QByteArray& chemin) {
     return chemin.mid(chemin.lastIndexOf('/') + 1);
@@ -106,8 +120,9 @@ bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, st
 
 bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& destination,
                                 std::int64_t budget_ms, droits_fichier droits) {
-    const bool reussi =
-        reessaie(budget_ms, std::chrono::milliseconds(10), [&] { return renomme(fichier, destination); });
+    const bool reussi = reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
+        return renomme_sur_un_nom_ouvert(fichier, destination, dossier_du_serveur::resultats);
+    });
     if (reussi && droits == droits_fichier::a_fixer) {
         ferme_aux_autres(QFile::decodeName(destination));
     }
@@ -157,6 +172,9 @@ int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms, bool d
     int descripteur = -1;
     reessaie(budget_ms, std::chrono::milliseconds(10), [&] {
         descripteur = cree_fichier_partage(fichier, dossier_sans_acl);
+        if (descripteur < 0 && dossier_ecarte_de(fichier, dossier_du_serveur::resultats)) {
+            descripteur = cree_fichier_partage(fichier, dossier_sans_acl);
+        }
         return descripteur >= 0;
     });
     return descripteur;
@@ -217,7 +235,10 @@ QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteAr
         const QByteArray destination = QFile::encodeName(erreurs) + '/' + nom_client;
         ecarte_dossier_genant(destination, dossier_du_serveur::erreurs);
         serveur_multi_delete(destination, 250);
-        serveur_en_erreur_bloquante = !serveur_multi_deplace(fichier, destination, 250);
+        serveur_en_erreur_bloquante = !reessaie(250, std::chrono::milliseconds(10), [&] {
+            return renomme_sur_un_nom_ouvert(fichier, destination, dossier_du_serveur::erreurs) ||
+                   !existe(fichier);
+        });
     }
     QString message = serveur_message_un_fi_erreur(nom_client, origine_scrutation) + raison + '\n';
     if (serveur_en_erreur_bloquante) {

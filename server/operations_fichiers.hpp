@@ -18,8 +18,10 @@ QByteArray marque_ordre_octets(std::int64_t code_bom);
 // True once the file is gone (or was never there).
 bool serveur_multi_delete(const QByteArray& fichier, std::int64_t budget_ms);
 bool serveur_multi_delete(const QString& fichier, std::int64_t budget_ms);
-// Renames within the file's folder; the renamed file gets 0644, unless it is known to have them
-// already (a file that serveur_multi_cree made).
+// Renames within the file's folder, Results (an answer taking its final name), replacing a file or a
+// link at the new name, and setting aside a folder there whenever an attempt meets one (see
+// dossier_ecarte.hpp); the renamed file gets 0644, unless it is known to have them already (a file that
+// serveur_multi_cree made).
 enum class droits_fichier { a_fixer, deja_fixes };
 bool serveur_multi_rename(const QString& fichier, const QString& nouveau_nom, std::int64_t budget_ms,
                           droits_fichier droits = droits_fichier::a_fixer);
@@ -37,7 +39,8 @@ bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, st
 bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms);
 // Moves to the user's trash under a name of its own.
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
-// Creates or replaces the file (0644, links never followed): its descriptor, open for writing, or -1.
+// Creates or replaces the file (0644, links never followed), in Results (an answer's temporary): its
+// descriptor, open for writing, or -1. A folder at its name is set aside whenever an attempt meets one.
 // `dossier_sans_acl`: as cree_fichier_partage says.
 int serveur_multi_cree(const QString& fichier, std::int64_t budget_ms);
 int serveur_multi_cree(const QByteArray& fichier, std::int64_t budget_ms, bool dossier_sans_acl = false);
@@ -69,9 +72,10 @@ QString mention_autre_compte(uid_t proprietaire);
 // What is said of a file found by scanning and left there for a later pass: the opening, the cause
 // ("n'a pas pu être ouvert en lecture"), its owner when that is another account, and what follows.
 QString serveur_message_fi_laisse(const QByteArray& nom_client, const QString& cause, uid_t proprietaire);
-// Moves a refused file from Instructions into Errors and words the report; blocks the scanning
-// when the move fails (the file then stays where it is). A claimed file lies under a working name
-// and goes to Errors under its client's name, which the report shows.
+// Moves a refused file from Instructions into Errors and words the report; a folder at its name there is
+// set aside, whenever the move meets one. Blocks the scanning when the move fails (the file then stays
+// where it is). A claimed file lies under a working name and goes to Errors under its client's name, which
+// the report shows.
 QString serveur_transfere_fi_en_erreurs(const QString& fichier, const QString& raison);
 QString serveur_transfere_fi_en_erreurs(const QByteArray& fichier, const QByteArray& nom_client,
                                         const QString& raison);

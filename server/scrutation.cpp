@@ -366,8 +366,14 @@ void scrutateur::examine(const QByteArray& dossier, const entree& e) {
         rapporte(issue.rapport);
         return;
     }
-    // Back under its own name, unless its client has dropped a new file of that name meanwhile.
+    // Back under its own name, unless its client (or another account) has dropped a new file of that name
+    // meanwhile. That one cannot take the working name while this one bears it: it is answered, and this
+    // one set aside and said, unless the server is stopping (the next start answers this one first).
     const bool rendu = renomme_sans_remplacer(fichier.chemin, dossier + '/' + fichier.nom_client);
+    if (!rendu && errno == EEXIST && !serveur_arret_scan_demande &&
+        ecarte_reclame_devance(fichier.chemin, fichier.nom_client)) {
+        return;
+    }
     const QByteArray laisse_sous = rendu ? fichier.nom_client : fichier.chemin.mid(dossier.size() + 1);
     laisse(laisse_sous, issue.rapport, attente_d_un_illisible(dossier + '/' + laisse_sous));
 }

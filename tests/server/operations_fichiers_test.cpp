@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace veldarix::serveur;
 using veldarix::essais::mode_de;
@@ -141,4 +143,41 @@ TEST_F(OperationsFichiers, RefusedFileThatCannotMoveStaysAndBlocks) {
         QString::fromUtf8("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!")));
     EXPECT_TRUE(serveur_en_erreur_bloquante);
     EXPECT_TRUE(QFileInfo::exists(QDir(instructions).filePath("f.txt")));
+}
+
+// Any account may make a folder at a name of Results at any moment, past the server's look: the answer's
+// creation under its temporary name and its rename to its final name set aside a folder they meet there,
+// renamed to a name that no pass reads with what it holds, and take the name.
+TEST_F(OperationsFichiers, AFolderAtANameOfAnAnswerIsSetAsideWhenMet) {
+    qputenv("XDG_CONFIG_HOME", QDir(partage.path()).filePath("config").toUtf8());
+    const struct {
+        const char* nom;
+        const char* obstacle;
+        std::function<bool()> prend_le_nom;
+    } table[] = {
+        {"creation", ".Pre_7.txt",
+         [&] {
+             const int d = serveur_multi_cree(QFile::encodeName(chemin(".Pre_7.txt")), 100);
+             ::close(d);
+             return d >= 0;
+         }},
+        {"rename", "Result_8.txt",
+         [&] {
+             ecrit(chemin(".Pre_8.txt"), "x");
+             return serveur_multi_rename(chemin(".Pre_8.txt"), "Result_8.txt", 100);
+         }},
+    };
+    for (const auto& cas : table) {
+        ASSERT_TRUE(QDir(partage.path()).mkpath(QString::fromLatin1(cas.obstacle) + "/dedans")) << cas.nom;
+        EXPECT_TRUE(cas.prend_le_nom()) << cas.nom;
+        EXPECT_TRUE(QFileInfo(chemin(cas.obstacle)).isFile()) << cas.nom;
+    }
+    const QStringList ecartes =
+        QDir(partage.path()).entryList({".Veldarix_ecarte_*"}, QDir::Dirs | QDir::Hidden);
+    EXPECT_EQ(ecartes.size(), 2) << ecartes.join(' ').toStdString();
+    for (const QString& ecarte : ecartes) {
+        EXPECT_TRUE(QFileInfo::exists(QDir(partage.path()).filePath(ecarte + "/dedans")))
+            << ecarte.toStdString();
+    }
+    qunsetenv("XDG_CONFIG_HOME");
 }

@@ -162,6 +162,27 @@ TEST_F(Scrutation, ClaimedFilesLeftByAStoppedServer) {
     EXPECT_TRUE(releve.releve().isEmpty()) << releve.releve().join('\n').toStdString();
 }
 
+// A server stopped once the answer was complete finishes the request at its next start, whatever another
+// account made at the answer's final name meanwhile: a folder there is set aside, as it is at every
+// attempt, and the answer takes the name.
+TEST_F(Scrutation, AnAnsweredRequestIsFinishedPastAFolderAtItsFinalName) {
+    depose(".Veldarix_repondu_b.txt", "\xC2\xA7Veldarix\n2\nP0300*\nB");
+    QFile pret(resultats.filePath(".Pre_2.txt"));
+    ASSERT_TRUE(pret.open(QIODevice::WriteOnly));
+    pret.write("*B*");
+    pret.close();
+    ASSERT_TRUE(resultats.mkpath("Result_2.txt/dedans"));
+    scrutateur s;
+    EXPECT_TRUE(tourne(s, [&] { return instructions_vides(); }));
+    EXPECT_FALSE(serveur_en_erreur_bloquante);
+    QFile reponse(resultats.filePath("Result_2.txt"));
+    ASSERT_TRUE(reponse.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reponse.readAll(), QByteArray("*B*"));
+    const QStringList ecartes = resultats.entryList({".Veldarix_ecarte_*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(ecartes.size(), 1);
+    EXPECT_TRUE(resultats.exists(ecartes.front() + "/dedans"));
+}
+
 // A file found with no event (at start, or on a network file system) is taken once it has not
 // changed for a while; until then, and once the folder holds only files to skip, the scanner waits
 // for a change instead of polling.
@@ -221,6 +242,54 @@ TEST_F(Scrutation, AFolderAtAWorkingNameDelaysNoRequest) {
     for (const QString& ecarte : ecartes) {
         EXPECT_EQ(vus.filter(QString::fromUtf8("l'a renommé «\u00A0%1\u00A0»").arg(ecarte)).size(), 1)
             << ecarte.toStdString();
+    }
+}
+
+// A file at the working name that waits for a later pass (empty, or zero-filled as one not begun) cannot
+// take its client's name back while a newer request bears it, and that request cannot take the working
+// name: the newer request is answered, and the file in its way is set aside, renamed to a name that no pass
+// reads, and said once, with its owner, whether it is a claim the server left or another account's file.
+TEST_F(Scrutation, AClaimThatCannotGoBackLeavesTheNewerRequestItsName) {
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+        uid_t proprietaire;
+    } table[] = {
+        {"empty claim of the server", {}, ::geteuid()},
+        {"empty file of another account", {}, 65534},
+        {"zero-filled file of another account", QByteArray(64, '\0'), 65534},
+    };
+    for (const auto& cas : table) {
+        SCOPED_TRACE(cas.nom);
+        QTemporaryDir dossier;
+        qputenv("VELDARIX_SHARED_DIR", dossier.path().toUtf8());
+        instructions = QDir(serveur_fi_dossier_instructions(mode_localisation::traite));
+        resultats = QDir(serveur_fi_dossier_resultats(mode_localisation::traite));
+        releve.efface();
+        depose(".Veldarix_en_cours_a.txt", cas.contenu);
+        if (cas.proprietaire != ::geteuid() &&
+            ::chown(QFile::encodeName(instructions.filePath(".Veldarix_en_cours_a.txt")).constData(),
+                    cas.proprietaire, cas.proprietaire) != 0) {
+            GTEST_SKIP() << "another account's file is made with chown, which only root may use";
+        }
+        depose("a.txt", "\xC2\xA7Veldarix\n1\nP0300*\nA");
+        scrutateur s;
+        EXPECT_TRUE(tourne(s, [&] { return resultats.exists("Result_1.txt"); }));
+        const QStringList restes =
+            instructions.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        ASSERT_EQ(restes.size(), 1) << restes.join(' ').toStdString();
+        EXPECT_TRUE(restes.front().startsWith(".Veldarix_ecarte_")) << restes.front().toStdString();
+        QFile ecarte(instructions.filePath(restes.front()));
+        ASSERT_TRUE(ecarte.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ecarte.readAll(), cas.contenu);
+        const QStringList vus = releve.releve();
+        ASSERT_EQ(vus.size(), 1) << vus.join('\n').toStdString();
+        EXPECT_TRUE(vus.front().contains(QString::fromUtf8("«\u00A0.Veldarix_en_cours_a.txt\u00A0»")))
+            << vus.front().toStdString();
+        EXPECT_TRUE(vus.front().contains(QString::fromUtf8("«\u00A0%1\u00A0»").arg(restes.front())))
+            << vus.front().toStdString();
+        EXPECT_EQ(vus.front().contains("(uid 65534)"), cas.proprietaire == 65534)
+            << vus.front().toStdString();
     }
 }
 

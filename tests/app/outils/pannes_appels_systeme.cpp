@@ -15,6 +15,10 @@
 // ESSAI_VEILLE_AILLEURS, "part of the path:folder", makes inotify_add_watch watch that folder instead of
 // the paths that contain the part: the watch is accepted, and names none of their changes, as on a file
 // system shared with other machines that the kernel does not know as such.
+// ESSAI_RENDEZ_VOUS, "call:part of the path:witness", holds the program at the first such call (open,
+// rename or renameat2) on a path that contains the part (for a rename, the new path), before it is made:
+// the witness file is created, and the call is made once the test has removed it (30 s at most), so that
+// the test changes the folder at that very moment.
 // The other calls go through as they are.
 // ESSAI_JOURNAL_APPELS names a file where every fsync, rename, renameat2 and unlink that succeeds is
 // written down in the order the program made them, one line each: the call, then its path or paths.
@@ -163,6 +167,31 @@ int journalise(int resultat, const char* appel, const char* chemin, const char* 
     return resultat;
 }
 
+// Holds the call as ESSAI_RENDEZ_VOUS asks (see above); once only.
+void rendez_vous(const char* appel, const char* chemin) {
+    const char* texte = std::getenv("ESSAI_RENDEZ_VOUS");
+    static std::atomic<bool> tenu{false};
+    if (texte == nullptr || chemin == nullptr || tenu.load()) {
+        return;
+    }
+    const std::string regle = texte;
+    const std::size_t fin_appel = regle.find(':');
+    const std::size_t fin_partie = regle.find(':', fin_appel + 1);
+    if (fin_partie == std::string::npos || regle.compare(0, fin_appel, appel) != 0 ||
+        !convient(regle.substr(fin_appel + 1, fin_partie - fin_appel - 1), chemin) || tenu.exchange(true)) {
+        return;
+    }
+    const std::string temoin = regle.substr(fin_partie + 1);
+    static const auto ouvre = suivante<int (*)(const char*, int, ...)>("open");
+    const int descripteur = ouvre(temoin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descripteur >= 0) {
+        ::close(descripteur);
+    }
+    for (int attente = 0; attente < 30000 && ::faccessat(AT_FDCWD, temoin.c_str(), F_OK, 0) == 0; ++attente) {
+        ::usleep(1000);
+    }
+}
+
 mode_t mode_demande(int drapeaux, va_list& arguments) {
     return (drapeaux & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
@@ -177,6 +206,7 @@ int open(const char* chemin, int drapeaux, ...) {
     va_start(arguments, drapeaux);
     const mode_t mode = mode_demande(drapeaux, arguments);
     va_end(arguments);
+    rendez_vous("open", chemin);
     return echoue_sur("open", chemin) ? -1 : vraie(chemin, drapeaux, mode);
 }
 
@@ -186,6 +216,7 @@ int openat(int dossier, const char* chemin, int drapeaux, ...) {
     va_start(arguments, drapeaux);
     const mode_t mode = mode_demande(drapeaux, arguments);
     va_end(arguments);
+    rendez_vous("open", chemin);
     return echoue_sur("open", chemin) ? -1 : vraie(dossier, chemin, drapeaux, mode);
 }
 
@@ -238,6 +269,7 @@ int fsync(int descripteur) {
 
 int renameat2(int dossier_source, const char* source, int dossier_destination, const char* destination,
               unsigned int drapeaux) {
+    rendez_vous("renameat2", destination);
     if (echoue_sur("renameat2", source)) {
         return -1;
     }
@@ -248,6 +280,7 @@ int renameat2(int dossier_source, const char* source, int dossier_destination, c
 }
 
 int rename(const char* source, const char* destination) {
+    rendez_vous("rename", destination);
     if (echoue_sur("rename", source)) {
         return -1;
     }
