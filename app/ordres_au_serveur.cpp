@@ -110,7 +110,11 @@ QString ordonne_arret() {
     }
     const auto serveur = serveur_de_la_session();
     if (!serveur) {
-        return {}; // it has ended meanwhile
+        // Ended meanwhile, unless the session is held still: a holder that cannot be named is no end.
+        return serveur::serveur_mutex_session_permanente(serveur::session_teste)
+                   ? non_remis +
+                         QStringLiteral("le processus qui tient la session n'a pas pu être identifié.")
+                   : QString();
     }
     serveur::ordre_depose ordre;
     if (!serveur::serveur_fi_instruction_interne_cree(
@@ -132,10 +136,12 @@ QString ordonne_arret() {
     if (attend_la_fin(*serveur, attente_apres_prise)) {
         return {};
     }
-    return arrete_par_signal(*serveur, QStringLiteral("Le serveur Veldarix (processus %1) a pris l'ordre "
-                                                      "d'arrêt, mais ne s'est pas arrêté en %2 secondes.")
-                                           .arg(serveur->processus)
-                                           .arg((attente_de_l_ordre + attente_apres_prise).count()));
+    // Gone from Instructions: taken, or removed unread by a server that did not know itself by that name.
+    return arrete_par_signal(
+        *serveur, QStringLiteral("L'ordre d'arrêt a été retiré du dossier des instructions, mais le "
+                                 "serveur Veldarix (processus %1) ne s'est pas arrêté en %2 secondes.")
+                      .arg(serveur->processus)
+                      .arg((attente_de_l_ordre + attente_apres_prise).count()));
 }
 
 } // namespace veldarix::app

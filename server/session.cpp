@@ -285,7 +285,7 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
             return false;
         }
         descripteur_session = descripteur;
-        identite_session = identite_processus(::getpid()).value_or(QByteArray());
+        identite_session = identite_de_ce_processus();
         return true;
     }
     case session_teste: {

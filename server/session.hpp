@@ -20,8 +20,8 @@ QString chemin_verrou_session();
 // holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
 
-// This process's name (identite_processus.hpp) while it holds the session, empty when the system did not
-// tell it; nullopt while it does not hold it. The orders of other launches name the server they are for.
+// This process's name (identite_processus.hpp) while it holds the session; nullopt while it does not hold
+// it. The orders of other launches name the server they are for.
 std::optional<QByteArray> serveur_identite_session();
 
 // The process that holds the session lock and its account, as /proc/locks and /proc/<pid>/status tell

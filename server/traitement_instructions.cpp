@@ -7,6 +7,7 @@
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/identite_processus.hpp"
 #include "server/lecture_instructions.hpp"
 #include "server/localisation_resultats.hpp"
 #include "server/numero_process.hpp"
@@ -297,7 +298,7 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur) {
     // An order is for the server its sender wrote it to: one left for another (an earlier server, which
     // ended before it read it), or for none, is never carried out, whatever its file's date.
     if (const auto serveur = serveur_identite_session();
-        scrute() && serveur && (serveur->isEmpty() || suite.destinataire != *serveur)) {
+        scrute() && serveur && !designe(suite.destinataire, *serveur)) {
         retire();
         serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(mot.data(), 4) +
                            u("\u00A0», qui ne s'adresse pas à ce serveur, a été supprimé sans être "

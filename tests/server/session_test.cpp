@@ -203,10 +203,38 @@ TEST(IdentiteProcessus, NamesOneProcessWhileItRuns) {
     EXPECT_FALSE(identite_processus(enfant).has_value());
 }
 
+// A name written by another process names this one when the number and the starts agree; a start that one
+// of the two could not read (a sandbox that hides the machine's) is not held against it.
+TEST(IdentiteProcessus, NameWrittenElsewhere) {
+    const struct {
+        const char* nom;
+        const char* identite;
+        bool designe;
+    } cas[] = {
+        {"4711 123 b0074a1e", "4711 123 b0074a1e", true},
+        {"4712 123 b0074a1e", "4711 123 b0074a1e", false},
+        {"4711 124 b0074a1e", "4711 123 b0074a1e", false},
+        {"4711 123 c0ffee00", "4711 123 b0074a1e", false},
+        {"4711 123 -", "4711 123 b0074a1e", true},
+        {"4711 123 b0074a1e", "4711 123 -", true},
+        {"4711 123 -", "4711 124 -", false},
+        {"4711 - b0074a1e", "4711 123 b0074a1e", true},
+        {"- 123 b0074a1e", "- 123 b0074a1e", false},
+        {"", "4711 123 b0074a1e", false},
+        {"4711 123", "4711 123 b0074a1e", false},
+        {"4711 123 b0074a1e x", "4711 123 b0074a1e", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(designe(c.nom, c.identite), c.designe) << c.nom << " / " << c.identite;
+    }
+    EXPECT_TRUE(designe(*identite_processus(::getpid()), identite_de_ce_processus()));
+}
+
 // The session names the process that holds it, and nothing once released.
 TEST_F(Session, NamedByItsHolderWhileHeld) {
     EXPECT_FALSE(serveur_identite_session().has_value());
     ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_EQ(serveur_identite_session(), identite_de_ce_processus());
     EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
     serveur_mutex_session_permanente(session_libere);
     EXPECT_FALSE(serveur_identite_session().has_value());
