@@ -60,7 +60,8 @@ bool attend_la_fin(const serveur_nomme& serveur, std::chrono::seconds limite) {
 }
 
 // Stops the server as a service manager does, and waits for its end: an empty text once it has ended,
-// which is said on standard error after `pourquoi`; else why it has not.
+// which is said on standard error after `pourquoi`; else why it has not. SIGCONT follows SIGTERM: a server
+// stopped by SIGSTOP (Ctrl+Z in its terminal) would take it only once continued.
 QString arrete_par_signal(const serveur_nomme& serveur, const QString& pourquoi) {
     if (::kill(serveur.processus, SIGTERM) != 0 && !a_fini(serveur)) {
         return pourquoi + QStringLiteral(" Le signal SIGTERM n'a pas pu être envoyé au serveur (processus "
@@ -68,6 +69,7 @@ QString arrete_par_signal(const serveur_nomme& serveur, const QString& pourquoi)
                               .arg(serveur.processus)
                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
+    ::kill(serveur.processus, SIGCONT);
     if (!attend_la_fin(serveur, attente_du_signal)) {
         return pourquoi +
                QStringLiteral(" Le serveur (processus %1) ne s'est pas arrêté sur le signal SIGTERM.")
