@@ -50,10 +50,23 @@ TEST_F(Session, TakeTestAndRelease) {
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
 }
 
+// Where no lock file is, nobody holds the session: a test says so and makes neither the file nor its
+// folders.
+TEST_F(Session, ATestMakesNothing) {
+    for (const QString& dossier : {partage.path(), partage.filePath(QStringLiteral("absent/partage"))}) {
+        SCOPED_TRACE(dossier.toStdString());
+        qputenv("VELDARIX_SHARED_DIR", QFile::encodeName(dossier));
+        EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+        EXPECT_FALSE(QFileInfo::exists(chemin_verrou_session()));
+    }
+    EXPECT_EQ(QDir(partage.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
 TEST_F(Session, AnotherHolderKeepsTheSession) {
     // Another instance: a lock taken through a descriptor of its own.
     EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
-    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR);
+    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(autre, 0);
     EXPECT_FALSE(serveur_detenteur_session().has_value());
     ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
