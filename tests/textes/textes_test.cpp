@@ -189,6 +189,8 @@ const char* const textes_utilisateur[] = {
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté.",
+    "⍽», qui ne nomme aucun serveur, a été supprimé sans être exécuté⍽: seul «⍽veldarix -q⍽» (ou le signal "
+    "SIGTERM) arrête le serveur.",
     // server: a file left for a later pass
     "n'a pas pu être renommé pour être traité",
     ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
