@@ -13,6 +13,7 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/ordres_internes.hpp"
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -91,14 +92,25 @@ std::string sans_espace(lieu ou) {
 
 class serveur_dans_un_espace : public autre_compte_test, public ::testing::WithParamInterface<cas_espace> {
   protected:
-    void TearDown() override { qunsetenv("VELDARIX_SHARED_DIR"); }
+    void TearDown() override {
+        qunsetenv("VELDARIX_SHARED_DIR");
+        if (configuration_de_l_essai_) {
+            qputenv("XDG_CONFIG_HOME", *configuration_de_l_essai_);
+        }
+    }
 
-    // Leaves the order as a launch does, from this process, outside the server's namespaces.
+    // Leaves the order as a launch does, from this process, outside the server's namespaces, with the
+    // folders of the test's launches.
     QString laisse(veldarix::serveur::ordre_interne quoi, const QString& argument = {}) {
+        configuration_de_l_essai_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("VELDARIX_SHARED_DIR", QFile::encodeName(partage()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration()));
         return veldarix::app::ecrit_instruction_interne(quoi, veldarix::serveur::mode_localisation::open,
                                                         argument);
     }
+
+  private:
+    std::optional<QByteArray> configuration_de_l_essai_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, serveur_dans_un_espace, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
