@@ -35,7 +35,8 @@ QByteArray numero_propre(pid_t processus) {
         if (ligne.startsWith("NSpid:")) {
             const QByteArray dernier = ligne.mid(6).simplified().split(' ').last();
             bool lu = false;
-            if (dernier.toInt(&lu) > 0 && lu) {
+            const int numero = dernier.toInt(&lu);
+            if (lu && numero > 0) {
                 return dernier;
             }
         }
@@ -43,6 +44,7 @@ QByteArray numero_propre(pid_t processus) {
     return QByteArray::number(processus);
 }
 
+// The machine's start; unknown where a sandbox hides it (an empty file in its place).
 QByteArray amorcage() {
     const QByteArray lu = contenu("/proc/sys/kernel/random/boot_id").trimmed();
     return lu.isEmpty() || lu.contains(' ') ? QByteArray(inconnu) : lu;
