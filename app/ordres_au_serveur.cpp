@@ -60,7 +60,8 @@ bool attend_la_fin(const serveur_nomme& serveur, std::chrono::seconds limite) {
 }
 
 // Stops the server as a service manager does, and waits for its end: an empty text once it has ended,
-// which is said on standard error after `pourquoi`; else why it has not.
+// which is said on standard error after `pourquoi`; else why it has not. SIGCONT follows SIGTERM: a server
+// stopped by SIGSTOP (Ctrl+Z in its terminal) would take it only once continued.
 QString arrete_par_signal(const serveur_nomme& serveur, const QString& pourquoi) {
     if (::kill(serveur.processus, SIGTERM) != 0 && !a_fini(serveur)) {
         return pourquoi + QStringLiteral(" Le signal SIGTERM n'a pas pu être envoyé au serveur (processus "
@@ -68,6 +69,7 @@ QString arrete_par_signal(const serveur_nomme& serveur, const QString& pourquoi)
                               .arg(serveur.processus)
                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
+    ::kill(serveur.processus, SIGCONT);
     if (!attend_la_fin(serveur, attente_du_signal)) {
         return pourquoi +
                QStringLiteral(" Le serveur (processus %1) ne s'est pas arrêté sur le signal SIGTERM.")
@@ -110,7 +112,11 @@ QString ordonne_arret() {
     }
     const auto serveur = serveur_de_la_session();
     if (!serveur) {
-        return {}; // it has ended meanwhile
+        // Ended meanwhile, unless the session is held still: a holder that cannot be named is no end.
+        return serveur::serveur_mutex_session_permanente(serveur::session_teste)
+                   ? non_remis +
+                         QStringLiteral("le processus qui tient la session n'a pas pu être identifié.")
+                   : QString();
     }
     serveur::ordre_depose ordre;
     if (!serveur::serveur_fi_instruction_interne_cree(
@@ -132,10 +138,12 @@ QString ordonne_arret() {
     if (attend_la_fin(*serveur, attente_apres_prise)) {
         return {};
     }
-    return arrete_par_signal(*serveur, QStringLiteral("Le serveur Veldarix (processus %1) a pris l'ordre "
-                                                      "d'arrêt, mais ne s'est pas arrêté en %2 secondes.")
-                                           .arg(serveur->processus)
-                                           .arg((attente_de_l_ordre + attente_apres_prise).count()));
+    // Gone from Instructions: taken, or removed unread by a server that did not know itself by that name.
+    return arrete_par_signal(
+        *serveur, QStringLiteral("L'ordre d'arrêt a été retiré du dossier des instructions, mais le "
+                                 "serveur Veldarix (processus %1) ne s'est pas arrêté en %2 secondes.")
+                      .arg(serveur->processus)
+                      .arg((attente_de_l_ordre + attente_apres_prise).count()));
 }
 
 } // namespace veldarix::app

@@ -15,11 +15,12 @@ namespace veldarix::app {
 QString ecrit_instruction_interne(serveur::ordre_interne ordre, serveur::mode_localisation mode,
                                   const QString& argument = {});
 
-// "-q": the order to quit, left for the running server of this account; then waits, a few seconds at most,
-// for that server to end (to release the session). Where no order can be left (no server folder), or the
-// server does not take it in time, the order is taken back and the server is stopped as a service manager
-// stops it, by SIGTERM, which is said on standard error. An empty text once the server has ended (also when
-// none runs); else why it could not be stopped.
+// "-q": the order to quit, left for the running server of this account; then waits for that server to end
+// (to release the session): 5 s for it to take the order, 10 s more once it has, 10 s after SIGTERM. Where
+// no order can be left (no server folder), or the server does not take it in time, the order is taken back
+// and the server is stopped as a service manager stops it, by SIGTERM then SIGCONT, which is said on
+// standard error. An empty text once the server has ended (also when none runs, which makes nothing); else
+// why it could not be stopped.
 QString ordonne_arret();
 
 } // namespace veldarix::app

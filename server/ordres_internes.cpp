@@ -2,6 +2,7 @@
 
 #include "server/dossiers_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/identite_processus.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/session.hpp"
 
@@ -131,7 +132,7 @@ bool ordre_pour_ce_serveur(const QByteArray& chemin, const QByteArray& serveur) 
     }
     const QByteArray contenu = fichier.readAll();
     return contenu.startsWith("Veldarix") && contenu.size() >= 12 &&
-           lit_suite_ordre_interne(contenu.toStdString().substr(12)).destinataire == serveur;
+           designe(lit_suite_ordre_interne(contenu.toStdString().substr(12)).destinataire, serveur);
 }
 
 } // namespace

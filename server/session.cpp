@@ -285,11 +285,17 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
             return false;
         }
         descripteur_session = descripteur;
-        identite_session = identite_processus(::getpid()).value_or(QByteArray());
+        identite_session = identite_de_ce_processus();
         return true;
     }
     case session_teste: {
         if (descripteur_session >= 0) {
+            return false;
+        }
+        // Nobody holds the lock of a file that is not there: a test makes neither the file nor its folders.
+        struct stat etat {};
+        if (::lstat(QFile::encodeName(chemin_verrou_session()).constData(), &etat) != 0 &&
+            (errno == ENOENT || errno == ENOTDIR)) {
             return false;
         }
         const int descripteur = ouvre_verrou();

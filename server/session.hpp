@@ -17,11 +17,12 @@ enum operation_session : std::int64_t { session_prend = 0, session_teste = 1, se
 QString chemin_verrou_session();
 
 // 0 take: true when this process holds the session afterwards; 1 test: true when another process
-// holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
+// holds it (or when the lock file cannot be used), false where no lock file is (the test makes none);
+// 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
 
-// This process's name (identite_processus.hpp) while it holds the session, empty when the system did not
-// tell it; nullopt while it does not hold it. The orders of other launches name the server they are for.
+// This process's name (identite_processus.hpp) while it holds the session; nullopt while it does not hold
+// it. The orders of other launches name the server they are for.
 std::optional<QByteArray> serveur_identite_session();
 
 // The process that holds the session lock and its account, as /proc/locks and /proc/<pid>/status tell

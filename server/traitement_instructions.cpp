@@ -7,6 +7,7 @@
 #include "server/erreurs_serveur.hpp"
 #include "server/evenements_serveur.hpp"
 #include "server/fichier_partage.hpp"
+#include "server/identite_processus.hpp"
 #include "server/lecture_instructions.hpp"
 #include "server/localisation_resultats.hpp"
 #include "server/numero_process.hpp"
@@ -297,11 +298,17 @@ issue traitement::instruction_interne(lecteur_instructions& lecteur) {
     // An order is for the server its sender wrote it to: one left for another (an earlier server, which
     // ended before it read it), or for none, is never carried out, whatever its file's date.
     if (const auto serveur = serveur_identite_session();
-        scrute() && serveur && (serveur->isEmpty() || suite.destinataire != *serveur)) {
+        scrute() && serveur && !designe(suite.destinataire, *serveur)) {
         retire();
-        serveur_journalise(u("L'ordre interne «\u00A0") + QString::fromLatin1(mot.data(), 4) +
-                           u("\u00A0», qui ne s'adresse pas à ce serveur, a été supprimé sans être "
-                             "exécuté."));
+        const QString nom = QString::fromLatin1(mot.data(), 4);
+        // Only a launch names the server: a quit written by hand never stops it.
+        serveur_journalise(
+            suite.destinataire.isEmpty() && *ordre == ordre_interne::quitte
+                ? u("L'ordre interne «\u00A0") + nom +
+                      u("\u00A0», qui ne nomme aucun serveur, a été supprimé sans être exécuté\u00A0: seul "
+                        "«\u00A0veldarix -q\u00A0» (ou le signal SIGTERM) arrête le serveur.")
+                : u("L'ordre interne «\u00A0") + nom +
+                      u("\u00A0», qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté."));
         return issue::ordre_execute;
     }
     const bool avec_argument = *ordre == ordre_interne::erreur || *ordre == ordre_interne::etat;

@@ -131,15 +131,22 @@ class autre_compte_test : public serveur_sans_fenetre {
     }
 
     // The lock file (the test's own by default) cannot be used: every start says why, none hands an
-    // order to a server that is not there, and none claims that another server holds the session.
+    // order to a server that is not there, and none claims that another server holds the session. Where
+    // the file is not there (it cannot be made), no server runs there either: "-q" ends with status 0 and
+    // says nothing.
     void chaque_lancement_dit(const QString& cause, const QString& verrou = {}) {
-        const std::string attendu =
-            ((verrou.isEmpty() ? verrou_session() : verrou) + QStringLiteral("\u00A0» ") + cause)
-                .toStdString();
+        const QString chemin = verrou.isEmpty() ? verrou_session() : verrou;
+        const std::string attendu = (chemin + QStringLiteral("\u00A0» ") + cause).toStdString();
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("-o")}, QStringList{QStringLiteral("-q")}, QStringList{}}) {
+            const bool absent = !QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink();
             const issue_processus issue = lance(arguments);
             const std::string quoi = "veldarix " + arguments.join(u' ').toStdString();
+            if (absent && arguments.value(0) == u"-q") {
+                EXPECT_EQ(issue.code, 0) << quoi << ' ' << issue.erreurs.toStdString();
+                EXPECT_EQ(issue.erreurs, QByteArray()) << quoi;
+                continue;
+            }
             EXPECT_EQ(issue.code, 1) << quoi;
             EXPECT_THAT(issue.erreurs.toStdString(), ::testing::HasSubstr(attendu)) << quoi;
             EXPECT_THAT(issue.erreurs.toStdString(),

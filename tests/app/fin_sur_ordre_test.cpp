@@ -1,8 +1,8 @@
 // "veldarix -q" ends with status 0 exactly when its server has ended (its session released), whatever
 // the state the server is in: serving, blocked with or without an operator, deaf to the changes of its
-// folder, or kept from the orders' name by another account; and it leaves no order behind for a later
-// server. Another account is simulated with setpriv, which only root may use: the rows that need it say
-// so and skip when run as another user.
+// folder, kept from the orders' name by another account, or stopped by SIGSTOP (Ctrl+Z in its terminal);
+// and it leaves no order behind for a later server. Another account is simulated with setpriv, which only
+// root may use: the rows that need it say so and skip when run as another user.
 
 #include "autre_compte.hpp"
 #include "nom_de_cas.hpp"
@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <ostream>
 
 namespace {
@@ -38,6 +39,8 @@ struct etat_du_serveur {
     bool veille_muette = false;
     // Another account's empty file holds the orders' name.
     bool nom_des_ordres_pris = false;
+    // Stopped by SIGSTOP: it reads no order, and a SIGTERM waits until it is continued.
+    bool suspendu = false;
 };
 
 void PrintTo(const etat_du_serveur& e, std::ostream* flux) {
@@ -55,6 +58,7 @@ const etat_du_serveur etats[] = {
      .nom_des_ordres_pris = true},
     {.nom = "veille_qui_ne_nomme_rien", .signal = par_signal::peut_etre, .veille_muette = true},
     {.nom = "bloque_nom_des_ordres_pris", .autre_compte = true, .bloque = true, .nom_des_ordres_pris = true},
+    {.nom = "suspendu", .signal = par_signal::toujours, .suspendu = true},
 };
 
 class fin_sur_ordre : public autre_compte_test, public ::testing::WithParamInterface<etat_du_serveur> {
@@ -70,6 +74,13 @@ class fin_sur_ordre : public autre_compte_test, public ::testing::WithParamInter
             }
         }
         return laisses;
+    }
+
+    // The state of the process that /proc/<pid>/stat gives after its program's name ('T': stopped).
+    static char etat_du_processus(qint64 processus) {
+        const QByteArray etat = lit(QStringLiteral("/proc/%1/stat").arg(processus));
+        const qsizetype fin_du_nom = etat.lastIndexOf(')');
+        return fin_du_nom < 0 || fin_du_nom + 2 >= etat.size() ? '\0' : etat.at(fin_du_nom + 2);
     }
 
     // Blocked by the answer to request 40, which a file of that name keeps from being written.
@@ -135,6 +146,10 @@ TEST_P(fin_sur_ordre, zero_exactement_quand_le_serveur_a_fini) {
         ASSERT_EQ(
             comme_autre_compte(QStringLiteral(R"(: > "$1")"), {instructions() + u'/' + nom_des_ordres}).code,
             0);
+    }
+    if (e.suspendu) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(processus.processId()), SIGSTOP), 0);
+        ASSERT_TRUE(attend([&] { return etat_du_processus(processus.processId()) == 'T'; }));
     }
     ASSERT_EQ(processus.state(), QProcess::Running);
 

@@ -213,18 +213,25 @@ TEST_F(serveur_sans_fenetre, blocage_leve_de_lui_meme_quand_l_obstacle_disparait
 }
 
 // An order is for the server it was written to: one left behind by an earlier run (a "-q" that its server
-// never read), whatever its file's date, is never carried out by the next server.
+// never read), whatever its file's date, is never carried out by the next server. One written by hand names
+// no server: the server says that only "veldarix -q" or SIGTERM stops it.
 TEST_F(serveur_sans_fenetre, ordre_laisse_pour_un_autre_serveur_supprime) {
     struct cas {
         const char* quoi;
         QByteArray contenu;
         qint64 decalage_s; // of the file's date from now
+        const char* dit;   // what the server says of it
     };
+    const char* sans_serveur =
+        "L'ordre interne «\u00A0Quit\u00A0», qui ne nomme aucun serveur, a été supprimé sans "
+        "être exécuté\u00A0: seul «\u00A0veldarix -q\u00A0» (ou le signal SIGTERM) arrête "
+        "le serveur.";
     const cas table[] = {
-        {"naming no server, written before the start", "VeldarixQuit", -3600},
-        {"naming no server, dated in the future", "VeldarixQuit", 3600},
+        {"naming no server, written before the start", "VeldarixQuit", -3600, sans_serveur},
+        {"naming no server, dated in the future", "VeldarixQuit", 3600, sans_serveur},
         {"naming another server, dated in the future",
-         QByteArray("VeldarixQuit") + '\0' + "1 1 00000000-0000-0000-0000-000000000000", 3600},
+         QByteArray("VeldarixQuit") + '\0' + "1 1 00000000-0000-0000-0000-000000000000", 3600,
+         "qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté"},
     };
     const QString ordre = instructions() + QStringLiteral("/Veldarix_instruction_interne.txt");
     int numero = 85;
@@ -241,8 +248,7 @@ TEST_F(serveur_sans_fenetre, ordre_laisse_pour_un_autre_serveur_supprime) {
         depose(QStringLiteral("client.txt"), requete(numero, "A"));
         EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_%1.txt").arg(numero)),
                   QByteArray("*A*"));
-        EXPECT_THAT(attend_erreurs(serveur, "sans être exécuté").toStdString(),
-                    HasSubstr("qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté"));
+        EXPECT_THAT(attend_erreurs(serveur, "sans être exécuté").toStdString(), HasSubstr(c.dit));
         EXPECT_FALSE(QFileInfo::exists(ordre));
         EXPECT_EQ(serveur.state(), QProcess::Running);
         arrete_par_ordre(serveur);

@@ -50,10 +50,23 @@ TEST_F(Session, TakeTestAndRelease) {
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
 }
 
+// Where no lock file is, nobody holds the session: a test says so and makes neither the file nor its
+// folders.
+TEST_F(Session, ATestMakesNothing) {
+    for (const QString& dossier : {partage.path(), partage.filePath(QStringLiteral("absent/partage"))}) {
+        SCOPED_TRACE(dossier.toStdString());
+        qputenv("VELDARIX_SHARED_DIR", QFile::encodeName(dossier));
+        EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+        EXPECT_FALSE(QFileInfo::exists(chemin_verrou_session()));
+    }
+    EXPECT_EQ(QDir(partage.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
 TEST_F(Session, AnotherHolderKeepsTheSession) {
     // Another instance: a lock taken through a descriptor of its own.
     EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
-    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR);
+    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(autre, 0);
     EXPECT_FALSE(serveur_detenteur_session().has_value());
     ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
@@ -203,10 +216,38 @@ TEST(IdentiteProcessus, NamesOneProcessWhileItRuns) {
     EXPECT_FALSE(identite_processus(enfant).has_value());
 }
 
+// A name written by another process names this one when the number and the starts agree; a start that one
+// of the two could not read (a sandbox that hides the machine's) is not held against it.
+TEST(IdentiteProcessus, NameWrittenElsewhere) {
+    const struct {
+        const char* nom;
+        const char* identite;
+        bool designe;
+    } cas[] = {
+        {"4711 123 b0074a1e", "4711 123 b0074a1e", true},
+        {"4712 123 b0074a1e", "4711 123 b0074a1e", false},
+        {"4711 124 b0074a1e", "4711 123 b0074a1e", false},
+        {"4711 123 c0ffee00", "4711 123 b0074a1e", false},
+        {"4711 123 -", "4711 123 b0074a1e", true},
+        {"4711 123 b0074a1e", "4711 123 -", true},
+        {"4711 123 -", "4711 124 -", false},
+        {"4711 - b0074a1e", "4711 123 b0074a1e", true},
+        {"- 123 b0074a1e", "- 123 b0074a1e", false},
+        {"", "4711 123 b0074a1e", false},
+        {"4711 123", "4711 123 b0074a1e", false},
+        {"4711 123 b0074a1e x", "4711 123 b0074a1e", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(designe(c.nom, c.identite), c.designe) << c.nom << " / " << c.identite;
+    }
+    EXPECT_TRUE(designe(*identite_processus(::getpid()), identite_de_ce_processus()));
+}
+
 // The session names the process that holds it, and nothing once released.
 TEST_F(Session, NamedByItsHolderWhileHeld) {
     EXPECT_FALSE(serveur_identite_session().has_value());
     ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_EQ(serveur_identite_session(), identite_de_ce_processus());
     EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
     serveur_mutex_session_permanente(session_libere);
     EXPECT_FALSE(serveur_identite_session().has_value());

@@ -189,6 +189,8 @@ const char* const textes_utilisateur[] = {
     "le fichier des réglages du serveur «⍽%1⍽» était endommagé⍽; il a été gardé sous le nom «⍽%2⍽» et les "
     "réglages par défaut ont été rétablis.",
     "⍽», qui ne s'adresse pas à ce serveur, a été supprimé sans être exécuté.",
+    "⍽», qui ne nomme aucun serveur, a été supprimé sans être exécuté⍽: seul «⍽veldarix -q⍽» (ou le signal "
+    "SIGTERM) arrête le serveur.",
     // server: a file left for a later pass
     "n'a pas pu être renommé pour être traité",
     ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
@@ -261,7 +263,9 @@ const char* const textes_utilisateur[] = {
     " Le serveur (processus %1) a été arrêté par le signal SIGTERM.",
     " Le serveur (processus %1) ne s'est pas arrêté sur le signal SIGTERM.",
     " Le signal SIGTERM n'a pas pu être envoyé au serveur (processus %1)⍽: %2.",
-    "Le serveur Veldarix (processus %1) a pris l'ordre d'arrêt, mais ne s'est pas arrêté en %2 secondes.",
+    "L'ordre d'arrêt a été retiré du dossier des instructions, mais le serveur Veldarix (processus %1) ne "
+    "s'est "
+    "pas arrêté en %2 secondes.",
     "Le serveur Veldarix (processus %1) n'a pas pris l'ordre d'arrêt en %2 secondes⍽; l'ordre a été retiré.",
     "le serveur qui tenait la session s'est arrêté entre-temps.",
     "Le serveur Veldarix de ce compte (processus %1) fonctionne sans affichage⍽: il ne peut pas %2. "
@@ -285,6 +289,7 @@ const char* const textes_utilisateur[] = {
     "Erreur : paramètre d'encodage de la ligne de commande invalide",
     "Erreur : paramètre fin de ligne de la ligne de commande invalide",
     "L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix⍽: ",
+    "le processus qui tient la session n'a pas pu être identifié.",
     "Le fichier de résultats correspondant aux paramètres de ligne de commande⍽:\n",
     "Le fichier en lancement n'a pas été exécuté.",
     "Le paramètre de ligne de commande suivant a été trouvé⍽:\n",
