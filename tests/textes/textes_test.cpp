@@ -220,6 +220,12 @@ const char* const textes_utilisateur[] = {
     "Le fichier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nCe "
     "n'est pas le serveur qui l'a nommé ainsi, et il ne peut ni le supprimer ni le renommer⍽: il le laisse "
     "sans le traiter. Supprimez ce fichier.",
+    "Le fichier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nIl "
+    "attend d'être repris plus tard, mais un nouveau fichier «⍽%3⍽» porte le nom qu'il reprendrait, et le "
+    "serveur n'a pas pu le renommer (%4)⍽; supprimez ce fichier.",
+    "Le fichier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nIl "
+    "attend d'être repris plus tard, mais un nouveau fichier «⍽%3⍽» porte le nom qu'il reprendrait⍽: le "
+    "serveur l'a renommé «⍽%4⍽», un nom qu'il ne lit jamais, pour traiter le nouveau⍽; supprimez ce fichier.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "Le fichier verrou de la session serveur «⍽%1⍽» ne peut pas être verrouillé⍽: le système de fichiers "
