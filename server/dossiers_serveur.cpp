@@ -1,6 +1,7 @@
 #include "server/dossiers_serveur.hpp"
 
 #include "foundation/codage_texte.hpp"
+#include "instantane/arguments_utf8.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/numero_process.hpp"
 #include "server/operations_fichiers.hpp"
@@ -153,8 +154,26 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
 } // namespace
 
 QString dossier_documents_partages() {
-    const QString partage = qEnvironmentVariable("VELDARIX_SHARED_DIR");
-    return partage.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : partage;
+    const QByteArray partage = qgetenv("VELDARIX_SHARED_DIR");
+    if (partage.isEmpty()) {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // A text cannot carry a byte that is not UTF-8: it would name another folder.
+    return instantane::est_utf8({partage.constData(), static_cast<std::size_t>(partage.size())})
+               ? QFile::decodeName(partage)
+               : QString();
+}
+
+QString serveur_dossier_partage_refuse() {
+    const QByteArray partage = qgetenv("VELDARIX_SHARED_DIR");
+    const std::string_view octets(partage.constData(), static_cast<std::size_t>(partage.size()));
+    if (instantane::est_utf8(octets)) {
+        return {};
+    }
+    return texte(
+               "Le nom du dossier «\u00A0%1\u00A0» (variable VELDARIX_SHARED_DIR) n'est pas en UTF-8\u00A0; "
+               "Veldarix ne peut pas y tenir son dossier serveur.")
+        .arg(veldarix::codage::chemin_affichable(octets));
 }
 
 QString chemin_executable() {
@@ -176,6 +195,9 @@ QString serveur_fi_dossier(mode_localisation mode) {
     definit_serveur_erreur_dossier({});
     const QString parent = dossier_documents_partages();
     if (parent.isEmpty()) {
+        if (mode != mode_localisation::scan && mode != mode_localisation::open) {
+            definit_serveur_erreur_dossier(serveur_dossier_partage_refuse());
+        }
         return {};
     }
     const auto& t = textes_principal();

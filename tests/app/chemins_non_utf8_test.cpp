@@ -1,0 +1,158 @@
+// Paths whose names hold bytes that are not UTF-8 (a Latin-1 "é" from an older system or a mounted
+// share) are used as the bytes they were given, never as another path: a file given to "-p" is read and
+// answered, and is named with "?" for those bytes. The server folder, which the program cannot hold under
+// such a name, is refused by every launch that needs it, with status 1: nothing is made, neither there nor
+// under a name of its own.
+
+#include "serveur_sans_fenetre.hpp"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// "café" in Latin-1, as printf writes it.
+constexpr const char* cafe_latin1 = "caf\\351";
+
+class chemins_non_utf8 : public serveur_sans_fenetre {
+  protected:
+    // The bytes of racine's path, then the name given as printf writes it.
+    QByteArray octets(const char* nom) const {
+        QByteArray chemin = QFile::encodeName(racine.path()) + '/';
+        for (const char* c = nom; *c != '\0'; ++c) {
+            if (c[0] == '\\' && c[1] == '3') {
+                chemin += static_cast<char>(std::strtol(QByteArray(c + 1, 3).constData(), nullptr, 8));
+                c += 3;
+            } else {
+                chemin += *c;
+            }
+        }
+        return chemin;
+    }
+
+    // What printf is given to write that path; empty for none.
+    QString format_printf(const char* nom) const {
+        return nom != nullptr ? racine.path() + u'/' + QString::fromLatin1(nom) : QString();
+    }
+
+    static bool existe(const QByteArray& chemin) {
+        struct stat etat {};
+        return ::lstat(chemin.constData(), &etat) == 0;
+    }
+
+    // The names in a folder.
+    static QList<QByteArray> noms(const QByteArray& dossier) {
+        QList<QByteArray> liste;
+        DIR* flux = ::opendir(dossier.constData());
+        if (flux == nullptr) {
+            return liste;
+        }
+        while (const dirent* entree = ::readdir(flux)) {
+            if (std::strcmp(entree->d_name, ".") != 0 && std::strcmp(entree->d_name, "..") != 0) {
+                liste << QByteArray(entree->d_name);
+            }
+        }
+        ::closedir(flux);
+        return liste;
+    }
+};
+
+TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
+    const QByteArray demande = "\xC2\xA7Veldarix\n13\nP0100\n400638133393";
+    ecrit(racine.filePath(QStringLiteral("demande.txt")), demande);
+    ecrit_octets(octets("demande\\351.txt"), demande);
+    ecrit_octets(octets("lettre\\351.txt"), "Bonjour");
+    ASSERT_EQ(::mkdir(octets(cafe_latin1).constData(), 0777), 0);
+    const QString refus =
+        QStringLiteral("Le nom du dossier «\u00A0%1/caf?\u00A0» (variable VELDARIX_SHARED_DIR) n'est pas en "
+                       "UTF-8\u00A0; Veldarix ne peut pas y tenir son dossier serveur.")
+            .arg(racine.path());
+    struct cas {
+        const char* quoi;
+        const char* partage; // VELDARIX_SHARED_DIR under racine, as printf writes it; none: partage()
+        QStringList arguments;
+        const char* chemin; // an argument after them, under racine, as printf writes it; none: none
+        int code;
+        QString dit; // on standard error
+        bool repond; // Result_13.txt in partage()'s server folder, with the result of demande
+    };
+    const QStringList f = {QStringLiteral("-f"), QStringLiteral("13"),    QStringLiteral("U8"),
+                           QStringLiteral("10"), QStringLiteral("P0100"), QStringLiteral("400638133393")};
+    const cas table[] = {
+        {"server folder by VELDARIX_SHARED_DIR, -o",
+         cafe_latin1,
+         {QStringLiteral("-o")},
+         nullptr,
+         1,
+         refus,
+         false},
+        {"server folder by VELDARIX_SHARED_DIR, -f", cafe_latin1, f, nullptr, 1, refus, false},
+        {"server folder by VELDARIX_SHARED_DIR, -p",
+         cafe_latin1,
+         {QStringLiteral("-p"), racine.filePath(QStringLiteral("demande.txt"))},
+         nullptr,
+         1,
+         refus,
+         false},
+        {"-p, an instruction file", nullptr, {QStringLiteral("-p")}, "demande\\351.txt", 0, {}, true},
+        {"-p, a missing file",
+         nullptr,
+         {QStringLiteral("-p")},
+         "absent\\351.txt",
+         1,
+         QStringLiteral(" -p %1/absent?.txt\nmais la seconde partie n'est pas le chemin d'un fichier.")
+             .arg(racine.path()),
+         false},
+        {"-p, not an instruction file",
+         nullptr,
+         {QStringLiteral("-p")},
+         "lettre\\351.txt",
+         1,
+         QStringLiteral("Le fichier «\u00A0lettre?.txt », transmis par ligne de commande, ne présente pas "
+                        "un entête de fichier d'instructions valide"),
+         false},
+    };
+    const QString resultat = resultats() + QStringLiteral("/Result_13.txt");
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        QFile::remove(resultat);
+        const QString autre_nom = racine.filePath(QStringLiteral("caf\uFFFD"));
+        QDir(autre_nom).removeRecursively();
+        variables_en_plus.insert(QStringLiteral("PARTAGE_OCTETS"), format_printf(c.partage));
+        variables_en_plus.insert(QStringLiteral("CHEMIN_OCTETS"), format_printf(c.chemin));
+        // The bytes reach the program through printf: QProcess hands over only UTF-8.
+        lanceur = {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                   QStringLiteral("[ -z \"$PARTAGE_OCTETS\" ] || export VELDARIX_SHARED_DIR=\"$(printf "
+                                  "\"$PARTAGE_OCTETS\")\"; exec \"$0\" \"$@\" ${CHEMIN_OCTETS:+\"$(printf "
+                                  "\"$CHEMIN_OCTETS\")\"}")};
+        QProcess processus;
+        demarre(processus, c.arguments);
+        lanceur.clear();
+        processus.closeWriteChannel();
+        const bool fini = processus.waitForFinished(20000);
+        if (!fini) {
+            // A server started on some folder: stopped, as a failure.
+            processus.kill();
+            processus.waitForFinished(5000);
+        }
+        EXPECT_TRUE(fini);
+        EXPECT_EQ(processus.exitCode(), c.code);
+        const QByteArray erreurs = processus.readAllStandardError();
+        EXPECT_THAT(erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+        EXPECT_EQ(lit(resultat), c.repond ? QByteArray("(:AKGDSL=XXX^XV:") : QByteArray());
+        // Nothing under another name, nothing in the folder it could not hold.
+        EXPECT_FALSE(existe(QFile::encodeName(autre_nom)));
+        EXPECT_EQ(noms(octets(cafe_latin1)), QList<QByteArray>{});
+    }
+}
+
+} // namespace
