@@ -73,52 +73,51 @@ TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
     ecrit_octets(octets("lettre\\351.txt"), "Bonjour");
     ASSERT_EQ(::mkdir(octets(cafe_latin1).constData(), 0777), 0);
     const QString refus =
-        QStringLiteral("Le nom du dossier «\u00A0%1/caf?\u00A0» (variable VELDARIX_SHARED_DIR) n'est pas en "
-                       "UTF-8\u00A0; Veldarix ne peut pas y tenir son dossier serveur.")
-            .arg(racine.path());
+        QStringLiteral("Le nom du dossier «\u00A0%1\u00A0» (%2) n'est pas en UTF-8\u00A0; Veldarix "
+                       "ne peut pas y tenir son dossier serveur.");
+    const QString refus_partage =
+        refus.arg(racine.path() + QStringLiteral("/caf?"), QStringLiteral("variable VELDARIX_SHARED_DIR"));
+    const QString refus_documents =
+        refus.arg(racine.path() + QStringLiteral("/caf?/Documents"), QStringLiteral("dossier des documents"));
+    // Where the name that is not UTF-8 stands.
+    enum class ou { chemin, partage, maison };
     struct cas {
         const char* quoi;
-        const char* partage; // VELDARIX_SHARED_DIR under racine, as printf writes it; none: partage()
+        ou nom;
         QStringList arguments;
-        const char* chemin; // an argument after them, under racine, as printf writes it; none: none
         int code;
         QString dit; // on standard error
         bool repond; // Result_13.txt in partage()'s server folder, with the result of demande
     };
     const QStringList f = {QStringLiteral("-f"), QStringLiteral("13"),    QStringLiteral("U8"),
                            QStringLiteral("10"), QStringLiteral("P0100"), QStringLiteral("400638133393")};
+    const QStringList p = {QStringLiteral("-p"), racine.filePath(QStringLiteral("demande.txt"))};
+    const QStringList o = {QStringLiteral("-o")};
     const cas table[] = {
-        {"server folder by VELDARIX_SHARED_DIR, -o",
-         cafe_latin1,
-         {QStringLiteral("-o")},
-         nullptr,
-         1,
-         refus,
-         false},
-        {"server folder by VELDARIX_SHARED_DIR, -f", cafe_latin1, f, nullptr, 1, refus, false},
-        {"server folder by VELDARIX_SHARED_DIR, -p",
-         cafe_latin1,
-         {QStringLiteral("-p"), racine.filePath(QStringLiteral("demande.txt"))},
-         nullptr,
-         1,
-         refus,
-         false},
-        {"-p, an instruction file", nullptr, {QStringLiteral("-p")}, "demande\\351.txt", 0, {}, true},
+        {"server folder by VELDARIX_SHARED_DIR, -o", ou::partage, o, 1, refus_partage, false},
+        {"server folder by VELDARIX_SHARED_DIR, -f", ou::partage, f, 1, refus_partage, false},
+        {"server folder by VELDARIX_SHARED_DIR, -p", ou::partage, p, 1, refus_partage, false},
+        {"server folder in the documents of HOME, -o", ou::maison, o, 1, refus_documents, false},
+        {"server folder in the documents of HOME, -f", ou::maison, f, 1, refus_documents, false},
+        {"-p, an instruction file",
+         ou::chemin,
+         {QStringLiteral("-p"), QStringLiteral("demande\\351.txt")},
+         0,
+         {},
+         true},
         {"-p, a missing file",
-         nullptr,
-         {QStringLiteral("-p")},
-         "absent\\351.txt",
+         ou::chemin,
+         {QStringLiteral("-p"), QStringLiteral("absent\\351.txt")},
          1,
          QStringLiteral(" -p %1/absent?.txt\nmais la seconde partie n'est pas le chemin d'un fichier.")
              .arg(racine.path()),
          false},
         {"-p, not an instruction file",
-         nullptr,
-         {QStringLiteral("-p")},
-         "lettre\\351.txt",
+         ou::chemin,
+         {QStringLiteral("-p"), QStringLiteral("lettre\\351.txt")},
          1,
-         QStringLiteral("Le fichier «\u00A0lettre?.txt », transmis par ligne de commande, ne présente pas "
-                        "un entête de fichier d'instructions valide"),
+         QStringLiteral("Le fichier «\u00A0lettre?.txt », transmis par ligne de commande, ne présente pas un "
+                        "entête de fichier d'instructions valide"),
          false},
     };
     const QString resultat = resultats() + QStringLiteral("/Result_13.txt");
@@ -127,15 +126,24 @@ TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
         QFile::remove(resultat);
         const QString autre_nom = racine.filePath(QStringLiteral("caf\uFFFD"));
         QDir(autre_nom).removeRecursively();
-        variables_en_plus.insert(QStringLiteral("PARTAGE_OCTETS"), format_printf(c.partage));
-        variables_en_plus.insert(QStringLiteral("CHEMIN_OCTETS"), format_printf(c.chemin));
         // The bytes reach the program through printf: QProcess hands over only UTF-8.
-        lanceur = {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                   QStringLiteral("[ -z \"$PARTAGE_OCTETS\" ] || export VELDARIX_SHARED_DIR=\"$(printf "
-                                  "\"$PARTAGE_OCTETS\")\"; exec \"$0\" \"$@\" ${CHEMIN_OCTETS:+\"$(printf "
-                                  "\"$CHEMIN_OCTETS\")\"}")};
+        QStringList arguments = c.arguments;
+        QString script = QStringLiteral("exec \"$0\" \"$@\"");
+        if (c.nom == ou::chemin) {
+            variables_en_plus.insert(QStringLiteral("CHEMIN_OCTETS"),
+                                     format_printf(qPrintable(arguments.takeLast())));
+            script += QStringLiteral(" \"$(printf \"$CHEMIN_OCTETS\")\"");
+        } else {
+            variables_en_plus.insert(QStringLiteral("DOSSIER_OCTETS"), format_printf(cafe_latin1));
+            script.prepend(
+                c.nom == ou::partage
+                    ? QStringLiteral("export VELDARIX_SHARED_DIR=\"$(printf \"$DOSSIER_OCTETS\")\"; ")
+                    : QStringLiteral("unset VELDARIX_SHARED_DIR; export HOME=\"$(printf "
+                                     "\"$DOSSIER_OCTETS\")\"; "));
+        }
+        lanceur = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script};
         QProcess processus;
-        demarre(processus, c.arguments);
+        demarre(processus, arguments);
         lanceur.clear();
         processus.closeWriteChannel();
         const bool fini = processus.waitForFinished(20000);

@@ -143,8 +143,9 @@ const char* const textes_utilisateur[] = {
     "Le dossier des résultats n'a pas pu être créé sous le chemin⍽:\n«⍽",
     "Le dossier principal du serveur est en réalité un fichier et non un répertoire⍽!",
     "Le dossier principal du serveur est interdit en écriture⍽!",
-    "Le nom du dossier «⍽%1⍽» (variable VELDARIX_SHARED_DIR) n'est pas en UTF-8⍽; Veldarix ne peut pas "
-    "y tenir son dossier serveur.",
+    "Le nom du dossier «⍽%1⍽» (%2) n'est pas en UTF-8⍽; Veldarix ne peut pas y tenir son dossier serveur.",
+    "dossier des documents",
+    "variable VELDARIX_SHARED_DIR",
     "Le dossier principal du serveur n'a pas pu être créé sous le chemin⍽:\n«⍽",
     "Le fichier «⍽",
     "Raison(s) potentielle(s)⍽:",
