@@ -1,8 +1,8 @@
 // Paths whose names hold bytes that are not UTF-8 (a Latin-1 "é" from an older system or a mounted
-// share) are used as the bytes they were given, never as another path: a file given to "-p" is read and
-// answered, and is named with "?" for those bytes. The server folder, which the program cannot hold under
-// such a name, is refused by every launch that needs it, with status 1: nothing is made, neither there nor
-// under a name of its own.
+// share) are used as the bytes they were given, never as another path: a file given to "-p", or alone, is
+// read and answered, and is named with "?" for those bytes. The server folder, which the program cannot hold
+// under such a name, is refused by every launch that needs it, with status 1: nothing is made, neither there
+// nor under a name of its own.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -105,6 +105,7 @@ TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
          0,
          {},
          true},
+        {"an instruction file given alone", ou::chemin, {QStringLiteral("demande\\351.txt")}, 0, {}, true},
         {"-p, a missing file",
          ou::chemin,
          {QStringLiteral("-p"), QStringLiteral("absent\\351.txt")},
