@@ -208,8 +208,7 @@ QString serveur_dossier_partage_refuse() {
         origine = texte("variable VELDARIX_SHARED_DIR");
     }
     return texte("Le nom du dossier «\u00A0%1\u00A0» (%2) n'est pas en UTF-8\u00A0; Veldarix ne peut pas y "
-                 "tenir "
-                 "son dossier serveur.")
+                 "tenir son dossier serveur.")
         .arg(chemin, origine);
 }
 
