@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QList>
 #include <QStringList>
@@ -181,25 +182,61 @@ class ecrits_de_la_connexion {
     bool erreur_standard_fermee_ = false;
 };
 
-// The file of authorisations that the X protocol library presents to a server, as it finds it.
-QString fichier_autorisations_x() {
+// The file of authorisations that the X protocol library presents to a server, as it finds it, and how
+// it was found.
+struct fichier_autorisations {
+    QString chemin; // empty: none (no XAUTHORITY, no HOME)
+    QString origine;
+};
+
+fichier_autorisations fichier_autorisations_x() {
     if (const QString fichier = qEnvironmentVariable("XAUTHORITY"); !fichier.isEmpty()) {
-        return fichier;
+        return {fichier, QStringLiteral("(variable XAUTHORITY)")};
     }
     const QString maison = qEnvironmentVariable("HOME");
-    return maison.isEmpty() ? QString() : QDir::cleanPath(maison + QStringLiteral("/.Xauthority"));
+    if (maison.isEmpty()) {
+        return {};
+    }
+    return {QDir::cleanPath(maison + QStringLiteral("/.Xauthority")),
+            QStringLiteral("(par défaut, sans variable XAUTHORITY)")};
+}
+
+// Why the library found no authorisation to present in the file, or nothing when it could read it.
+QString fichier_sans_autorisation(const QString& chemin) {
+    const int fichier = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    char octet = 0;
+    if (fichier >= 0 && ::read(fichier, &octet, 1) >= 0) {
+        ::close(fichier);
+        return {};
+    }
+    const int raison = errno;
+    if (fichier >= 0) {
+        ::close(fichier);
+    }
+    return raison == ENOENT ? QStringLiteral("n'existe pas")
+                            : QStringLiteral("n'a pas pu être lu («\u00A0%1\u00A0»)")
+                                  .arg(QString::fromLocal8Bit(std::strerror(raison)));
 }
 
 // Said once, at the refusal: the display answered, and would not have this client.
 void dit_refus(const QByteArray& affichage, const QByteArray& raison) {
-    const QString fichier = fichier_autorisations_x();
+    const fichier_autorisations fichier = fichier_autorisations_x();
+    QString presentee = QStringLiteral(".");
+    if (!fichier.chemin.isEmpty()) {
+        const QString nom = QDir::toNativeSeparators(fichier.chemin);
+        const QString sans = fichier_sans_autorisation(fichier.chemin);
+        presentee = sans.isEmpty()
+                        ? QStringLiteral("\u00A0; Veldarix lui a présenté l'autorisation d'accès du fichier "
+                                         "«\u00A0%1\u00A0» %2.")
+                              .arg(nom, fichier.origine)
+                        : QStringLiteral("\u00A0; Veldarix n'avait aucune autorisation d'accès à lui "
+                                         "présenter\u00A0: le fichier «\u00A0%1\u00A0» %2 %3.")
+                              .arg(nom, fichier.origine, sans);
+    }
     ecrit_erreur_standard(
         QStringLiteral("l'affichage «\u00A0%1\u00A0» a refusé la connexion de Veldarix («\u00A0%2\u00A0»)")
             .arg(QString::fromLocal8Bit(affichage), QString::fromLocal8Bit(raison.trimmed())) +
-        (fichier.isEmpty() ? QStringLiteral(".")
-                           : QStringLiteral("\u00A0; Veldarix lui a présenté l'autorisation d'accès du "
-                                            "fichier «\u00A0%1\u00A0» (variable XAUTHORITY).")
-                                 .arg(QDir::toNativeSeparators(fichier))));
+        presentee);
 }
 
 // The X server named by DISPLAY accepts this client and has the screen it names (":0.3" names the

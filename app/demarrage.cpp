@@ -10,6 +10,7 @@
 #include "app/presse_papier.hpp"
 #include "app/relance.hpp"
 #include "app/transcription_instantanee.hpp"
+#include "foundation/codage_texte.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/preferences_emplacements.hpp"
 #include "instantane/ecriture_descripteur.hpp"
@@ -26,12 +27,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,13 +62,12 @@ void ferme_sortie_standard() {
     }
 }
 
-QString raison_chemin_refuse(const QString& chemin) {
-    const QByteArray nom = QFile::encodeName(chemin);
+QString raison_chemin_refuse(const QByteArray& nom) {
     struct stat lien {};
     struct stat cible {};
     // A link to nothing names no file; a pipe, a device or a socket counts as an alias: only a
     // regular file is ever opened.
-    if (chemin.isEmpty() || ::lstat(nom.constData(), &lien) != 0 || ::stat(nom.constData(), &cible) != 0) {
+    if (nom.isEmpty() || ::lstat(nom.constData(), &lien) != 0 || ::stat(nom.constData(), &cible) != 0) {
         return QStringLiteral("n'est pas le chemin d'un fichier.");
     }
     if (S_ISLNK(lien.st_mode) || !(S_ISDIR(cible.st_mode) || S_ISREG(cible.st_mode))) {
@@ -78,6 +77,15 @@ QString raison_chemin_refuse(const QString& chemin) {
         return QStringLiteral("est le chemin d'un dossier et non d'un fichier.");
     }
     return {};
+}
+
+// The path from the root, its bytes kept as they are: the system reads them so.
+QByteArray chemin_absolu(const QByteArray& chemin) {
+    if (chemin.startsWith('/')) {
+        return chemin;
+    }
+    char dossier[PATH_MAX];
+    return ::getcwd(dossier, sizeof dossier) != nullptr ? QByteArray(dossier) + '/' + chemin : chemin;
 }
 
 // Why "-o" does not start while another process holds the session, with what is known of that process.
@@ -186,8 +194,11 @@ void application::rapporte_reglages_non_lus(const ligne_commande& ligne) {
 
 void application::execute_chemin(const ligne_commande& ligne) {
     const int p = *ligne.position_chemin;
-    const QString chemin = serveur_t_parametres_lc[p];
-    if (const QString raison = raison_chemin_refuse(chemin); !raison.isEmpty()) {
+    // As the bytes given: a name that is not UTF-8 is still that file's.
+    const QByteArray octets = octets_du_chemin(serveur_t_parametres_lc[p]);
+    if (const QString raison = raison_chemin_refuse(octets); !raison.isEmpty()) {
+        const QString chemin =
+            codage::chemin_affichable({octets.constData(), static_cast<std::size_t>(octets.size())});
         lc_rapport_erreur =
             p == 0 ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n") +
                          chemin + QStringLiteral("\nmais ce paramètre ") + raison
@@ -196,7 +207,12 @@ void application::execute_chemin(const ligne_commande& ligne) {
                          chemin + QStringLiteral("\nmais la seconde partie ") + raison;
         return;
     }
-    const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    // No server folder to answer in: said, rather than a failure without its reason.
+    if (const QString refus = serveur::serveur_dossier_partage_refuse(); !refus.isEmpty()) {
+        lc_rapport_erreur = refus;
+        return;
+    }
+    const QByteArray fichier = chemin_absolu(octets);
     if (lancement_reel == enum_lancement::ligne_commande) {
         lc_rapport_erreur = serveur::serveur_traite_fi_tous(fichier, serveur::origine_ligne_commande);
         return;

@@ -2,12 +2,17 @@
 
 #include "instantane/arguments_utf8.hpp"
 
+#include <QFile>
+
 namespace veldarix::app {
 namespace {
 
 QString en_texte(std::u16string_view texte) {
     return QString::fromUtf16(texte.data(), static_cast<qsizetype>(texte.size()));
 }
+
+// The path that the process's arguments give, as bytes; empty for none.
+QByteArray chemin_du_processus;
 
 } // namespace
 
@@ -27,7 +32,17 @@ QStringList arguments_du_processus(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         arguments.append(texte_argument(argv[i]));
     }
+    if (const auto chemin = instantane::chemin_en_octets(instantane::arguments_processus(argc, argv))) {
+        chemin_du_processus = QByteArray::fromStdString(*chemin);
+    }
     return arguments;
+}
+
+QByteArray octets_du_chemin(const QString& chemin) {
+    if (!chemin_du_processus.isEmpty() && texte_argument(chemin_du_processus.constData()) == chemin) {
+        return chemin_du_processus;
+    }
+    return QFile::encodeName(chemin);
 }
 
 std::vector<std::u16string_view> vues(const QStringList& textes) {

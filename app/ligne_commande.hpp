@@ -4,6 +4,7 @@
 
 #include "instantane/decoupe_arguments.hpp"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ QString texte_argument(const char* argument);
 // The process's arguments without the executable, each read by texte_argument, from argv as the
 // process received it: the items are read from here, never from what Qt leaves of them.
 QStringList arguments_du_processus(int argc, char** argv);
+
+// The bytes of a path item: those the process's arguments gave it (read by arguments_du_processus), which
+// its text may not carry (each byte that is not UTF-8 reads as U+FFFD), or else the text's.
+QByteArray octets_du_chemin(const QString& chemin);
 
 // The command line that Qt is given: the executable alone. The items are data, which Qt must never
 // read: it would take some of them for its own options ("-platform", "-reverse", "-qmljsdebugger"...),

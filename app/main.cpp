@@ -29,17 +29,18 @@ std::string chemin_module() {
     return chemin.substr(0, chemin.rfind('/') + 1) + VELDARIX_MODULE_QT;
 }
 
-// A standard output or error that the caller closed keeps its number: a file or a descriptor opened later
-// (one of Qt's) would take it, and receive the results or the messages. /dev/null, opened for reading,
-// holds it: every write there fails, as on a closed descriptor (EBADF).
-void garde_les_sorties_fermees() {
-    for (const int sortie : {STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(sortie, F_GETFD) >= 0 || errno != EBADF) {
+// A standard input, output or error that the caller closed keeps its number: a file or a descriptor opened
+// later (one of Qt's) would take it, and receive the results or the messages, or be read as the input, here
+// or in a child. /dev/null, opened for reading, holds it: reading there finds the end at once, and every
+// write fails, as on a closed descriptor (EBADF).
+void garde_les_descripteurs_standard_fermes() {
+    for (const int descripteur : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descripteur, F_GETFD) >= 0 || errno != EBADF) {
             continue;
         }
         const int nul = ::open("/dev/null", O_RDONLY);
-        if (nul >= 0 && nul != sortie) {
-            ::dup2(nul, sortie);
+        if (nul >= 0 && nul != descripteur) {
+            ::dup2(nul, descripteur);
             ::close(nul);
         }
     }
@@ -48,7 +49,7 @@ void garde_les_sorties_fermees() {
 } // namespace
 
 int main(int argc, char** argv) {
-    garde_les_sorties_fermees();
+    garde_les_descripteurs_standard_fermes();
     // A reader that went away makes the write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
     int sortie_refusee = 0;

@@ -74,6 +74,15 @@ void decode(std::string_view octets, encodage e, QString& cible) {
     }
 }
 
+QString chemin_affichable(std::string_view octets) {
+    // Each such byte becomes a null character, which no path holds, then "?". The decoder keeps a last
+    // byte that may begin a sequence for what follows: a "/" after it, read and dropped, settles it.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
+    QString texte = utf8(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())) + '/');
+    texte.chop(1);
+    return texte.replace(QChar(u'\0'), QChar(u'?'));
+}
+
 QString decode(std::string_view octets, encodage e) {
     QString texte;
     decode(octets, e, texte);

@@ -20,6 +20,10 @@ QString decode(std::string_view octets, encodage e);
 // The same into the room of a text no one else shares, for a reader that decodes field after field.
 void decode(std::string_view octets, encodage e, QString& cible);
 
+// The text of a file path given as bytes, for a message: each byte that is not part of valid UTF-8 shows
+// as "?".
+QString chemin_affichable(std::string_view octets);
+
 // The tag that data decoded from the encoding keep for the encoders: the 8-bit sets name theirs, the
 // encoders then test the byte of each character; UTF-8 and UTF-16 give Unicode.
 encodage_texte encodage_des_donnees(encodage e);

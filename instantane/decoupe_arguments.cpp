@@ -44,6 +44,19 @@ char16_t replie(char16_t c) {
     return c;
 }
 
+// Where the path starts in the trimmed text (not empty, not "-psn"), when it gives one: all of it when it
+// is not options, what follows "-p " after that option (letter case ignored), which keeps its spaces.
+template <typename Caractere>
+std::optional<std::size_t> debut_du_chemin(std::basic_string_view<Caractere> texte) {
+    if (texte.front() != '-') {
+        return 0;
+    }
+    if (texte.size() > 2 && (texte[1] == 'p' || texte[1] == 'P') && texte[2] == ' ') {
+        return 3;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 template <typename Arguments>
@@ -148,7 +161,8 @@ void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments
         return;
     }
     const std::u16string_view texte = reste;
-    if (texte.front() != u'-') {
+    const auto debut = debut_du_chemin(texte);
+    if (debut == 0) {
         ligne.forme = forme_ligne_commande::chemin;
         ligne.items.push_back(texte);
         ligne.position_chemin = 0;
@@ -163,10 +177,27 @@ void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments
         }
         d = espace + 1;
     }
-    if (est_option(ligne.items[0], "-p") && ligne.items.size() >= 2) {
-        ligne.items.assign({ligne.items[0], texte.substr(3)});
+    if (debut) {
+        ligne.items.assign({ligne.items[0], texte.substr(*debut)});
         ligne.position_chemin = 1;
     }
+}
+
+std::optional<std::string> chemin_en_octets(const arguments_processus& arguments) {
+    std::string reste;
+    items_successifs<arguments_processus> items(arguments);
+    std::string_view item;
+    for (bool premier = true; items.suivant(item); premier = false) {
+        if (!premier) {
+            reste += ' ';
+        }
+        reste += item;
+    }
+    if (reste.empty() || reste.starts_with("-psn")) {
+        return std::nullopt;
+    }
+    const auto debut = debut_du_chemin(std::string_view(reste));
+    return debut ? std::optional(reste.substr(*debut)) : std::nullopt;
 }
 
 bool peut_ouvrir_fenetre(forme_ligne_commande forme, std::span<const std::u16string_view> items) {

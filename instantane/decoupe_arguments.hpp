@@ -2,6 +2,8 @@
 // The command line as the start-up reads it, without Qt: the arguments joined into one text, trimmed,
 // cut into command-line items; the options compared as the start-up compares them.
 
+#include "instantane/arguments_utf8.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -36,7 +38,7 @@ void decoupe_arguments(std::span<const std::u16string_view> arguments, arguments
 // The items of that text read one after the other without joining the arguments: each is a view into the
 // argument it comes from (an item never spans two arguments, which the joining space parts), so that a
 // long command line is cut in no more memory than its arguments. reste is the items joined by single
-// spaces. Arguments is a list of views of UTF-16 texts or of well-formed UTF-8 bytes (size() and
+// spaces. Arguments is a list of views of UTF-16 texts or of bytes read as UTF-8 (size() and
 // operator[]), which outlives the object.
 template <typename Arguments> class items_successifs {
   public:
@@ -55,6 +57,11 @@ template <typename Arguments> class items_successifs {
     std::size_t fin_dernier_ = 0;
     bool fini_ = false;
 };
+
+// The bytes of the path that the process's arguments give, a bare path or "-p" and a path, as
+// decoupe_arguments cuts it from their text, whatever bytes it holds (not UTF-8 included); nullopt for a
+// command line that gives none.
+std::optional<std::string> chemin_en_octets(const arguments_processus& arguments);
 
 // True when the item is the option (ASCII), letter case ignored as Unicode case folding has it (so
 // "ſ", the long s, is an "s" and the Kelvin sign a "k").

@@ -1,6 +1,8 @@
 #include "server/dossiers_serveur.hpp"
 
 #include "foundation/codage_texte.hpp"
+#include "instantane/arguments_utf8.hpp"
+#include "instantane/reglages_lus.hpp"
 #include "server/fichier_partage.hpp"
 #include "server/numero_process.hpp"
 #include "server/operations_fichiers.hpp"
@@ -152,9 +154,62 @@ QString dossier_ecriture(mode_localisation mode, const textes_dossier& t) {
 
 } // namespace
 
+namespace {
+
+bool est_utf8(const QByteArray& octets) {
+    return instantane::est_utf8({octets.constData(), static_cast<std::size_t>(octets.size())});
+}
+
+// Qt reads the documents folder's name from HOME and user-dirs.dirs as UTF-8, each byte that is not as
+// U+FFFD: a text that holds one where they hold such a byte names another folder.
+bool documents_hors_utf8(const QString& documents) {
+    if (!documents.contains(QChar::ReplacementCharacter)) {
+        return false;
+    }
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME"}) {
+        if (!est_utf8(qgetenv(variable))) {
+            return true;
+        }
+    }
+    QFile liste(QFile::decodeName(QByteArray::fromStdString(instantane::dossier_configuration())) +
+                QStringLiteral("/user-dirs.dirs"));
+    return liste.open(QIODevice::ReadOnly) && !est_utf8(liste.readAll());
+}
+
+} // namespace
+
 QString dossier_documents_partages() {
-    const QString partage = qEnvironmentVariable("VELDARIX_SHARED_DIR");
-    return partage.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : partage;
+    const QByteArray partage = qgetenv("VELDARIX_SHARED_DIR");
+    // A text cannot carry a byte that is not UTF-8: it would name another folder.
+    if (partage.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return documents_hors_utf8(documents) ? QString() : documents;
+    }
+    return est_utf8(partage) ? QFile::decodeName(partage) : QString();
+}
+
+QString serveur_dossier_partage_refuse() {
+    const QByteArray partage = qgetenv("VELDARIX_SHARED_DIR");
+    QString chemin;
+    QString origine;
+    if (partage.isEmpty()) {
+        chemin = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents_hors_utf8(chemin)) {
+            return {};
+        }
+        chemin.replace(QChar::ReplacementCharacter, u'?');
+        origine = texte("dossier des documents");
+    } else {
+        if (est_utf8(partage)) {
+            return {};
+        }
+        chemin = veldarix::codage::chemin_affichable(
+            {partage.constData(), static_cast<std::size_t>(partage.size())});
+        origine = texte("variable VELDARIX_SHARED_DIR");
+    }
+    return texte("Le nom du dossier «\u00A0%1\u00A0» (%2) n'est pas en UTF-8\u00A0; Veldarix ne peut pas y "
+                 "tenir son dossier serveur.")
+        .arg(chemin, origine);
 }
 
 QString chemin_executable() {
@@ -176,6 +231,9 @@ QString serveur_fi_dossier(mode_localisation mode) {
     definit_serveur_erreur_dossier({});
     const QString parent = dossier_documents_partages();
     if (parent.isEmpty()) {
+        if (mode != mode_localisation::scan && mode != mode_localisation::open) {
+            definit_serveur_erreur_dossier(serveur_dossier_partage_refuse());
+        }
         return {};
     }
     const auto& t = textes_principal();

@@ -16,8 +16,11 @@ enum class mode_localisation { scan, traite, operateur, open };
 
 inline constexpr const char* version_serveur = version_programme;
 
-// The shared documents folder: $VELDARIX_SHARED_DIR when set, else the user's documents folder.
+// The shared documents folder: $VELDARIX_SHARED_DIR when set, else the user's documents folder; empty
+// when its name is not UTF-8, which no path of the program can name.
 QString dossier_documents_partages();
+// Why the shared documents folder cannot be used (its name is not UTF-8), or an empty text.
+QString serveur_dossier_partage_refuse();
 
 // The executable named in the path files; the running one unless a test sets another.
 QString chemin_executable();

@@ -1,5 +1,6 @@
 #include "server/operations_fichiers.hpp"
 
+#include "foundation/codage_texte.hpp"
 #include "instantane/codage_octets.hpp"
 
 #include "server/dossier_ecarte.hpp"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
@@ -192,9 +192,9 @@ QString nom_affichable(const QString& fichier) {
 }
 
 QString nom_affichable(const QByteArray& fichier) {
-    // Each byte that is not part of valid UTF-8 becomes a null character, then "?".
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
-    return nom_sans_controles(utf8(nom_seul(fichier)));
+    const QByteArray nom = nom_seul(fichier);
+    return nom_sans_controles(
+        codage::chemin_affichable({nom.constData(), static_cast<std::size_t>(nom.size())}));
 }
 
 QString serveur_message_un_fi_erreur(const QString& fichier, std::int64_t origine) {

@@ -59,6 +59,9 @@ std::optional<refus_creation> cree_dossiers(const QByteArray& dossier) {
 // lock file that grants only reading still serves elsewhere. Only a regular file is kept. Where none
 // could be made, `refus` tells why.
 int ouvre_verrou(refus_creation* refus = nullptr) {
+    if (dossier_documents_partages().isEmpty()) {
+        return -1; // no folder to hold it, never the current one
+    }
     const QString chemin = chemin_verrou_session();
     const QByteArray nom = QFile::encodeName(chemin);
     if (const auto manque = cree_dossiers(QFile::encodeName(QFileInfo(chemin).path()))) {
@@ -228,6 +231,9 @@ QString serveur_ordres_sans_lecteur() {
 }
 
 QString serveur_obstacle_session() {
+    if (const QString refus = serveur_dossier_partage_refuse(); !refus.isEmpty()) {
+        return refus;
+    }
     const QString chemin = chemin_verrou_session();
     refus_creation refus;
     const int descripteur = ouvre_verrou(&refus);

@@ -538,7 +538,10 @@ QString traitement::message(issue i) const {
 } // namespace
 
 QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine) {
-    const QByteArray chemin = QFile::encodeName(fichier);
+    return serveur_traite_fi_tous(QFile::encodeName(fichier), origine);
+}
+
+QString serveur_traite_fi_tous(const QByteArray& chemin, std::int64_t origine) {
     return traitement({chemin, chemin.mid(chemin.lastIndexOf('/') + 1)}, origine).execute().rapport;
 }
 

@@ -16,6 +16,8 @@ namespace veldarix::serveur {
 // Processes the file for the processing origin (how the file came). At origin 4 (a test run) a
 // success returns the process number as text.
 QString serveur_traite_fi_tous(const QString& fichier, std::int64_t origine);
+// The same for a path given as bytes, which may not be UTF-8.
+QString serveur_traite_fi_tous(const QByteArray& chemin, std::int64_t origine);
 
 // Files that the operator opens or drops: a failure goes to the single error window.
 void serveur_traite_fi_operateur(const QString& fichier, std::int64_t origine);

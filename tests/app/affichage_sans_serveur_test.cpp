@@ -11,7 +11,12 @@
 #include "serveur_sans_fenetre.hpp"
 #include "xvfb_prive.hpp"
 
+#include <QDir>
+#include <QFile>
+
 #include <gmock/gmock.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -117,8 +122,8 @@ TEST_F(affichage_sans_serveur, le_serveur_demarre_sans_fenetre) {
 
 // An X server that refuses the program's authorisation (su or sudo that keep DISPLAY and not the desktop's
 // XAUTHORITY) has answered: the refusal is said at once and once, with the server's reason and the file
-// presented, never asked again as if the server were resetting; then each launch does what it does
-// without a display.
+// whose authorisation was presented (XAUTHORITY's, or ~/.Xauthority without it), or why none was, never
+// asked again as if the server were resetting; then each launch does what it does without a display.
 TEST_F(affichage_sans_serveur, affichage_qui_refuse_l_autorisation_le_dit_aussitot) {
     const QString du_serveur = racine.filePath(QStringLiteral("serveur.xauth"));
     ASSERT_TRUE(ajoute_autorisation(du_serveur, QStringLiteral(":0"), "cle du bureau...."));
@@ -127,15 +132,45 @@ TEST_F(affichage_sans_serveur, affichage_qui_refuse_l_autorisation_le_dit_aussit
     ASSERT_FALSE(refusant.isEmpty());
     const QString autre_cle = racine.filePath(QStringLiteral("autre.xauth"));
     ASSERT_TRUE(ajoute_autorisation(autre_cle, refusant, "cle d'un autre.."));
+    const QString par_defaut = racine.filePath(QStringLiteral("maison/.Xauthority"));
+    const QString absent = racine.filePath(QStringLiteral("absent.xauth"));
+    const QString dossier = racine.filePath(QStringLiteral("dossier.xauth"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString autre_cle_refusee = QStringLiteral("Invalid MIT-MAGIC-COOKIE-1 key");
+    const QString sans_cle =
+        QStringLiteral("Authorization required, but no authorization protocol specified");
+    const QString presentee =
+        QStringLiteral("Veldarix lui a présenté l'autorisation d'accès du fichier «\u00A0%1\u00A0» %2.");
+    const QString aucune = QStringLiteral("Veldarix n'avait aucune autorisation d'accès à lui "
+                                          "présenter\u00A0: le fichier «\u00A0%1\u00A0» %2 %3.");
+    const QString variable = QStringLiteral("(variable XAUTHORITY)");
+    const QString sans_variable = QStringLiteral("(par défaut, sans variable XAUTHORITY)");
     struct autorisation {
         const char* quoi;
-        QString fichier; // XAUTHORITY
-        QString raison;  // the server's
+        QString fichier; // XAUTHORITY; empty: unset, with ~/.Xauthority holding the other key or not
+        bool fichier_par_defaut;
+        QString raison; // the server's
+        QString dit;    // after "; "
     };
     const autorisation autorisations[] = {
-        {"another key for the display", autre_cle, QStringLiteral("Invalid MIT-MAGIC-COOKIE-1 key")},
-        {"no key at all", racine.filePath(QStringLiteral("absent.xauth")),
-         QStringLiteral("Authorization required, but no authorization protocol specified")},
+        {"another key for the display", autre_cle, false, autre_cle_refusee,
+         presentee.arg(autre_cle, variable)},
+        {"unset, ~/.Xauthority with another key",
+         {},
+         true,
+         autre_cle_refusee,
+         presentee.arg(par_defaut, sans_variable)},
+        {"unset, no ~/.Xauthority",
+         {},
+         false,
+         sans_cle,
+         aucune.arg(par_defaut, sans_variable, QStringLiteral("n'existe pas"))},
+        {"a missing file", absent, false, sans_cle,
+         aucune.arg(absent, variable, QStringLiteral("n'existe pas"))},
+        {"a folder", dossier, false, sans_cle,
+         aucune.arg(dossier, variable,
+                    QStringLiteral("n'a pas pu être lu («\u00A0%1\u00A0»)")
+                        .arg(QString::fromStdString(raison_du_systeme(EISDIR))))},
     };
     const QStringList lancements[] = {
         {},
@@ -149,19 +184,25 @@ TEST_F(affichage_sans_serveur, affichage_qui_refuse_l_autorisation_le_dit_aussit
         affichage = refusant;
         for (const autorisation& a : autorisations) {
             SCOPED_TRACE(a.quoi);
-            variables_en_plus.insert(QStringLiteral("XAUTHORITY"), a.fichier);
+            QFile::remove(par_defaut);
+            if (a.fichier_par_defaut) {
+                ASSERT_TRUE(QFile::copy(autre_cle, par_defaut));
+            }
+            if (a.fichier.isEmpty()) {
+                lanceur = {QStringLiteral("env"), QStringLiteral("-u"), QStringLiteral("XAUTHORITY")};
+            } else {
+                variables_en_plus.insert(QStringLiteral("XAUTHORITY"), a.fichier);
+            }
             const issue_processus avec = lance(ligne);
+            lanceur.clear();
+            variables_en_plus.remove(QStringLiteral("XAUTHORITY"));
             EXPECT_EQ(avec.code, sans.code);
             EXPECT_EQ(avec.sortie, sans.sortie);
-            const QString refus =
-                QStringLiteral(
-                    "Veldarix\u00A0: l'affichage «\u00A0%1\u00A0» a refusé la connexion de Veldarix "
-                    "(«\u00A0%2\u00A0»)\u00A0; Veldarix lui a présenté l'autorisation d'accès du "
-                    "fichier «\u00A0%3\u00A0» (variable XAUTHORITY).\n")
-                    .arg(refusant, a.raison, a.fichier);
+            const QString refus = QStringLiteral("Veldarix\u00A0: l'affichage «\u00A0%1\u00A0» a refusé la "
+                                                 "connexion de Veldarix («\u00A0%2\u00A0»)\u00A0; %3\n")
+                                      .arg(refusant, a.raison, a.dit);
             EXPECT_EQ(avec.erreurs.toStdString(), (refus.toUtf8() + sans.erreurs).toStdString());
         }
-        variables_en_plus.remove(QStringLiteral("XAUTHORITY"));
     }
 }
 

@@ -97,3 +97,24 @@ TEST(codage_texte, inverse_utf16) {
 }
 
 } // namespace
+
+// A path shown in a message: each byte that is not part of valid UTF-8 is a "?", wherever it stands.
+TEST(codage_texte, chemin_affichable_montre_les_octets_hors_utf8_en_point_d_interrogation) {
+    struct cas {
+        const char* quoi;
+        std::string_view octets;
+        QString montre;
+    };
+    const cas table[] = {
+        {"UTF-8", "/srv/caf\xC3\xA9", QStringLiteral("/srv/caf\u00E9")},
+        {"Latin-1 at the end", "/srv/caf\xE9", QStringLiteral("/srv/caf?")},
+        {"Latin-1 inside", "/srv/caf\xE9/demande.txt", QStringLiteral("/srv/caf?/demande.txt")},
+        {"a sequence cut short", "a\xC3", QStringLiteral("a?")},
+        {"two bytes", "\xE9\xE8", QStringLiteral("??")},
+        {"empty", "", QString()},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(veldarix::codage::chemin_affichable(c.octets), c.montre);
+    }
+}
