@@ -3,10 +3,8 @@
 // the X resources' Xft.dpi, at 1, 1.25, 1.5 and 2. Each window (the output window, ordinary then
 // floating, the details, documentation and self-training windows, the server's error list) first opens
 // inside the screen, then stays within a few device pixels of that place as it is hidden and shown again
-// five times, as the main window is, and as it is minimised and restored by the window manager. The
-// main window's controls on the right of the create-one pane stay reachable with the output window on
-// screen, where the screen cannot hold both side by side. The pictures of each step are written under
-// captures/app/echelle.
+// five times, as the main window does meanwhile, and as it is minimised and restored by the window manager.
+// The pictures of each step are written under captures/app/echelle.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -212,8 +210,7 @@ TEST_P(fenetres_a_l_echelle, chacune_garde_sa_place) {
     ASSERT_NO_FATAL_FAILURE(garde_sa_place({"output", titre_sortie, cree_un, choisit_codage}));
     photographie("sortie");
 
-    // The "Détails" box of the create-one pane, on the right of the main window: reachable with the output
-    // window on screen, it shows and hides the details window.
+    // The "Détails" box of the create-one pane shows and hides the details window.
     const auto coche_details = [&] { clique(principale, dans_le_volet(558, 264)); };
     ASSERT_NO_FATAL_FAILURE(
         garde_sa_place({"details", QStringLiteral(u"Détails de la transcription - Veldarix"), coche_details,
