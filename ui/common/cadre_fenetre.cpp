@@ -22,9 +22,23 @@ using x11::cadre_annonce;
 using x11::reponse_x;
 using x11::sur_ecran;
 
-// The frame the window manager told last in this run: the best guess for a window it has not framed yet,
-// drawn in the same theme.
+// The frame the window manager told last in this run, in device pixels: the best guess for a window it has
+// not framed yet, drawn in the same theme.
 QMargins dernier_cadre;
+
+// The frame the window manager has told for the window, in the window's logical pixels.
+std::optional<QMargins> cadre_de(xcb_connection_t* connexion, const QWidget& fenetre) {
+    const std::optional<QMargins> cadre =
+        cadre_annonce(connexion, static_cast<xcb_window_t>(fenetre.winId()));
+    if (cadre)
+        return x11::en_logique(*cadre, fenetre.screen());
+    return std::nullopt;
+}
+
+// The best guess of the window's frame while the window manager has not told it.
+QMargins cadre_suppose(const QWidget& fenetre) {
+    return x11::en_logique(dernier_cadre, fenetre.screen());
+}
 
 const char* const nom_replacement = "veldarix_replacement_cadre";
 
@@ -34,8 +48,9 @@ const char* const nom_replacement = "veldarix_replacement_cadre";
 class replacement final : public QObject, public QAbstractNativeEventFilter {
   public:
     replacement(QWidget& fenetre, xcb_connection_t* connexion, placement_par_cadre place)
-        : QObject(&fenetre), connexion_(connexion), id_(static_cast<xcb_window_t>(fenetre.winId())),
-          etendue_(atome(connexion, "_NET_FRAME_EXTENTS")), place_(std::move(place)) {
+        : QObject(&fenetre), fenetre_(fenetre), connexion_(connexion),
+          id_(static_cast<xcb_window_t>(fenetre.winId())), etendue_(atome(connexion, "_NET_FRAME_EXTENTS")),
+          place_(std::move(place)) {
         setObjectName(QLatin1String(nom_replacement));
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -74,7 +89,7 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
         if (!cadre)
             return;
         dernier_cadre = *cadre;
-        place_(*cadre);
+        place_(x11::en_logique(*cadre, fenetre_.screen()));
         if (sur_ecran(connexion_, id_)) {
             // Done: it hears nothing more, whenever Qt deletes it (asked during the start-up's own event
             // processing, before the main loop runs, the deletion waits for the program's end); it would
@@ -84,6 +99,7 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
         }
     }
 
+    QWidget& fenetre_;
     xcb_connection_t* connexion_;
     xcb_window_t id_;
     xcb_atom_t etendue_;
@@ -101,8 +117,8 @@ void place_sous_gestionnaire(QWidget& fenetre, xcb_connection_t* connexion,
                              const placement_par_cadre& place) {
     delete fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly);
     const auto id = static_cast<xcb_window_t>(fenetre.winId());
-    const std::optional<QMargins> cadre = cadre_annonce(connexion, id);
-    place(cadre.value_or(dernier_cadre));
+    const std::optional<QMargins> cadre = cadre_de(connexion, fenetre);
+    place(cadre.value_or(cadre_suppose(fenetre)));
     if (cadre && sur_ecran(connexion, id))
         return;
     if (!cadre)
@@ -123,14 +139,18 @@ void place_client(QWidget& fenetre, QPoint client) {
 }
 
 // Where the window's client area is on the screen: the X server's word once it is there (Qt learns of a
-// window manager's move later).
+// window manager's move later), in logical pixels.
 QPoint position_client(xcb_connection_t* connexion, QWidget& fenetre) {
     const auto id = static_cast<xcb_window_t>(fenetre.winId());
     if (!sur_ecran(connexion, id))
         return fenetre.geometry().topLeft();
     const reponse_x<xcb_translate_coordinates_reply_t> coin(xcb_translate_coordinates_reply(
         connexion, xcb_translate_coordinates(connexion, id, x11::racine(connexion), 0, 0), nullptr));
-    return coin ? QPoint(coin->dst_x, coin->dst_y) : fenetre.geometry().topLeft();
+    if (!coin)
+        return fenetre.geometry().topLeft();
+    const QPoint natif(coin->dst_x, coin->dst_y);
+    const QScreen* ecran = x11::ecran_natif(natif);
+    return x11::en_logique(natif, ecran != nullptr ? ecran : fenetre.screen());
 }
 
 } // namespace
@@ -155,8 +175,7 @@ void ramene_dans_la_zone(QWidget& fenetre) {
             fenetre.move(coin);
         return;
     }
-    const QMargins marges =
-        cadre_annonce(connexion, static_cast<xcb_window_t>(fenetre.winId())).value_or(dernier_cadre);
+    const QMargins marges = cadre_de(connexion, fenetre).value_or(cadre_suppose(fenetre));
     const QPoint client = position_client(connexion, fenetre);
     const QPoint decalage(marges.left(), marges.top());
     const QRect cadre(client - decalage, fenetre.size().grownBy(marges));

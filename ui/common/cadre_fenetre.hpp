@@ -31,7 +31,8 @@ using coin_du_cadre = std::function<QPoint(QSize taille_cadre)>;
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);
 
-// Places the window for a frame of those margins (none where no window manager runs).
+// Places the window for a frame of those margins, in the window's logical pixels (none where no window
+// manager runs).
 using placement_par_cadre = std::function<void(const QMargins& cadre)>;
 
 // For a window placed by others, whose own frames may come late too: the placement runs at once, with the

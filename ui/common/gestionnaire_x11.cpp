@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -39,6 +40,26 @@ std::optional<QMargins> cadre_annonce(xcb_connection_t* connexion, xcb_window_t 
     if (m.size() != 4)
         return std::nullopt;
     return QMargins(int(m[0]), int(m[2]), int(m[1]), int(m[3]));
+}
+
+QPoint en_logique(QPoint natif, const QScreen* ecran) {
+    if (ecran == nullptr)
+        return natif;
+    const QPoint origine = ecran->geometry().topLeft();
+    return origine + (natif - origine) / ecran->devicePixelRatio();
+}
+
+QMargins en_logique(const QMargins& natif, const QScreen* ecran) {
+    return ecran != nullptr ? natif / ecran->devicePixelRatio() : natif;
+}
+
+QScreen* ecran_natif(QPoint natif) {
+    for (QScreen* ecran : QGuiApplication::screens()) {
+        const QRect logique = ecran->geometry();
+        if (QRect(logique.topLeft(), logique.size() * ecran->devicePixelRatio()).contains(natif))
+            return ecran;
+    }
+    return nullptr;
 }
 
 void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {

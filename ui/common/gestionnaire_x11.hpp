@@ -2,11 +2,13 @@
 // What the program knows of the X11 window manager: whether one runs on the display, and the frame it
 // has told for a window.
 #include <QMargins>
+#include <QPoint>
 
 #include <xcb/xcb.h>
 
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace veldarix::x11 {
@@ -27,6 +29,15 @@ inline bool gestionnaire_en_marche(xcb_connection_t* connexion) {
 
 // The frame the window manager has told for the window, if it has.
 std::optional<QMargins> cadre_annonce(xcb_connection_t* connexion, xcb_window_t fenetre);
+
+// The X server counts in device pixels, Qt places windows in logical ones: from the screen's origin,
+// which both share, a logical pixel is the screen's device pixel ratio of device pixels (1.25, 1.5, 2 on
+// a desktop scaled by Xft.dpi or QT_SCALE_FACTOR). Unchanged without a screen.
+QPoint en_logique(QPoint natif, const QScreen* ecran);
+QMargins en_logique(const QMargins& natif, const QScreen* ecran);
+
+// The screen that shows that point of the X server's root window; none when no screen does.
+QScreen* ecran_natif(QPoint natif);
 
 // Asks the window manager for the frame it will draw around the window; it answers by setting the window's
 // _NET_FRAME_EXTENTS, after the events that came before.
