@@ -20,6 +20,11 @@ QString chemin_verrou_session();
 // holds it (or when the lock file cannot be used); 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
 
+// Takes over the descriptor through which the executable took the session at launch (see
+// instantane/verrou_session.hpp), where its file is the lock file at chemin_verrou_session(); closes it
+// otherwise, and the session is taken as before. -1: nothing to take over.
+void serveur_adopte_session(int descripteur);
+
 // This process's name (identite_processus.hpp) while it holds the session, empty when the system did not
 // tell it; nullopt while it does not hold it. The orders of other launches name the server they are for.
 std::optional<QByteArray> serveur_identite_session();

@@ -13,10 +13,13 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <ostream>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace veldarix::serveur;
 
@@ -236,4 +239,42 @@ TEST_F(Session, OrderTakenBackOnlyWhileNotTaken) {
     EXPECT_EQ(contenu(instructions.filePath(nom_instruction_interne)), QByteArray("VeldarixMont"));
     EXPECT_EQ(contenu(pris), QByteArray("VeldarixQuit"));
     EXPECT_EQ(fichiers().size(), 2) << fichiers().join(u' ').toStdString();
+}
+
+namespace {
+
+// Whether another process would find the session held at the path now.
+bool tenue_au_chemin() {
+    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
+    const bool tenue = autre >= 0 && ::flock(autre, LOCK_EX | LOCK_NB) != 0;
+    if (autre >= 0) {
+        ::close(autre);
+    }
+    return tenue;
+}
+
+} // namespace
+
+// The descriptor through which the executable took the session is kept where its file is the lock file
+// at the path, and closed otherwise.
+TEST_F(Session, TheLaunchsSessionIsTakenOver) {
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    const int ailleurs = ::open(QFile::encodeName(partage.filePath(QStringLiteral("autre"))).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(ailleurs, 0);
+    ASSERT_EQ(::flock(ailleurs, LOCK_EX | LOCK_NB), 0);
+    serveur_adopte_session(ailleurs);
+    EXPECT_FALSE(serveur_identite_session().has_value());
+    EXPECT_EQ(::fcntl(ailleurs, F_GETFD), -1) << "the descriptor of another file is not closed";
+
+    const int lancement = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(lancement, 0);
+    ASSERT_EQ(::flock(lancement, LOCK_EX | LOCK_NB), 0);
+    serveur_adopte_session(lancement);
+    EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_TRUE(tenue_au_chemin());
+    serveur_mutex_session_permanente(session_libere);
+    EXPECT_FALSE(tenue_au_chemin());
+    EXPECT_EQ(::fcntl(lancement, F_GETFD), -1);
 }
