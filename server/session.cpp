@@ -272,6 +272,33 @@ void serveur_adopte_session(int descripteur) {
     ::close(descripteur);
 }
 
+session_au_chemin serveur_suit_le_chemin_de_la_session() {
+    std::lock_guard garde(verrou_descripteur);
+    if (descripteur_session < 0) {
+        return session_au_chemin::inchangee;
+    }
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    struct stat tenu {};
+    struct stat present {};
+    if (::fstat(descripteur_session, &tenu) == 0 && ::lstat(chemin.constData(), &present) == 0 &&
+        tenu.st_dev == present.st_dev && tenu.st_ino == present.st_ino) {
+        return session_au_chemin::inchangee;
+    }
+    // The file alone is made, never the folders: a shared folder that went away is waited for.
+    int erreur = 0;
+    const int descripteur = instantane::ouvre_verrou_session(chemin.constData(), erreur);
+    if (descripteur < 0) {
+        return session_au_chemin::inchangee;
+    }
+    if (!verrouille(descripteur)) {
+        ::close(descripteur);
+        return refus_du_verrou == 0 ? session_au_chemin::tenue_ailleurs : session_au_chemin::inchangee;
+    }
+    ::close(descripteur_session);
+    descripteur_session = descripteur;
+    return session_au_chemin::reprise;
+}
+
 bool serveur_mutex_session_permanente(std::int64_t operation) {
     std::lock_guard verrou(verrou_descripteur);
     switch (operation) {

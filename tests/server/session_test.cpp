@@ -243,6 +243,28 @@ TEST_F(Session, OrderTakenBackOnlyWhileNotTaken) {
 
 namespace {
 
+// What stands at the lock file's path while the session is held, and what the scanning's pass then finds.
+enum class a_la_place { rien_de_change, rien, fichier_libre, fichier_tenu };
+
+struct suivi_du_chemin {
+    const char* nom;
+    a_la_place chemin;
+    session_au_chemin attendu;
+};
+
+void PrintTo(const suivi_du_chemin& s, std::ostream* flux) {
+    *flux << s.nom;
+}
+
+const suivi_du_chemin suivis[] = {
+    {"meme_fichier", a_la_place::rien_de_change, session_au_chemin::inchangee},
+    {"fichier_supprime", a_la_place::rien, session_au_chemin::reprise},
+    {"autre_fichier_libre", a_la_place::fichier_libre, session_au_chemin::reprise},
+    {"autre_fichier_tenu", a_la_place::fichier_tenu, session_au_chemin::tenue_ailleurs},
+};
+
+class SuiviDuChemin : public Session, public ::testing::WithParamInterface<suivi_du_chemin> {};
+
 // Whether another process would find the session held at the path now.
 bool tenue_au_chemin() {
     const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
@@ -254,6 +276,49 @@ bool tenue_au_chemin() {
 }
 
 } // namespace
+
+TEST_P(SuiviDuChemin, TheSessionIsHeldAtTheLockFilesPath) {
+    const suivi_du_chemin& s = GetParam();
+    ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    int autre = -1;
+    if (s.chemin != a_la_place::rien_de_change) {
+        ASSERT_EQ(::unlink(chemin.constData()), 0);
+    }
+    if (s.chemin == a_la_place::fichier_libre || s.chemin == a_la_place::fichier_tenu) {
+        autre = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(autre, 0);
+    }
+    if (s.chemin == a_la_place::fichier_tenu) {
+        ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    }
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), s.attendu);
+    EXPECT_TRUE(tenue_au_chemin());
+    if (s.attendu == session_au_chemin::tenue_ailleurs) {
+        // Freed there: the session is taken there at the next pass.
+        ::close(std::exchange(autre, -1));
+        EXPECT_FALSE(tenue_au_chemin());
+        EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::reprise);
+        EXPECT_TRUE(tenue_au_chemin());
+    }
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::inchangee);
+    if (autre >= 0) {
+        ::close(autre);
+    }
+    serveur_mutex_session_permanente(session_libere);
+    EXPECT_FALSE(tenue_au_chemin());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chemins, SuiviDuChemin, ::testing::ValuesIn(suivis),
+                         [](const ::testing::TestParamInfo<suivi_du_chemin>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// Without a session, nothing is taken at the path.
+TEST_F(Session, NothingFollowedWithoutASession) {
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::inchangee);
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+}
 
 // The descriptor through which the executable took the session is kept where its file is the lock file
 // at the path, and closed otherwise.
