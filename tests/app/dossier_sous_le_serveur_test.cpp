@@ -66,16 +66,23 @@ class serveur_dans_son_espace : public serveur_sans_fenetre {
     // A tmpfs, filled by `remplissage` (commands run in it) before it takes that folder's place in the
     // server's namespace, in one move; then the launches that the test makes run in that namespace.
     void monte_par_dessus(qint64 pid, const QString& dossier, const QString& remplissage) {
-        const QString copie = racine.filePath(QStringLiteral("copie"));
-        ASSERT_TRUE(QDir().mkpath(copie));
-        dans_l_espace_du_serveur(pid,
-                                 QStringLiteral("mount -t tmpfs tmpfs \"$1\"; cd \"$1\"; ") + remplissage +
-                                     QStringLiteral("; cd /; mount --move \"$1\" \"$2\""),
-                                 {copie, dossier});
+        prepare_le_montage(pid, remplissage);
+        deplace_le_montage(pid, dossier);
+    }
+    // The tmpfs, filled, mounted aside (at copie(), in the server's namespace).
+    void prepare_le_montage(qint64 pid, const QString& remplissage) {
+        ASSERT_TRUE(QDir().mkpath(copie()));
+        dans_l_espace_du_serveur(
+            pid, QStringLiteral("mount -t tmpfs tmpfs \"$1\"; cd \"$1\"; ") + remplissage, {copie()});
+    }
+    // Then moved over that folder.
+    void deplace_le_montage(qint64 pid, const QString& dossier) {
+        dans_l_espace_du_serveur(pid, QStringLiteral("mount --move \"$1\" \"$2\""), {copie(), dossier});
         racine_du_serveur = QStringLiteral("/proc/%1/root").arg(pid);
         lanceur = QStringList{QStringLiteral("nsenter"), QStringLiteral("-t"), QString::number(pid),
                               QStringLiteral("-m")};
     }
+    QString copie() const { return racine.filePath(QStringLiteral("copie")); }
 
     QString racine_du_serveur;
 };
@@ -171,6 +178,8 @@ struct montage_sous_le_serveur {
     bool sur_le_partage;
     // The server folder is there, once mounted: its path files are to be written into it.
     bool dossier_serveur;
+    // Another process holds the lock file that the mount brings until the test ends it.
+    bool session_tenue = false;
 };
 
 void PrintTo(const montage_sous_le_serveur& m, std::ostream* flux) {
@@ -181,6 +190,7 @@ const montage_sous_le_serveur montages[] = {
     {"partage_vide", true, false},
     {"partage_avec_dossier_serveur", true, true},
     {"dossier_serveur", false, true},
+    {"partage_dont_la_session_est_tenue", true, true, true},
 };
 
 class montage_sous_le_serveur_test : public serveur_dans_son_espace,
@@ -198,10 +208,35 @@ TEST_P(montage_sous_le_serveur_test, session_et_fichiers_de_chemin_au_nouveau_do
 
     const QString dossiers = QStringLiteral("mkdir -p Instructions Results Errors");
     if (m.sur_le_partage) {
-        monte_par_dessus(pid, partage(),
-                         m.dossier_serveur
-                             ? QStringLiteral("mkdir Veldarix_Server; cd Veldarix_Server; ") + dossiers
-                             : QStringLiteral("true"));
+        prepare_le_montage(pid, m.dossier_serveur
+                                    ? QStringLiteral("mkdir Veldarix_Server; cd Veldarix_Server; ") + dossiers
+                                    : QStringLiteral("true"));
+        // A process of the server's namespace that holds the lock file there, and nothing else.
+        QProcess tenant;
+        const QString verrou = copie() + u'/' + QFileInfo(verrou_session()).fileName();
+        if (m.session_tenue) {
+            tenant.start(QStringLiteral("nsenter"),
+                         {QStringLiteral("-t"), QString::number(pid), QStringLiteral("-m"),
+                          QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral(R"(exec 9>"$1"; flock -x 9; exec sleep 600)"), QStringLiteral("sh"),
+                          verrou});
+            ASSERT_TRUE(
+                attend([&] { return verrou_pris(QStringLiteral("/proc/%1/root").arg(pid) + verrou); }));
+        }
+        deplace_le_montage(pid, partage());
+        if (m.session_tenue) {
+            const char* ecarte = "ce serveur ne le sert plus tant que la session y est tenue";
+            EXPECT_THAT(attend_erreurs(processus, ecarte).toStdString(), HasSubstr(ecarte));
+            const issue_processus second = lance({QStringLiteral("-o")});
+            EXPECT_EQ(second.code, 1);
+            EXPECT_THAT(second.erreurs.toStdString(), HasSubstr("tient déjà la session"));
+            // Nothing is answered there meanwhile.
+            EXPECT_FALSE(QFileInfo::exists(vu(serveur()) + QStringLiteral("/Veldarix.path_u8")));
+            tenant.kill();
+            tenant.waitForFinished(10000);
+            erreurs_recues += processus.readAllStandardError();
+            EXPECT_EQ(erreurs_recues.count(ecarte), 1) << erreurs_recues.toStdString();
+        }
         EXPECT_TRUE(attend([&] { return verrou_pris(vu(verrou_session())); }))
             << "the server holds no session at the lock file's path";
     } else {
