@@ -1,3 +1,4 @@
+#include "instantane/verrou_session.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/identite_processus.hpp"
 #include "server/ordres_internes.hpp"
@@ -20,6 +21,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace veldarix::serveur;
 
@@ -343,3 +345,73 @@ TEST_F(Session, TheLaunchsSessionIsTakenOver) {
     EXPECT_FALSE(tenue_au_chemin());
     EXPECT_EQ(::fcntl(lancement, F_GETFD), -1);
 }
+
+namespace {
+
+// The environment and user-dirs.dirs under which the executable names the shared documents folder
+// without Qt, as the program on Qt names it.
+struct documents_partages {
+    const char* nom;
+    const char* partage;       // VELDARIX_SHARED_DIR, or none
+    const char* maison;        // HOME, from the temporary folder
+    const char* dossiers_util; // user-dirs.dirs, or none
+};
+
+void PrintTo(const documents_partages& d, std::ostream* flux) {
+    *flux << d.nom;
+}
+
+const documents_partages documents[] = {
+    {"variable_du_partage", "/srv/veldarix", "/m", nullptr},
+    {"sans_dossiers_utilisateur", nullptr, "/m", nullptr},
+    {"maison_finie_par_une_barre", nullptr, "/m/", nullptr},
+    {"documents_sous_la_maison", nullptr, "/m",
+     "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"},
+    {"documents_absolus_avec_barre", nullptr, "/m", "# comment\nXDG_DOCUMENTS_DIR=\"/data/docs/\"\n"},
+    {"la_derniere_ligne_l_emporte", nullptr, "/m",
+     "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n"},
+    {"sans_guillemets", nullptr, "/m", "XDG_DOCUMENTS_DIR=$HOME/Sans\n"},
+};
+
+class DocumentsPartages : public ::testing::TestWithParam<documents_partages> {
+  protected:
+    void SetUp() override {
+        for (const char* variable : {"VELDARIX_SHARED_DIR", "HOME", "XDG_CONFIG_HOME"}) {
+            gardees_.emplace_back(variable, qgetenv(variable));
+        }
+    }
+    void TearDown() override {
+        for (const auto& [variable, valeur] : gardees_) {
+            qputenv(variable, valeur);
+        }
+    }
+    QTemporaryDir racine_;
+    std::vector<std::pair<const char*, QByteArray>> gardees_;
+};
+
+} // namespace
+
+TEST_P(DocumentsPartages, NamedWithoutQtAsQtNamesIt) {
+    const documents_partages& d = GetParam();
+    if (d.partage != nullptr) {
+        qputenv("VELDARIX_SHARED_DIR", d.partage);
+    } else {
+        qunsetenv("VELDARIX_SHARED_DIR");
+    }
+    qputenv("HOME", QFile::encodeName(racine_.path()) + d.maison);
+    const QString configuration = racine_.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(configuration));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration));
+    if (d.dossiers_util != nullptr) {
+        QFile fichier(configuration + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(d.dossiers_util);
+    }
+    EXPECT_EQ(QString::fromStdString(veldarix::instantane::dossier_documents_partages()),
+              dossier_documents_partages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Environnements, DocumentsPartages, ::testing::ValuesIn(documents),
+                         [](const ::testing::TestParamInfo<documents_partages>& info) {
+                             return std::string(info.param.nom);
+                         });
