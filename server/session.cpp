@@ -280,14 +280,23 @@ session_au_chemin serveur_suit_le_chemin_de_la_session() {
     const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
     struct stat tenu {};
     struct stat present {};
-    if (::fstat(descripteur_session, &tenu) == 0 && ::lstat(chemin.constData(), &present) == 0 &&
-        tenu.st_dev == present.st_dev && tenu.st_ino == present.st_ino) {
+    const bool tenu_lu = ::fstat(descripteur_session, &tenu) == 0;
+    const auto meme_fichier = [&] {
+        return tenu_lu && tenu.st_dev == present.st_dev && tenu.st_ino == present.st_ino;
+    };
+    if (::lstat(chemin.constData(), &present) == 0 && meme_fichier()) {
         return session_au_chemin::inchangee;
     }
     // The file alone is made, never the folders: a shared folder that went away is waited for.
     int erreur = 0;
     const int descripteur = instantane::ouvre_verrou_session(chemin.constData(), erreur);
     if (descripteur < 0) {
+        return session_au_chemin::inchangee;
+    }
+    // The one held after all (a look that failed once): its lock, held through another descriptor, would
+    // seem another process's.
+    if (::fstat(descripteur, &present) != 0 || meme_fichier()) {
+        ::close(descripteur);
         return session_au_chemin::inchangee;
     }
     if (!verrouille(descripteur)) {
