@@ -7,13 +7,15 @@ namespace veldarix::app {
 
 // The module's entry point, named symbole_programme_fenetre: it runs the windowed program with argc and
 // argv as the process received them, calls affichage_ouvert once Qt holds its connection to the display,
-// and returns the process's exit status.
-using programme_fenetre_module = int (*)(int* argc, char** argv, void (*affichage_ouvert)());
+// and returns the process's exit status; it takes over `session`, the descriptor through which the
+// executable took the server session at launch (-1: none).
+using programme_fenetre_module = int (*)(int* argc, char** argv, void (*affichage_ouvert)(), int session);
 inline constexpr const char* symbole_programme_fenetre = "veldarix_programme_fenetre";
 
 // Loads the module from its place beside the executable (lib/veldarix/ beside bin/, in the build tree
 // as installed) and runs the windowed program, which lets go the display check's connection once Qt holds
-// its own; a module that cannot be loaded is reported on standard error, with exit status 1.
-int lance_programme_fenetre(int& argc, char** argv);
+// its own and takes over the session's descriptor; a module that cannot be loaded is reported on standard
+// error, with exit status 1.
+int lance_programme_fenetre(int& argc, char** argv, int session);
 
 } // namespace veldarix::app

@@ -4,6 +4,7 @@
 #include "app/programme/programme_qt.hpp"
 #include "app/signaux_arret.hpp"
 #include "instantane/execution_sans_qt.hpp"
+#include "instantane/verrou_session.hpp"
 
 #include <cerrno>
 #include <climits>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     }
     // A stop during the start (loading Qt takes a while) waits until the program can quit cleanly.
     veldarix::app::differe_signaux_arret();
+    // A server holds its session from its first moment: "-q" finds it while Qt is still loading.
+    const int session = veldarix::instantane::prend_session_au_lancement(argc, argv);
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
     const std::string chemin = chemin_module();
     void* module = chemin.empty() ? nullptr : ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -70,5 +73,5 @@ int main(int argc, char** argv) {
                      raison != nullptr ? raison : "");
         return 1;
     }
-    return programme(&argc, argv, sortie_refusee);
+    return programme(&argc, argv, sortie_refusee, session);
 }

@@ -10,6 +10,7 @@
 #include "server/reclamation.hpp"
 #include "server/regard_fichier.hpp"
 #include "server/serveur_etat.hpp"
+#include "server/session.hpp"
 #include "server/traitement_instructions.hpp"
 
 #include <QDir>
@@ -83,6 +84,16 @@ QString message_dossier_remplace(const QString& dossier) {
                "été remplacé, ou un autre système de fichiers a été monté par-dessus), sans que le "
                "système le signale\u00A0: le serveur surveille désormais celui qui porte ce nom, et "
                "en lit le contenu.");
+}
+
+QString message_session_tenue_ailleurs() {
+    return QString::fromUtf8("Le fichier verrou de la session serveur «\u00A0") +
+           QDir::toNativeSeparators(chemin_verrou_session()) +
+           QString::fromUtf8("\u00A0» n'est plus celui que ce serveur tenait (un autre système de fichiers a "
+                             "été monté sur le dossier partagé, ou le fichier a été remplacé), et ") +
+           serveur_decrit_detenteur_session() +
+           QString::fromUtf8(" tient la session de ce dossier serveur\u00A0: ce serveur ne le sert plus tant "
+                             "que la session y est tenue.");
 }
 
 QString message_changements_non_signales() {
@@ -160,8 +171,26 @@ void rapporte_erreur_scrutation(const QString& texte) {
 scrutateur::scrutateur(int arret) : veille_(arret) {}
 
 std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
+    const auto attente_du_dossier =
+        std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000 : 100);
+    // One server per server folder, at the lock file's path: a folder whose session another process took
+    // there is served no more.
+    const session_au_chemin session = serveur_suit_le_chemin_de_la_session();
+    if (session == session_au_chemin::tenue_ailleurs) {
+        veille_.surveille({});
+        if (!std::exchange(session_ailleurs_signalee_, true)) {
+            serveur_journalise(message_session_tenue_ailleurs());
+        }
+        return attente_du_dossier;
+    }
+    session_ailleurs_signalee_ = false;
+    // Clients read the path files of the folder they drop their requests in.
+    bool chemins_a_ecrire = session == session_au_chemin::reprise;
     const QString instructions = serveur_fi_dossier_instructions(mode_localisation::scan);
     if (instructions.isEmpty()) {
+        if (chemins_a_ecrire) {
+            serveur_fi_paths_init();
+        }
         veille_.surveille({});
         // A missing folder is only waited for; a link in its place is said once, and so is a server
         // folder deleted while the server runs.
@@ -170,8 +199,7 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
             serveur_journalise(alias);
         }
         signale_disparition();
-        return std::chrono::milliseconds(evenements().cadre() == cadre_execution::interface_complete ? 1000
-                                                                                                     : 100);
+        return attente_du_dossier;
     }
     alias_signale_ = false;
     principal_vu_ = true;
@@ -184,6 +212,10 @@ std::chrono::milliseconds scrutateur::serveur_scan_mono_dossier_instructions() {
     }
     if (veille_.remplacement_constate()) {
         serveur_journalise(message_dossier_remplace(instructions));
+        chemins_a_ecrire = true;
+    }
+    if (chemins_a_ecrire) {
+        serveur_fi_paths_init();
     }
     if (veille_.changements_non_signales() && !std::exchange(non_signales_signales_, true)) {
         serveur_journalise(message_changements_non_signales());

@@ -91,6 +91,8 @@ class scrutateur {
     QSet<QByteArray> laisses_signales_;
     bool principal_vu_ = false;
     bool disparition_signalee_ = false;
+    // Said once while it lasts: another process holds the session at the lock file's path.
+    bool session_ailleurs_signalee_ = false;
     // While the same obstacle keeps blocking a retry, its report is not repeated.
     bool en_reessai_ = false;
     QString rapport_du_blocage_;

@@ -1,5 +1,6 @@
 #include "server/session.hpp"
 
+#include "instantane/verrou_session.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/identite_processus.hpp"
 
@@ -54,38 +55,23 @@ std::optional<refus_creation> cree_dossiers(const QByteArray& dossier) {
     }
 }
 
-// Opens the lock file without following a link, creating it 0666 for every account's servers, and its
-// folders where they are missing. An exclusive lock asks for write access on a network file system; a
-// lock file that grants only reading still serves elsewhere. Only a regular file is kept. Where none
-// could be made, `refus` tells why.
+// Opens the lock file (see instantane::ouvre_verrou_session), and its folders where they are missing.
+// Where none could be made, `refus` tells why.
 int ouvre_verrou(refus_creation* refus = nullptr) {
     if (dossier_documents_partages().isEmpty()) {
         return -1; // no folder to hold it, never the current one
     }
     const QString chemin = chemin_verrou_session();
-    const QByteArray nom = QFile::encodeName(chemin);
     if (const auto manque = cree_dossiers(QFile::encodeName(QFileInfo(chemin).path()))) {
         if (refus != nullptr) {
             *refus = *manque;
         }
         return -1;
     }
-    int descripteur = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descripteur >= 0) {
-        ::fchmod(descripteur, 0666);
-        return descripteur;
-    }
-    if (refus != nullptr && errno != EEXIST) {
-        *refus = {QFileInfo(chemin).path(), errno, false};
-    }
-    descripteur = ::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descripteur < 0 && errno == EACCES) {
-        descripteur = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    }
-    struct stat etat {};
-    if (descripteur >= 0 && (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode))) {
-        ::close(descripteur);
-        return -1;
+    int erreur = 0;
+    const int descripteur = instantane::ouvre_verrou_session(QFile::encodeName(chemin).constData(), erreur);
+    if (refus != nullptr && erreur != 0) {
+        *refus = {QFileInfo(chemin).path(), erreur, false};
     }
     return descripteur;
 }
@@ -181,7 +167,7 @@ QString texte_creation_impossible(const QString& chemin, const refus_creation& r
 } // namespace
 
 QString chemin_verrou_session() {
-    return QDir(dossier_documents_partages()).filePath(".org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+    return QDir(dossier_documents_partages()).filePath(QLatin1StringView(instantane::nom_verrou_session));
 }
 
 std::optional<detenteur_session> serveur_detenteur_session() {
@@ -273,6 +259,59 @@ QString serveur_obstacle_session() {
 std::optional<QByteArray> serveur_identite_session() {
     std::lock_guard verrou(verrou_descripteur);
     return descripteur_session >= 0 ? std::optional(identite_session) : std::nullopt;
+}
+
+void serveur_adopte_session(int descripteur) {
+    if (descripteur < 0) {
+        return;
+    }
+    struct stat tenu {};
+    struct stat verrou {};
+    std::lock_guard garde(verrou_descripteur);
+    if (descripteur_session < 0 && ::fstat(descripteur, &tenu) == 0 &&
+        ::lstat(QFile::encodeName(chemin_verrou_session()).constData(), &verrou) == 0 &&
+        tenu.st_dev == verrou.st_dev && tenu.st_ino == verrou.st_ino) {
+        descripteur_session = descripteur;
+        identite_session = identite_de_ce_processus();
+        return;
+    }
+    ::close(descripteur);
+}
+
+session_au_chemin serveur_suit_le_chemin_de_la_session() {
+    std::lock_guard garde(verrou_descripteur);
+    if (descripteur_session < 0) {
+        return session_au_chemin::inchangee;
+    }
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    struct stat tenu {};
+    struct stat present {};
+    const bool tenu_lu = ::fstat(descripteur_session, &tenu) == 0;
+    const auto meme_fichier = [&] {
+        return tenu_lu && tenu.st_dev == present.st_dev && tenu.st_ino == present.st_ino;
+    };
+    if (::lstat(chemin.constData(), &present) == 0 && meme_fichier()) {
+        return session_au_chemin::inchangee;
+    }
+    // The file alone is made, never the folders: a shared folder that went away is waited for.
+    int erreur = 0;
+    const int descripteur = instantane::ouvre_verrou_session(chemin.constData(), erreur);
+    if (descripteur < 0) {
+        return session_au_chemin::inchangee;
+    }
+    // The one held after all (a look that failed once): its lock, held through another descriptor, would
+    // seem another process's.
+    if (::fstat(descripteur, &present) != 0 || meme_fichier()) {
+        ::close(descripteur);
+        return session_au_chemin::inchangee;
+    }
+    if (!verrouille(descripteur)) {
+        ::close(descripteur);
+        return refus_du_verrou == 0 ? session_au_chemin::tenue_ailleurs : session_au_chemin::inchangee;
+    }
+    ::close(descripteur_session);
+    descripteur_session = descripteur;
+    return session_au_chemin::reprise;
 }
 
 bool serveur_mutex_session_permanente(std::int64_t operation) {

@@ -21,6 +21,19 @@ QString chemin_verrou_session();
 // 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
 
+// Takes over the descriptor through which the executable took the session at launch (see
+// instantane/verrou_session.hpp), where its file is the lock file at chemin_verrou_session(); closes it
+// otherwise, and the session is taken as before. -1: nothing to take over.
+void serveur_adopte_session(int descripteur);
+
+// The session held at the lock file's path once another file stands there (a file system mounted over the
+// shared folder, the file deleted): `reprise` once this process holds that file's lock instead;
+// `tenue_ailleurs` while another process holds it, this process keeping its own meanwhile; `inchangee`
+// where the file is the one held, where no session is held, or where no file can be opened there (its
+// folder gone, say).
+enum class session_au_chemin { inchangee, reprise, tenue_ailleurs };
+session_au_chemin serveur_suit_le_chemin_de_la_session();
+
 // This process's name (identite_processus.hpp) while it holds the session; nullopt while it does not hold
 // it. The orders of other launches name the server they are for.
 std::optional<QByteArray> serveur_identite_session();

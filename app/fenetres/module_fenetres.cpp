@@ -5,6 +5,7 @@
 #include "app/chargement_fenetres.hpp"
 #include "app/fenetres/fenetres_programme.hpp"
 #include "server/scrutation.hpp"
+#include "server/session.hpp"
 #include "ui/shell/programme_fenetre.hpp"
 
 #include <QtGlobal>
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv, void (*affichage_ouvert)()) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv, void (*affichage_ouvert)(),
+                                                        int session) {
+    veldarix::serveur::serveur_adopte_session(session);
     // The panes and small windows take the place of their stand-ins.
     veldarix::app::installe_fenetres_programme();
     // A display that goes away ends the windowed program by exit(): the scanning thread is stopped

@@ -8,7 +8,9 @@ namespace veldarix::app {
 // arguments, argc and argv as the process received them, and returns the process's exit status.
 // `sortie_refusee` is the system's reason (an errno value) why the executable could not write the results
 // of "-s" to standard output, which the program then reports without writing them again; 0 otherwise.
-using programme_qt_module = int (*)(int* argc, char** argv, int sortie_refusee);
+// `session`: the descriptor through which the executable took the server session at launch, which the
+// program takes over (see instantane/verrou_session.hpp); -1 when it took none.
+using programme_qt_module = int (*)(int* argc, char** argv, int sortie_refusee, int session);
 inline constexpr const char* symbole_programme_qt = "veldarix_programme_qt";
 
 } // namespace veldarix::app

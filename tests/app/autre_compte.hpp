@@ -91,10 +91,6 @@ class autre_compte_test : public serveur_sans_fenetre {
         ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
     }
 
-    QString verrou_session() const {
-        return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
-    }
-
     // A home, configuration and runtime folder of the account's own, named after suffixe, for the
     // processes that the test starts next.
     void dossiers_personnels(const QString& suffixe, uid_t compte) {
@@ -118,16 +114,6 @@ class autre_compte_test : public serveur_sans_fenetre {
                         (qui + QStringLiteral(" tient déjà la session de ce dossier serveur\u00A0; ce "
                                               "serveur ne démarre pas."))
                             .toStdString()));
-    }
-
-    // Whether some process holds the session's lock.
-    bool verrou_pris() const {
-        const int d = ::open(QFile::encodeName(verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
-        const bool pris = d >= 0 && ::flock(d, LOCK_EX | LOCK_NB) != 0;
-        if (d >= 0) {
-            ::close(d);
-        }
-        return pris;
     }
 
     // The lock file (the test's own by default) cannot be used: every start says why, none hands an

@@ -4,7 +4,8 @@
 // file system shared between machines that the server does not know, whose kernel accepts the watch but
 // tells nothing of the other machines' changes (the watch placed on an empty folder). The server answers
 // the requests dropped in the folder at its path, says once what it found, costs little while files wait
-// there, and stops on "-q".
+// there, and stops on "-q". A file system mounted over the shared folder, which holds the session's lock
+// file, leaves the server holding its session at that path all the same.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -39,21 +40,12 @@ const dossier_change cas[] = {
     {"veille_sur_un_dossier_vide", changement::veille_ailleurs, non_signale},
 };
 
-class dossier_sous_le_serveur : public serveur_sans_fenetre,
-                                public ::testing::WithParamInterface<dossier_change> {
+// A server whose mounts may be its own: run in a mount namespace of its own, what the test mounts there
+// is seen by the server and by the launches that the test makes enter it, and by nobody else.
+class serveur_dans_son_espace : public serveur_sans_fenetre {
   protected:
-    void TearDown() override {
-        if (tenu >= 0) {
-            ::close(tenu);
-        }
-    }
     // The path as the server sees it: through its own mounts once it has some of its own.
     QString vu(const QString& chemin) const { return racine_du_serveur + chemin; }
-    void depose_vu(const QString& nom, const QByteArray& contenu) {
-        ecrit(vu(instructions()) + QStringLiteral("/_") + nom, contenu);
-        ASSERT_TRUE(
-            QFile::rename(vu(instructions()) + QStringLiteral("/_") + nom, vu(instructions()) + u'/' + nom));
-    }
     // The commands run in the server's mount namespace, with the arguments as $1, $2...
     static void dans_l_espace_du_serveur(qint64 pid, const QString& commandes, const QStringList& arguments) {
         QProcess shell;
@@ -65,8 +57,50 @@ class dossier_sous_le_serveur : public serveur_sans_fenetre,
         ASSERT_TRUE(shell.waitForFinished(20000));
         ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
     }
+    // The server started next runs in a mount namespace of its own; false where none can be made.
+    bool montages_a_part() {
+        lanceur = QStringList{QStringLiteral("unshare"), QStringLiteral("-m"),
+                              QStringLiteral("--propagation"), QStringLiteral("private")};
+        return QProcess::execute(lanceur.first(), lanceur.mid(1) + QStringList{QStringLiteral("true")}) == 0;
+    }
+    // A tmpfs, filled by `remplissage` (commands run in it) before it takes that folder's place in the
+    // server's namespace, in one move; then the launches that the test makes run in that namespace.
+    void monte_par_dessus(qint64 pid, const QString& dossier, const QString& remplissage) {
+        prepare_le_montage(pid, remplissage);
+        deplace_le_montage(pid, dossier);
+    }
+    // The tmpfs, filled, mounted aside (at copie(), in the server's namespace).
+    void prepare_le_montage(qint64 pid, const QString& remplissage) {
+        ASSERT_TRUE(QDir().mkpath(copie()));
+        dans_l_espace_du_serveur(
+            pid, QStringLiteral("mount -t tmpfs tmpfs \"$1\"; cd \"$1\"; ") + remplissage, {copie()});
+    }
+    // Then moved over that folder.
+    void deplace_le_montage(qint64 pid, const QString& dossier) {
+        dans_l_espace_du_serveur(pid, QStringLiteral("mount --move \"$1\" \"$2\""), {copie(), dossier});
+        racine_du_serveur = QStringLiteral("/proc/%1/root").arg(pid);
+        lanceur = QStringList{QStringLiteral("nsenter"), QStringLiteral("-t"), QString::number(pid),
+                              QStringLiteral("-m")};
+    }
+    QString copie() const { return racine.filePath(QStringLiteral("copie")); }
 
     QString racine_du_serveur;
+};
+
+class dossier_sous_le_serveur : public serveur_dans_son_espace,
+                                public ::testing::WithParamInterface<dossier_change> {
+  protected:
+    void TearDown() override {
+        if (tenu >= 0) {
+            ::close(tenu);
+        }
+    }
+    void depose_vu(const QString& nom, const QByteArray& contenu) {
+        ecrit(vu(instructions()) + QStringLiteral("/_") + nom, contenu);
+        ASSERT_TRUE(
+            QFile::rename(vu(instructions()) + QStringLiteral("/_") + nom, vu(instructions()) + u'/' + nom));
+    }
+
     int tenu = -1;
 };
 
@@ -74,9 +108,7 @@ TEST_P(dossier_sous_le_serveur, repond_dans_le_dossier_a_son_chemin) {
     const dossier_change& c = GetParam();
     if (c.sorte == changement::montage) {
         // The mount is the server's alone, in a mount namespace of its own.
-        lanceur = QStringList{QStringLiteral("unshare"), QStringLiteral("-m"),
-                              QStringLiteral("--propagation"), QStringLiteral("private")};
-        if (QProcess::execute(lanceur.first(), lanceur.mid(1) + QStringList{QStringLiteral("true")}) != 0) {
+        if (!montages_a_part()) {
             GTEST_SKIP() << "no mount namespace of its own can be made here";
         }
     }
@@ -106,15 +138,7 @@ TEST_P(dossier_sous_le_serveur, repond_dans_le_dossier_a_son_chemin) {
         ASSERT_TRUE(QDir().rename(copie, serveur()));
         break;
     case changement::montage:
-        // Filled before it takes the server folder's place, in one move.
-        ASSERT_TRUE(QDir().mkpath(copie));
-        dans_l_espace_du_serveur(pid,
-                                 QStringLiteral("mount -t tmpfs tmpfs \"$1\"; mkdir \"$1/Instructions\" "
-                                                "\"$1/Results\" \"$1/Errors\"; mount --move \"$1\" \"$2\""),
-                                 {copie, serveur()});
-        racine_du_serveur = QStringLiteral("/proc/%1/root").arg(pid);
-        lanceur = QStringList{QStringLiteral("nsenter"), QStringLiteral("-t"), QString::number(pid),
-                              QStringLiteral("-m")};
+        monte_par_dessus(pid, serveur(), QStringLiteral("mkdir Instructions Results Errors"));
         break;
     case changement::veille_ailleurs:
         break;
@@ -142,6 +166,117 @@ TEST_P(dossier_sous_le_serveur, repond_dans_le_dossier_a_son_chemin) {
 
 INSTANTIATE_TEST_SUITE_P(changements, dossier_sous_le_serveur, ::testing::ValuesIn(cas),
                          [](const ::testing::TestParamInfo<dossier_change>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// A file system mounted over the shared folder (or over the server folder) while the server runs: the
+// server holds its session at the lock file's path again, so that "-q" finds and stops it and a second
+// "-o" does not start beside it, and writes its path and version files into the folder it now serves.
+struct montage_sous_le_serveur {
+    const char* nom;
+    // Mounted over the shared folder, which holds the session's lock file, or over the server folder.
+    bool sur_le_partage;
+    // The server folder is there, once mounted: its path files are to be written into it.
+    bool dossier_serveur;
+    // Another process holds the lock file that the mount brings until the test ends it.
+    bool session_tenue = false;
+};
+
+void PrintTo(const montage_sous_le_serveur& m, std::ostream* flux) {
+    *flux << m.nom;
+}
+
+const montage_sous_le_serveur montages[] = {
+    {"partage_vide", true, false},
+    {"partage_avec_dossier_serveur", true, true},
+    {"dossier_serveur", false, true},
+    {"partage_dont_la_session_est_tenue", true, true, true},
+};
+
+class montage_sous_le_serveur_test : public serveur_dans_son_espace,
+                                     public ::testing::WithParamInterface<montage_sous_le_serveur> {};
+
+TEST_P(montage_sous_le_serveur_test, session_et_fichiers_de_chemin_au_nouveau_dossier) {
+    const montage_sous_le_serveur& m = GetParam();
+    if (!montages_a_part()) {
+        GTEST_SKIP() << "no mount namespace of its own can be made here";
+    }
+    QProcess processus;
+    demarre_serveur(processus);
+    const qint64 pid = processus.processId();
+    ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur() + QStringLiteral("/Veldarix.path_u8")); }));
+
+    const QString dossiers = QStringLiteral("mkdir -p Instructions Results Errors");
+    if (m.sur_le_partage) {
+        prepare_le_montage(pid, m.dossier_serveur
+                                    ? QStringLiteral("mkdir Veldarix_Server; cd Veldarix_Server; ") + dossiers
+                                    : QStringLiteral("true"));
+        // A process of the server's namespace that holds the lock file there, and nothing else.
+        QProcess tenant;
+        const QString verrou = copie() + u'/' + QFileInfo(verrou_session()).fileName();
+        if (m.session_tenue) {
+            tenant.start(QStringLiteral("nsenter"),
+                         {QStringLiteral("-t"), QString::number(pid), QStringLiteral("-m"),
+                          QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral(R"(exec 9>"$1"; flock -x 9; exec sleep 600)"), QStringLiteral("sh"),
+                          verrou});
+            ASSERT_TRUE(
+                attend([&] { return verrou_pris(QStringLiteral("/proc/%1/root").arg(pid) + verrou); }));
+        }
+        deplace_le_montage(pid, partage());
+        if (m.session_tenue) {
+            const char* ecarte = "ce serveur ne le sert plus tant que la session y est tenue";
+            EXPECT_THAT(attend_erreurs(processus, ecarte).toStdString(), HasSubstr(ecarte));
+            const issue_processus second = lance({QStringLiteral("-o")});
+            EXPECT_EQ(second.code, 1);
+            EXPECT_THAT(second.erreurs.toStdString(), HasSubstr("tient déjà la session"));
+            // Nothing is answered there meanwhile.
+            EXPECT_FALSE(QFileInfo::exists(vu(serveur()) + QStringLiteral("/Veldarix.path_u8")));
+            tenant.kill();
+            tenant.waitForFinished(10000);
+            erreurs_recues += processus.readAllStandardError();
+            EXPECT_EQ(erreurs_recues.count(ecarte), 1) << erreurs_recues.toStdString();
+        }
+        EXPECT_TRUE(attend([&] { return verrou_pris(vu(verrou_session())); }))
+            << "the server holds no session at the lock file's path";
+    } else {
+        monte_par_dessus(pid, serveur(), dossiers);
+    }
+    if (m.dossier_serveur) {
+        for (const char* fichier :
+             {"Veldarix.path_u8", "Veldarix.path_u16", "Veldarix.path_mac", "Veldarix.version"}) {
+            EXPECT_TRUE(attend([&] {
+                return QFileInfo::exists(vu(serveur()) + u'/' + QLatin1String(fichier));
+            })) << fichier
+                << " not written into the folder the server now serves";
+        }
+        EXPECT_EQ(lit(vu(serveur()) + QStringLiteral("/Veldarix.path_u8")).toStdString(),
+                  std::string(VELDARIX_EXECUTABLE));
+    }
+
+    // A second server on the same folder does not start.
+    QProcess second;
+    demarre(second, {QStringLiteral("-o")});
+    const bool second_fini = second.waitForFinished(10000);
+    if (!second_fini) {
+        second.kill();
+        second.waitForFinished(10000);
+    }
+    EXPECT_TRUE(second_fini) << "a second server started on the same folder";
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("tient déjà la session"));
+
+    const issue_processus arret = lance({QStringLiteral("-q")});
+    EXPECT_EQ(arret.code, 0) << arret.erreurs.toStdString();
+    EXPECT_TRUE(processus.waitForFinished(15000)) << "\"-q\" ended " << arret.code << ", the server runs on";
+    if (processus.state() != QProcess::NotRunning) {
+        processus.kill();
+        processus.waitForFinished(10000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(montages, montage_sous_le_serveur_test, ::testing::ValuesIn(montages),
+                         [](const ::testing::TestParamInfo<montage_sous_le_serveur>& info) {
                              return std::string(info.param.nom);
                          });
 

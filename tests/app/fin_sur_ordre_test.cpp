@@ -1,17 +1,19 @@
 // "veldarix -q" ends with status 0 exactly when its server has ended (its session released), whatever
 // the state the server is in: serving, blocked with or without an operator, deaf to the changes of its
-// folder, kept from the orders' name by another account, or stopped by SIGSTOP (Ctrl+Z in its terminal);
-// and it leaves no order behind for a later server. Another account is simulated with setpriv, which only
-// root may use: the rows that need it say so and skip when run as another user.
+// folder, kept from the orders' name by another account, stopped by SIGSTOP (Ctrl+Z in its terminal), or
+// still starting; and it leaves no order behind for a later server. Another account is simulated with
+// setpriv, which only root may use: the rows that need it say so and skip when run as another user.
 
 #include "autre_compte.hpp"
 #include "nom_de_cas.hpp"
 
 #include <QDir>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -171,6 +173,70 @@ TEST_P(fin_sur_ordre, zero_exactement_quand_le_serveur_a_fini) {
     if (e.instructions_1733) {
         ::chmod(QFile::encodeName(instructions()).constData(), 01777);
     }
+}
+
+// "-q" sent at once after "-o", as a script that starts and stops a server does: a server that is still
+// starting can be found by "-q" and stops as any other. Each row starts 20 servers, each followed by "-q"
+// after that gap from the start of its process.
+struct arret_au_demarrage {
+    const char* nom;
+    int ecart_ms;
+};
+
+void PrintTo(const arret_au_demarrage& a, std::ostream* flux) {
+    *flux << a.nom;
+}
+
+const arret_au_demarrage ecarts[] = {{"sans_ecart", 0}, {"apres_5_ms", 5}};
+
+class fin_sur_ordre_au_demarrage : public serveur_sans_fenetre,
+                                   public ::testing::WithParamInterface<arret_au_demarrage> {
+  protected:
+    // Whether the process has begun loading the program on Qt, its module (see app/main.cpp).
+    static bool charge_le_programme(qint64 pid) {
+        return lit(QStringLiteral("/proc/%1/maps").arg(pid)).contains("libveldarix-programme");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ecarts, fin_sur_ordre_au_demarrage, ::testing::ValuesIn(ecarts),
+                         veldarix::nom_de_cas{});
+
+TEST_P(fin_sur_ordre_au_demarrage, zero_exactement_quand_le_serveur_a_fini) {
+    constexpr int essais = 20;
+    int zero_serveur_en_marche = 0;
+    int autre_issue = 0;
+    std::string erreurs;
+    for (int essai = 0; essai < essais; ++essai) {
+        QProcess serveur;
+        demarre(serveur, {QStringLiteral("-o")});
+        // Started: its process has begun the program's own work, loading the program (nothing can find a
+        // process that has not run yet). The gap is the script's, not a wait for the server.
+        const QDeadlineTimer limite(10000);
+        while (!charge_le_programme(serveur.processId()) && !limite.hasExpired()) {
+            QThread::usleep(500);
+        }
+        ASSERT_TRUE(charge_le_programme(serveur.processId()));
+        QThread::msleep(static_cast<unsigned long>(GetParam().ecart_ms));
+        const issue_processus arret = lance({QStringLiteral("-q")});
+        // The server ends within the bound that "-q" itself gives it; one still running then runs on.
+        const bool fini = serveur.waitForFinished(15000);
+        if (!fini) {
+            serveur.kill();
+            serveur.waitForFinished(10000);
+        }
+        if (arret.code == 0 && !fini) {
+            ++zero_serveur_en_marche;
+            erreurs += "\"-q\": " + arret.erreurs.toStdString() + '\n';
+        } else if (arret.code != 0 || serveur.exitStatus() != QProcess::NormalExit ||
+                   serveur.exitCode() != 0) {
+            ++autre_issue;
+            erreurs += arret.erreurs.toStdString() + serveur.readAllStandardError().toStdString() + '\n';
+        }
+    }
+    RecordProperty("zero_serveur_en_marche", zero_serveur_en_marche);
+    EXPECT_EQ(zero_serveur_en_marche, 0) << "\"-q\" ended 0 while its server ran on, of " << essais << '\n'
+                                         << erreurs;
+    EXPECT_EQ(autre_issue, 0) << erreurs;
 }
 
 } // namespace

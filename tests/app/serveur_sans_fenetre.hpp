@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 // A request in UTF-8 for Code 39 with its start and stop shown: one datum.
@@ -106,6 +107,21 @@ class serveur_sans_fenetre : public processus_veldarix {
     void arrete_par_ordre(QProcess& serveur) {
         EXPECT_EQ(lance({QStringLiteral("-q")}).code, 0);
         attend_fin(serveur);
+    }
+
+    QString verrou_session() const {
+        return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
+    }
+
+    // Whether some process holds the session's lock (the test's own lock file by default).
+    bool verrou_pris(const QString& verrou = {}) const {
+        const int d = ::open(QFile::encodeName(verrou.isEmpty() ? verrou_session() : verrou).constData(),
+                             O_RDONLY | O_CLOEXEC);
+        const bool pris = d >= 0 && ::flock(d, LOCK_EX | LOCK_NB) != 0;
+        if (d >= 0) {
+            ::close(d);
+        }
+        return pris;
     }
 
     QString erreurs() const { return serveur() + QStringLiteral("/Errors"); }

@@ -1,3 +1,4 @@
+#include "instantane/verrou_session.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/identite_processus.hpp"
 #include "server/ordres_internes.hpp"
@@ -13,10 +14,14 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <ostream>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace veldarix::serveur;
 
@@ -278,3 +283,176 @@ TEST_F(Session, OrderTakenBackOnlyWhileNotTaken) {
     EXPECT_EQ(contenu(pris), QByteArray("VeldarixQuit"));
     EXPECT_EQ(fichiers().size(), 2) << fichiers().join(u' ').toStdString();
 }
+
+namespace {
+
+// What stands at the lock file's path while the session is held, and what the scanning's pass then finds.
+enum class a_la_place { rien_de_change, rien, fichier_libre, fichier_tenu };
+
+struct suivi_du_chemin {
+    const char* nom;
+    a_la_place chemin;
+    session_au_chemin attendu;
+};
+
+void PrintTo(const suivi_du_chemin& s, std::ostream* flux) {
+    *flux << s.nom;
+}
+
+const suivi_du_chemin suivis[] = {
+    {"meme_fichier", a_la_place::rien_de_change, session_au_chemin::inchangee},
+    {"fichier_supprime", a_la_place::rien, session_au_chemin::reprise},
+    {"autre_fichier_libre", a_la_place::fichier_libre, session_au_chemin::reprise},
+    {"autre_fichier_tenu", a_la_place::fichier_tenu, session_au_chemin::tenue_ailleurs},
+};
+
+class SuiviDuChemin : public Session, public ::testing::WithParamInterface<suivi_du_chemin> {};
+
+// Whether another process would find the session held at the path now.
+bool tenue_au_chemin() {
+    const int autre = ::open(QFile::encodeName(chemin_verrou_session()).constData(), O_RDONLY | O_CLOEXEC);
+    const bool tenue = autre >= 0 && ::flock(autre, LOCK_EX | LOCK_NB) != 0;
+    if (autre >= 0) {
+        ::close(autre);
+    }
+    return tenue;
+}
+
+} // namespace
+
+TEST_P(SuiviDuChemin, TheSessionIsHeldAtTheLockFilesPath) {
+    const suivi_du_chemin& s = GetParam();
+    ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    int autre = -1;
+    if (s.chemin != a_la_place::rien_de_change) {
+        ASSERT_EQ(::unlink(chemin.constData()), 0);
+    }
+    if (s.chemin == a_la_place::fichier_libre || s.chemin == a_la_place::fichier_tenu) {
+        autre = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(autre, 0);
+    }
+    if (s.chemin == a_la_place::fichier_tenu) {
+        ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    }
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), s.attendu);
+    EXPECT_TRUE(tenue_au_chemin());
+    if (s.attendu == session_au_chemin::tenue_ailleurs) {
+        // Freed there: the session is taken there at the next pass.
+        ::close(std::exchange(autre, -1));
+        EXPECT_FALSE(tenue_au_chemin());
+        EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::reprise);
+        EXPECT_TRUE(tenue_au_chemin());
+    }
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::inchangee);
+    if (autre >= 0) {
+        ::close(autre);
+    }
+    serveur_mutex_session_permanente(session_libere);
+    EXPECT_FALSE(tenue_au_chemin());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chemins, SuiviDuChemin, ::testing::ValuesIn(suivis),
+                         [](const ::testing::TestParamInfo<suivi_du_chemin>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// Without a session, nothing is taken at the path.
+TEST_F(Session, NothingFollowedWithoutASession) {
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::inchangee);
+    EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
+}
+
+// The descriptor through which the executable took the session is kept where its file is the lock file
+// at the path, and closed otherwise.
+TEST_F(Session, TheLaunchsSessionIsTakenOver) {
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    const int ailleurs = ::open(QFile::encodeName(partage.filePath(QStringLiteral("autre"))).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(ailleurs, 0);
+    ASSERT_EQ(::flock(ailleurs, LOCK_EX | LOCK_NB), 0);
+    serveur_adopte_session(ailleurs);
+    EXPECT_FALSE(serveur_identite_session().has_value());
+    EXPECT_EQ(::fcntl(ailleurs, F_GETFD), -1) << "the descriptor of another file is not closed";
+
+    const int lancement = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(lancement, 0);
+    ASSERT_EQ(::flock(lancement, LOCK_EX | LOCK_NB), 0);
+    serveur_adopte_session(lancement);
+    EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
+    EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
+    EXPECT_TRUE(tenue_au_chemin());
+    serveur_mutex_session_permanente(session_libere);
+    EXPECT_FALSE(tenue_au_chemin());
+    EXPECT_EQ(::fcntl(lancement, F_GETFD), -1);
+}
+
+namespace {
+
+// The environment and user-dirs.dirs under which the executable names the shared documents folder
+// without Qt, as the program on Qt names it.
+struct documents_partages {
+    const char* nom;
+    const char* partage;       // VELDARIX_SHARED_DIR, or none
+    const char* maison;        // HOME, from the temporary folder
+    const char* dossiers_util; // user-dirs.dirs, or none
+};
+
+void PrintTo(const documents_partages& d, std::ostream* flux) {
+    *flux << d.nom;
+}
+
+const documents_partages documents[] = {
+    {"variable_du_partage", "/srv/veldarix", "/m", nullptr},
+    {"sans_dossiers_utilisateur", nullptr, "/m", nullptr},
+    {"maison_finie_par_une_barre", nullptr, "/m/", nullptr},
+    {"documents_sous_la_maison", nullptr, "/m",
+     "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"},
+    {"documents_absolus_avec_barre", nullptr, "/m", "# comment\nXDG_DOCUMENTS_DIR=\"/data/docs/\"\n"},
+    {"la_derniere_ligne_l_emporte", nullptr, "/m",
+     "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n"},
+    {"sans_guillemets", nullptr, "/m", "XDG_DOCUMENTS_DIR=$HOME/Sans\n"},
+};
+
+class DocumentsPartages : public ::testing::TestWithParam<documents_partages> {
+  protected:
+    void SetUp() override {
+        for (const char* variable : {"VELDARIX_SHARED_DIR", "HOME", "XDG_CONFIG_HOME"}) {
+            gardees_.emplace_back(variable, qgetenv(variable));
+        }
+    }
+    void TearDown() override {
+        for (const auto& [variable, valeur] : gardees_) {
+            qputenv(variable, valeur);
+        }
+    }
+    QTemporaryDir racine_;
+    std::vector<std::pair<const char*, QByteArray>> gardees_;
+};
+
+} // namespace
+
+TEST_P(DocumentsPartages, NamedWithoutQtAsQtNamesIt) {
+    const documents_partages& d = GetParam();
+    if (d.partage != nullptr) {
+        qputenv("VELDARIX_SHARED_DIR", d.partage);
+    } else {
+        qunsetenv("VELDARIX_SHARED_DIR");
+    }
+    qputenv("HOME", QFile::encodeName(racine_.path()) + d.maison);
+    const QString configuration = racine_.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(configuration));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration));
+    if (d.dossiers_util != nullptr) {
+        QFile fichier(configuration + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(d.dossiers_util);
+    }
+    EXPECT_EQ(QString::fromStdString(veldarix::instantane::dossier_documents_partages()),
+              dossier_documents_partages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Environnements, DocumentsPartages, ::testing::ValuesIn(documents),
+                         [](const ::testing::TestParamInfo<documents_partages>& info) {
+                             return std::string(info.param.nom);
+                         });

@@ -1,0 +1,151 @@
+#include "instantane/verrou_session.hpp"
+
+#include "instantane/arguments_utf8.hpp"
+#include "instantane/decoupe_arguments.hpp"
+#include "instantane/reglages_lus.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veldarix::instantane {
+namespace {
+
+std::string_view variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    return valeur != nullptr ? std::string_view(valeur) : std::string_view();
+}
+
+// The home folder as Qt names it: HOME, "/" without one, without a trailing
+// "/".
+std::string maison() {
+    std::string chemin(variable("HOME"));
+    while (chemin.size() > 1 && chemin.back() == '/') {
+        chemin.pop_back();
+    }
+    return chemin.empty() ? std::string("/") : chemin;
+}
+
+// The value of the last line "XDG_DOCUMENTS_DIR=..." of user-dirs.dirs, as Qt
+// reads it: without its double quotes, "$HOME" at its start standing for the
+// home folder, without a trailing "/".
+std::optional<std::string> documents_des_dossiers_utilisateur() {
+    std::ifstream fichier(dossier_configuration() + "/user-dirs.dirs");
+    std::optional<std::string> documents;
+    constexpr std::string_view cle = "XDG_DOCUMENTS_DIR=";
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        if (!ligne.empty() && ligne.back() == '\r') {
+            ligne.pop_back();
+        }
+        if (!ligne.starts_with(cle)) {
+            continue;
+        }
+        std::string valeur = ligne.substr(cle.size());
+        if (valeur.size() > 2 && valeur.front() == '"' && valeur.back() == '"') {
+            valeur = valeur.substr(1, valeur.size() - 2);
+        }
+        if (valeur.starts_with("$HOME")) {
+            valeur = maison() + valeur.substr(5);
+        }
+        if (valeur.size() > 1 && valeur.back() == '/') {
+            valeur.pop_back();
+        }
+        documents = valeur;
+    }
+    return documents;
+}
+
+// Whether the launch serves: no item, or one of the options that choose how the
+// program runs, alone. Arguments that are not well-formed UTF-8 are left to Qt,
+// which reads them its own way.
+bool lancement_qui_sert(int argc, char** argv) {
+    const arguments_processus arguments(argc, argv);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!est_utf8(arguments[i])) {
+            return false;
+        }
+    }
+    items_successifs<arguments_processus> items(arguments);
+    std::string_view item;
+    if (!items.suivant(item)) {
+        return true;
+    }
+    std::string_view apres;
+    std::u16string texte;
+    if (items.suivant(apres) || !ajoute_utf8_tel_quel(item, texte)) {
+        return false;
+    }
+    for (const char* option : {"-o", "-w", "-a", "-r"}) {
+        if (est_option(texte, option)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int ouvre_verrou_session(const char* chemin, int& refus_creation) {
+    refus_creation = 0;
+    int descripteur = ::open(chemin, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descripteur >= 0) {
+        ::fchmod(descripteur, 0666);
+        return descripteur;
+    }
+    if (errno != EEXIST) {
+        refus_creation = errno;
+    }
+    descripteur = ::open(chemin, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0 && errno == EACCES) {
+        descripteur = ::open(chemin, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    struct stat etat {};
+    if (descripteur >= 0 && (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode))) {
+        ::close(descripteur);
+        return -1;
+    }
+    return descripteur;
+}
+
+std::string dossier_documents_partages() {
+    std::string dossier(variable("VELDARIX_SHARED_DIR"));
+    if (dossier.empty()) {
+        dossier = documents_des_dossiers_utilisateur().value_or(maison() + "/Documents");
+    }
+    return dossier.starts_with('/') ? dossier : std::string();
+}
+
+int prend_session_au_lancement(int argc, char** argv) {
+    // With a display named, the launch holding the session would be taken for a server without windows
+    // by the launches that come meanwhile (see app/detenteur_sans_fenetre.hpp) until its windows load.
+    if (!variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty()) {
+        return -1;
+    }
+    const std::string dossier = dossier_documents_partages();
+    if (dossier.empty() || !lancement_qui_sert(argc, argv)) {
+        return -1;
+    }
+    int refus = 0;
+    int descripteur = ouvre_verrou_session((dossier + '/' + std::string(nom_verrou_session)).c_str(), refus);
+    // Never on the number of a standard stream that the caller closed: whatever
+    // later gives that stream a file would close the lock with it.
+    if (descripteur >= 0 && descripteur <= STDERR_FILENO) {
+        const int ailleurs = ::fcntl(descripteur, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ::close(descripteur);
+        descripteur = ailleurs;
+    }
+    if (descripteur >= 0 && ::flock(descripteur, LOCK_EX | LOCK_NB) == 0) {
+        return descripteur;
+    }
+    if (descripteur >= 0) {
+        ::close(descripteur);
+    }
+    return -1;
+}
+
+} // namespace veldarix::instantane
