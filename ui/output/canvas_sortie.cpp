@@ -8,6 +8,7 @@
 #include "ui/output/type_dessin.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QEventLoop>
@@ -15,6 +16,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
+
+#include <utility>
 
 namespace veldarix {
 
@@ -61,6 +64,7 @@ void canvas_sortie::paintEvent(QPaintEvent*) {
 }
 
 bool canvas_sortie::MouseDown(QPoint point, bool contextuel) {
+    presse_.reset();
     if (w_alerte::instance().isVisible())
         return true;
     if (dessin::sortie_largeur < point.x() || dessin::sortie_hauteur < point.y())
@@ -68,18 +72,21 @@ bool canvas_sortie::MouseDown(QPoint point, bool contextuel) {
     try {
         if (!dessin::cb_selectionne)
             w_sortie_selectionner_cb();
-        if (contextuel) {
+        if (contextuel)
             menu_contextuel(point);
-        } else {
-            cree_drag(point)->exec(Qt::CopyAction);
-        }
-        window()->show();
-        window()->raise();
+        else
+            presse_ = point;
+        revient_devant();
     } catch (...) {
         bibliotheque::msgdebug(QStringLiteral("Exception en canvas_sortie.mousedown"), false);
         return false;
     }
     return true;
+}
+
+void canvas_sortie::revient_devant() {
+    window()->show();
+    window()->raise();
 }
 
 QDrag* canvas_sortie::cree_drag(QPoint point) {
@@ -102,6 +109,29 @@ void canvas_sortie::mousePressEvent(QMouseEvent* event) {
     // The press is never passed on to the window, which would take it as a press on its border.
     event->accept();
     MouseDown(event->position().toPoint(), event->button() == Qt::RightButton);
+}
+
+// A click that trembles a little stays a click: the drag starts once the pointer has gone the
+// platform's drag distance from the press, the picture held where the press was.
+void canvas_sortie::mouseMoveEvent(QMouseEvent* event) {
+    if (!presse_ || !event->buttons().testFlag(Qt::LeftButton) ||
+        (event->position().toPoint() - *presse_).manhattanLength() < QApplication::startDragDistance()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint depart = *std::exchange(presse_, std::nullopt);
+    try {
+        cree_drag(depart)->exec(Qt::CopyAction);
+        revient_devant();
+    } catch (...) {
+        bibliotheque::msgdebug(QStringLiteral("Exception en canvas_sortie.mousedrag"), false);
+    }
+}
+
+void canvas_sortie::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    presse_.reset();
 }
 
 void canvas_sortie::contextMenuEvent(QContextMenuEvent* event) {

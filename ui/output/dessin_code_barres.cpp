@@ -4,9 +4,12 @@
 #include "fonts/polices_actives.hpp"
 #include "foundation/corps_entier.hpp"
 #include "transcription/transcription_partage.hpp"
+#include "ui/output/canvas_sortie.hpp"
+#include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/output/presse_papier_sortie.hpp"
 #include "ui/output/type_dessin.hpp"
+#include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -61,13 +64,19 @@ struct police_de_trace {
     int unites_par_em = 0; // 0: the font gives none, and is laid out at its own size
 };
 
-police_de_trace police_en_unites(const QFont& police) {
+// The font laid out for a string drawn that many pixels high per em.
+police_de_trace police_en_unites(const QFont& police, double pixels) {
     const int unites = QRawFont::fromFont(police).unitsPerEm();
     if (unites <= 0)
-        return {police, 1, 0};
+        return {police, pixels / police.pixelSize(), 0};
     QFont en_unites = police;
     en_unites.setPixelSize(unites);
-    return {en_unites, double(police.pixelSize()) / unites, unites};
+    return {en_unites, pixels / unites, unites};
+}
+
+// The font of a type laid out for the output canvas, at its size there.
+police_de_trace trace_du_type(std::int64_t type, const QFont& police) {
+    return police_en_unites(police, police.pixelSize() * pixels_par_point(type));
 }
 
 QStringList lignes() {
@@ -83,22 +92,21 @@ double plus_large_ligne(const police_de_trace& trace) {
     return largeur;
 }
 
-// The drawn size of the font string in that font: its widest line, and the line height times the
+// The drawn size of the font string in that trace: its widest line, and the line height times the
 // lines.
-QSizeF taille_chaine(const QFont& police) {
-    const police_de_trace trace = police_en_unites(police);
+QSizeF taille_chaine(const police_de_trace& trace) {
     return {plus_large_ligne(trace) * trace.echelle,
             QFontMetricsF(trace.police).lineSpacing() * trace.echelle * double(lignes().size())};
 }
 
 // The stand-in for a missing barcode font: the interface font at the body size, or smaller (down to
-// 9 pixels) so that the string stays inside the output window.
+// 9 points) so that the string stays inside the output window.
 QFont police_de_remplacement(std::int64_t corps) {
     QFont police = pour_dessin(QGuiApplication::font(), corps);
     if (place_du_dessin.isEmpty())
         return police;
     while (police.pixelSize() > 9) {
-        const QSizeF taille = taille_chaine(police);
+        const QSizeF taille = taille_chaine(trace_du_type(dessin_police_absente, police));
         if (taille.width() <= place_du_dessin.width() && taille.height() <= place_du_dessin.height())
             break;
         police.setPixelSize(police.pixelSize() - 1);
@@ -120,6 +128,12 @@ QFont police_du_type(std::int64_t type) {
     return police_interface(taille_texte);
 }
 
+double pixels_par_point(std::int64_t type) {
+    if (type != dessin_police_cb && type != dessin_police_absente)
+        return 1;
+    return w_sortie_courante().canvas_cb()->logicalDpiY() / 72.0;
+}
+
 bool police_disponible(const QString& nom) {
     if (nom.isEmpty())
         return false;
@@ -136,15 +150,14 @@ bool police_disponible(const QString& nom) {
 }
 
 void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur) {
-    const QSizeF taille = taille_chaine(police_du_type(type));
+    const QSizeF taille = taille_chaine(trace_du_type(type, police_du_type(type)));
     largeur = std::int64_t(std::floor(taille.width()));
     sortie_nb_lignes = lignes().size();
     hauteur = std::int64_t(std::floor(taille.height()));
 }
 
 void dessine_chaine(QPainter& peintre, std::int64_t type) {
-    const QFont police = police_du_type(type);
-    const police_de_trace trace = police_en_unites(police);
+    const police_de_trace trace = trace_du_type(type, police_du_type(type));
     peintre.save();
     peintre.setPen(Qt::black);
     peintre.scale(trace.echelle, trace.echelle);
@@ -195,7 +208,8 @@ grandeurs_sortie grandeurs() {
     g.corps_reel = pane.corps_reel();
     g.facteur_taille = pane.facteur_taille();
     g.nb_lignes = sortie_nb_lignes;
-    const police_de_trace trace = police_en_unites(police_du_type(dessin_police_cb));
+    const QFont police = police_du_type(dessin_police_cb);
+    const police_de_trace trace = police_en_unites(police, police.pixelSize());
     if (trace.unites_par_em > 0) {
         g.largeur_unites = plus_large_ligne(trace);
         g.unites_par_em = trace.unites_par_em;

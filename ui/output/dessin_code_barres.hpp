@@ -1,8 +1,9 @@
 #pragma once
 // The one result that the output window shows: its font string, whether it is selected, its size as
-// drawn, its drag picture, and the rules that give its size in millimetres. The font string is drawn
-// at true size: one point (1/72 inch) per logical pixel, the barcode font at the rounded body size in
-// pixels, unhinted, unkerned, with no fallback font, line by line.
+// drawn, its drag picture, and the rules that give its size in millimetres. The barcode is drawn at
+// its printed size: the rounded body in points, converted to pixels at the logical resolution of the
+// output canvas's screen as Qt converts any font given in points, unhinted, unkerned, with no fallback
+// font, line by line. Interface text keeps its points as pixels, as everywhere in the interface.
 // Main thread only.
 
 #include "ui/output/mesures_mm.hpp"
@@ -21,7 +22,7 @@ namespace veldarix::dessin_code_barres {
 // The font string of the last create-one result (lines joined by LF); empty: nothing to show.
 inline QString chaine_cb_a_dessiner;
 inline bool cb_selectionne = false;
-// The drawn size in points, and the lines, at the last measurement.
+// The drawn size in logical pixels, and the lines, at the last measurement.
 inline std::int64_t sortie_hauteur = 0;
 inline std::int64_t sortie_largeur = 0;
 inline std::int64_t sortie_nb_lignes = 0;
@@ -39,12 +40,17 @@ QFont police_interface(int taille);
 // at 13 otherwise.
 QFont police_du_type(std::int64_t type);
 
+// Logical pixels per point of a drawing type on the output canvas's screen: the barcode, and its
+// stand-in while its font is missing, at their printed size (96 / 72 on a screen of 96 logical dots per
+// inch); plain text at one pixel per point.
+double pixels_par_point(std::int64_t type);
+
 // Whether the application can draw this barcode font under its exact name. A font that another
 // program installed while this one runs is looked for among the active fonts and registered.
 bool police_disponible(const QString& nom);
 
-// Measures the font string in the font of the type: the widest line and the line height times the
-// lines, both cut to whole points; refreshes sortie_nb_lignes.
+// Measures the font string in the font of the type, as drawn: the widest line and the line height
+// times the lines, both cut to whole pixels; refreshes sortie_nb_lignes.
 void dimensionne_sortie(std::int64_t type, std::int64_t& hauteur, std::int64_t& largeur);
 
 // Draws the font string in black in the font of the type, the first line's top at the origin.

@@ -250,14 +250,21 @@ void cp_onglets::restaure_onglets() {
     }
 }
 
-// The strip looks and acts inactive while the window that holds it is not the active one, and
-// stays disabled while the fonts change (the menus' flag tells).
-void cp_onglets::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        const w_main* fenetre = w_main::courante();
-        bt_onglets_->setEnabled(isActiveWindow() && (fenetre == nullptr || fenetre->barre_menus_active));
+bool cp_onglets::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        suit_activation();
     }
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
+}
+
+void cp_onglets::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    suit_activation();
+}
+
+void cp_onglets::suit_activation() {
+    const w_main* fenetre = w_main::courante();
+    bt_onglets_->setEnabled(isActiveWindow() && (fenetre == nullptr || fenetre->barre_menus_active));
 }
 
 } // namespace veldarix::shell

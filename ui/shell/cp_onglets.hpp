@@ -63,9 +63,16 @@ class cp_onglets : public QWidget {
     static std::vector<std::int64_t> destinataires(mot_maj mot);
 
   protected:
-    void changeEvent(QEvent* event) override;
+    // Qt tells a control inside a window of its window's activation only while the control is shown
+    // (WindowActivate, WindowDeactivate); a host hidden meanwhile catches up when it shows.
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // The strip looks and acts inactive while the window that holds it is not the active one, and
+    // stays disabled while the fonts change (the menus' flag tells).
+    void suit_activation();
+
     QStackedWidget* pp_onglets_;
     CustomTabPanelTabs* bt_onglets_;
     QMap<std::int64_t, classe_page*> panes_;

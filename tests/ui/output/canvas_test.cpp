@@ -1,6 +1,7 @@
-// The output canvas as the user meets it: a press on the drawn result selects it and drags it out
-// with its picture held where it was pressed; a press beside it or while an alert is open does
-// nothing; the contextual "&Copier" copies; a copy blinks; losing the focus drops the selection.
+// The output canvas as the user meets it: a press on the drawn result selects it, and a move past the
+// platform's drag distance drags it out with its picture held where it was pressed; a press beside it or
+// while an alert is open does nothing; the contextual "&Copier" copies; a copy blinks; losing the focus drops
+// the selection.
 
 #include "outils_sortie.hpp"
 #include "outils_test.hpp"
@@ -18,10 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace essais_sortie {
 
@@ -58,11 +62,65 @@ TEST_F(CanvasSortie, OnlyAPressOnTheDrawnResultIsTaken) {
     QTest::mousePress(&canvas(), Qt::LeftButton, {}, {largeur, hauteur});
     EXPECT_TRUE(dessin::cb_selectionne) << "the edge itself is inside";
     EXPECT_EQ(hote.pane.sellength, 0) << "the typed data no longer shows selected";
-    EXPECT_EQ(hote.pane.drags, 1);
+    EXPECT_EQ(hote.pane.drags, 0) << "a press alone starts no drag";
     EXPECT_EQ(QApplication::focusWidget(), &canvas());
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, {largeur, hauteur});
 
     // A press beside the result leaves the selection as it is.
     EXPECT_FALSE(canvas().MouseDown({largeur + 1, 5}, false));
+    EXPECT_TRUE(dessin::cb_selectionne);
+}
+
+// A press, then moves with the button held: the drag starts once the pointer has gone the platform's drag
+// distance from the press (in Manhattan length), once, from the pressed point; never after the release.
+// A move from the press: so many drag distances, and so many pixels more.
+struct deplacement {
+    QPoint distances;
+    QPoint pixels;
+};
+
+struct cas_glisse {
+    const char* nom;
+    std::vector<deplacement> mouvements;
+    bool relache_avant; // the button comes up before the moves
+    int drags;
+};
+
+const cas_glisse glisses[] = {
+    {"clic_sans_mouvement", {}, false, 0},
+    {"tremble_sous_la_distance", {{{0, 0}, {1, 0}}, {{0, 0}, {-1, 1}}, {{0, 0}, {0, 0}}}, false, 0},
+    {"juste_sous_la_distance", {{{1, 0}, {-1, 0}}}, false, 0},
+    {"a_la_distance", {{{1, 0}, {}}}, false, 1},
+    {"a_la_distance_en_diagonale", {{{0, 0}, {1, 1}}, {{1, 1}, {}}}, false, 1},
+    {"loin_puis_encore", {{{2, 0}, {}}, {{4, 0}, {}}}, false, 1},
+    {"apres_le_relache", {{{3, 0}, {}}}, true, 0},
+};
+
+void PrintTo(const cas_glisse& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class GlisseSortie : public CanvasSortie, public ::testing::WithParamInterface<cas_glisse> {};
+
+INSTANTIATE_TEST_SUITE_P(Distances, GlisseSortie, ::testing::ValuesIn(glisses),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_P(GlisseSortie, TheDragStartsPastTheDragDistance) {
+    const cas_glisse& c = GetParam();
+    const int distance = QApplication::startDragDistance();
+    const QPoint presse(20, 10);
+    QTest::mousePress(&canvas(), Qt::LeftButton, {}, presse);
+    ASSERT_TRUE(dessin::cb_selectionne);
+    EXPECT_EQ(hote.pane.drags, 0) << "the press itself";
+    if (c.relache_avant)
+        QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, presse);
+    for (const deplacement& d : c.mouvements) {
+        const QPoint ici = presse + d.distances * distance + d.pixels;
+        QMouseEvent mouvement(QEvent::MouseMove, ici, canvas().mapToGlobal(ici), Qt::NoButton,
+                              c.relache_avant ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas(), &mouvement);
+    }
+    EXPECT_EQ(hote.pane.drags, c.drags) << "drag distance " << distance;
     EXPECT_TRUE(dessin::cb_selectionne);
 }
 

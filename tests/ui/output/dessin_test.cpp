@@ -141,9 +141,12 @@ TEST_P(DessinFamille, SizeFollowsAdvancesFieldsTheRules) {
     const cas_famille& c = GetParam();
     ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_cb);
     EXPECT_EQ(dessin::sortie_nb_lignes, 1);
-    EXPECT_EQ(dessin::sortie_hauteur, std::int64_t(c.corps)) << "one body per line";
+    // On the screen a point is 96 / 72 logical pixels.
+    const double pixels_par_point = dessin::pixels_par_point(sf::dessin_police_cb);
+    EXPECT_EQ(pixels_par_point, w_sortie_locale().canvas_cb()->logicalDpiY() / 72.0);
+    EXPECT_EQ(dessin::sortie_hauteur, std::int64_t(c.corps * pixels_par_point)) << "one body per line";
     const double avances = largeur_avances(c.police, t.chaine, c.corps);
-    EXPECT_NEAR(double(dessin::sortie_largeur), avances, 1.0);
+    EXPECT_NEAR(double(dessin::sortie_largeur), avances * pixels_par_point, 1.0);
     cl_cc_sortie& cc = *w_sortie_locale().cc_sortie();
     const QString largeur = cc.tf_largeur()->text();
     // The font's advances, not the drawing cut to whole points.
@@ -191,8 +194,9 @@ TEST_P(DessinFamille, DrawnBarsReadBack) {
     w.show(); // a hidden window lays out its canvas when it is shown
     // Six pixels a module, as a printer at a usual resolution would give.
     const tables_glyphes::police& p = tables_glyphes::police_nommee(c.police);
-    const double points_module = double(p.module) * c.corps / p.unites_em;
-    const qreal ratio = 6 / points_module;
+    const double pixels_module =
+        double(p.module) * c.corps / p.unites_em * dessin::pixels_par_point(sf::dessin_police_cb);
+    const qreal ratio = 6 / pixels_module;
     const int marge = 60;
     const image_grise image = en_gris(rendu_canvas(*w.canvas_cb(), ratio, marge));
     if (c.format != BarcodeFormat::None) {
@@ -201,7 +205,7 @@ TEST_P(DessinFamille, DrawnBarsReadBack) {
         EXPECT_EQ(l.texte, c.lu);
         return;
     }
-    const int ligne = marge + int(c.corps / 4 * ratio);
+    const int ligne = marge + int(double(dessin::sortie_hauteur) / 4 * ratio);
     std::vector<int> modules;
     for (const int suite : suites_ligne(image, ligne))
         modules.push_back(int(std::lround(suite / 6.0)));

@@ -53,21 +53,31 @@ const cas_impression impressions[] = {
     {"itf14_75", 13, "1234567890123", "ItfT75N", 75, 62.5, true},
 };
 
+// Drawing pixels: the result is drawn at its printed size on the screen, so many pixels a point.
+double pixels_par_point() {
+    return dessin::pixels_par_point(sf::dessin_police_cb);
+}
+
+// A length of the drawing in millimetres.
+double mm(std::int64_t pixels) {
+    return double(pixels) / pixels_par_point() * 25.4 / 72;
+}
+
 // Prints the drawn result on a page of its size plus margins; answers the page width in mm.
 QString imprime(const QString& fichier) {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(fichier);
     imprimante.setFullPage(true);
-    const double largeur = double(dessin::sortie_largeur) * 25.4 / 72 + 2 * marge_mm;
-    const double hauteur = double(dessin::sortie_hauteur) * 25.4 / 72 + 2 * marge_mm;
+    const double largeur = mm(dessin::sortie_largeur) + 2 * marge_mm;
+    const double hauteur = mm(dessin::sortie_hauteur) + 2 * marge_mm;
     imprimante.setPageSize(QPageSize(QSizeF(largeur, hauteur), QPageSize::Millimeter));
     imprimante.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter peintre(&imprimante);
-    // 100 %: one drawing point is one point on paper.
-    const double echelle = imprimante.resolution() / 72.0;
+    // 100 %: the drawing at the size it has on the screen, one point for one point on paper.
+    const double echelle = imprimante.resolution() / 72.0 / pixels_par_point();
     peintre.scale(echelle, echelle);
-    peintre.translate(marge_mm / 25.4 * 72, marge_mm / 25.4 * 72);
+    peintre.translate(marge_mm / 25.4 * 72 * pixels_par_point(), marge_mm / 25.4 * 72 * pixels_par_point());
     dessin::dessine_chaine(peintre, sf::w_sortie_type_dessin_sortie);
     peintre.end();
     return fichier;
@@ -76,14 +86,11 @@ QString imprime(const QString& fichier) {
 // Renders a one-dot row (or column) of the printed page across the bars with poppler, and answers the
 // extent in mm from its first to its last dark dot.
 double encre_mm(const QString& pdf, bool ligne) {
-    const double page_mm =
-        (ligne ? double(dessin::sortie_largeur) : double(dessin::sortie_hauteur)) * 25.4 / 72 + 2 * marge_mm +
-        2;
+    const double page_mm = mm(ligne ? dessin::sortie_largeur : dessin::sortie_hauteur) + 2 * marge_mm + 2;
     const int longueur = int(page_mm / 25.4 * points_par_pouce_rendu);
     const int travers =
-        int((marge_mm / 25.4 +
-             double(ligne ? dessin::sortie_hauteur : dessin::sortie_largeur) * (ligne ? 0.3 : 0.5) / 72) *
-            points_par_pouce_rendu);
+        int((marge_mm + mm(ligne ? dessin::sortie_hauteur : dessin::sortie_largeur) * (ligne ? 0.3 : 0.5)) /
+            25.4 * points_par_pouce_rendu);
     const QString bande = pdf + ".bande";
     QProcess pdftoppm;
     pdftoppm.start("pdftoppm",

@@ -509,8 +509,15 @@ void CustomTabPanelTabs::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+bool CustomTabPanelTabs::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void CustomTabPanelTabs::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange) {
         update();
     }
     QWidget::changeEvent(event);

@@ -85,6 +85,9 @@ class CustomTabPanelTabs : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The veil comes and goes with the window's activation (which Qt tells a shown control by
+    // WindowActivate and WindowDeactivate) and with the enabled state.
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
