@@ -117,7 +117,9 @@ std::string dossier_documents_partages() {
     if (dossier.empty()) {
         dossier = documents_des_dossiers_utilisateur().value_or(maison() + "/Documents");
     }
-    return dossier.starts_with('/') ? dossier : std::string();
+    // A name that is not UTF-8 cannot hold the server folder: the program refuses it, so no session is
+    // taken there either.
+    return dossier.starts_with('/') && est_utf8(dossier) ? dossier : std::string();
 }
 
 int prend_session_au_lancement(int argc, char** argv) {

@@ -193,10 +193,10 @@ const montage_sous_le_serveur montages[] = {
     {"partage_dont_la_session_est_tenue", true, true, true},
 };
 
-class montage_sous_le_serveur_test : public serveur_dans_son_espace,
-                                     public ::testing::WithParamInterface<montage_sous_le_serveur> {};
+class sous_un_montage : public serveur_dans_son_espace,
+                        public ::testing::WithParamInterface<montage_sous_le_serveur> {};
 
-TEST_P(montage_sous_le_serveur_test, session_et_fichiers_de_chemin_au_nouveau_dossier) {
+TEST_P(sous_un_montage, session_et_chemins_suivis) {
     const montage_sous_le_serveur& m = GetParam();
     if (!montages_a_part()) {
         GTEST_SKIP() << "no mount namespace of its own can be made here";
@@ -275,7 +275,7 @@ TEST_P(montage_sous_le_serveur_test, session_et_fichiers_de_chemin_au_nouveau_do
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(montages, montage_sous_le_serveur_test, ::testing::ValuesIn(montages),
+INSTANTIATE_TEST_SUITE_P(montages, sous_un_montage, ::testing::ValuesIn(montages),
                          [](const ::testing::TestParamInfo<montage_sous_le_serveur>& info) {
                              return std::string(info.param.nom);
                          });

@@ -229,6 +229,10 @@ const char* const textes_utilisateur[] = {
     "Le fichier «⍽%1⍽», trouvé dans le dossier des instructions, porte un nom de travail du serveur%2.\nIl "
     "attend d'être repris plus tard, mais un nouveau fichier «⍽%3⍽» porte le nom qu'il reprendrait⍽: le "
     "serveur l'a renommé «⍽%4⍽», un nom qu'il ne lit jamais, pour traiter le nouveau⍽; supprimez ce fichier.",
+    "Le fichier verrou de la session serveur «⍽",
+    "⍽» n'est plus celui que ce serveur tenait (un autre système de fichiers a été monté sur le dossier "
+    "partagé, ou le fichier a été remplacé), et ",
+    " tient la session de ce dossier serveur⍽: ce serveur ne le sert plus tant que la session y est tenue.",
     "Le fichier verrou de la session serveur «⍽%1⍽» %2⍽; aucun serveur Veldarix ne peut démarrer sur ce "
     "dossier serveur tant que ce fichier n'est pas supprimé.",
     "Le fichier verrou de la session serveur «⍽%1⍽» ne peut pas être verrouillé⍽: le système de fichiers "
