@@ -1,8 +1,8 @@
 // Two monitors side by side, as RandR makes them of one wide screen, under a real window manager (openbox)
-// and under none: with the main window moved onto the second monitor, each kind of window the program
-// places comes wholly on that monitor, the one of the window it belongs to; then that monitor is removed
-// while the windows stand on it, and each comes back wholly onto the remaining one. The pictures of each
-// step are written under captures/app/ecrans.
+// and under none, at scale 1 and 2: with the main window moved onto the second monitor, each kind of window
+// the program places comes wholly on that monitor, the one of the window it belongs to; then that monitor is
+// removed while the windows stand on it, and each comes back wholly onto the remaining one. The pictures of
+// each step are written under captures/app/ecrans.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -16,9 +16,10 @@
 
 namespace {
 
-// Each monitor is half of the screen; the main window opens on the first, the primary one.
-constexpr int largeur_moniteur = 1920;
-constexpr int hauteur_moniteur = 1200;
+// Each monitor is half of the screen, wide enough at scale 2 for the main window and the output window side
+// by side; the main window opens on the first, the primary one.
+constexpr int largeur_moniteur = 2560;
+constexpr int hauteur_moniteur = 1600;
 const QRect moniteur_gauche(0, 0, largeur_moniteur, hauteur_moniteur);
 const QRect moniteur_droit(largeur_moniteur, 0, largeur_moniteur, hauteur_moniteur);
 
@@ -47,7 +48,7 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
                                  public ::testing::WithParamInterface<cas_deux_ecrans> {
   protected:
     gestionnaire sous() const override { return GetParam().g; }
-    const char* taille_ecran() const override { return "3840x1200"; }
+    const char* taille_ecran() const override { return "5120x1600"; }
 
     void SetUp() override {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/xrandr")))
@@ -57,9 +58,9 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
             return;
         // The left monitor takes the screen's own output, and so is the primary one.
         ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), QStringLiteral("gauche"),
-                            QStringLiteral("1920/508x1200/318+0+0"), QStringLiteral("screen")}));
+                            QStringLiteral("2560/677x1600/423+0+0"), QStringLiteral("screen")}));
         ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), QStringLiteral("droite"),
-                            QStringLiteral("1920/508x1200/318+1920+0"), QStringLiteral("none")}));
+                            QStringLiteral("2560/677x1600/423+2560+0"), QStringLiteral("none")}));
         variables_en_plus.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().echelle));
     }
 
@@ -179,8 +180,8 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         ASSERT_NE(dialogue, 0u) << "no file dialog; " << ecran();
         touche(QStringLiteral("Escape"));
         ASSERT_TRUE(attend([&] { return cadre(dialogue).isEmpty(); })) << ecran();
-        xdotool({QStringLiteral("windowmove"), QString::number(principale), QStringLiteral("2300"),
-                 QStringLiteral("100")});
+        xdotool({QStringLiteral("windowmove"), QString::number(principale),
+                 QString::number(largeur_moniteur + 380), QStringLiteral("100")});
         ASSERT_TRUE(sur(principale, moniteur_droit, "the main window moved to the right monitor"));
         laisse_faire_le_gestionnaire();
     }
@@ -215,7 +216,9 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, fenetres_sur_deux_ecrans,
                          ::testing::Values(cas_deux_ecrans{gestionnaire::aucun, 1},
-                                           cas_deux_ecrans{gestionnaire::openbox, 1}),
+                                           cas_deux_ecrans{gestionnaire::openbox, 1},
+                                           cas_deux_ecrans{gestionnaire::aucun, 2},
+                                           cas_deux_ecrans{gestionnaire::openbox, 2}),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_sur_deux_ecrans, chaque_fenetre_s_ouvre_sur_l_ecran_de_la_principale) {
