@@ -1,5 +1,6 @@
 #include "ui/common/cadre_fenetre.hpp"
 
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/proprietes_x11.hpp"
 
@@ -126,9 +127,9 @@ void place_sous_gestionnaire(QWidget& fenetre, xcb_connection_t* connexion,
     new replacement(fenetre, connexion, place);
 }
 
-// The available area of the window's screen; empty where there is none.
-QRect zone_de(const QWidget& fenetre) {
-    const QScreen* ecran = fenetre.screen();
+// The available area of the screen the frame stands on; empty where there is none.
+QRect zone_de(const QWidget& fenetre, const QRect& cadre) {
+    const QScreen* ecran = ecran_sous(cadre, fenetre);
     return ecran != nullptr ? ecran->availableGeometry() : QRect();
 }
 
@@ -171,7 +172,7 @@ void ramene_dans_la_zone(QWidget& fenetre) {
     xcb_connection_t* connexion = connexion_sous_gestionnaire();
     if (connexion == nullptr) {
         const QRect cadre = fenetre.frameGeometry();
-        if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre)); coin != cadre.topLeft())
+        if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre, cadre)); coin != cadre.topLeft())
             fenetre.move(coin);
         return;
     }
@@ -179,13 +180,14 @@ void ramene_dans_la_zone(QWidget& fenetre) {
     const QPoint client = position_client(connexion, fenetre);
     const QPoint decalage(marges.left(), marges.top());
     const QRect cadre(client - decalage, fenetre.size().grownBy(marges));
-    if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre)); coin != cadre.topLeft())
+    if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre, cadre)); coin != cadre.topLeft())
         place_client(fenetre, coin + decalage);
 }
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin) {
     const auto dans_la_zone = [&fenetre, coin](QSize taille) {
-        return coin_dans_la_zone(QRect(coin(taille), taille), zone_de(fenetre));
+        const QRect cadre(coin(taille), taille);
+        return coin_dans_la_zone(cadre, zone_de(fenetre, cadre));
     };
     xcb_connection_t* connexion = connexion_sous_gestionnaire();
     if (connexion == nullptr) {

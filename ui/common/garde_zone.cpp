@@ -42,6 +42,10 @@ class garde final : public QObject, public QAbstractNativeEventFilter {
         for (QScreen* ecran : QGuiApplication::screens())
             suit(*ecran);
         connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* ecran) { suit(*ecran); });
+        // Qt moves the windows of a monitor that goes away onto the primary screen once it is gone, in
+        // Qt's record only: they still stand where that monitor was.
+        connect(qApp, &QGuiApplication::screenRemoved, this,
+                [this] { QMetaObject::invokeMethod(this, ramene_les_fenetres, Qt::QueuedConnection); });
     }
 
     ~garde() override { QCoreApplication::instance()->removeNativeEventFilter(this); }

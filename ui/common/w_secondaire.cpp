@@ -2,13 +2,12 @@
 
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include <vector>
@@ -20,11 +19,6 @@ namespace {
 // Centres a length on another; halved in double precision and truncated toward zero, never floored.
 int centre(int origine, int longueur_hote, int longueur) {
     return static_cast<int>(origine + (longueur_hote - longueur) / 2.0);
-}
-
-QRect zone_ecran_principal() {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // The secondary windows shown modally and not yet hidden, in the order they were shown.
@@ -105,7 +99,8 @@ void w_secondaire::positionner(std::int64_t type) {
         if (const QWidget* fenetre = application->w_affichee())
             affichee = fenetre->frameGeometry();
     }
-    move(position_secondaire(type, affichee, frameGeometry().size(), zone_ecran_principal()));
+    move(position_secondaire(type, affichee, frameGeometry().size(),
+                             zone_de_rattachement(fenetre_de_rattachement(*this))));
 }
 
 void w_secondaire::montrer_modale(std::int64_t type) {

@@ -16,8 +16,8 @@
 namespace veldarix {
 
 // Placement type 1 centres on the displayed window, 2 puts the window 21 pixels right of and below its
-// corner, anything else (or no displayed window) centres in the main screen's available area. The result
-// is not brought back into the screen.
+// corner, anything else (or no displayed window) centres in the available area given (the one of the
+// screen of the window it belongs to). The result is not brought back into the screen.
 QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
                            const QRect& zone_ecran);
 

@@ -5,6 +5,7 @@
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/globales_generiques.hpp"
 #include "foundation/preferences_accesseurs.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/output/canvas_sortie.hpp"
@@ -14,7 +15,6 @@
 #include "ui/output/interface_creer_un.hpp"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace veldarix::w_sorties_fonctions {
 
@@ -26,9 +26,9 @@ const QString section = QStringLiteral("w_sortie");
 const QColor noir(0, 0, 0);
 const QColor rouge_fonce(0x8C, 0x07, 0x36);
 
+// The pair opens on the main window's screen.
 QRect zone_utile() {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    return zone_de_rattachement(sortie::hote().w_main());
 }
 
 // The main window's bounds; without one, a window of the design size in the middle of the screen.

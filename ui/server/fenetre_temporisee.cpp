@@ -1,12 +1,11 @@
 #include "ui/server/fenetre_temporisee.hpp"
 
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/server/apparence_serveur.hpp"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,11 +24,9 @@ fenetre_temporisee::fenetre_temporisee(QSize taille)
     timer_visualisation_ = new QTimer(this);
     timer_visualisation_->setInterval(static_cast<int>(compte_.periode_ms()));
     connect(timer_visualisation_, &QTimer::timeout, this, &fenetre_temporisee::timer_visualisation_Action);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.left() + (zone.width() - taille.width()) / 2,
-             zone.top() + (zone.height() - taille.height()) / 2);
-    }
+    const QRect zone = zone_de_rattachement();
+    move(zone.left() + (zone.width() - taille.width()) / 2,
+         zone.top() + (zone.height() - taille.height()) / 2);
 }
 
 void fenetre_temporisee::timer_visualisation_Action() {

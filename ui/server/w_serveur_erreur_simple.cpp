@@ -3,6 +3,7 @@
 #include "app/lancement.hpp"
 
 #include "foundation/interfaces_shell.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/hors_retenue.hpp"
 #include "ui/common/label_centre.hpp"
@@ -14,11 +15,9 @@
 #include "ui/server/menu_dossiers_serveur.hpp"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace veldarix {
 namespace {
@@ -102,8 +101,7 @@ void w_serveur_erreur_simple::montrer() {
     }
     const interface_application* application = application_en_place();
     QWidget* affichee = application != nullptr ? application->w_affichee() : nullptr;
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QRect zone = ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect zone = zone_de_rattachement(affichee);
     const std::optional<QRect> sur =
         affichee != nullptr ? std::optional<QRect>(affichee->geometry()) : std::nullopt;
     setGeometry(QRect(position_secondaire(1, sur, size(), zone), size()));

@@ -31,7 +31,7 @@ class w_serveur_erreur_simple : public fenetre_rattachee<QWidget> {
     static bool existe();
 
     // Shows the text of the slot `vt_serv_erreur_simple_message`: replaced in place when the window
-    // is on screen, otherwise centred afresh on the operator window (or the main screen).
+    // is on screen, otherwise centred afresh on the operator window (without one, on the primary screen).
     void montrer();
     void cacher();
 

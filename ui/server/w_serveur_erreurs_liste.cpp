@@ -3,6 +3,7 @@
 #include "app/lancement.hpp"
 
 #include "foundation/interfaces_shell.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/hors_retenue.hpp"
@@ -15,13 +16,11 @@
 #include "ui/server/menu_dossiers_serveur.hpp"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -215,12 +214,11 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste()
     setTabOrder(bt_afficher_, bt_vider_);
     setTabOrder(bt_vider_, bt_fermer_);
 
-    // Centred on the main screen, then 30 pixels down and right, as the kept-count field opens.
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.left() + (zone.width() - largeur_fenetre) / 2 + 30,
-             zone.top() + (zone.height() - hauteur_fenetre) / 2 + 30);
-    }
+    // Centred on the screen of the window the user works in, then 30 pixels down and right, as the
+    // kept-count field opens.
+    const QRect zone = zone_de_rattachement();
+    move(zone.left() + (zone.width() - largeur_fenetre) / 2 + 30,
+         zone.top() + (zone.height() - hauteur_fenetre) / 2 + 30);
     tf_nb_non_purge_->valeur_mini = 0;
     tf_nb_non_purge_->nb_maxi_chiffres = 2;
     tf_nb_non_purge_->setText(QString::number(serveur::serveur_nb_erreurs_gardees.load()));

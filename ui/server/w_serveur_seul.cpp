@@ -1,5 +1,6 @@
 #include "ui/server/w_serveur_seul.hpp"
 
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/server/affichage_erreurs.hpp"
@@ -13,12 +14,10 @@
 #include <QWidget>
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -135,10 +134,8 @@ w_serveur_seul::w_serveur_seul()
     connect(lien_dossiers_, &label_lien::Action, this, [] { serveur::serveur_ouvre_dossiers(); });
     connect(lien_documentation_, &label_lien::Action, this, [] { serveur::serveur_lance_doc_html(); });
 
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
-    }
+    const QRect zone = zone_de_rattachement();
+    move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
 }
 
 void w_serveur_seul::met_de_cote() {

@@ -2,6 +2,7 @@
 
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/preferences_accesseurs.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "server/traitement_instructions.hpp"
@@ -70,7 +71,7 @@ placement position_w_main(int wf, int wm, int ws, const QRect& zone) {
         return {gauche, zone.top() + 32};
     }
     // The three side by side, centred; counted from the screen's own left, so that the window opens
-    // on the primary screen wherever the desktop puts it.
+    // on its screen wherever the desktop puts it.
     return {zone.left() + static_cast<int>(zone.width() / 2.0 - g / 2.0 + 10 + wf + 10), std::nullopt};
 }
 
@@ -139,7 +140,8 @@ void w_main::place() {
     if (prepositionnee) {
         return;
     }
-    const QScreen* ecran = QGuiApplication::primaryScreen();
+    // The screen of the window it comes from (the server-only window), else the primary one.
+    const QScreen* ecran = ecran_de_rattachement();
     if (ecran == nullptr) {
         return;
     }

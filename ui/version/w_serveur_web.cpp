@@ -3,6 +3,7 @@
 #include "foundation/bibliotheque_debug.hpp"
 #include "foundation/bibliotheque_texte.hpp"
 #include "foundation/interfaces_shell.hpp"
+#include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/apres_modales.hpp"
 #include "ui/common/hors_retenue.hpp"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <optional>
 
@@ -120,8 +120,7 @@ void w_serveur_web::affiche_par_timer(std::int64_t ecoules) {
     QWidget* principale = application_en_place() ? application_en_place()->w_affichee() : nullptr;
     if (principale)
         principale->repaint();
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect zone = zone_de_rattachement(principale);
     std::optional<QRect> dessous;
     if (principale)
         dessous = principale->frameGeometry();
