@@ -267,7 +267,7 @@ TEST_P(fenetres_sur_deux_ecrans, chaque_fenetre_s_ouvre_sur_l_ecran_de_la_princi
 }
 
 // The server's error, shown alone in its window, above the main window.
-TEST_P(fenetres_sur_deux_ecrans, l_erreur_du_serveur_s_ouvre_sur_l_ecran_de_la_principale) {
+TEST_P(fenetres_sur_deux_ecrans, l_erreur_du_serveur_s_ouvre_a_cote_de_la_principale) {
     erreurs_en_message_simple();
     demarre_avec(reglages(4, "0,1,4"));
     ASSERT_NO_FATAL_FAILURE(principale_a_droite());
