@@ -127,6 +127,20 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const
     return fenetres;
 }
 
+std::vector<bureau_x11::entree> bureau_x11::liste_des_fenetres(qint64 pid) const {
+    // ICCCM's WM_STATE: its first value is the state, 3 for iconic.
+    constexpr std::uint32_t iconique = 3;
+    const xcb_atom_t etat = atome(connexion_, "WM_STATE");
+    std::vector<entree> entrees;
+    for (const std::uint32_t client : valeurs(connexion_, racine_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+        if (!du_programme(connexion_, client, pid))
+            continue;
+        const std::vector<std::uint32_t> e = valeurs(connexion_, client, etat, etat);
+        entrees.push_back({client, titre_de(connexion_, client), !e.empty() && e.front() == iconique});
+    }
+    return entrees;
+}
+
 bool bureau_x11::au_dessus(xcb_window_t haute, xcb_window_t basse) const {
     const auto sommet = [this](xcb_window_t fenetre) {
         for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;

@@ -24,6 +24,14 @@ class bureau_x11 {
         QString titre;
         bool encadree() const { return cadre != client; }
     };
+    // A window of the program in the window manager's list of the windows it manages (_NET_CLIENT_LIST),
+    // the one its window list and the task bars show: on screen, or minimised (WM_STATE Iconic), in which
+    // case that entry is what brings it back. A window hidden by the program (withdrawn) is not in it.
+    struct entree {
+        xcb_window_t client = 0;
+        QString titre;
+        bool minimisee = false;
+    };
 
     explicit bureau_x11(const QString& affichage);
     ~bureau_x11();
@@ -38,6 +46,8 @@ class bureau_x11 {
     // The program's windows on screen (by _NET_WM_PID), from the bottom of the stack to its top; menus
     // and other windows the window manager does not manage are left out.
     std::vector<fenetre> fenetres_visibles(qint64 pid) const;
+    // The program's windows in the window manager's list, in its order; empty without a window manager.
+    std::vector<entree> liste_des_fenetres(qint64 pid) const;
     // Whether the first window is stacked above the second (both on screen).
     bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
     xcb_window_t focus() const;

@@ -3,7 +3,7 @@
 // window that shows the current step of the pane on show (its explanation, an "En savoir plus" link
 // to the online documentation, arrows to the previous and next step), a topic list that jumps to
 // another function of the program, and the box "ne pas afficher au démarrage" that the welcome pane
-// mirrors. The self-training mode is on while it shows (or is hidden with the minimised main window).
+// mirrors. The self-training mode is on while it shows (or is gone with the minimised main window).
 //
 // It holds no steps: each pane keeps its own (classe_page), the window asks the main window to move
 // the walkthrough of the pane on show and shows what the pane left in message, url_savoir_plus and

@@ -1,9 +1,10 @@
 #pragma once
-// The secondary windows that the main window hides with itself when it is minimised and shows again
-// when it is restored: the self-training window, the floating and the ordinary output window, the
-// details window and the server documentation window. Each family installs the factory of its
-// window; until then a hidden stand-in of the right width takes its place. A window is made at its
-// first use. Each carries its own "minimisee" flag: hidden because the main window was minimised.
+// The secondary windows that go with the main window when it is minimised (minimised with it, or hidden
+// where the window manager does not take them along) and come back when it is restored: the self-training
+// window, the floating and the ordinary output window, the details window and the server documentation
+// window. Each family installs the factory of its window; until then a hidden stand-in of the right width
+// takes its place. A window is made at its first use. Each carries its own "minimisee" flag: gone because the
+// main window was minimised.
 
 #include <functional>
 

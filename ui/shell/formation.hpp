@@ -39,7 +39,7 @@ class interface_w_formation {
     QString message;
     QString url_savoir_plus;
     std::int64_t fleches = 0;
-    // Hidden because the main window was minimised.
+    // Gone (minimised or hidden) because the main window was minimised.
     bool minimisee = false;
 };
 

@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace veldarix::shell {
@@ -56,6 +57,14 @@ QString extension(const QString& chemin) {
 
 bool a_extension(const type_fichier& type, const QString& chemin) {
     return type.extensions.split(u';').contains(extension(chemin), Qt::CaseInsensitive);
+}
+
+// Whether a window manager minimises the secondary window with the main window: it floats in front of it
+// (transient for it), or has been minimised already.
+bool part_avec(const QWidget& fenetre, const QWidget& principale) {
+    const QWindow* propre = fenetre.windowHandle();
+    return fenetre.isMinimized() ||
+           (propre != nullptr && propre->transientParent() == principale.windowHandle());
 }
 
 } // namespace
@@ -377,13 +386,22 @@ void w_main::gere_menu_formation() {
     }
 }
 
+// A window the window manager takes along stays minimised in its care rather than hidden: hiding it would
+// withdraw it from the window manager's window list, whose entry for it brings the program back, and from
+// the window manager's record of where it stands. It is asked to minimise too, for a window manager that
+// leaves it on screen.
 void w_main::Event_Minimize() {
     definit_w_affichee(nullptr);
     minimisee = true;
     for (annexe quelle : ordre_minimise) {
         if (annexe_existe(quelle) && fenetre_annexe(quelle).isVisible()) {
+            QWidget& fenetre = fenetre_annexe(quelle);
             definit_minimisee(quelle, true);
-            fenetre_annexe(quelle).hide();
+            if (part_avec(fenetre, *this)) {
+                fenetre.setWindowState(fenetre.windowState() | Qt::WindowMinimized);
+            } else {
+                fenetre.hide();
+            }
         }
     }
 }

@@ -244,12 +244,16 @@ TEST(Formation, MinimiseeAvecLaFenetrePrincipale) {
     o.f.w.gere_menu_formation();
     o.f.w.showMinimized();
     QTRY_VERIFY(o.f.w.minimisee);
-    EXPECT_FALSE(o.fo.isVisible());
+    // Floating in front of the main window, it is minimised with it, not hidden: a window manager keeps it
+    // in its window list, where its entry brings the program back.
+    EXPECT_TRUE(o.fo.isVisible());
+    EXPECT_TRUE(o.fo.isMinimized());
     EXPECT_TRUE(o.fo.minimisee);
     o.f.w.restore_depuis_minimisee();
     EXPECT_TRUE(o.fo.isVisible());
+    EXPECT_FALSE(o.fo.isMinimized());
     EXPECT_FALSE(o.fo.minimisee);
-    // Hidden with the main window, the menu item switches the mode off.
+    // Gone with the main window, the menu item switches the mode off.
     o.f.w.showMinimized();
     QTRY_VERIFY(o.fo.minimisee);
     o.f.w.gere_menu_formation();
