@@ -82,6 +82,16 @@ class autre_compte_test : public serveur_sans_fenetre {
         lanceur = sous_le_compte(compte_du_serveur);
     }
 
+    // The server folder set up by another account as the server's own would be: the server then owns none
+    // of its folders.
+    void dossier_serveur_d_un_autre_compte() {
+        const issue_processus preparation = comme_autre_compte(
+            QStringLiteral(
+                R"(mkdir -m 1777 "$1" "$1/Instructions" && mkdir -m 0777 "$1/Results" "$1/Errors")"),
+            {serveur()});
+        ASSERT_EQ(preparation.code, 0) << preparation.erreurs.toStdString();
+    }
+
     // Drops the file as a client of the server's own account does.
     void depose_par_le_serveur(const QString& nom, const QByteArray& contenu) {
         ecrit(racine.filePath(QStringLiteral("a_deposer")), contenu);

@@ -83,12 +83,7 @@ TEST_P(entrees_d_un_autre_compte, ne_bloquent_rien) {
     const auto& [entree, dossier_d_un_autre_compte] = GetParam();
     sert_sous_le_compte_du_serveur();
     if (dossier_d_un_autre_compte) {
-        // Set up by another account as the server's own would be: the server owns none of its folders.
-        const issue_processus preparation = comme_autre_compte(
-            QStringLiteral(
-                R"(mkdir -m 1777 "$1" "$1/Instructions" && mkdir -m 0777 "$1/Results" "$1/Errors")"),
-            {serveur()});
-        ASSERT_EQ(preparation.code, 0) << preparation.erreurs.toStdString();
+        ASSERT_NO_FATAL_FAILURE(dossier_serveur_d_un_autre_compte());
     }
     if (entree.sans_renommage_exclusif) {
         variables_en_plus.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PANNES_APPELS_SYSTEME));
@@ -230,11 +225,7 @@ TEST_P(noms_pris_au_moment, ne_bloquent_pas_le_serveur) {
     const auto& [nom, forme, dossier_d_un_autre_compte] = GetParam();
     sert_sous_le_compte_du_serveur();
     if (dossier_d_un_autre_compte) {
-        const issue_processus preparation = comme_autre_compte(
-            QStringLiteral(
-                R"(mkdir -m 1777 "$1" "$1/Instructions" && mkdir -m 0777 "$1/Results" "$1/Errors")"),
-            {serveur()});
-        ASSERT_EQ(preparation.code, 0) << preparation.erreurs.toStdString();
+        ASSERT_NO_FATAL_FAILURE(dossier_serveur_d_un_autre_compte());
     }
     const QString rendez_vous = racine.filePath(QStringLiteral("rendez_vous"));
     ASSERT_TRUE(QDir().mkdir(rendez_vous));

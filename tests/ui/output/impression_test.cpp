@@ -4,7 +4,6 @@
 
 #include "outils_sortie.hpp"
 
-#include "transcription/transcription_partage.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/dessin_code_barres.hpp"
@@ -122,24 +121,11 @@ void PrintTo(const cas_impression& c, std::ostream* os) {
     *os << c.nom;
 }
 
-class Impression : public Sortie, public ::testing::WithParamInterface<cas_impression> {
-  protected:
-    void TearDown() override {
-        transcription_partage::numero_codage_appli = 1;
-        Sortie::TearDown();
-    }
-};
+class Impression : public SortieEnPolice, public ::testing::WithParamInterface<cas_impression> {};
 
 TEST_P(Impression, PrintedBarsAreAsWideAsTheMillimetreField) {
     const cas_impression& c = GetParam();
-    enregistre_police(c.police);
-    hote.pane.nom_police = c.police;
-    hote.pane.corps = c.corps;
-    hote.pane.facteur = c.facteur;
-    transcription_partage::numero_codage_appli = c.codage;
-    dessin::chaine_cb_a_dessiner = transcrit(c.codage, c.donnee).chaine;
-    w_sortie_locale().cc_sortie()->cb_police_cb()->setChecked(true);
-    sf::w_sortie_dimensionne_dessine_sortie();
+    dessine_en_police(c.police, c.corps, c.facteur, c.codage, c.donnee);
     ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_cb);
     const cl_cc_sortie& cc = *w_sortie_locale().cc_sortie();
     const QString base =

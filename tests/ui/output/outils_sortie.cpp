@@ -4,6 +4,7 @@
 #include "foundation/globales_generiques.hpp"
 #include "tables_glyphes.hpp"
 #include "transcription/transcription_bibliotheque.hpp"
+#include "transcription/transcription_partage.hpp"
 #include "ui/common/roue_progression.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/output/canvas_sortie.hpp"
@@ -60,6 +61,23 @@ void Sortie::TearDown() {
     w_alerte::instance().hide();
     reinitialise_sortie();
     sortie::definir_hote(nullptr);
+}
+
+void SortieEnPolice::TearDown() {
+    transcription_partage::numero_codage_appli = 1;
+    Sortie::TearDown();
+}
+
+void SortieEnPolice::dessine_en_police(const char* police, double corps, double facteur, std::int64_t codage,
+                                       const char* donnee) {
+    enregistre_police(police);
+    hote.pane.nom_police = police;
+    hote.pane.corps = corps;
+    hote.pane.facteur = facteur;
+    transcription_partage::numero_codage_appli = codage;
+    dessin_code_barres::chaine_cb_a_dessiner = transcrit(codage, donnee).chaine;
+    w_sortie_locale().cc_sortie()->cb_police_cb()->setChecked(true);
+    w_sorties_fonctions::w_sortie_dimensionne_dessine_sortie();
 }
 
 void enregistre_police(const QString& nom) {

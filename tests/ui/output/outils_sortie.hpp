@@ -87,6 +87,16 @@ class Sortie : public ::testing::Test {
 // Registers a generated barcode font with the application (once per run).
 void enregistre_police(const QString& nom);
 
+// The output window drawing a transcription in its barcode font, as the create-one pane has it draw one.
+class SortieEnPolice : public Sortie {
+  protected:
+    void TearDown() override;
+    // The pane's font, body and size factor, the symbology's transcription of the datum, the window's
+    // "affichage par police code-barres" ticked, the drawing sized and drawn.
+    void dessine_en_police(const char* police, double corps, double facteur, std::int64_t codage,
+                           const char* donnee);
+};
+
 // A transcription of the core: the font string (several lines joined by LF) and the data really encoded.
 struct transcription {
     QString chaine;

@@ -6,7 +6,6 @@
 
 #include "outils_sortie.hpp"
 
-#include "transcription/transcription_partage.hpp"
 #include "ui/output/canvas_sortie.hpp"
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
@@ -51,25 +50,12 @@ double valeur(const QLineEdit& champ) {
     return champ.text().replace(',', '.').toDouble();
 }
 
-class TailleReelle : public Sortie, public ::testing::WithParamInterface<cas_taille> {
-  protected:
-    void TearDown() override {
-        transcription_partage::numero_codage_appli = 1;
-        Sortie::TearDown();
-    }
-};
+class TailleReelle : public SortieEnPolice, public ::testing::WithParamInterface<cas_taille> {};
 
 TEST_P(TailleReelle, DrawnBarsMeasureTheMillimetreField) {
     const cas_taille& c = GetParam();
-    enregistre_police(c.police);
-    hote.pane.nom_police = c.police;
-    hote.pane.corps = c.corps;
-    hote.pane.facteur = c.facteur;
-    transcription_partage::numero_codage_appli = c.codage;
-    dessin::chaine_cb_a_dessiner = transcrit(c.codage, c.donnee).chaine;
+    dessine_en_police(c.police, c.corps, c.facteur, c.codage, c.donnee);
     cl_w_sortie& w = w_sortie_locale();
-    w.cc_sortie()->cb_police_cb()->setChecked(true);
-    sf::w_sortie_dimensionne_dessine_sortie();
     ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_cb);
     // Room for the whole drawing.
     w.resize(std::max<int>(cl_w_sortie::largeur_dessin, int(dessin::sortie_largeur) + 40),
