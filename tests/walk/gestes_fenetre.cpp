@@ -31,6 +31,13 @@ bool choisit_menu(shell::w_main& fenetre, const QStringList& chemin) {
 
 bool clique_onglet(shell::w_main& fenetre, const QString& legende) {
     shell::CustomTabPanelTabs* bande = fenetre.p_onglets->bt_onglets();
+    // A click on the window of another one activates it first, as the window manager does; the strip of an
+    // inactive window takes no click.
+    fenetre.activateWindow();
+    if (!test::attend([&] { return bande->isEnabled(); }, 5000)) {
+        ADD_FAILURE() << "the tab strip stays disabled";
+        return false;
+    }
     for (std::int64_t i = 0; i < bande->tabCount(); ++i) {
         const shell::CustomTab& onglet = bande->tab(i);
         if (onglet.caption() == legende) {
