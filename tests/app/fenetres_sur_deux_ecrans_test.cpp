@@ -178,8 +178,15 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         ASSERT_NE(principale, 0u) << programme.readAllStandardError().toStdString();
         const xcb_window_t dialogue = ouvre_dialogue();
         ASSERT_NE(dialogue, 0u) << "no file dialog; " << ecran();
-        touche(QStringLiteral("Escape"));
-        ASSERT_TRUE(attend([&] { return cadre(dialogue).isEmpty(); })) << ecran();
+        // On a loaded machine the dialog may show before it has the keyboard: Escape goes to it until it
+        // has gone.
+        ASSERT_TRUE(attend([&] {
+            if (cadre(dialogue).isEmpty())
+                return true;
+            donne_clavier(dialogue);
+            touche(QStringLiteral("Escape"));
+            return false;
+        })) << ecran();
         xdotool({QStringLiteral("windowmove"), QString::number(principale),
                  QString::number(largeur_moniteur + 380), QStringLiteral("100")});
         ASSERT_TRUE(sur(principale, moniteur_droit, "the main window moved to the right monitor"));
