@@ -12,12 +12,12 @@ std::int64_t lit_entier(std::string_view octets, std::size_t position) {
     return valeur;
 }
 
+} // namespace
+
 std::string_view variable(const char* nom) {
     const char* valeur = std::getenv(nom);
     return valeur != nullptr ? std::string_view(valeur) : std::string_view();
 }
-
-} // namespace
 
 std::string dossier_configuration() {
     if (const std::string_view xdg = variable("XDG_CONFIG_HOME"); !xdg.empty()) {

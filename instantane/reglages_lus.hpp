@@ -8,6 +8,9 @@
 
 namespace veldarix::instantane {
 
+// The environment variable's value as bytes; empty when it is not set.
+std::string_view variable(const char* nom);
+
 // The user's configuration folder, as the process's environment names it: XDG_CONFIG_HOME when it is
 // set and not empty, else ".config" in the home folder (HOME, or "/" without one). Bytes, not cleaned.
 std::string dossier_configuration();

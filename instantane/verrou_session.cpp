@@ -5,7 +5,6 @@
 #include "instantane/reglages_lus.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -15,11 +14,6 @@
 
 namespace veldarix::instantane {
 namespace {
-
-std::string_view variable(const char* nom) {
-    const char* valeur = std::getenv(nom);
-    return valeur != nullptr ? std::string_view(valeur) : std::string_view();
-}
 
 // The home folder as Qt names it: HOME, "/" without one, without a trailing
 // "/".
