@@ -325,7 +325,7 @@ issue_demarrage application::confie_au_detenteur() {
         pourquoi = ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
                                              lc_rapport_erreur);
         if (!pourquoi.isEmpty()) {
-            ecrit_erreur_standard(lc_rapport_erreur);
+            ecrit_erreur_standard(serveur::texte_erreur_standard(lc_rapport_erreur));
         }
     } else if (!serveur_t_parametres_lc.isEmpty() && fi_lecture_lancement.isEmpty() &&
                lancement_reel == enum_lancement::serveur_seul && !affichage_disponible()) {
@@ -370,7 +370,8 @@ issue_demarrage application::dit_detenteur_sans_fenetre(pid_t processus) {
 
 issue_demarrage application::session_sans_lecteur(const QString& sans_lecteur) {
     if (!lc_rapport_erreur.isEmpty()) {
-        ecrit_erreur_standard(lc_rapport_erreur); // the report that "-@" took over reaches no window
+        // The report that "-@" took over reaches no window.
+        ecrit_erreur_standard(serveur::texte_erreur_standard(lc_rapport_erreur));
     }
     ecrit_erreur_standard(lancement_reel == enum_lancement::serveur_seul
                               ? session_tenue()

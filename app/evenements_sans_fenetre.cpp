@@ -1,5 +1,7 @@
 #include "app/evenements_sans_fenetre.hpp"
 
+#include "server/erreurs_serveur.hpp"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -18,7 +20,7 @@ void evenements_sans_fenetre::montre_fenetre_principale() {
 }
 
 void evenements_sans_fenetre::affiche_erreur(const QString& texte) {
-    ecrit_erreur_standard(texte);
+    ecrit_erreur_standard(serveur::texte_erreur_standard(texte));
 }
 
 void evenements_sans_fenetre::execute_fichier_etat(const QString& chemin) {

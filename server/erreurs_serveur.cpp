@@ -104,6 +104,12 @@ QString horodate(const QString& message) {
            bibliotheque::eol(1) + lignes_sans_horodatage(message);
 }
 
+// What is shown of a logged entry: the entry itself, which the history window reads back; where the
+// history could not take it, that window would show nothing of it, and the entry is a message of its own.
+QString a_montrer(const QString& entree, bool dans_l_historique) {
+    return dans_l_historique ? entree : lettre_origine() + entree;
+}
+
 } // namespace
 
 QString serveur_fi_fichier_erreurs_depot(preferences::mode_preferences mode) {
@@ -132,14 +138,10 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
     }
     const QString entree = horodate(message + (bloquant ? raisons_potentielles() : QString()));
     const bool dans_l_historique = depose(entree);
-    if (bloquant) {
-        return entree;
-    }
-    if (serveur_rapport_type == enum_rapport_serveur::journal_seul) {
+    if (!bloquant && serveur_rapport_type == enum_rapport_serveur::journal_seul) {
         return {};
     }
-    // The history window would show nothing of an entry it cannot read: the message is shown alone.
-    return dans_l_historique ? entree : lettre_origine() + message;
+    return a_montrer(entree, dans_l_historique);
 }
 
 QString raisons_potentielles() {
@@ -162,7 +164,7 @@ void serveur_journalise(const QString& message) {
     const QString entree = horodate(message);
     const bool dans_l_historique = depose(entree);
     if (serveur_rapport_type != enum_rapport_serveur::journal_seul) {
-        serveur_erreur_affiche_si_non_vierge(dans_l_historique ? entree : lettre_origine() + message);
+        serveur_erreur_affiche_si_non_vierge(a_montrer(entree, dans_l_historique));
     }
 }
 
@@ -174,6 +176,15 @@ void serveur_erreur_affiche_si_non_vierge(const QString& texte) {
     if (!texte.isEmpty()) {
         evenements().affiche_erreur(texte);
     }
+}
+
+QString texte_erreur_standard(const QString& texte) {
+    return texte.startsWith(u'@') ? texte : texte.mid(1);
+}
+
+QString message_de_fenetre(const QString& texte) {
+    const QString message = texte.mid(1);
+    return message.startsWith(u'@') ? message.mid(message.indexOf(u'\n') + 1) : message;
 }
 
 } // namespace veldarix::serveur

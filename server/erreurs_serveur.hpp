@@ -23,7 +23,8 @@ QString ligne_horodatage(const QDateTime& instant, bool ligne_commande);
 
 // Applies the report rule: returns the origin letter and the message when it is shown without
 // being logged; otherwise appends an entry to the deposit file and returns it ("" for report
-// type 2 without a blocking error). Any thread.
+// type 2 without a blocking error), after the origin letter when the deposit could not take it.
+// Any thread.
 QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& message);
 
 // The folder errors left by the last locations, as the block that ends an entry ("Raison(s)
@@ -31,12 +32,20 @@ QString serveur_erreur_contextualise_enregistre_si_necessaire(const QString& mes
 QString raisons_potentielles();
 
 // Logs a notice of the server whatever the report type (a stamped entry in the deposit file), and
-// shows it unless errors are to be logged only. Any thread.
+// shows it unless errors are to be logged only (after the origin letter when the deposit could not take
+// it). Any thread.
 void serveur_journalise(const QString& message);
 // Logs it the same way without showing it.
 void serveur_consigne(const QString& message);
 
 // Shows a non-empty text: a stamped entry in the error list, any other in the single error window.
 void serveur_erreur_affiche_si_non_vierge(const QString& texte);
+
+// A text to show, as standard error says it: a stamped entry as it is, any other without its origin
+// letter, which only the windows read (an entry that the history could not take reads as every other).
+QString texte_erreur_standard(const QString& texte);
+// A text for the single error window (origin letter first), as that window shows it: without the letter,
+// nor the stamp line of an entry that the history could not take, since the window comes as it happens.
+QString message_de_fenetre(const QString& texte);
 
 } // namespace veldarix::serveur

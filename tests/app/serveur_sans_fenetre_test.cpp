@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -294,6 +295,22 @@ TEST_F(serveur_sans_fenetre, journal_fusionne_et_purge_sans_fenetre) {
     arrete_par_ordre(serveur);
     EXPECT_FALSE(QFileInfo::exists(depot));
     EXPECT_EQ(entrees(), 2);
+}
+
+// An error history that cannot be written (a folder in the place of its deposit): the error is said on
+// standard error as every other is, its time first, rather than after a letter that only the program reads.
+TEST_F(serveur_sans_fenetre, erreur_hors_historique_dite_avec_son_heure) {
+    ASSERT_TRUE(QDir().mkpath(preferences() + QStringLiteral("/Veldarix_Server_New_Errors.txt/occupe")));
+    QProcess serveur;
+    demarre_serveur(serveur);
+    depose(QStringLiteral("lettre.txt"), "sans entête");
+    const QString dit = QString::fromUtf8(attend_erreurs(serveur, "lettre.txt"));
+    const QRegularExpression entree(
+        QString::fromUtf8("Veldarix\u00A0: @\\d+(er)? \\S+ \\d{4} - \\d+h \\d+mn \\d+s - Serveur 6\\.1 par "
+                          "scrutation de dossier\n"
+                          "Le fichier «\u00A0lettre\\.txt\u00A0», trouvé dans le dossier des instructions"));
+    EXPECT_TRUE(entree.match(dit).hasMatch()) << dit.toStdString();
+    arrete_par_ordre(serveur);
 }
 
 TEST_F(serveur_sans_fenetre, dossier_des_instructions_en_lien_dit_pourquoi) {

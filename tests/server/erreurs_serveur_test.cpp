@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -89,21 +90,41 @@ TEST_F(ErreursServeur, ReportRuleByTypeLaunchModeAndBlocking) {
 }
 
 // An error that cannot go into the history (a read-only home, a file in the deposit's place) is shown as a
-// message of its own: the history window would show nothing of it. A blocking error keeps its list, whose
-// button unblocks the server.
-TEST_F(ErreursServeur, AnErrorTheHistoryCannotTakeIsShownAsAMessage) {
+// message of its own, since the history window would show nothing of it: the entry it would have been,
+// its time and a blocking error's reasons included, after its origin letter.
+TEST_F(ErreursServeur, AnErrorTheHistoryCannotTakeIsShownAsAMessageWithItsTime) {
     const QString chemin = dossier.path() + "/prefs/" + nom_fichier_erreurs_depot;
     ASSERT_TRUE(QDir().mkpath(chemin + "/occupe"));
+    const QString entree = QStringLiteral(
+        "S@\\d+(er)? \\S+ \\d{4} - \\d+h \\d+mn \\d+s - Serveur 6\\.1 par scrutation de dossier\n");
     const struct {
         const char* quoi;
         bool bloquant;
-        const char* debut;
-    } cas[] = {{"an ordinary error", false, "Sboum"}, {"a blocking error", true, "@"}};
+        bool notice;   // logged whatever the report type, rather than told by its rule
+        QString suite; // the pattern of what follows the stamp line
+    } cas[] = {
+        {"an ordinary error", false, false, "boum"},
+        {"a blocking error", true, false,
+         QString::fromUtf8("boum\nRaison\\(s\\) potentielle\\(s\\)\u00A0:\ndossier")},
+        {"a notice", false, true, "boum"},
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
+        releve.efface();
         serveur_en_erreur_bloquante = c.bloquant;
-        const QString resultat = serveur_erreur_contextualise_enregistre_si_necessaire("boum");
-        EXPECT_TRUE(resultat.startsWith(c.debut)) << resultat.toStdString();
+        definit_serveur_erreur_dossier("dossier");
+        if (c.notice) {
+            serveur_journalise("boum");
+        } else {
+            serveur_erreur_affiche_si_non_vierge(
+                serveur_erreur_contextualise_enregistre_si_necessaire("boum"));
+        }
+        const QStringList vus = releve.releve();
+        ASSERT_EQ(vus.size(), 1);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern("erreur " + entree + c.suite))
+                        .match(vus[0])
+                        .hasMatch())
+            << vus[0].toStdString();
     }
 }
 

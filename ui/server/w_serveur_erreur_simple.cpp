@@ -4,6 +4,7 @@
 
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/ecran_de_rattachement.hpp"
+#include "server/erreurs_serveur.hpp"
 #include "server/serveur_etat.hpp"
 #include "ui/common/hors_retenue.hpp"
 #include "ui/common/label_centre.hpp"
@@ -93,7 +94,7 @@ w_serveur_erreur_simple::w_serveur_erreur_simple()
 void w_serveur_erreur_simple::montrer() {
     const QString texte = serveur::vt_serv_erreur_simple_message();
     label_titre_->setText(titre_erreur_simple(texte));
-    label_message_->Text = lignes_affichables(texte.mid(1));
+    label_message_->Text = lignes_affichables(serveur::message_de_fenetre(texte));
     if (isVisible()) {
         label_titre_->update();
         label_message_->update();

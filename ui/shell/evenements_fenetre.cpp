@@ -2,6 +2,7 @@
 
 #include "app/lancement.hpp"
 #include "foundation/interface_messages.hpp"
+#include "server/erreurs_serveur.hpp"
 #include "server/restauration_etat.hpp"
 #include "ui/common/apres_modales.hpp"
 #include "ui/common/w_alerte.hpp"
@@ -77,12 +78,12 @@ void evenements_fenetre::affiche_erreur(const QString& texte) {
         affichage->affiche_erreur(texte);
         return;
     }
-    app::ecrit_erreur_standard(texte);
+    app::ecrit_erreur_standard(serveur::texte_erreur_standard(texte));
     // A stamped entry belongs to the error history; any other text starts with its origin letter.
     if (texte.startsWith(u'@')) {
         return;
     }
-    ordre_sur_le_fil_principal([texte] { w_alerte::instance().message(texte.mid(1)); });
+    ordre_sur_le_fil_principal([texte] { w_alerte::instance().message(serveur::message_de_fenetre(texte)); });
 }
 
 void evenements_fenetre::execute_fichier_etat(const QString& chemin) {

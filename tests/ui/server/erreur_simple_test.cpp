@@ -74,6 +74,21 @@ TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
     EXPECT_TRUE(message().isEmpty());
 }
 
+// An error that the history cannot take is the single window's, which shows its message alone (it comes when
+// the error does), a blocking error's reasons included: the list reads the history, which would show nothing.
+TEST_F(ErreurSimple, AnErrorTheHistoryCannotTakeShowsItsMessageAndItsReasons) {
+    ASSERT_TRUE(QDir().mkpath(fichier_prefs(serveur::nom_fichier_erreurs_depot) + QStringLiteral("/occupe")));
+    serveur::serveur_en_erreur_bloquante = true;
+    serveur::definit_serveur_erreur_dossier(QStringLiteral("Le dossier des résultats manque."));
+    serveur::affiche_erreur_en_fenetre(depose_erreur(QStringLiteral("Le serveur est bloqué.")));
+    ASSERT_TRUE(w_serveur_erreur_simple::existe() && fenetre().isVisible());
+    EXPECT_FALSE(w_serveur_erreurs_liste::existe() && w_serveur_erreurs_liste::instance().isVisible());
+    EXPECT_EQ(fenetre().label_titre()->text(),
+              QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
+    EXPECT_EQ(message(), QStringLiteral("Le serveur est bloqué.\nRaison(s) potentielle(s)\u00A0:\n"
+                                        "Le dossier des résultats manque."));
+}
+
 TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
     serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
