@@ -51,8 +51,8 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
     const char* taille_ecran() const override { return "5120x1600"; }
 
     void SetUp() override {
-        if (!QFileInfo::exists(QStringLiteral("/usr/bin/xrandr")))
-            GTEST_SKIP() << "xrandr is not installed (Debian package x11-xserver-utils)";
+        ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/usr/bin/xrandr")))
+            << "xrandr is missing: its package, x11-xserver-utils, is in deps.txt (./test.sh installs it)";
         programme_sur_bureau::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;

@@ -24,8 +24,9 @@ class palette_du_bureau : public sous_chaque_gestionnaire<programme_sur_bureau> 
     void SetUp() override {
         const QString theme =
             QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so");
-        if (!QFileInfo::exists(theme))
-            GTEST_SKIP() << "Qt's GTK platform theme is not installed (qt6-gtk-platformtheme)";
+        ASSERT_TRUE(QFileInfo::exists(theme))
+            << "Qt's GTK platform theme is missing: its package, qt6-gtk-platformtheme, is in deps.txt "
+               "(./test.sh installs it)";
         programme_sur_bureau::SetUp();
     }
 

@@ -19,9 +19,8 @@ class processus_sur_affichage : public processus_veldarix {
     QString ecran_xvfb;
 
     void SetUp() override {
-        if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb"))) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
+        ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb")))
+            << "Xvfb is missing: its package, xvfb, is in deps.txt (./test.sh installs it)";
         affichage = demarre_xvfb(xvfb, ecran_xvfb);
         ASSERT_FALSE(affichage.isEmpty());
     }

@@ -139,11 +139,9 @@ std::vector<std::string> sans_lignes_vides_finales(const QStringList& lignes) {
 
 TEST(sorties_relues, rtf_et_html_par_libreoffice) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) {
-        GTEST_SKIP()
-            << "soffice not found: install libreoffice-writer-nogui (deps.txt) to read the RTF and HTML "
-               "documents back";
-    }
+    ASSERT_FALSE(soffice.isEmpty())
+        << "soffice, which reads the RTF and HTML documents back, is missing: its package, "
+           "libreoffice-writer-nogui, is in deps.txt (./test.sh installs it)";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     std::vector<document_a_relire> tous = documents<sortie_rtf>("rtf", true);

@@ -145,8 +145,9 @@ TEST(PressePapierX11, ColonneDuTableurEtSesExports) {
         documents << fichier.fileName();
     }
 
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-        GTEST_SKIP() << "soffice not found: install libreoffice-writer-nogui (deps.txt)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        << "soffice is missing: its package, libreoffice-writer-nogui, is in deps.txt, which ./test.sh "
+           "installs";
     const QJsonObject lus = lu_par_libreoffice(dossier, documents);
     for (const QString& document : documents) {
         SCOPED_TRACE(document.toStdString());
