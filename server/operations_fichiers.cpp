@@ -137,16 +137,6 @@ bool serveur_libere_noms_reponse(const QByteArray& temporaire, const QByteArray&
     return serveur_multi_delete(resultat, budget_ms);
 }
 
-bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms) {
-    return reessaie(budget_ms, std::chrono::milliseconds(10),
-                    [&] { return renomme(fichier, destination) || !existe(fichier); });
-}
-
-bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms) {
-    const QByteArray source = QFile::encodeName(fichier);
-    return serveur_multi_deplace(source, QFile::encodeName(dossier) + '/' + nom_seul(source), budget_ms);
-}
-
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms) {
     // A name of its own first, so that the trash never refuses it for a name it already holds (and
     // a name the trash can take whatever the bytes of the client's name).

@@ -33,10 +33,6 @@ bool serveur_multi_renomme_vers(const QByteArray& fichier, const QByteArray& des
 // stays (errno tells why).
 bool serveur_libere_noms_reponse(const QByteArray& temporaire, const QByteArray& resultat,
                                  std::int64_t budget_ms);
-// Moves into the folder; true once there, or when the file was gone.
-bool serveur_multi_moveFileTo(const QString& fichier, const QString& dossier, std::int64_t budget_ms);
-// Moves to the destination path (replacing what is there); true once there, or when the file was gone.
-bool serveur_multi_deplace(const QByteArray& fichier, const QByteArray& destination, std::int64_t budget_ms);
 // Moves to the user's trash under a name of its own.
 bool serveur_multi_moveToTrash(const QByteArray& fichier, std::int64_t budget_ms);
 // Creates or replaces the file (0644, links never followed), in Results (an answer's temporary): its

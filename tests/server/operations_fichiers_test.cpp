@@ -48,7 +48,6 @@ class OperationsFichiers : public ::testing::Test {
 
 TEST_F(OperationsFichiers, MissingFilesCountAsDone) {
     EXPECT_TRUE(serveur_multi_delete(chemin("absent"), 0));
-    EXPECT_TRUE(serveur_multi_moveFileTo(chemin("absent"), partage.path(), 0));
     EXPECT_FALSE(serveur_multi_rename(chemin("absent"), "autre", 0));
 }
 
