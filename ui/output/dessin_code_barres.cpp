@@ -4,8 +4,6 @@
 #include "fonts/polices_actives.hpp"
 #include "foundation/corps_entier.hpp"
 #include "transcription/transcription_partage.hpp"
-#include "ui/output/canvas_sortie.hpp"
-#include "ui/output/cl_w_sortie.hpp"
 #include "ui/output/interface_creer_un.hpp"
 #include "ui/output/presse_papier_sortie.hpp"
 #include "ui/output/type_dessin.hpp"
@@ -131,7 +129,7 @@ QFont police_du_type(std::int64_t type) {
 double pixels_par_point(std::int64_t type) {
     if (type != dessin_police_cb && type != dessin_police_absente)
         return 1;
-    return w_sortie_courante().canvas_cb()->logicalDpiY() / 72.0;
+    return w_sortie_dpi_logique() / 72.0;
 }
 
 bool police_disponible(const QString& nom) {

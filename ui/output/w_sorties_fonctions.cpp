@@ -66,6 +66,10 @@ cl_w_sortie& w_sortie_courante() {
     return w_sortie_flottant_global ? w_sortie_globale() : w_sortie_locale();
 }
 
+int w_sortie_dpi_logique() {
+    return w_sortie_courante().canvas_cb()->logicalDpiY();
+}
+
 QPoint position_premiere(const QRect& w_main, int largeur, const QRect& zone_utile) {
     const int droite_utile = zone_utile.left() + zone_utile.width();
     const int libre = droite_utile - w_main.left() - w_main.width();

@@ -32,6 +32,9 @@ inline bool w_sorties_positionnees = false;
 inline constexpr int difference_dispositions = 25;
 
 cl_w_sortie& w_sortie_courante();
+// The logical dots per inch of the current window's canvas: those of its screen, at which Qt converts any
+// font given in points.
+int w_sortie_dpi_logique();
 
 // Shows the current window in the layout of that content (2 or 8), placed beside the main window
 // at its first showing of the run.
