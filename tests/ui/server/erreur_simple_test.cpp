@@ -75,7 +75,8 @@ TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
 }
 
 // An error that the history cannot take is the single window's, which shows its message alone (it comes when
-// the error does), a blocking error's reasons included: the list reads the history, which would show nothing.
+// the error does), a blocking error's reasons included: the list reads the history, which would show nothing
+// of it.
 TEST_F(ErreurSimple, AnErrorTheHistoryCannotTakeShowsItsMessageAndItsReasons) {
     ASSERT_TRUE(QDir().mkpath(fichier_prefs(serveur::nom_fichier_erreurs_depot) + QStringLiteral("/occupe")));
     serveur::serveur_en_erreur_bloquante = true;
@@ -87,6 +88,10 @@ TEST_F(ErreurSimple, AnErrorTheHistoryCannotTakeShowsItsMessageAndItsReasons) {
               QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
     EXPECT_EQ(message(), QStringLiteral("Le serveur est bloqué.\nRaison(s) potentielle(s)\u00A0:\n"
                                         "Le dossier des résultats manque."));
+    // The history window, asked for, still offers the unblocking.
+    serveur::montre_historique_erreurs();
+    QTRY_VERIFY(w_serveur_erreurs_liste::existe() && w_serveur_erreurs_liste::instance().isVisible());
+    EXPECT_TRUE(w_serveur_erreurs_liste::instance().bt_debloquer()->isVisible());
 }
 
 TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
