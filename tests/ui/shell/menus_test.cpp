@@ -5,6 +5,8 @@
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/annulation_en_deux_temps.hpp"
+#include "ui/common/champs_saisie.hpp"
 #include "ui/shell/actions_serveur.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
@@ -141,6 +143,31 @@ TEST(Menus, ActivationAutomatiqueEtChampTexte) {
     choisit("EditClear");
     EXPECT_TRUE(champ->text().isEmpty());
     delete champ;
+}
+
+// Édition > Couper, Coller or Effacer after typing in one of the program's fields is undone alone.
+TEST(Menus, LEditionDansUnChampSAnnuleSeule) {
+    test::fenetre_principale f;
+    const std::pair<const char*, std::function<QWidget*(QWidget*)>> champs[] = {
+        {"une ligne", [](QWidget* page) { return new textfield_saisie(page); }},
+        {"zone", [](QWidget* page) { return new textarea_saisie(page); }},
+    };
+    for (const auto& [genre, cree] : champs) {
+        for (const char* commande : {"EditCut", "EditPaste", "EditClear"}) {
+            SCOPED_TRACE(std::string(genre) + ", " + commande);
+            QApplication::clipboard()->setText(QStringLiteral("999"));
+            const std::unique_ptr<QWidget> champ(cree(f.w.page(contenu::apropos)));
+            champ->show();
+            champ->setFocus();
+            QTRY_VERIFY(champ->hasFocus());
+            test::verifie_annulation_en_deux_temps(*champ, [&] {
+                if (std::string_view(commande) != "EditPaste") {
+                    QTest::keyClick(champ.get(), Qt::Key_Left, Qt::ShiftModifier);
+                }
+                choisit(commande);
+            });
+        }
+    }
 }
 
 TEST(Menus, GestionnaireDeVoletEtDeuxiemeFenetre) {
