@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace veldarix {
@@ -29,6 +30,35 @@ QString lignes_affichables(const QString& texte) {
     return resultat;
 }
 
+QString texte_secable(const QString& texte, const QFont& police, int largeur) {
+    const QFontMetrics mesures(police);
+    QTextBoundaryFinder coupures(QTextBoundaryFinder::Line, texte);
+    QString resultat;
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        qsizetype fin = coupures.toNextBoundary(); // the text's end is one
+        if (fin < 0)
+            fin = texte.size();
+        const QStringView mot = QStringView(texte).sliced(debut, fin - debut);
+        if (mesures.horizontalAdvance(mot.trimmed().toString()) <= largeur) {
+            resultat += mot;
+        } else {
+            // Between graphemes, so that no accent or pair of surrogates is split.
+            QTextBoundaryFinder lettres(QTextBoundaryFinder::Grapheme, mot);
+            qsizetype lettre = 0;
+            for (qsizetype suivante = lettres.toNextBoundary(); suivante > 0;
+                 suivante = lettres.toNextBoundary()) {
+                if (lettre > 0)
+                    resultat += QChar(0x200B);
+                resultat += mot.sliced(lettre, suivante - lettre);
+                lettre = suivante;
+            }
+        }
+        debut = fin;
+    }
+    return resultat;
+}
+
 label_centre::label_centre(QWidget* parent) : QWidget(parent) {}
 
 QFont label_centre::police() const {
@@ -51,9 +81,13 @@ int label_centre::largeur_texte() const {
     return std::max(1, largeur_habillage(width(), marge, FontName == QLatin1String("LucidaGrande"), Bold));
 }
 
+QString label_centre::texte_dessine() const {
+    return texte_secable(lignes_affichables(Text), police(), largeur_texte());
+}
+
 int label_centre::hauteur_bloc() const {
     const QFontMetrics mesures(police());
-    const QString texte = lignes_affichables(Text);
+    const QString texte = texte_dessine();
     const int hauteur_texte =
         texte.isEmpty()
             ? 0
@@ -64,7 +98,7 @@ int label_centre::hauteur_bloc() const {
 void label_centre::paintEvent(QPaintEvent*) {
     const QFont police_dessin = police();
     const QFontMetrics mesures(police_dessin);
-    const QString texte = lignes_affichables(Text);
+    const QString texte = texte_dessine();
     const int habillage = largeur_texte();
     const int bloc = hauteur_bloc();
     const int base = ligne_de_base(centrage_vertical, height(), marge, mesures.ascent(), bloc);
@@ -97,8 +131,8 @@ int taille_qui_tient(const label_centre& label, const QString& texte) {
     int taille = police.pixelSize();
     for (; taille > 9; --taille) {
         police.setPixelSize(taille);
-        const QRect besoin =
-            QFontMetrics(police).boundingRect(QRect(0, 0, largeur, 100000), drapeaux, affichable);
+        const QRect besoin = QFontMetrics(police).boundingRect(QRect(0, 0, largeur, 100000), drapeaux,
+                                                               texte_secable(affichable, police, largeur));
         if (besoin.height() <= label.height() - 2 * label.marge) {
             break;
         }

@@ -36,15 +36,16 @@ class label_centre : public QWidget {
     // The height of the text block at the label's width: the font's ascent and the wrapped text
     // (label_haut takes this height and its two margins).
     int hauteur_bloc() const;
+    // The width the text wraps at.
+    int largeur_texte() const;
+    // The text as the label draws it at its width (see texte_secable).
+    QString texte_dessine() const;
 
   signals:
     void Paint();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int largeur_texte() const;
 };
 
 class label_bas : public label_centre {
@@ -61,6 +62,11 @@ class label_haut : public label_centre {
 
 // Texts meant for the user may hold CR line ends; Qt breaks lines at LF only.
 QString lignes_affichables(const QString& texte);
+
+// The text to draw wrapped at that width in that font: a word wider than the width (a path, a long file
+// name), which Qt's word wrap would leave cut at the edge, is given a zero-width space between each of
+// its characters, so that it goes on over the next lines. Display text only: nothing else changes.
+QString texte_secable(const QString& texte, const QFont& police, int largeur);
 
 // The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
 // label (its width less its margins, its height).
