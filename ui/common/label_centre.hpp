@@ -63,11 +63,6 @@ class label_haut : public label_centre {
 // Texts meant for the user may hold CR line ends; Qt breaks lines at LF only.
 QString lignes_affichables(const QString& texte);
 
-// The text to draw wrapped at that width in that font: a word wider than the width (a path, a long file
-// name), which Qt's word wrap would leave cut at the edge, is given a zero-width space between each of
-// its characters, so that it goes on over the next lines. Display text only: nothing else changes.
-QString texte_secable(const QString& texte, const QFont& police, int largeur);
-
 // The largest font size, from the label's own down to 9 pixels, at which the text shows whole in the
 // label (its width less its margins, its height).
 int taille_qui_tient(const label_centre& label, const QString& texte);
