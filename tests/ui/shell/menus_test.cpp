@@ -145,26 +145,34 @@ TEST(Menus, ActivationAutomatiqueEtChampTexte) {
     delete champ;
 }
 
-// Édition > Couper, Coller or Effacer after typing in one of the program's fields is undone alone.
+// Édition > Couper, Coller or Effacer after typing in one of the program's fields is undone alone, and
+// Coller takes the clipboard's line ends as the field's own paste does.
 TEST(Menus, LEditionDansUnChampSAnnuleSeule) {
     test::fenetre_principale f;
-    const std::pair<const char*, std::function<QWidget*(QWidget*)>> champs[] = {
-        {"une ligne", [](QWidget* page) { return new textfield_saisie(page); }},
-        {"zone", [](QWidget* page) { return new textarea_saisie(page); }},
+    const struct {
+        const char* genre;
+        std::function<QWidget*(QWidget*)> cree;
+        std::string apres_collage;
+    } champs[] = {
+        {"une ligne", [](QWidget* page) { return new textfield_saisie(page); }, "12399"},
+        {"zone", [](QWidget* page) { return new textarea_saisie(page); }, "1239\n9"},
     };
-    for (const auto& [genre, cree] : champs) {
-        for (const char* commande : {"EditCut", "EditPaste", "EditClear"}) {
-            SCOPED_TRACE(std::string(genre) + ", " + commande);
-            QApplication::clipboard()->setText(QStringLiteral("999"));
-            const std::unique_ptr<QWidget> champ(cree(f.w.page(contenu::apropos)));
+    for (const auto& c : champs) {
+        for (const QString commande : {"EditCut", "EditPaste", "EditClear"}) {
+            SCOPED_TRACE(std::string(c.genre) + ", " + commande.toStdString());
+            QApplication::clipboard()->setText(QStringLiteral("9\r\n9"));
+            const std::unique_ptr<QWidget> champ(c.cree(f.w.page(contenu::apropos)));
             champ->show();
             champ->setFocus();
             QTRY_VERIFY(champ->hasFocus());
             test::verifie_annulation_en_deux_temps(*champ, [&] {
-                if (std::string_view(commande) != "EditPaste") {
+                if (commande != "EditPaste") {
                     QTest::keyClick(champ.get(), Qt::Key_Left, Qt::ShiftModifier);
                 }
-                choisit(commande);
+                choisit(commande.toLatin1().constData());
+                if (commande == "EditPaste") {
+                    EXPECT_EQ(test::texte_du_champ(*champ).toStdString(), c.apres_collage);
+                }
             });
         }
     }
