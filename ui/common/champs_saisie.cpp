@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -126,9 +127,24 @@ void textfield_saisie::definir_selection(std::int64_t debut, std::int64_t longue
         setCursorPosition(depart);
 }
 
-// The field's own edit (not setText, which forgets the undo history), so that Ctrl+Z gives it back.
+// The field's own edit (not setText, which forgets the undo history), so that Ctrl+Z gives it back, by
+// itself: QLineEdit's insert() joins its text to the typing around it in one undo step, where Qt's own
+// paste() sets a separation before and after.
 void textfield_saisie::inserer_sans_eol(const QString& texte) {
+    separe_annulation();
     insert(sans_retours(texte));
+    separe_annulation();
+}
+
+// A caret move is the one public way to separate QLineEdit's undo steps: the caret steps off and back,
+// unheard, to where it was. A selection needs none: removing it separates.
+void textfield_saisie::separe_annulation() {
+    if (hasSelectedText() || text().isEmpty())
+        return;
+    const int position = cursorPosition();
+    const QSignalBlocker muet(this);
+    setCursorPosition(position > 0 ? position - 1 : position + 1);
+    setCursorPosition(position);
 }
 
 void textfield_saisie::coller() {
@@ -256,10 +272,13 @@ void textarea_saisie::definir_selection(std::int64_t debut, std::int64_t longueu
     setTextCursor(curseur);
 }
 
-// Through the cursor (not setPlainText, which forgets the undo history), so that Ctrl+Z gives it back.
+// Through the cursor (not setPlainText, which forgets the undo history), so that Ctrl+Z gives it back;
+// in an edit block, as Qt's own paste, so that it is not merged with the typing before it.
 void textarea_saisie::inserer_avec_eol(const QString& texte) {
     QTextCursor curseur = textCursor();
+    curseur.beginEditBlock();
     curseur.insertText(Multiline ? fins_de_ligne_natives(texte) : sans_retours(texte));
+    curseur.endEditBlock();
     setTextCursor(curseur);
 }
 

@@ -68,6 +68,7 @@ class textfield_saisie : public QLineEdit, public preferences::champ_texte {
 
   private:
     void Event_TextChange();
+    void separe_annulation();
 };
 
 class textarea_saisie : public QPlainTextEdit, public preferences::champ_texte {

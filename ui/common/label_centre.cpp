@@ -1,5 +1,7 @@
 #include "ui/common/label_centre.hpp"
 
+#include "ui/common/texte_secable.hpp"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
@@ -51,9 +53,13 @@ int label_centre::largeur_texte() const {
     return std::max(1, largeur_habillage(width(), marge, FontName == QLatin1String("LucidaGrande"), Bold));
 }
 
+QString label_centre::texte_dessine() const {
+    return texte_secable(lignes_affichables(Text), police(), largeur_texte());
+}
+
 int label_centre::hauteur_bloc() const {
     const QFontMetrics mesures(police());
-    const QString texte = lignes_affichables(Text);
+    const QString texte = texte_dessine();
     const int hauteur_texte =
         texte.isEmpty()
             ? 0
@@ -64,7 +70,7 @@ int label_centre::hauteur_bloc() const {
 void label_centre::paintEvent(QPaintEvent*) {
     const QFont police_dessin = police();
     const QFontMetrics mesures(police_dessin);
-    const QString texte = lignes_affichables(Text);
+    const QString texte = texte_dessine();
     const int habillage = largeur_texte();
     const int bloc = hauteur_bloc();
     const int base = ligne_de_base(centrage_vertical, height(), marge, mesures.ascent(), bloc);
@@ -97,8 +103,8 @@ int taille_qui_tient(const label_centre& label, const QString& texte) {
     int taille = police.pixelSize();
     for (; taille > 9; --taille) {
         police.setPixelSize(taille);
-        const QRect besoin =
-            QFontMetrics(police).boundingRect(QRect(0, 0, largeur, 100000), drapeaux, affichable);
+        const QRect besoin = QFontMetrics(police).boundingRect(QRect(0, 0, largeur, 100000), drapeaux,
+                                                               texte_secable(affichable, police, largeur));
         if (besoin.height() <= label.height() - 2 * label.marge) {
             break;
         }

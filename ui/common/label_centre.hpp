@@ -36,15 +36,16 @@ class label_centre : public QWidget {
     // The height of the text block at the label's width: the font's ascent and the wrapped text
     // (label_haut takes this height and its two margins).
     int hauteur_bloc() const;
+    // The width the text wraps at.
+    int largeur_texte() const;
+    // The text as the label draws it at its width (see texte_secable).
+    QString texte_dessine() const;
 
   signals:
     void Paint();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int largeur_texte() const;
 };
 
 class label_bas : public label_centre {

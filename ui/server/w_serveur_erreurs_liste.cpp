@@ -7,6 +7,7 @@
 #include "server/serveur_etat.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/hors_retenue.hpp"
+#include "ui/common/texte_secable.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -23,40 +24,16 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace veldarix {
 namespace {
 
-// The text with a line separator wherever its lines break to fit the width: between words where it
-// can, anywhere within a word longer than a line (a file name with no space).
-QString coupee_en_lignes(const QString& texte, const QFont& police, int largeur) {
-    if (largeur <= 0) {
-        return texte;
-    }
-    QTextLayout mise(texte, police);
-    QTextOption renvoi;
-    renvoi.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    mise.setTextOption(renvoi);
-    QString lignes;
-    mise.beginLayout();
-    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
-        ligne.setLineWidth(largeur);
-        if (ligne.textStart() > 0) {
-            lignes += QChar::LineSeparator;
-        }
-        lignes += texte.mid(ligne.textStart(), ligne.textLength());
-    }
-    mise.endLayout();
-    return lignes;
-}
-
 // A row as high as its text wrapped at the column's width (the tree view measures rows without a
 // width, so that it would keep every row one line high). The style wraps at word boundaries only, and
-// a longer word would run past the list's edge and be cut off there: it gets its text already broken
-// into lines that fit, for its measure and its drawing alike.
+// a longer word would run past the list's edge and be cut off there: it gets its text breakable
+// anywhere, for its measure and its drawing alike.
 class rangee_renvoyee : public QStyledItemDelegate {
   public:
     explicit rangee_renvoyee(QTreeWidget& liste) : QStyledItemDelegate(&liste), liste_(liste) {}
@@ -72,7 +49,7 @@ class rangee_renvoyee : public QStyledItemDelegate {
         QStyledItemDelegate::initStyleOption(option, index);
         // The style keeps this margin on each side of an item's text.
         const int marge = liste_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, option, &liste_) + 1;
-        option->text = coupee_en_lignes(option->text, option->font, option->rect.width() - 2 * marge);
+        option->text = texte_secable(option->text, option->font, option->rect.width() - 2 * marge);
     }
 
   private:

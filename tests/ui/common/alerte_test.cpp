@@ -2,6 +2,7 @@
 // a message too long for its place set smaller.
 #include "foundation/interfaces_shell.hpp"
 #include "outils_test.hpp"
+#include "tests/support/texte_entier.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/messages_alerte.hpp"
@@ -250,6 +251,17 @@ TEST_F(Alerte, UnMessageTropLongPourSaPlaceEstEcritPlusPetit) {
     });
     alerte().message("Bonjour");
     EXPECT_TRUE(court.fait());
+}
+
+TEST_F(Alerte, UnCheminDuMessageSeLitEnEntier) {
+    quand_visible r(alerte(), [] {
+        EXPECT_TRUE(test::montre_tout_son_texte(*alerte().label_message_justifie_centre()));
+        clique(alerte().bt_un());
+    });
+    alerte().message(
+        QStringLiteral("Le fichier «\u00A0/home/utilisateur/Documents/Veldarix_Server/Instructions/"
+                       "commande_du_client_numero_20261216_0001.txt\u00A0» n'a pas pu être lu."));
+    EXPECT_TRUE(r.fait());
 }
 
 TEST_F(Alerte, LiensRepondentLeurLegende) {

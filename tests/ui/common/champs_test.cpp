@@ -1,10 +1,13 @@
 // Input fields: line ends, contextual menu, clipboard, drops; numeric fields: their rules and reverts.
 #include "outils_test.hpp"
+#include "tests/support/annulation_en_deux_temps.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/regles_numeriques.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace veldarix;
 using veldarix::essais::messages_factices;
@@ -198,6 +202,77 @@ TEST(ChampsSaisie, CtrlZDefaitCoupeCollageDepotEtEffacement) {
         EXPECT_NE(zone.toPlainText(), "abcdef");
         QTest::keyClick(&zone, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(zone.toPlainText().toStdString(), "abcdef");
+    }
+}
+
+namespace {
+
+void choisit_dans_le_menu(QWidget& champ, const QString& legende) {
+    if (auto* ligne = qobject_cast<textfield_saisie*>(&champ))
+        ligne->choix_menu_contextuel(legende);
+    else if (auto* zone = qobject_cast<textarea_saisie*>(&champ))
+        zone->choix_menu_contextuel(legende);
+}
+
+// A drop as the platform delivers it: entering the field (or the viewport of a text area), then dropped.
+void depose_par_evenement(QWidget& champ, const QString& texte) {
+    auto* zone = qobject_cast<QAbstractScrollArea*>(&champ);
+    QWidget& cible = zone ? *zone->viewport() : champ;
+    QMimeData donnees;
+    donnees.setText(texte);
+    const QPointF milieu(cible.rect().center());
+    QDragEnterEvent entree(milieu.toPoint(), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&cible, &entree);
+    ASSERT_TRUE(entree.isAccepted());
+    QDropEvent depot(milieu, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&cible, &depot);
+}
+
+} // namespace
+
+// After typing, a cut, a paste, a drop or "Effacer" is one undo step of its own, in each kind of field.
+TEST(ChampsSaisie, UneModificationApresLaFrappeSAnnuleSeule) {
+    const struct {
+        const char* nom;
+        bool selectionne; // the last two typed characters, from the keyboard
+        std::function<void(QWidget&)> modification;
+    } modifications[] = {
+        {"Couper", true, [](QWidget& c) { choisit_dans_le_menu(c, "Couper"); }},
+        {"Ctrl+X", true, [](QWidget& c) { QTest::keySequence(&c, QKeySequence::Cut); }},
+        {"Effacer", true, [](QWidget& c) { choisit_dans_le_menu(c, "Effacer"); }},
+        {"Coller", false, [](QWidget& c) { choisit_dans_le_menu(c, "Coller"); }},
+        {"Coller sur la sélection", true, [](QWidget& c) { choisit_dans_le_menu(c, "Coller"); }},
+        {"Ctrl+V", false, [](QWidget& c) { QTest::keySequence(&c, QKeySequence::Paste); }},
+        {"dépôt", false, [](QWidget& c) { depose_par_evenement(c, "999"); }},
+        {"dépôt sur la sélection", true, [](QWidget& c) { depose_par_evenement(c, "999"); }},
+    };
+    const struct {
+        const char* nom;
+        std::function<std::unique_ptr<QWidget>()> cree;
+    } champs[] = {
+        {"une ligne", [] { return std::make_unique<textfield_saisie>(); }},
+        {"zone", [] { return std::make_unique<textarea_saisie>(); }},
+        {"zone d'une ligne",
+         [] {
+             auto zone = std::make_unique<textarea_saisie>();
+             zone->Multiline = false;
+             return zone;
+         }},
+    };
+    for (const auto& champ : champs) {
+        for (const auto& m : modifications) {
+            SCOPED_TRACE(std::string(champ.nom) + ", " + m.nom);
+            QApplication::clipboard()->setText("999");
+            const std::unique_ptr<QWidget> saisie = champ.cree();
+            saisie->show();
+            saisie->activateWindow();
+            saisie->setFocus();
+            test::verifie_annulation_en_deux_temps(*saisie, [&] {
+                for (int i = 0; m.selectionne && i < 2; ++i)
+                    QTest::keyClick(saisie.get(), Qt::Key_Left, Qt::ShiftModifier);
+                m.modification(*saisie);
+            });
+        }
     }
 }
 

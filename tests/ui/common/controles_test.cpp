@@ -3,6 +3,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_accesseurs.hpp"
 #include "foundation/preferences_dictionnaire.hpp"
+#include "tests/support/texte_entier.hpp"
 #include "ui/common/champs_saisie.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/label_centre.hpp"
@@ -244,6 +245,40 @@ TEST(LabelsDessines, LabelHautPrendLaHauteurDeSonTexte) {
     const QFontMetrics mesures(label.police());
     const int texte = mesures.boundingRect(QRect(0, 0, 176, 10000), Qt::TextWordWrap, label.Text).height();
     EXPECT_EQ(label.height(), mesures.ascent() + texte + 20);
+}
+
+// A word wider than a line (a path, a long file name) goes on over the next lines rather than being cut at
+// the edge; a text whose words all fit is drawn as written.
+TEST(LabelsDessines, UnMotPlusLargeQueLaLigneSeLitEnEntier) {
+    const struct {
+        const char* nom;
+        QString texte;
+        bool mots_qui_tiennent;
+    } cas[] = {
+        {"phrase",
+         QStringLiteral("Une phrase ordinaire, dont chaque mot tient dans la ligne, et qui va à la "
+                        "ligne entre ses mots."),
+         true},
+        {"chemin",
+         QStringLiteral("Le fichier verrou de la session serveur «\u00A0/home/utilisateur/Documents/"
+                        ".org.veldarix.Veldarix.veldarix_6.1_0.tmp\u00A0» n'a pas pu être créé."),
+         false},
+        {"nom",
+         QStringLiteral("Instructions_du_client_pour_la_transcription_de_la_semaine_52_de_l_annee_2026_"
+                        "version_finale_relue_et_corrigee.txt"),
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        label_centre label;
+        label.Bold = true;
+        label.resize(381, 150);
+        label.Text = c.texte;
+        EXPECT_TRUE(test::montre_tout_son_texte(label));
+        // Only invisible break opportunities are added, and only where a word needs them.
+        EXPECT_EQ(label.texte_dessine().remove(QChar(0x200B)), c.texte);
+        EXPECT_EQ(label.texte_dessine() == c.texte, c.mots_qui_tiennent);
+    }
 }
 
 TEST(LabelsDessines, CouleursDuLienEtActionSurRelacheDedans) {

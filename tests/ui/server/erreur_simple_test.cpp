@@ -6,6 +6,8 @@
 #include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
+#include "server/session.hpp"
+#include "tests/support/texte_entier.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/bouton_menu.hpp"
@@ -122,6 +124,20 @@ TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
     EXPECT_TRUE(fenetre().isVisible()) << "no close box";
     QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
     EXPECT_TRUE(application.quitte()) << "closing the report ends an error-report instance";
+}
+
+// The window of a start that can never hold the session names the lock file's path: read whole, wrapped
+// within the message's width.
+TEST_F(ErreurSimple, ThePathOfTheSessionLockIsReadWhole) {
+    qputenv("VELDARIX_SHARED_DIR", partage.filePath(QStringLiteral("Documents")).toUtf8());
+    ASSERT_TRUE(QDir().mkpath(serveur::chemin_verrou_session()));
+    const QString obstacle = serveur::serveur_obstacle_session();
+    ASSERT_TRUE(obstacle.contains(QDir::toNativeSeparators(serveur::chemin_verrou_session())))
+        << obstacle.toStdString();
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("S") + obstacle);
+    ASSERT_TRUE(fenetre().isVisible());
+    EXPECT_TRUE(test::montre_tout_son_texte(*fenetre().label_message_justifie_centre()));
+    test::enregistre(fenetre(), QStringLiteral("erreur_simple_chemin_long"));
 }
 
 TEST_F(ErreurSimple, FromAnotherThreadTheLatestTextIsShownOnce) {

@@ -5,6 +5,8 @@
 #include "foundation/preferences_liaisons.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/annulation_en_deux_temps.hpp"
+#include "ui/common/champs_saisie.hpp"
 #include "ui/shell/actions_serveur.hpp"
 #include "ui/shell/contenus.hpp"
 #include "ui/shell/fenetres_annexes.hpp"
@@ -141,6 +143,39 @@ TEST(Menus, ActivationAutomatiqueEtChampTexte) {
     choisit("EditClear");
     EXPECT_TRUE(champ->text().isEmpty());
     delete champ;
+}
+
+// Édition > Couper, Coller or Effacer after typing in one of the program's fields is undone alone, and
+// Coller takes the clipboard's line ends as the field's own paste does.
+TEST(Menus, LEditionDansUnChampSAnnuleSeule) {
+    test::fenetre_principale f;
+    const struct {
+        const char* genre;
+        std::function<QWidget*(QWidget*)> cree;
+        std::string apres_collage;
+    } champs[] = {
+        {"une ligne", [](QWidget* page) { return new textfield_saisie(page); }, "12399"},
+        {"zone", [](QWidget* page) { return new textarea_saisie(page); }, "1239\n9"},
+    };
+    for (const auto& c : champs) {
+        for (const QString commande : {"EditCut", "EditPaste", "EditClear"}) {
+            SCOPED_TRACE(std::string(c.genre) + ", " + commande.toStdString());
+            QApplication::clipboard()->setText(QStringLiteral("9\r\n9"));
+            const std::unique_ptr<QWidget> champ(c.cree(f.w.page(contenu::apropos)));
+            champ->show();
+            champ->setFocus();
+            QTRY_VERIFY(champ->hasFocus());
+            test::verifie_annulation_en_deux_temps(*champ, [&] {
+                if (commande != "EditPaste") {
+                    QTest::keyClick(champ.get(), Qt::Key_Left, Qt::ShiftModifier);
+                }
+                choisit(commande.toLatin1().constData());
+                if (commande == "EditPaste") {
+                    EXPECT_EQ(test::texte_du_champ(*champ).toStdString(), c.apres_collage);
+                }
+            });
+        }
+    }
 }
 
 TEST(Menus, GestionnaireDeVoletEtDeuxiemeFenetre) {

@@ -1,5 +1,7 @@
 #include "ui/shell/menus/commandes_texte.hpp"
 
+#include "ui/common/champs_saisie.hpp"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -93,7 +95,12 @@ bool execute_commande_texte(QWidget* focus, const QString& nom) {
         } else if (nom == u"EditCopy") {
             ligne->copy();
         } else if (nom == u"EditPaste") {
-            ligne->paste();
+            // The program's own field pastes as its contextual menu and Ctrl+V do, without line ends.
+            if (auto* saisie = qobject_cast<textfield_saisie*>(ligne)) {
+                saisie->coller();
+            } else {
+                ligne->paste();
+            }
         } else if (nom == u"EditClear") {
             ligne->del();
         } else if (nom == u"EditSelectAll") {
