@@ -344,10 +344,8 @@ void PrintTo(const arret_avec_affichage& a, std::ostream* flux) {
 }
 
 const arret_avec_affichage arrets_avec_affichage[] = {
-    {"affichage_muet_sans_ecart", false, 0},  {"affichage_muet_apres_1_ms", false, 1},
-    {"affichage_muet_apres_5_ms", false, 5},  {"affichage_muet_apres_20_ms", false, 20},
-    {"affichage_vivant_sans_ecart", true, 0}, {"affichage_vivant_apres_1_ms", true, 1},
-    {"affichage_vivant_apres_5_ms", true, 5}, {"affichage_vivant_apres_20_ms", true, 20},
+    {"muet_0_ms", false, 0},  {"muet_1_ms", false, 1},  {"muet_5_ms", false, 5},  {"muet_20_ms", false, 20},
+    {"vivant_0_ms", true, 0}, {"vivant_1_ms", true, 1}, {"vivant_5_ms", true, 5}, {"vivant_20_ms", true, 20},
 };
 
 class fin_sur_ordre_avec_affichage : public serveur_sans_fenetre,

@@ -390,14 +390,14 @@ TEST_F(Session, TheLaunchsSessionIsTakenOver) {
                                 O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(ailleurs, 0);
     ASSERT_EQ(::flock(ailleurs, LOCK_EX | LOCK_NB), 0);
-    serveur_adopte_session(ailleurs);
+    serveur_adopte_session({ailleurs, -1});
     EXPECT_FALSE(serveur_identite_session().has_value());
     EXPECT_EQ(::fcntl(ailleurs, F_GETFD), -1) << "the descriptor of another file is not closed";
 
     const int lancement = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(lancement, 0);
     ASSERT_EQ(::flock(lancement, LOCK_EX | LOCK_NB), 0);
-    serveur_adopte_session(lancement);
+    serveur_adopte_session({lancement, -1});
     EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
     EXPECT_TRUE(tenue_au_chemin());
