@@ -284,13 +284,14 @@ issue_demarrage application::rapporte_erreur_instantanee() {
 }
 
 issue_demarrage application::prend_session(const ligne_commande& ligne) {
-    // Without a display only the server alone serves: any other launch ends on the window that it cannot
+    // Without windows only the server alone serves: any other launch ends on the window that it cannot
     // open, and takes no session meanwhile, which a "-q" would find held by a launch that never serves. It
-    // still hands its request to a running server that has windows.
-    const bool sert = affichage_disponible() ||
+    // still hands its request to a running server that has windows, and says why none can run here.
+    const bool sert = fenetres_.a_des_fenetres() ||
                       (lancement_reel == enum_lancement::serveur_seul && lc_rapport_erreur.isEmpty());
     if (sert ? !serveur::serveur_mutex_session_permanente(serveur::session_prend)
-             : serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+             : serveur::serveur_mutex_session_permanente(serveur::session_teste) ||
+                   !serveur::serveur_obstacle_session().isEmpty()) {
         // A lock file that no server of this user can use: no server holds the session through it.
         if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
             return rapporte_obstacle_session(obstacle);
