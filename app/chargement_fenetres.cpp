@@ -7,7 +7,7 @@
 
 namespace veldarix::app {
 
-int lance_programme_fenetre(int& argc, char** argv, int session) {
+int lance_programme_fenetre(int& argc, char** argv, instantane::verrous_au_lancement verrous) {
     QString raison;
     const auto programme = reinterpret_cast<programme_fenetre_module>(bibliotheque::point_entree_module(
         bibliotheque::chemin_programme(QStringLiteral(VELDARIX_MODULE_FENETRES)), symbole_programme_fenetre,
@@ -18,7 +18,7 @@ int lance_programme_fenetre(int& argc, char** argv, int session) {
         return 1;
     }
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
-    return programme(&argc, argv, relache_affichage, session);
+    return programme(&argc, argv, relache_affichage, verrous);
 }
 
 } // namespace veldarix::app

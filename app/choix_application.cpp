@@ -27,9 +27,14 @@ bool exporte_reglages_application() {
     return ecrit;
 }
 
-bool acquiert_reglages_application() {
+bool acquiert_reglages_application(const ligne_commande& ligne) {
     // The server settings file carries the preferred mode: 2, 3 or 5 once accepted, 0 when refused.
     if (importe_reglages_application()) {
+        return true;
+    }
+    // Where none was read, or one refused, the defaults are in memory already.
+    if (ligne.items.size() == 1 && est_option(ligne.items[0], "-q")) {
+        lancement_selon_preferences_operateur = enum_lancement::toutes_fonctions;
         return true;
     }
     // A damaged file is kept aside rather than refusing every later command line.
@@ -62,7 +67,7 @@ bool session_tenue_ailleurs() {
 }
 
 bool fenetres_selon_reglages(const ligne_commande& ligne) {
-    if (!acquiert_reglages_application()) {
+    if (!acquiert_reglages_application(ligne)) {
         return !ligne.items.isEmpty() && !session_tenue_ailleurs();
     }
     return serveur::serveur_afficher_ligne_commande != 0;

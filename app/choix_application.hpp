@@ -14,11 +14,12 @@ bool importe_reglages_application();
 // True when the file was written in full.
 bool exporte_reglages_application();
 
-// The settings as the start-up takes them: read; else, for a fresh installation or a damaged file (kept
-// under another name, which standard error tells), the defaults, written so that the command line is
-// carried out. False when they can be neither read nor written: the defaults are in force for this run
-// only. Taken again, they give the same answer.
-bool acquiert_reglages_application();
+// The settings as the start-up of that command line takes them: read; else, for a fresh installation or a
+// damaged file (kept under another name, which standard error tells), the defaults, written so that the
+// command line is carried out. False when they can be neither read nor written: the defaults are in force
+// for this run only. "-q", which makes nothing, writes nothing either: where they cannot be read, the
+// defaults are in force for its run. Taken again, they give the same answer.
+bool acquiert_reglages_application(const ligne_commande& ligne);
 
 // True when another instance holds the server session (through a lock file that can be used): this one
 // then opens no interface of its own.

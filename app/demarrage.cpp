@@ -13,6 +13,7 @@
 #include "foundation/codage_texte.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/preferences_emplacements.hpp"
+#include "instantane/decoupe_arguments.hpp"
 #include "instantane/ecriture_descripteur.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
@@ -27,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cerrno>
@@ -123,9 +125,12 @@ application::application(interface_fenetres_lancement& fenetres, evenements_sans
     : fenetres_(fenetres), evenements_(evenements), executable_(std::move(executable)) {}
 
 issue_demarrage application::Event_Open(const QStringList& arguments) {
+    // Whatever road the start-up takes, it has decided once it returns: a launch that took no session
+    // lets go of the mark of its start (see server/session.hpp), which a "-q" meanwhile waits on.
+    const auto decide = qScopeGuard([] { serveur::serveur_fin_du_demarrage(); });
     stade_lancement = enum_stade_lancement::en_cours;
-    preferences_serveur_acquises = acquiert_reglages_application();
     const ligne_commande ligne = decoupe_ligne_commande(arguments);
+    preferences_serveur_acquises = acquiert_reglages_application(ligne);
     serveur_t_parametres_lc = ligne.items;
     if (ligne.forme == forme_ligne_commande::options) {
         lancement_reel = enum_lancement::ligne_commande;
@@ -235,14 +240,9 @@ void application::lc_execute_un_parametre() {
         }
         lancement_reel = rapport && !rapport->isEmpty() ? enum_lancement::rapport_erreur
                                                         : enum_lancement::rapport_illisible;
-    } else if (est_option(item, "-o")) {
-        lancement_reel = enum_lancement::serveur_seul;
-    } else if (est_option(item, "-w")) {
-        lancement_reel = enum_lancement::previsualisation;
-    } else if (est_option(item, "-a")) {
-        lancement_reel = enum_lancement::toutes_fonctions;
-    } else if (est_option(item, "-r")) {
-        lancement_reel = lancement_selon_preferences_operateur.load();
+    } else if (const auto lancement = instantane::lancement_demande(
+                   vue(item), static_cast<std::int64_t>(lancement_selon_preferences_operateur.load()))) {
+        lancement_reel = static_cast<enum_lancement>(*lancement);
     } else if (est_option(item, "-q")) {
         lc_rapport_erreur = ordonne_arret();
     } else {
@@ -284,7 +284,14 @@ issue_demarrage application::rapporte_erreur_instantanee() {
 }
 
 issue_demarrage application::prend_session(const ligne_commande& ligne) {
-    if (!serveur::serveur_mutex_session_permanente(serveur::session_prend)) {
+    // Without windows only the server alone serves: any other launch ends on the window that it cannot
+    // open, and takes no session meanwhile, which a "-q" would find held by a launch that never serves. It
+    // still hands its request to a running server that has windows, and says why none can run here.
+    const bool sert = fenetres_.a_des_fenetres() ||
+                      (lancement_reel == enum_lancement::serveur_seul && lc_rapport_erreur.isEmpty());
+    if (sert ? !serveur::serveur_mutex_session_permanente(serveur::session_prend)
+             : serveur::serveur_mutex_session_permanente(serveur::session_teste) ||
+                   !serveur::serveur_obstacle_session().isEmpty()) {
         // A lock file that no server of this user can use: no server holds the session through it.
         if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
             return rapporte_obstacle_session(obstacle);
@@ -295,18 +302,20 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
         }
         return confie_au_detenteur();
     }
-    session_prise_ = true;
-    serveur::retire_temporaires_abandonnes();
-    serveur::serveur_verifie_cree_dossiers();
-    serveur::serveur_fi_paths_init();
-    serveur::retire_ordres_abandonnes();
-    if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {
-        ecrit_erreur_standard(surete);
-        serveur::serveur_consigne(surete);
-    }
-    // The server answers from now on, before any window opens.
-    if (lancement_reel != enum_lancement::aucun) {
-        serveur::serveur_run_en_thread();
+    if (sert) {
+        session_prise_ = true;
+        serveur::retire_temporaires_abandonnes();
+        serveur::serveur_verifie_cree_dossiers();
+        serveur::serveur_fi_paths_init();
+        serveur::retire_ordres_abandonnes();
+        if (const QString surete = serveur::serveur_verifie_surete_dossiers(); !surete.isEmpty()) {
+            ecrit_erreur_standard(surete);
+            serveur::serveur_consigne(surete);
+        }
+        // The server answers from now on, before any window opens.
+        if (lancement_reel != enum_lancement::aucun) {
+            serveur::serveur_run_en_thread();
+        }
     }
     if (!lc_rapport_erreur.isEmpty()) {
         stade_lancement = enum_stade_lancement::rapport_erreur;

@@ -15,6 +15,8 @@ namespace veldarix::app {
 class interface_fenetres_lancement {
   public:
     virtual ~interface_fenetres_lancement() = default;
+    // Whether a window can be shown at all: without one, only the server alone serves.
+    virtual bool a_des_fenetres() const { return true; }
     // Shows the received command line for up to 8 seconds. None when it cannot be shown, else true
     // when the launch is to end there: the operator asked to quit, or the program quit meanwhile (a stop
     // signal).
@@ -33,6 +35,7 @@ class interface_fenetres_lancement {
 // No window at all.
 class interface_sans_fenetre : public interface_fenetres_lancement {
   public:
+    bool a_des_fenetres() const override { return false; }
     std::optional<bool> montre_ligne_commande(const QString&, const QString&) override {
         return std::nullopt;
     }

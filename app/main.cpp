@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
     }
     // A stop during the start (loading Qt takes a while) waits until the program can quit cleanly.
     veldarix::app::differe_signaux_arret();
-    // A server holds its session from its first moment: "-q" finds it while Qt is still loading.
-    const int session = veldarix::instantane::prend_session_au_lancement(argc, argv);
+    // A server holds its session, or a launch that may serve the mark of its start, from its first moment:
+    // "-q" finds it while Qt is still loading.
+    const auto verrous = veldarix::instantane::prend_verrous_au_lancement(argc, argv);
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
     const std::string chemin = chemin_module();
     void* module = chemin.empty() ? nullptr : ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -73,5 +74,5 @@ int main(int argc, char** argv) {
                      raison != nullptr ? raison : "");
         return 1;
     }
-    return programme(&argc, argv, sortie_refusee, session);
+    return programme(&argc, argv, sortie_refusee, verrous);
 }

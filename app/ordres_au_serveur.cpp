@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::seconds attente_de_l_ordre = 5s;
 constexpr std::chrono::seconds attente_apres_prise = 10s;
 constexpr std::chrono::seconds attente_du_signal = 10s;
+// How long "-q" waits for a launch still starting on its folder to take the session or decide not to.
+constexpr std::chrono::seconds attente_du_demarrage = 30s;
 
 struct serveur_nomme {
     pid_t processus;
@@ -81,6 +83,23 @@ QString arrete_par_signal(const serveur_nomme& serveur, const QString& pourquoi)
     return {};
 }
 
+// Whether a server holds the session once the launches still starting on this folder have taken it or
+// decided not to (the mark let go: the session is looked at once more, as a launch takes it before it lets
+// go); nullopt where one is still starting when the wait ends.
+std::optional<bool> session_apres_les_demarrages() {
+    const auto fin = std::chrono::steady_clock::now() + attente_du_demarrage;
+    while (!serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+        if (!serveur::serveur_demarrage_en_cours()) {
+            return serveur::serveur_mutex_session_permanente(serveur::session_teste);
+        }
+        if (std::chrono::steady_clock::now() >= fin) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 } // namespace
 
 QString ecrit_instruction_interne(serveur::ordre_interne ordre, serveur::mode_localisation mode,
@@ -96,7 +115,15 @@ QString ecrit_instruction_interne(serveur::ordre_interne ordre, serveur::mode_lo
 }
 
 QString ordonne_arret() {
-    if (!serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
+    const QString non_remis =
+        QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ");
+    const auto session_tenue = session_apres_les_demarrages();
+    if (!session_tenue) {
+        return non_remis + QStringLiteral("un lancement de Veldarix démarre encore sur ce dossier serveur "
+                                          "après %1 secondes sans en avoir pris la session.")
+                               .arg(attente_du_demarrage.count());
+    }
+    if (!*session_tenue) {
         return {};
     }
     QString pourquoi = serveur::serveur_obstacle_session();
@@ -105,8 +132,6 @@ QString ordonne_arret() {
             pourquoi = sans_lecteur + u'.';
         }
     }
-    const QString non_remis =
-        QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ");
     if (!pourquoi.isEmpty()) {
         return non_remis + pourquoi;
     }

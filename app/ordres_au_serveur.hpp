@@ -16,7 +16,9 @@ QString ecrit_instruction_interne(serveur::ordre_interne ordre, serveur::mode_lo
                                   const QString& argument = {});
 
 // "-q": the order to quit, left for the running server of this account; then waits for that server to end
-// (to release the session): 5 s for it to take the order, 10 s more once it has, 10 s after SIGTERM. Where
+// (to release the session): 5 s for it to take the order, 10 s more once it has, 10 s after SIGTERM. Where no
+// server holds the session yet while a launch is still starting on that folder, it first waits (30 s at
+// most) for that launch to take the session or to decide not to serve. Where
 // no order can be left (no server folder), or the server does not take it in time, the order is taken back
 // and the server is stopped as a service manager stops it, by SIGTERM then SIGCONT, which is said on
 // standard error. An empty text once the server has ended (also when none runs, which makes nothing); else

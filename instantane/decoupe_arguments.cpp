@@ -200,6 +200,19 @@ std::optional<std::string> chemin_en_octets(const arguments_processus& arguments
     return debut ? std::optional(reste.substr(*debut)) : std::nullopt;
 }
 
+std::optional<std::int64_t> lancement_demande(std::u16string_view item, std::int64_t prefere) {
+    if (item.empty() || est_option(item, "-r")) {
+        return prefere;
+    }
+    constexpr std::pair<const char*, std::int64_t> options[] = {{"-o", 2}, {"-w", 3}, {"-a", 5}};
+    for (const auto& [option, lancement] : options) {
+        if (est_option(item, option)) {
+            return lancement;
+        }
+    }
+    return std::nullopt;
+}
+
 bool peut_ouvrir_fenetre(forme_ligne_commande forme, std::span<const std::u16string_view> items) {
     if (forme != forme_ligne_commande::options) {
         return true;

@@ -5,6 +5,7 @@
 #include "instantane/arguments_utf8.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,12 @@ std::optional<std::string> chemin_en_octets(const arguments_processus& arguments
 // True when the item is the option (ASCII), letter case ignored as Unicode case folding has it (so
 // "ſ", the long s, is an "s" and the Kelvin sign a "k").
 bool est_option(std::u16string_view item, std::string_view option);
+
+// The launch mode, as the server settings file writes it (2: the server alone, 3: the window that chooses
+// it, 5: every function), that an option choosing how the program runs asks for: "-o", "-w", "-a", or "-r"
+// and no item at all (an empty one), which take `prefere`, the one the settings prefer. nullopt for any
+// other item.
+std::optional<std::int64_t> lancement_demande(std::u16string_view item, std::int64_t prefere);
 
 // Whether the command line may open a window: no argument, a bare path, or one of the single
 // options that choose how the program runs ("-o", "-w", "-a", "-r", "-@"). The instant forms (the

@@ -11,38 +11,10 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldarix::instantane {
 namespace {
-
-// The server settings as the start-up reads them, when they are accepted; nullopt whenever the Qt
-// program may read or do otherwise (a missing file is created, a refused one set aside, a legacy one read).
-std::optional<reglages_serveur_lus> reglages_acceptes() {
-    const std::string dossier = dossier_configuration() + '/' + std::string(nom_dossier_preferences);
-    std::u16string texte;
-    // Qt cleans a path by its text: "a/b/.." is "a" even where b is a link; the system follows the link.
-    if (!lit_utf8(dossier, texte) || ("/" + dossier + "/").find("/../") != std::string::npos) {
-        return std::nullopt;
-    }
-    struct stat etat {};
-    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) ||
-        ::access(dossier.c_str(), R_OK) != 0) {
-        return std::nullopt;
-    }
-    const std::string chemin = dossier + '/' + std::string(nom_fichier_reglages);
-    const int fichier = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fichier < 0) {
-        return std::nullopt;
-    }
-    char octets[octets_reglages_lus];
-    const bool lu = ::fstat(fichier, &etat) == 0 && S_ISREG(etat.st_mode) &&
-                    etat.st_size == taille_fichier_reglages &&
-                    ::read(fichier, octets, sizeof octets) == static_cast<ssize_t>(sizeof octets);
-    ::close(fichier);
-    return lu ? lit_reglages_serveur(std::string_view(octets, sizeof octets)) : std::nullopt;
-}
 
 // Standard output becomes a pipe whose reader is gone: every write to it fails (SIGPIPE is ignored), so
 // that nothing more reaches the reader of what was written before the failure.
@@ -114,7 +86,7 @@ std::optional<int> execute_sans_qt(int argc, char** argv, int& sortie_refusee) {
     if (!forme) {
         return std::nullopt;
     }
-    const auto reglages = reglages_acceptes();
+    const auto reglages = reglages_serveur_acceptes();
     if (!reglages || reglages->afficher_ligne_commande != 0) {
         return std::nullopt;
     }

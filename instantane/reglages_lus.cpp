@@ -1,7 +1,12 @@
 #include "instantane/reglages_lus.hpp"
 
+#include "instantane/arguments_utf8.hpp"
+
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veldarix::instantane {
 namespace {
@@ -40,6 +45,31 @@ std::optional<reglages_serveur_lus> lit_reglages_serveur(std::string_view octets
     }
     return reglages_serveur_lus{lancement, rapport, gardees < 0 || gardees > 99 ? 5 : gardees,
                                 ligne_commande < 0 || ligne_commande > 1 ? 0 : ligne_commande};
+}
+
+std::optional<reglages_serveur_lus> reglages_serveur_acceptes() {
+    const std::string dossier = dossier_configuration() + '/' + std::string(nom_dossier_preferences);
+    std::u16string texte;
+    // Qt cleans a path by its text: "a/b/.." is "a" even where b is a link; the system follows the link.
+    if (!lit_utf8(dossier, texte) || ("/" + dossier + "/").find("/../") != std::string::npos) {
+        return std::nullopt;
+    }
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) ||
+        ::access(dossier.c_str(), R_OK) != 0) {
+        return std::nullopt;
+    }
+    const std::string chemin = dossier + '/' + std::string(nom_fichier_reglages);
+    const int fichier = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fichier < 0) {
+        return std::nullopt;
+    }
+    char octets[octets_reglages_lus];
+    const bool lu = ::fstat(fichier, &etat) == 0 && S_ISREG(etat.st_mode) &&
+                    etat.st_size == taille_fichier_reglages &&
+                    ::read(fichier, octets, sizeof octets) == static_cast<ssize_t>(sizeof octets);
+    ::close(fichier);
+    return lu ? lit_reglages_serveur(std::string_view(octets, sizeof octets)) : std::nullopt;
 }
 
 } // namespace veldarix::instantane

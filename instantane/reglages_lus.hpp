@@ -35,4 +35,9 @@ struct reglages_serveur_lus {
 // take their defaults.
 std::optional<reglages_serveur_lus> lit_reglages_serveur(std::string_view octets);
 
+// The server settings as the start-up reads them, from the settings file of the configuration folder, when
+// they are accepted; nullopt whenever the program on Qt may read or do otherwise (a missing file is created,
+// a refused one set aside, an earlier version's read).
+std::optional<reglages_serveur_lus> reglages_serveur_acceptes();
+
 } // namespace veldarix::instantane

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,32 +55,54 @@ std::optional<std::string> documents_des_dossiers_utilisateur() {
     return documents;
 }
 
-// Whether the launch serves: no item, or one of the options that choose how the
-// program runs, alone. Arguments that are not well-formed UTF-8 are left to Qt,
-// which reads them its own way.
-bool lancement_qui_sert(int argc, char** argv) {
+// The item of a launch that may serve: none (an empty item), or one of the options that choose how the
+// program runs, alone; nullopt for any other launch. Arguments that are not well-formed UTF-8 are left to
+// Qt, which reads them its own way.
+std::optional<std::u16string> item_de_lancement(int argc, char** argv) {
     const arguments_processus arguments(argc, argv);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!est_utf8(arguments[i])) {
-            return false;
+            return std::nullopt;
         }
     }
     items_successifs<arguments_processus> items(arguments);
     std::string_view item;
     if (!items.suivant(item)) {
-        return true;
+        return std::u16string();
     }
     std::string_view apres;
     std::u16string texte;
-    if (items.suivant(apres) || !ajoute_utf8_tel_quel(item, texte)) {
-        return false;
+    if (items.suivant(apres) || !ajoute_utf8_tel_quel(item, texte) || texte.empty() ||
+        !lancement_demande(texte, 0)) {
+        return std::nullopt;
     }
-    for (const char* option : {"-o", "-w", "-a", "-r"}) {
-        if (est_option(texte, option)) {
-            return true;
+    return texte;
+}
+
+// The lock of the file at that path, exclusive or shared (`operation`), through a descriptor that never
+// bears the number of a standard stream that the caller closed (whatever later gives that stream a file
+// would close the lock with it); -1 where it is not taken.
+int verrouille(const std::string& chemin, int operation) {
+    int refus = 0;
+    int descripteur = ouvre_verrou_session(chemin.c_str(), refus);
+    if (descripteur >= 0 && descripteur <= STDERR_FILENO) {
+        const int ailleurs = ::fcntl(descripteur, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ::close(descripteur);
+        descripteur = ailleurs;
+    }
+    if (descripteur < 0) {
+        return -1;
+    }
+    // A "-q" that looks whether a launch is starting holds the exclusive lock for an instant: the shared
+    // one is asked again meanwhile.
+    for (int essai = 0; ::flock(descripteur, operation | LOCK_NB) != 0; ++essai) {
+        if (errno != EWOULDBLOCK || operation != LOCK_SH || essai == 20) {
+            ::close(descripteur);
+            return -1;
         }
+        ::usleep(500);
     }
-    return false;
+    return descripteur;
 }
 
 } // namespace
@@ -116,32 +139,24 @@ std::string dossier_documents_partages() {
     return dossier.starts_with('/') && est_utf8(dossier) ? dossier : std::string();
 }
 
-int prend_session_au_lancement(int argc, char** argv) {
+verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
+    const std::string dossier = dossier_documents_partages();
+    const auto item = dossier.empty() ? std::nullopt : item_de_lancement(argc, argv);
+    if (!item) {
+        return {};
+    }
     // With a display named, the launch holding the session would be taken for a server without windows
     // by the launches that come meanwhile (see app/detenteur_sans_fenetre.hpp) until its windows load.
-    if (!variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty()) {
-        return -1;
+    if (variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) {
+        if (const auto reglages = reglages_serveur_acceptes()) {
+            // Without a display only the server alone serves.
+            if (lancement_demande(*item, reglages->lancement_prefere) != 2) {
+                return {};
+            }
+            return {verrouille(dossier + '/' + std::string(nom_verrou_session), LOCK_EX), -1};
+        }
     }
-    const std::string dossier = dossier_documents_partages();
-    if (dossier.empty() || !lancement_qui_sert(argc, argv)) {
-        return -1;
-    }
-    int refus = 0;
-    int descripteur = ouvre_verrou_session((dossier + '/' + std::string(nom_verrou_session)).c_str(), refus);
-    // Never on the number of a standard stream that the caller closed: whatever
-    // later gives that stream a file would close the lock with it.
-    if (descripteur >= 0 && descripteur <= STDERR_FILENO) {
-        const int ailleurs = ::fcntl(descripteur, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        ::close(descripteur);
-        descripteur = ailleurs;
-    }
-    if (descripteur >= 0 && ::flock(descripteur, LOCK_EX | LOCK_NB) == 0) {
-        return descripteur;
-    }
-    if (descripteur >= 0) {
-        ::close(descripteur);
-    }
-    return -1;
+    return {-1, verrouille(dossier + '/' + std::string(nom_verrou_demarrage), LOCK_SH)};
 }
 
 } // namespace veldarix::instantane

@@ -1,7 +1,7 @@
 #pragma once
 // The server session's lock file without Qt (see server/session.hpp): its name, how it is opened, and the
-// session that a launch that serves takes from its first moment, before Qt is loaded, so that "-q" finds a
-// server still starting.
+// session that a launch that will serve takes from its first moment, before Qt is loaded, or the mark of a
+// launch still starting that it holds until it has decided, so that "-q" finds a server still starting.
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,9 @@ namespace veldarix::instantane {
 
 // The lock file, in the shared documents folder beside "Veldarix_Server".
 inline constexpr std::string_view nom_verrou_session = ".org.veldarix.Veldarix.veldarix_6.1_0.tmp";
+// Beside it, the file whose shared lock every launch that is still starting on that folder, and may yet
+// serve, holds until it holds the session or has decided not to serve.
+inline constexpr std::string_view nom_verrou_demarrage = ".org.veldarix.Veldarix.veldarix_6.1_0.start.tmp";
 
 // Opens the lock file at that path without following a link, creating it 0666 for every account's servers;
 // its folder is not made. An exclusive lock asks for write access on a network file system; a lock file
@@ -22,11 +25,19 @@ int ouvre_verrou_session(const char* chemin, int& refus_creation);
 // "Documents" in the home folder. Empty where it is not an absolute path.
 std::string dossier_documents_partages();
 
-// For a launch that serves (no item, or "-o", "-w", "-a" or "-r" alone) without a display (neither
-// DISPLAY nor WAYLAND_DISPLAY named: a service, a script), the session taken at once: the descriptor that
-// holds the lock, or -1 (another launch, a display named, another process holding it, a folder not made
-// yet...: then the program on Qt takes it as it always did). The program on Qt keeps it only where its
-// own lock file is that one.
-int prend_session_au_lancement(int argc, char** argv);
+// What a launch that may serve (no item, or "-o", "-w", "-a" or "-r" alone) takes at its first moment, in
+// the lock files of the shared documents folder (never made here), each a descriptor or -1:
+// - without a display (neither DISPLAY nor WAYLAND_DISPLAY named: a service, a script), where the server
+//   settings read show that it serves (its launch mode is the server alone), the session itself;
+// - where it cannot know yet (a display named, whose windows a second launch must see before it finds the
+//   session held; settings that only the program on Qt reads), the starting lock, shared;
+// - nothing where it will not serve (without a display, another launch mode), for another launch, or where
+//   the session is held by another process or its folder is not made yet.
+// The program on Qt keeps the session only where its own lock file is that one.
+struct verrous_au_lancement {
+    int session = -1;
+    int demarrage = -1;
+};
+verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv);
 
 } // namespace veldarix::instantane

@@ -27,6 +27,7 @@ namespace {
 std::mutex verrou_descripteur;
 int descripteur_session = -1;
 QByteArray identite_session; // while descripteur_session is held
+int descripteur_demarrage = -1;
 
 // Why no lock file could be made: the folder that could not be made (`dossier_a_creer`), or the one that
 // would not take the file, with the system's reason (an errno value; 0 when nothing failed so).
@@ -55,13 +56,19 @@ std::optional<refus_creation> cree_dossiers(const QByteArray& dossier) {
     }
 }
 
+// A file of the shared documents folder; empty where there is none, never the current folder's file.
+QString chemin_dans_le_partage(std::string_view nom) {
+    const QString dossier = dossier_documents_partages();
+    return dossier.isEmpty() ? QString() : QDir(dossier).filePath(QLatin1StringView(nom));
+}
+
 // Opens the lock file (see instantane::ouvre_verrou_session), and its folders where they are missing.
 // Where none could be made, `refus` tells why.
 int ouvre_verrou(refus_creation* refus = nullptr) {
-    if (dossier_documents_partages().isEmpty()) {
-        return -1; // no folder to hold it, never the current one
-    }
     const QString chemin = chemin_verrou_session();
+    if (chemin.isEmpty()) {
+        return -1;
+    }
     if (const auto manque = cree_dossiers(QFile::encodeName(QFileInfo(chemin).path()))) {
         if (refus != nullptr) {
             *refus = *manque;
@@ -84,6 +91,32 @@ bool verrouille(int descripteur) {
     const bool pris = ::flock(descripteur, LOCK_EX | LOCK_NB) == 0;
     refus_du_verrou = pris || errno == EWOULDBLOCK ? 0 : errno;
     return pris;
+}
+
+// The mark of a launch still starting, let go once the launch has decided (verrou_descripteur held).
+void lache_demarrage() {
+    if (descripteur_demarrage >= 0) {
+        ::close(descripteur_demarrage);
+        descripteur_demarrage = -1;
+    }
+}
+
+// The session taken by this process (verrou_descripteur held): true when it holds it afterwards.
+bool prend_la_session() {
+    if (descripteur_session >= 0) {
+        return true;
+    }
+    const int descripteur = ouvre_verrou();
+    if (descripteur < 0) {
+        return false;
+    }
+    if (!verrouille(descripteur)) {
+        ::close(descripteur);
+        return false;
+    }
+    descripteur_session = descripteur;
+    identite_session = identite_de_ce_processus();
+    return true;
 }
 
 QByteArray contenu(const QString& chemin) {
@@ -167,7 +200,7 @@ QString texte_creation_impossible(const QString& chemin, const refus_creation& r
 } // namespace
 
 QString chemin_verrou_session() {
-    return QDir(dossier_documents_partages()).filePath(QLatin1StringView(instantane::nom_verrou_session));
+    return chemin_dans_le_partage(instantane::nom_verrou_session);
 }
 
 std::optional<detenteur_session> serveur_detenteur_session() {
@@ -261,21 +294,44 @@ std::optional<QByteArray> serveur_identite_session() {
     return descripteur_session >= 0 ? std::optional(identite_session) : std::nullopt;
 }
 
-void serveur_adopte_session(int descripteur) {
-    if (descripteur < 0) {
-        return;
-    }
+void serveur_adopte_session(instantane::verrous_au_lancement verrous) {
     struct stat tenu {};
     struct stat verrou {};
     std::lock_guard garde(verrou_descripteur);
-    if (descripteur_session < 0 && ::fstat(descripteur, &tenu) == 0 &&
+    lache_demarrage();
+    descripteur_demarrage = verrous.demarrage;
+    if (verrous.session < 0) {
+        return;
+    }
+    if (descripteur_session < 0 && ::fstat(verrous.session, &tenu) == 0 &&
         ::lstat(QFile::encodeName(chemin_verrou_session()).constData(), &verrou) == 0 &&
         tenu.st_dev == verrou.st_dev && tenu.st_ino == verrou.st_ino) {
-        descripteur_session = descripteur;
+        descripteur_session = verrous.session;
         identite_session = identite_de_ce_processus();
         return;
     }
+    ::close(verrous.session);
+}
+
+void serveur_fin_du_demarrage() {
+    std::lock_guard garde(verrou_descripteur);
+    lache_demarrage();
+}
+
+bool serveur_demarrage_en_cours() {
+    const QString chemin = chemin_dans_le_partage(instantane::nom_verrou_demarrage);
+    const int descripteur = chemin.isEmpty() ? -1
+                                             : ::open(QFile::encodeName(chemin).constData(),
+                                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0) {
+        return false;
+    }
+    struct stat etat {};
+    // Held shared by a launch that starts, the file refuses an exclusive lock; one taken is let go at once.
+    const bool tenu = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) &&
+                      ::flock(descripteur, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(descripteur);
+    return tenu;
 }
 
 session_au_chemin serveur_suit_le_chemin_de_la_session() {
@@ -284,6 +340,9 @@ session_au_chemin serveur_suit_le_chemin_de_la_session() {
         return session_au_chemin::inchangee;
     }
     const QByteArray chemin = QFile::encodeName(chemin_verrou_session());
+    if (chemin.isEmpty()) {
+        return session_au_chemin::inchangee; // the shared folder can no longer be named
+    }
     struct stat tenu {};
     struct stat present {};
     const bool tenu_lu = ::fstat(descripteur_session, &tenu) == 0;
@@ -318,20 +377,10 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
     std::lock_guard verrou(verrou_descripteur);
     switch (operation) {
     case session_prend: {
-        if (descripteur_session >= 0) {
-            return true;
-        }
-        const int descripteur = ouvre_verrou();
-        if (descripteur < 0) {
-            return false;
-        }
-        if (!verrouille(descripteur)) {
-            ::close(descripteur);
-            return false;
-        }
-        descripteur_session = descripteur;
-        identite_session = identite_de_ce_processus();
-        return true;
+        const bool tenue = prend_la_session();
+        // Held or refused: the launch has decided, and is starting no more.
+        lache_demarrage();
+        return tenue;
     }
     case session_teste: {
         if (descripteur_session >= 0) {

@@ -2,6 +2,8 @@
 // The server session (one server per server folder); the orders by which an instance that does not hold
 // it speaks to the one that does are in ordres_internes.hpp.
 
+#include "instantane/verrou_session.hpp"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,8 @@ namespace veldarix::serveur {
 
 enum operation_session : std::int64_t { session_prend = 0, session_teste = 1, session_libere = 2 };
 
-// The session lock file, beside "Veldarix_Server" in the shared documents folder.
+// The session lock file, beside "Veldarix_Server" in the shared documents folder; empty where there is no
+// such folder (its name is not UTF-8), never a path in the current folder.
 QString chemin_verrou_session();
 
 // 0 take: true when this process holds the session afterwards; 1 test: true when another process
@@ -21,10 +24,18 @@ QString chemin_verrou_session();
 // 2 release: true. Any other operation: false.
 bool serveur_mutex_session_permanente(std::int64_t operation);
 
-// Takes over the descriptor through which the executable took the session at launch (see
-// instantane/verrou_session.hpp), where its file is the lock file at chemin_verrou_session(); closes it
-// otherwise, and the session is taken as before. -1: nothing to take over.
-void serveur_adopte_session(int descripteur);
+// Takes over the descriptors through which the executable took the session, or the mark of a launch still
+// starting, at launch (see instantane/verrou_session.hpp): the session's where its file is the lock file at
+// chemin_verrou_session() (closed otherwise, and the session is taken as before); the mark until the launch
+// has taken the session or been refused it (session_prend), or serveur_fin_du_demarrage(). -1: none.
+void serveur_adopte_session(instantane::verrous_au_lancement verrous);
+
+// The launch has decided not to serve: it lets go of the mark of a launch still starting.
+void serveur_fin_du_demarrage();
+
+// Whether a launch still starting on this folder holds the mark (its lock file, which this never makes):
+// it may take the session yet.
+bool serveur_demarrage_en_cours();
 
 // The session held at the lock file's path once another file stands there (a file system mounted over the
 // shared folder, the file deleted): `reprise` once this process holds that file's lock instead;

@@ -15,8 +15,8 @@
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT int veldarix_programme_fenetre(int* argc, char** argv, void (*affichage_ouvert)(),
-                                                        int session) {
-    veldarix::serveur::serveur_adopte_session(session);
+                                                        veldarix::instantane::verrous_au_lancement verrous) {
+    veldarix::serveur::serveur_adopte_session(verrous);
     // The panes and small windows take the place of their stand-ins.
     veldarix::app::installe_fenetres_programme();
     // A display that goes away ends the windowed program by exit(): the scanning thread is stopped

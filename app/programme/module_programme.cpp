@@ -22,7 +22,8 @@
 // program, loaded then from its module (so does any launch that the settings make open one: the received
 // command line to be shown, or settings that can be neither read nor written); the instant command
 // lines, and every launch without a display, run on a QCoreApplication and never load a window library.
-extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int sortie_refusee, int session) {
+extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int sortie_refusee,
+                                                   veldarix::instantane::verrous_au_lancement verrous) {
     using namespace veldarix::app;
     sortie_standard_refusee(sortie_refusee);
     const QStringList arguments = arguments_du_processus(*argc, argv);
@@ -36,13 +37,13 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int s
     // The display is asked only when a window would open: the question loads the X library for a while,
     // and keeps its connection until the windows have their own.
     if ((peut_ouvrir_fenetre(ligne) || fenetres_selon_reglages(ligne)) && affichage_disponible_tenu()) {
-        return lance_programme_fenetre(*argc, argv, session);
+        return lance_programme_fenetre(*argc, argv, verrous);
     }
     // The instant command lines arm no quit: a stop signal ends them as it always has.
     if (!peut_ouvrir_fenetre(ligne)) {
         rend_signaux_arret();
     }
-    veldarix::serveur::serveur_adopte_session(session);
+    veldarix::serveur::serveur_adopte_session(verrous);
     ligne_commande_qt pour_qt(argv[0]);
     QCoreApplication qt(pour_qt.argc(), pour_qt.argv());
 

@@ -1,10 +1,12 @@
 // "veldarix -q" where no server runs ends with status 0 and makes nothing: neither the shared documents
-// folder (~/Documents) nor the session's lock file. Where the home cannot hold that folder, no server can
+// folder (~/Documents) nor the session's lock file, nor anything in the configuration folder (the server
+// settings file). Where the home cannot hold that folder, no server can
 // run either: that is no server running too.
 
 #include "nom_de_cas.hpp"
 #include "processus_veldarix.hpp"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <ostream>
@@ -52,6 +54,9 @@ TEST_P(arret_sans_serveur, rien_n_est_cree) {
         EXPECT_FALSE(QFileInfo::exists(racine.filePath(QString::fromLatin1(c.absent))))
             << c.absent << " was made";
     }
+    EXPECT_EQ(QDir(configuration()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList())
+        << "made in the configuration folder";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // share) are used as the bytes they were given, never as another path: a file given to "-p", or alone, is
 // read and answered, and is named with "?" for those bytes. The server folder, which the program cannot hold
 // under such a name, is refused by every launch that needs it, with status 1: nothing is made, neither there
-// nor under a name of its own.
+// nor under a name of its own. No server runs there: "-q" says nothing and ends with status 0.
 
 #include "serveur_sans_fenetre.hpp"
 
@@ -93,12 +93,16 @@ TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
                            QStringLiteral("10"), QStringLiteral("P0100"), QStringLiteral("400638133393")};
     const QStringList p = {QStringLiteral("-p"), racine.filePath(QStringLiteral("demande.txt"))};
     const QStringList o = {QStringLiteral("-o")};
+    const QStringList q = {QStringLiteral("-q")};
     const cas table[] = {
         {"server folder by VELDARIX_SHARED_DIR, -o", ou::partage, o, 1, refus_partage, false},
         {"server folder by VELDARIX_SHARED_DIR, -f", ou::partage, f, 1, refus_partage, false},
         {"server folder by VELDARIX_SHARED_DIR, -p", ou::partage, p, 1, refus_partage, false},
         {"server folder in the documents of HOME, -o", ou::maison, o, 1, refus_documents, false},
         {"server folder in the documents of HOME, -f", ou::maison, f, 1, refus_documents, false},
+        // No server can serve such a folder: none runs there, which "-q" makes nothing of.
+        {"server folder by VELDARIX_SHARED_DIR, -q", ou::partage, q, 0, {}, false},
+        {"server folder in the documents of HOME, -q", ou::maison, q, 0, {}, false},
         {"-p, an instruction file",
          ou::chemin,
          {QStringLiteral("-p"), QStringLiteral("demande\\351.txt")},
@@ -156,7 +160,11 @@ TEST_F(chemins_non_utf8, utilises_tels_quels_ou_refuses) {
         EXPECT_TRUE(fini);
         EXPECT_EQ(processus.exitCode(), c.code);
         const QByteArray erreurs = processus.readAllStandardError();
-        EXPECT_THAT(erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+        if (c.dit.isEmpty()) {
+            EXPECT_EQ(erreurs, QByteArray());
+        } else {
+            EXPECT_THAT(erreurs.toStdString(), HasSubstr(c.dit.toStdString()));
+        }
         EXPECT_EQ(lit(resultat), c.repond ? QByteArray("(:AKGDSL=XXX^XV:") : QByteArray());
         // Nothing under another name, nothing in the folder it could not hold.
         EXPECT_FALSE(existe(QFile::encodeName(autre_nom)));

@@ -4,8 +4,10 @@
 // still starting; and it leaves no order behind for a later server. Another account is simulated with
 // setpriv, which only root may use: the rows that need it say so and skip when run as another user.
 
+#include "affichages_inutilisables.hpp"
 #include "autre_compte.hpp"
 #include "nom_de_cas.hpp"
+#include "xvfb_prive.hpp"
 
 #include <QDir>
 #include <QThread>
@@ -189,14 +191,45 @@ void PrintTo(const arret_au_demarrage& a, std::ostream* flux) {
 
 const arret_au_demarrage ecarts[] = {{"sans_ecart", 0}, {"apres_5_ms", 5}};
 
-class fin_sur_ordre_au_demarrage : public serveur_sans_fenetre,
-                                   public ::testing::WithParamInterface<arret_au_demarrage> {
-  protected:
-    // Whether the process has begun loading the program on Qt, its module (see app/main.cpp).
-    static bool charge_le_programme(qint64 pid) {
-        return lit(QStringLiteral("/proc/%1/maps").arg(pid)).contains("libveldarix-programme");
+// What the process has mapped; empty once it has ended.
+QByteArray carte(qint64 pid) {
+    QFile fichier(QStringLiteral("/proc/%1/maps").arg(pid));
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// Whether the process has begun loading the program on Qt, its module (see app/main.cpp).
+bool charge_le_programme(qint64 pid) {
+    return carte(pid).contains("libveldarix-programme");
+}
+
+// Waits until the process has begun the program's own work, loading the program (nothing can find a process
+// that has not run yet), or has ended (its memory map then reads empty).
+bool attend_le_chargement(qint64 pid) {
+    const QDeadlineTimer limite(10000);
+    while (!limite.hasExpired()) {
+        const QByteArray projections = carte(pid);
+        if (projections.isEmpty() || projections.contains("libveldarix-programme")) {
+            return true;
+        }
+        QThread::usleep(500);
     }
-};
+    return false;
+}
+
+// The orders in Instructions, under their name or their temporary's.
+QStringList ordres_dans(const QString& instructions) {
+    QStringList ordres;
+    for (const QString& nom :
+         QDir(instructions).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (nom.contains(u"Veldarix_instruction_interne")) {
+            ordres << nom;
+        }
+    }
+    return ordres;
+}
+
+class fin_sur_ordre_au_demarrage : public serveur_sans_fenetre,
+                                   public ::testing::WithParamInterface<arret_au_demarrage> {};
 
 INSTANTIATE_TEST_SUITE_P(Ecarts, fin_sur_ordre_au_demarrage, ::testing::ValuesIn(ecarts),
                          veldarix::nom_de_cas{});
@@ -237,6 +270,126 @@ TEST_P(fin_sur_ordre_au_demarrage, zero_exactement_quand_le_serveur_a_fini) {
     EXPECT_EQ(zero_serveur_en_marche, 0) << "\"-q\" ended 0 while its server ran on, of " << essais << '\n'
                                          << erreurs;
     EXPECT_EQ(autre_issue, 0) << erreurs;
+}
+
+// A launch without a display that will not serve ("-w" and "-a", which need one, and, with the default
+// settings, no option and "-r", which then run every function) says so and ends with status 1: a "-q" sent
+// at once, 10 times, finds no server, ends with status 0 saying nothing, and leaves no order behind.
+struct lancement_sans_service {
+    const char* nom;
+    const char* option; // none: no option
+};
+
+void PrintTo(const lancement_sans_service& l, std::ostream* flux) {
+    *flux << l.nom;
+}
+
+const lancement_sans_service lancements_sans_service[] = {
+    {"sans_option", nullptr}, {"option_w", "-w"}, {"option_a", "-a"}, {"option_r", "-r"}};
+
+class arret_pendant_un_lancement_sans_service : public serveur_sans_fenetre,
+                                                public ::testing::WithParamInterface<lancement_sans_service> {
+};
+
+INSTANTIATE_TEST_SUITE_P(Lancements, arret_pendant_un_lancement_sans_service,
+                         ::testing::ValuesIn(lancements_sans_service), veldarix::nom_de_cas{});
+
+TEST_P(arret_pendant_un_lancement_sans_service, ne_trouve_aucun_serveur) {
+    const QStringList arguments =
+        GetParam().option == nullptr ? QStringList() : QStringList{QString::fromLatin1(GetParam().option)};
+    // The default settings, as the first start writes them.
+    EXPECT_EQ(lance(arguments).code, 1);
+    constexpr int essais = 10;
+    int en_echec = 0;
+    std::string erreurs;
+    for (int essai = 0; essai < essais; ++essai) {
+        QProcess lancement;
+        demarre(lancement, arguments);
+        ASSERT_TRUE(lancement.waitForStarted(5000));
+        ASSERT_TRUE(attend_le_chargement(lancement.processId()));
+        const issue_processus arret = lance({QStringLiteral("-q")});
+        const bool fini = lancement.waitForFinished(15000);
+        if (!fini) {
+            lancement.kill();
+            lancement.waitForFinished(10000);
+        }
+        const QStringList laisses = ordres_dans(instructions());
+        if (arret.code != 0 || !arret.erreurs.isEmpty() || !laisses.isEmpty() || !fini ||
+            lancement.exitCode() != 1) {
+            ++en_echec;
+            erreurs += "\"-q\" " + std::to_string(arret.code) + ": " + arret.erreurs.toStdString() +
+                       "; left: " + laisses.join(u' ').toStdString() +
+                       "; the launch: " + lancement.readAllStandardError().toStdString() + '\n';
+        }
+        for (const QString& ordre : laisses) {
+            QFile::remove(instructions() + u'/' + ordre);
+        }
+    }
+    RecordProperty("essais_en_echec", en_echec);
+    EXPECT_EQ(en_echec, 0) << "of " << essais << '\n' << erreurs;
+}
+
+// "-o" with a display named: one that does not answer (no X server serves it: the server then runs
+// without windows) and one that answers (an Xvfb of the test's own: the server then runs with its window
+// hidden). "-q", sent that long after the launch began loading the program, never ends with status 0 while
+// the server runs on: it stops it, or says why it could not and ends with status 1. 20 tries each.
+struct arret_avec_affichage {
+    const char* nom;
+    bool affichage_repond;
+    int ecart_ms;
+};
+
+void PrintTo(const arret_avec_affichage& a, std::ostream* flux) {
+    *flux << a.nom;
+}
+
+const arret_avec_affichage arrets_avec_affichage[] = {
+    {"muet_0_ms", false, 0},  {"muet_1_ms", false, 1},  {"muet_5_ms", false, 5},  {"muet_20_ms", false, 20},
+    {"vivant_0_ms", true, 0}, {"vivant_1_ms", true, 1}, {"vivant_5_ms", true, 5}, {"vivant_20_ms", true, 20},
+};
+
+class fin_sur_ordre_avec_affichage : public serveur_sans_fenetre,
+                                     public ::testing::WithParamInterface<arret_avec_affichage> {};
+
+INSTANTIATE_TEST_SUITE_P(Affichages, fin_sur_ordre_avec_affichage, ::testing::ValuesIn(arrets_avec_affichage),
+                         veldarix::nom_de_cas{});
+
+TEST_P(fin_sur_ordre_avec_affichage, zero_exactement_quand_le_serveur_a_fini) {
+    const arret_avec_affichage& a = GetParam();
+    QProcess xvfb;
+    affichage = a.affichage_repond ? demarre_xvfb(xvfb) : numero_sans_serveur();
+    ASSERT_FALSE(affichage.isEmpty()) << "Xvfb did not start";
+    constexpr int essais = 20;
+    int zero_serveur_en_marche = 0;
+    int sans_raison = 0;
+    std::string erreurs;
+    for (int essai = 0; essai < essais; ++essai) {
+        QProcess serveur;
+        demarre(serveur, {QStringLiteral("-o")});
+        ASSERT_TRUE(serveur.waitForStarted(5000));
+        ASSERT_TRUE(attend_le_chargement(serveur.processId()));
+        QThread::msleep(static_cast<unsigned long>(a.ecart_ms));
+        const issue_processus arret = lance({QStringLiteral("-q")});
+        // The server ends within the bound that "-q" itself gives it; one still running then runs on.
+        const bool fini = serveur.waitForFinished(15000);
+        if (!fini) {
+            serveur.kill();
+            serveur.waitForFinished(10000);
+        }
+        if (arret.code == 0 && !fini) {
+            ++zero_serveur_en_marche;
+            erreurs += "\"-q\": " + arret.erreurs.toStdString() + '\n';
+        } else if (arret.code != 0 && arret.erreurs.isEmpty()) {
+            ++sans_raison;
+        }
+        for (const QString& ordre : ordres_dans(instructions())) {
+            QFile::remove(instructions() + u'/' + ordre);
+        }
+    }
+    RecordProperty("zero_serveur_en_marche", zero_serveur_en_marche);
+    EXPECT_EQ(zero_serveur_en_marche, 0) << "\"-q\" ended 0 while its server ran on, of " << essais << '\n'
+                                         << erreurs;
+    EXPECT_EQ(sans_raison, 0);
 }
 
 } // namespace

@@ -363,6 +363,25 @@ TEST_F(Session, NothingFollowedWithoutASession) {
     EXPECT_FALSE(serveur_mutex_session_permanente(session_teste));
 }
 
+// The shared folder renamed while the session is held, to a name that is not UTF-8, which no path of the
+// program can name: the session is followed nowhere, never into a lock file made in the current folder.
+TEST_F(Session, NotFollowedOutOfAFolderThatCannotBeNamed) {
+    ASSERT_TRUE(serveur_mutex_session_permanente(session_prend));
+    const QByteArray ancien = QFile::encodeName(partage.path());
+    const QByteArray nouveau = ancien + "-caf\xE9";
+    ASSERT_EQ(::rename(ancien.constData(), nouveau.constData()), 0);
+    qputenv("VELDARIX_SHARED_DIR", nouveau);
+    QTemporaryDir courant;
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(courant.path()));
+    EXPECT_EQ(serveur_suit_le_chemin_de_la_session(), session_au_chemin::inchangee);
+    EXPECT_EQ(QDir(courant.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(serveur_identite_session().has_value()) << "the session held is let go";
+    QDir::setCurrent(avant);
+    ::rename(nouveau.constData(), ancien.constData());
+}
+
 // The descriptor through which the executable took the session is kept where its file is the lock file
 // at the path, and closed otherwise.
 TEST_F(Session, TheLaunchsSessionIsTakenOver) {
@@ -371,14 +390,14 @@ TEST_F(Session, TheLaunchsSessionIsTakenOver) {
                                 O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(ailleurs, 0);
     ASSERT_EQ(::flock(ailleurs, LOCK_EX | LOCK_NB), 0);
-    serveur_adopte_session(ailleurs);
+    serveur_adopte_session({ailleurs, -1});
     EXPECT_FALSE(serveur_identite_session().has_value());
     EXPECT_EQ(::fcntl(ailleurs, F_GETFD), -1) << "the descriptor of another file is not closed";
 
     const int lancement = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(lancement, 0);
     ASSERT_EQ(::flock(lancement, LOCK_EX | LOCK_NB), 0);
-    serveur_adopte_session(lancement);
+    serveur_adopte_session({lancement, -1});
     EXPECT_EQ(serveur_identite_session(), identite_processus(::getpid()));
     EXPECT_TRUE(serveur_mutex_session_permanente(session_prend));
     EXPECT_TRUE(tenue_au_chemin());

@@ -303,6 +303,8 @@ const char* const textes_utilisateur[] = {
     "Erreur : paramètre fin de ligne de la ligne de commande invalide",
     "L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix⍽: ",
     "le processus qui tient la session n'a pas pu être identifié.",
+    "un lancement de Veldarix démarre encore sur ce dossier serveur après %1 secondes sans en avoir pris la "
+    "session.",
     "Le fichier de résultats correspondant aux paramètres de ligne de commande⍽:\n",
     "Le fichier en lancement n'a pas été exécuté.",
     "Le paramètre de ligne de commande suivant a été trouvé⍽:\n",
