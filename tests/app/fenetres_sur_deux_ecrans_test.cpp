@@ -128,11 +128,12 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         attend([&] { return !bureau->popup_ouvert(pid); }, 3000);
     }
 
-    // "Transcrire un fichier" of the file transcription pane, centred 548 points right of the window's left
-    // edge and 30 above its bottom.
+    // "Transcrire un fichier", the file transcription pane's main button, pushed by Return in the main
+    // window, where no other window of the program can stand in the way.
     xcb_window_t ouvre_dialogue() const {
         return ouvre_par([this] {
-            clique(principale, {point(548, 0).x(), rect_client(principale).height() - point(0, 30).y()});
+            donne_clavier(principale);
+            touche(QStringLiteral("Return"));
         });
     }
 

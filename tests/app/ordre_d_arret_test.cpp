@@ -57,19 +57,13 @@ TEST_P(ordre_d_arret, le_programme_finit_et_ecrit_ses_preferences) {
     const std::vector<bureau_x11::fenetre> debut = attend_fenetres(1);
     ASSERT_EQ(debut.size(), 1u) << programme.readAllStandardError().toStdString();
     const xcb_window_t principale = debut.front().client;
-    // A quit during the start keeps the preferences as they were read. "Transcrire un fichier", centred
-    // at (548, 370) in the pane, is clicked until its file dialog comes (a click on the splash ends it):
-    // the start is over. That dialog cancelled, the user leaves the case's own open.
-    xcb_window_t dialogue = 0;
+    // A quit during the start keeps the preferences as they were read. Once the file dialog of "Transcrire
+    // un fichier" has come, the start is over. That dialog cancelled, the user leaves the case's own open.
+    ASSERT_NE(ouvre_dialogue_fichier(principale), 0u) << "the start did not end";
     const auto dialogue_vu = [&] {
-        dialogue = seule_autre(principale);
+        const xcb_window_t dialogue = seule_autre(principale);
         return dialogue != 0 && bureau->focus() == dialogue;
     };
-    for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-        clique(principale, {548, rect_client(principale).height() - 30});
-        attend(dialogue_vu, 3000);
-    }
-    ASSERT_TRUE(dialogue_vu()) << "the start did not end";
     touche(QStringLiteral("Escape"));
     ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << "the dialog stayed";
     const cas_ouvert& ouvert = GetParam().ouvert;

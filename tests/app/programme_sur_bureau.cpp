@@ -85,9 +85,27 @@ std::vector<bureau_x11::fenetre> programme_sur_bureau::attend_fenetres(std::size
 }
 
 void programme_sur_bureau::clique(xcb_window_t fenetre, QPoint point) const {
+    if (!attend([&] { return couvre(fenetre, point) == 0; }, 5000)) {
+        ADD_FAILURE() << "the point " << point.x() << ',' << point.y() << " of window " << fenetre
+                      << " is covered by window " << couvre(fenetre, point) << "; " << ecran();
+        return;
+    }
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(fenetre),
              QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
              QStringLiteral("1")});
+}
+
+xcb_window_t programme_sur_bureau::couvre(xcb_window_t fenetre, QPoint point) const {
+    const std::vector<bureau_x11::fenetre> vues = visibles();
+    const auto cible = std::find_if(vues.begin(), vues.end(),
+                                    [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
+    if (cible == vues.end())
+        return 0;
+    const QPoint sur_ecran = cible->rect_client.topLeft() + point;
+    const auto dessus = std::find_if(std::next(cible), vues.end(), [&](const bureau_x11::fenetre& f) {
+        return f.rect_cadre.contains(sur_ecran);
+    });
+    return dessus != vues.end() ? dessus->client : 0;
 }
 
 void programme_sur_bureau::touche(const QString& touches) const {
@@ -196,9 +214,10 @@ void programme_sur_bureau::depose_instruction_erronee(const QString& nom) const 
 
 xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principale,
                                                           const std::vector<xcb_window_t>& deja_la) const {
-    // The pane fills the lowest 400 pixels of the main window (whose height is its final one once the
-    // splash has ended); "Transcrire un fichier" is centred at (548, 370) in it. The button is clicked
-    // until the file dialog comes, with the keyboard: a click on the splash ends it.
+    // "Transcrire un fichier" is the pane's main button: Return typed into the main window pushes it, where
+    // a click could fall on another window of the program standing over it (a server error). It is typed
+    // until the file dialog comes, with the keyboard: the pane shows once the splash has ended. Once the
+    // dialog is on screen, nothing more is typed.
     std::vector<xcb_window_t> connues = deja_la;
     connues.push_back(principale);
     xcb_window_t dialogue = 0;
@@ -207,8 +226,10 @@ xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principal
         return dialogue != 0 && bureau->focus() == dialogue;
     };
     for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-        if (const QRect client = rect_client(principale); !client.isEmpty())
-            clique(principale, {548, client.height() - 30});
+        if (nouvelle_parmi(visibles(), connues) == 0) {
+            donne_clavier(principale);
+            touche(QStringLiteral("Return"));
+        }
         attend(dialogue_vu, 3000);
     }
     return dialogue_vu() ? dialogue : 0;

@@ -49,8 +49,13 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The program's windows once it shows that many, each framed where a window manager frames them.
     std::vector<bureau_x11::fenetre> attend_fenetres(std::size_t nombre, int attente_ms = 30000) const;
 
-    // A click at that point of the window's client area.
+    // A click at that point of the window's client area, once no other window of the program covers it (a
+    // window on its way, or going); a test failure, and no click, when one still does: the click would go
+    // to that window.
     void clique(xcb_window_t fenetre, QPoint point) const;
+    // The program's window on screen above that one whose frame covers that point of its client area; 0
+    // when none does.
+    xcb_window_t couvre(xcb_window_t fenetre, QPoint point) const;
     void touche(const QString& touches) const;
 
     // The program's one window on screen besides the main window (and the one set aside), framed where a
@@ -92,8 +97,8 @@ class programme_sur_bureau : public processus_sur_affichage {
     // A file that is no instruction file, moved into the Instructions folder under that name: the
     // server reports it as an error.
     void depose_instruction_erronee(const QString& nom) const;
-    // With the file transcription pane shown, "Transcrire un fichier" clicked until the file dialog comes
-    // with the keyboard, besides the windows already on screen; 0 when it does not.
+    // With the file transcription pane shown, "Transcrire un fichier" pushed from the keyboard until the
+    // file dialog comes with the keyboard, besides the windows already on screen; 0 when it does not.
     xcb_window_t ouvre_dialogue_fichier(xcb_window_t principale,
                                         const std::vector<xcb_window_t>& deja_la = {}) const;
     // "Prévisualiser avec ce codage" ticked, the data file chosen in that dialog: the preview window,

@@ -120,12 +120,14 @@ void application_fenetree::lancement_toutes_fonctions_en_tempo_apropos() {
     // With the keyboard, as a window manager gives it; without one nobody would, and the first key typed
     // would be lost until a click.
     montre_devant(*fenetre);
+    // The window the user works in from the moment it is shown: a server error that comes while the
+    // splash is drawn, or while the panes are built, is placed by it.
+    definit_w_affichee(fenetre);
+    fenetre->minimisee = false;
     attend_affichage(*fenetre);
     mesure_demarrage::note("splash");
     mesure_demarrage::note_processeur("splash");
     fenetre->construit_volets();
-    definit_w_affichee(fenetre);
-    fenetre->minimisee = false;
     QElapsedTimer t0;
     t0.start();
 
