@@ -228,6 +228,16 @@ QStringList ordres_dans(const QString& instructions) {
     return ordres;
 }
 
+// Whether the server ended within the bound that "-q" itself gives it; one still running then is killed.
+bool fini_dans_la_borne(QProcess& serveur) {
+    const bool fini = serveur.waitForFinished(15000);
+    if (!fini) {
+        serveur.kill();
+        serveur.waitForFinished(10000);
+    }
+    return fini;
+}
+
 class fin_sur_ordre_au_demarrage : public serveur_sans_fenetre,
                                    public ::testing::WithParamInterface<arret_au_demarrage> {};
 
@@ -251,12 +261,7 @@ TEST_P(fin_sur_ordre_au_demarrage, zero_exactement_quand_le_serveur_a_fini) {
         ASSERT_TRUE(charge_le_programme(serveur.processId()));
         QThread::msleep(static_cast<unsigned long>(GetParam().ecart_ms));
         const issue_processus arret = lance({QStringLiteral("-q")});
-        // The server ends within the bound that "-q" itself gives it; one still running then runs on.
-        const bool fini = serveur.waitForFinished(15000);
-        if (!fini) {
-            serveur.kill();
-            serveur.waitForFinished(10000);
-        }
+        const bool fini = fini_dans_la_borne(serveur);
         if (arret.code == 0 && !fini) {
             ++zero_serveur_en_marche;
             erreurs += "\"-q\": " + arret.erreurs.toStdString() + '\n';
@@ -370,12 +375,7 @@ TEST_P(fin_sur_ordre_avec_affichage, zero_exactement_quand_le_serveur_a_fini) {
         ASSERT_TRUE(attend_le_chargement(serveur.processId()));
         QThread::msleep(static_cast<unsigned long>(a.ecart_ms));
         const issue_processus arret = lance({QStringLiteral("-q")});
-        // The server ends within the bound that "-q" itself gives it; one still running then runs on.
-        const bool fini = serveur.waitForFinished(15000);
-        if (!fini) {
-            serveur.kill();
-            serveur.waitForFinished(10000);
-        }
+        const bool fini = fini_dans_la_borne(serveur);
         if (arret.code == 0 && !fini) {
             ++zero_serveur_en_marche;
             erreurs += "\"-q\": " + arret.erreurs.toStdString() + '\n';
