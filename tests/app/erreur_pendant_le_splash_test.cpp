@@ -41,10 +41,12 @@ TEST_P(erreur_pendant_le_splash, centree_sur_la_fenetre_principale) {
         ASSERT_TRUE(faite) << "no error window; " << programme.readAllStandardError().toStdString();
     }
     ASSERT_EQ(attend_fenetres(2).size(), 2u) << programme.readAllStandardError().toStdString();
-    photographie("splash", "erreur");
     const std::optional<bureau_x11::fenetre> principale = titree(QStringLiteral("Veldarix"));
     const std::optional<bureau_x11::fenetre> erreur = titree(QStringLiteral("Veldarix Serveur"));
     ASSERT_TRUE(principale && erreur) << ecran();
+    // The picture once the error window is drawn: it is mapped before the panes, built meanwhile, let it be.
+    attend([&] { return bureau->peinte(erreur->rect_client); });
+    photographie("splash", "erreur");
     // Centred by the program (halved and truncated) on the main window's client area: within a pixel of
     // it, or as much higher as the title bar the main window got once placed.
     const QPoint ecart = erreur->rect_client.center() - principale->rect_client.center();
