@@ -13,6 +13,7 @@ class application_sans_fenetre final : public interface_application {
   public:
     QWidget* w_affichee() const override { return nullptr; }
     void reactive_toutes_fenetres() override {}
+    void ramene_toutes_fenetres() override {}
 };
 
 class formation_absente final : public interface_formation {

@@ -17,6 +17,9 @@ class interface_application {
     virtual QWidget* w_affichee() const = 0;
     // Brings the application to the front and sets the displayed window again for the launch mode.
     virtual void reactive_toutes_fenetres() = 0;
+    // The same, the keyboard left where it is: for a window about to show with it. Handed to the displayed
+    // window meanwhile, it would be the window a window manager gives it back to once that one closes.
+    virtual void ramene_toutes_fenetres() = 0;
 };
 
 class interface_formation {

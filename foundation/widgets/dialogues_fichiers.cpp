@@ -56,7 +56,7 @@ class garde_clavier {
 // its buttons.
 QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode mode,
                         QFileDialog::FileMode fichiers) {
-    QFileDialog dialogue(demande.fenetre, demande.titre, demande.dossier_initial);
+    fenetre_rattachee<QFileDialog> dialogue(demande.fenetre, demande.titre, demande.dossier_initial);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(mode);
     dialogue.setFileMode(fichiers);
@@ -81,6 +81,7 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
     au_niveau_des_fenetres_du_dessus(dialogue);
     // Answered or not, the keyboard goes back to the window that had it.
     const QPointer<QWidget> avant = fenetre_au_clavier();
+    dialogue.rendra_le_clavier_a(avant);
     const garde_clavier garde(dialogue);
     const int reponse = dialogue.exec();
     rend_clavier(dialogue, avant);

@@ -52,6 +52,15 @@ void donne_clavier(QWindow& fenetre) {
     fenetre.requestActivate();
 }
 
+passage_du_clavier passage_en_place = nullptr;
+
+// Where the keyboard of a window that closes goes back to: the window that had it before, else
+// a_qui_rendre's.
+QWindow* retour_du_clavier(const QWidget& fermee, QWidget* avant) {
+    return avant != nullptr && avant != &fermee && avant->isVisible() ? avant->window()->windowHandle()
+                                                                      : a_qui_rendre(fermee);
+}
+
 // The window remontre shows again, while it does.
 const QWidget* qui_revient = nullptr;
 
@@ -116,11 +125,19 @@ bool emporte_le_clavier(const QWidget& fenetre) {
 }
 
 void rend_clavier(const QWidget& fermee, QWidget* avant) {
-    QWindow* vers = avant != nullptr && avant != &fermee && avant->isVisible()
-                        ? avant->window()->windowHandle()
-                        : a_qui_rendre(fermee);
-    if (vers != nullptr)
+    if (QWindow* vers = retour_du_clavier(fermee, avant))
         donne_clavier(*vers);
+}
+
+void definit_passage_du_clavier(passage_du_clavier passage) {
+    passage_en_place = passage;
+}
+
+void cede_le_clavier(const QWidget& fenetre, QWidget* avant) {
+    QWindow* de = fenetre.windowHandle();
+    QWindow* vers = retour_du_clavier(fenetre, avant);
+    if (passage_en_place != nullptr && de != nullptr && vers != nullptr && vers != de)
+        passage_en_place(*de, *vers);
 }
 
 void au_niveau_des_fenetres_du_dessus(QWidget& modale) {

@@ -3,7 +3,12 @@
 // keyboard goes back to the window it belongs to. A window manager does so. Without one nobody does: the X
 // server hands the keyboard of a window that hides to the root window, where the next key typed is lost
 // until a click. And what keeps a window in front of the window it belongs to.
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
+
+class QWindow;
 
 namespace veldarix {
 
@@ -48,6 +53,18 @@ bool emporte_le_clavier(const QWidget& fenetre);
 // the modal window still open, else to the window the closed one belongs to.
 void rend_clavier(const QWidget& fermee, QWidget* avant);
 
+// How the keyboard passes at once from the program's window that has it to another of its windows, ahead
+// of what the program asks next of the window system; none where the platform gives no such way. Set by the
+// windowed program (X11).
+using passage_du_clavier = void (*)(QWindow& de, QWindow& vers);
+void definit_passage_du_clavier(passage_du_clavier passage);
+
+// As a window about to hide still has the keyboard, passes it where rend_clavier will give it back. A window
+// that hides with the keyboard leaves it with nobody, and a window manager then gives it to a window of its
+// own choosing (it passes over the window a modal one belonged to while it still counts that one as open):
+// its choice may come after the program's own request and overrule it.
+void cede_le_clavier(const QWidget& fenetre, QWidget* avant);
+
 // Whether a window of the program has the keyboard, or is about to have it, given back by rend_clavier
 // before the window system has said so.
 bool clavier_dans_le_programme();
@@ -62,12 +79,21 @@ template <class Base> class fenetre_rattachee : public Base {
   public:
     using Base::Base;
 
+    // Shown modally, the window gives the keyboard back to that one once answered (see rend_clavier).
+    void rendra_le_clavier_a(QWidget* avant) { avant_ = avant; }
+
     void setVisible(bool visible) override {
-        const bool rend = !visible && this->isVisible() && emporte_le_clavier(*this);
+        const bool cachee = !visible && this->isVisible();
+        const bool rend = cachee && emporte_le_clavier(*this);
+        if (cachee && (rend || est_modale(*this)))
+            cede_le_clavier(*this, std::exchange(avant_, nullptr));
         Base::setVisible(visible);
         if (rend)
             rend_clavier(*this, nullptr);
     }
+
+  private:
+    QPointer<QWidget> avant_;
 };
 
 } // namespace veldarix

@@ -274,13 +274,38 @@ void bureau_x11::ecoute_demandes_de_cadre() {
 }
 
 int bureau_x11::demandes_de_cadre() {
+    recoit_evenements();
+    return demandes_de_cadre_;
+}
+
+void bureau_x11::ecoute_clavier(xcb_window_t fenetre) {
+    const std::uint32_t masque = XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_change_window_attributes(connexion_, fenetre, XCB_CW_EVENT_MASK, &masque);
+    recoit_evenements();
+    std::erase(ont_pris_le_clavier_, fenetre);
+}
+
+bool bureau_x11::a_pris_le_clavier(xcb_window_t fenetre) {
+    recoit_evenements();
+    return std::find(ont_pris_le_clavier_.begin(), ont_pris_le_clavier_.end(), fenetre) !=
+           ont_pris_le_clavier_.end();
+}
+
+void bureau_x11::recoit_evenements() {
     // A round trip: every event the server sent before this question has come in.
     focus();
     const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
     while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
-        if ((evenement->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+        const auto type = evenement->response_type & 0x7F;
+        if (type == XCB_CLIENT_MESSAGE &&
             reinterpret_cast<const xcb_client_message_event_t*>(evenement.get())->type == demande)
             ++demandes_de_cadre_;
+        if (type != XCB_FOCUS_IN)
+            continue;
+        const auto* entree = reinterpret_cast<const xcb_focus_in_event_t*>(evenement.get());
+        // The moves of a grab, and a focus that follows the pointer, give nobody the keyboard.
+        if ((entree->mode == XCB_NOTIFY_MODE_NORMAL || entree->mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+            entree->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL)
+            ont_pris_le_clavier_.push_back(entree->event);
     }
-    return demandes_de_cadre_;
 }

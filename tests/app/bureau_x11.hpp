@@ -77,11 +77,19 @@ class bureau_x11 {
     // (_NET_REQUEST_FRAME_EXTENTS), whoever sends them.
     void ecoute_demandes_de_cadre();
     int demandes_de_cadre();
+    // From then on, notes whether the window takes the keyboard, given to it or to a window inside it (a
+    // focus that only follows the pointer, on a display where nobody holds the keyboard, is none).
+    void ecoute_clavier(xcb_window_t fenetre);
+    // Whether the window has taken the keyboard since ecoute_clavier.
+    bool a_pris_le_clavier(xcb_window_t fenetre);
 
   private:
     xcb_window_t nouvelle_fenetre() const;
+    // Takes in every event the server sent before this call.
+    void recoit_evenements();
 
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
     int demandes_de_cadre_ = 0;
+    std::vector<xcb_window_t> ont_pris_le_clavier_;
 };

@@ -4,7 +4,8 @@
 // with the keyboard (the self-training window, a companion, leaves it in the main window), takes it when
 // clicked into, closes with its button, its close box or, where no window manager draws that box, a key,
 // gives the keyboard back to that window once closed (so that the next key typed, Ctrl+Q say, is not lost
-// on the root window), and opens so again.
+// on the root window), and opens so again. And a question opened from a secondary window gives the
+// keyboard back to that window.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -180,37 +181,158 @@ TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {
 
 namespace {
 
-// A question opened from a secondary window: the output window's box "affichage par police code-barres",
-// its font not installed, asks whether to install it. The question opens above the output window with the
-// keyboard; Escape answers it, and the keyboard is back in the output window.
-using question_de_la_sortie = sous_chaque_gestionnaire<programme_sur_bureau>;
+// A question opened from a secondary window, on the road of a person, opens above that window with the
+// keyboard; Escape, or Return, answers it, and the keyboard is back in that window. Meanwhile the main
+// window never takes it: a window manager gives the keyboard of a window that closes to the window that had
+// it last, and may do so after the program has asked for it elsewhere, so a main window activated on the way
+// would take it back, as the race goes. The secondary windows:
+// - the output window, come by Code-barres > Créer un code à barres from the keyboard (the main window keeps
+//   the keyboard); a click on its box "affichage par police code-barres", its font not installed, asks
+//   whether to install it;
+// - the error history, come by the link of the server settings pane; a letter typed in its field of the
+//   errors kept is refused in a message;
+// - the list of printer resolutions, modal, come by "Autre..." of the create-one pane's resolution pop-up; a
+//   letter typed in its field is refused in a message.
+enum class depuis { sortie, historique, resolutions };
 
-INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_de_la_sortie, ::testing::ValuesIn(tous_les_gestionnaires),
+struct question_d_une_fenetre {
+    const char* nom;
+    depuis fenetre;
+};
+
+void PrintTo(const question_d_une_fenetre& q, std::ostream* os) {
+    *os << q.nom;
+}
+
+const question_d_une_fenetre questions[] = {
+    {"sortie", depuis::sortie}, {"historique", depuis::historique}, {"resolutions", depuis::resolutions}};
+
+struct reponse {
+    const char* touche;
+};
+
+void PrintTo(const reponse& r, std::ostream* os) {
+    *os << r.touche;
+}
+
+const reponse reponses[] = {{"Escape"}, {"Return"}};
+
+class question_secondaire
+    : public programme_sur_bureau,
+      public ::testing::WithParamInterface<std::tuple<gestionnaire, question_d_une_fenetre, reponse>> {
+  protected:
+    gestionnaire sous() const override { return std::get<0>(GetParam()); }
+    depuis fenetre() const { return std::get<1>(GetParam()).fenetre; }
+
+    // The program started for the case: the windows it shows at first (the main window first).
+    std::vector<xcb_window_t> demarre_pour_le_cas() {
+        std::size_t nombre = 1;
+        switch (fenetre()) {
+        case depuis::sortie:
+            demarre_avec(reglages(0, "0"));
+            break;
+        case depuis::historique:
+            erreurs_en_message_simple();
+            demarre_avec(reglages(6, "0,1,6"));
+            break;
+        case depuis::resolutions:
+            // The create-one pane, with the output window beside the main window.
+            demarre_avec(reglages(2, "0,1,2"));
+            nombre = 2;
+            break;
+        }
+        std::vector<xcb_window_t> vues;
+        for (const bureau_x11::fenetre& f : attend_fenetres(nombre))
+            (f.titre == QStringLiteral("Veldarix") ? vues.insert(vues.begin(), f.client)
+                                                   : vues.insert(vues.end(), f.client));
+        return vues;
+    }
+
+    // The case's secondary window, opened from the main window as a person opens it, the ones shown
+    // before being those known; 0 when it does not come. The menus and links are tried until it comes: a
+    // click on the splash ends it, and the menus wait for its end.
+    xcb_window_t ouvre_la_fenetre(const std::vector<xcb_window_t>& connues) {
+        const xcb_window_t principale = connues.front();
+        xcb_window_t ouverte = 0;
+        const auto vue = [&] { return (ouverte = nouvelle_parmi(visibles(), connues)) != 0; };
+        const qint64 pid = programme.processId();
+        for (int essai = 0; essai < 10 && !vue(); ++essai) {
+            const int haut_volet = rect_client(principale).height() - 400;
+            switch (fenetre()) {
+            case depuis::sortie:
+                menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                                     QStringLiteral("Down"), QStringLiteral("Return")});
+                break;
+            case depuis::historique:
+                clique(principale, {40, haut_volet + 307});
+                break;
+            case depuis::resolutions:
+                // "Autre...", the last row of the resolution pop-up.
+                clique(principale, {540, haut_volet + 202});
+                if (attend([&] { return bureau->popup_ouvert(pid); }, 3000))
+                    xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("Return")});
+                break;
+            }
+            attend(vue, 3000);
+        }
+        return ouverte;
+    }
+
+    // The question, asked from a control of the secondary window.
+    void pose_la_question(xcb_window_t secondaire) {
+        switch (fenetre()) {
+        case depuis::sortie:
+            // The box stands 89 pixels above the lower edge of the window, at its left.
+            clique(secondaire, {14, rect_client(secondaire).height() - 89});
+            return;
+        case depuis::historique:
+            // "Garder au plus [..] erreurs", at the left of the bottom row.
+            clique(secondaire, {137, 405});
+            break;
+        case depuis::resolutions:
+            clique(secondaire, {224, 50});
+            break;
+        }
+        ASSERT_TRUE(attend([&] { return bureau->focus() == secondaire; })) << "the field took no keyboard";
+        touche(QStringLiteral("a"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_secondaire,
+                         ::testing::Combine(::testing::ValuesIn(tous_les_gestionnaires),
+                                            ::testing::ValuesIn(questions), ::testing::ValuesIn(reponses)),
                          veldarix::nom_de_cas{});
 
-TEST_P(question_de_la_sortie, prend_le_clavier_puis_le_rend) {
-    demarre_avec(reglages(2, "0,1,2"));
-    const std::vector<bureau_x11::fenetre> debut = attend_fenetres(2);
-    ASSERT_EQ(debut.size(), 2u) << programme.readAllStandardError().toStdString();
-    xcb_window_t principale = 0;
-    xcb_window_t sortie = 0;
-    for (const bureau_x11::fenetre& f : debut)
-        (f.titre == QStringLiteral("Veldarix") ? principale : sortie) = f.client;
-    ASSERT_NE(principale, 0u);
-    // The box stands 89 pixels above the lower edge of the window, at its left.
-    clique(sortie, {14, rect_client(sortie).height() - 89});
+TEST_P(question_secondaire, rend_le_clavier) {
+    std::vector<xcb_window_t> connues = demarre_pour_le_cas();
+    ASSERT_FALSE(connues.empty()) << programme.readAllStandardError().toStdString();
+    const xcb_window_t principale = connues.front();
+    const xcb_window_t secondaire = ouvre_la_fenetre(connues);
+    ASSERT_NE(secondaire, 0u) << "the secondary window did not open; " << ecran();
+    if (fenetre() == depuis::sortie) {
+        ASSERT_TRUE(attend([&] { return bureau->focus() == principale; }))
+            << "the output window came with the keyboard; " << ecran();
+    }
+    connues.push_back(secondaire);
+    bureau->ecoute_clavier(principale);
+
+    ASSERT_NO_FATAL_FAILURE(pose_la_question(secondaire));
     xcb_window_t question = 0;
-    ASSERT_TRUE(attend([&] {
-        return (question = nouvelle_parmi(visibles(), {principale, sortie})) != 0;
-    })) << "no question";
-    EXPECT_TRUE(attend([&] { return bureau->au_dessus(question, sortie) && bureau->focus() == question; }))
-        << "opened " << (bureau->au_dessus(question, sortie) ? "above" : "under")
-        << " the output window, the keyboard in window " << bureau->focus();
+    ASSERT_TRUE(attend([&] { return (question = nouvelle_parmi(visibles(), connues)) != 0; }))
+        << "no question; " << ecran();
+    EXPECT_TRUE(attend([&] {
+        return bureau->au_dessus(question, secondaire) && bureau->focus() == question;
+    })) << "opened "
+        << (bureau->au_dessus(question, secondaire) ? "above" : "under")
+        << " its window, the keyboard in window " << bureau->focus();
     photographie("clavier", "question");
-    touche(QStringLiteral("Escape"));
-    ASSERT_TRUE(attend([&] { return visibles().size() == 2; })) << "the question did not close";
-    EXPECT_TRUE(attend([&] { return bureau->focus() == sortie; }))
-        << "the keyboard went to window " << bureau->focus() << ", not to the output window";
+    touche(QLatin1String(std::get<2>(GetParam()).touche));
+    ASSERT_TRUE(attend([&] { return visibles().size() == connues.size(); })) << "the question did not close";
+    EXPECT_TRUE(attend([&] { return bureau->focus() == secondaire; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to window " << secondaire
+        << " the question came from; " << ecran();
+    EXPECT_FALSE(bureau->a_pris_le_clavier(principale)) << "the main window took the keyboard meanwhile";
+    photographie("clavier", "rendu");
 }
 
 } // namespace

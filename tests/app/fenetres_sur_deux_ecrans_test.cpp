@@ -115,18 +115,7 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         return nouvelle;
     }
 
-    // A menu of the main window from the keyboard: Alt+F opens "Fichier" with its first item chosen, the
-    // keys given move to the item and choose it.
-    void menu(const QStringList& touches) const {
-        const qint64 pid = programme.processId();
-        donne_clavier(principale);
-        touche(QStringLiteral("alt+f"));
-        if (!attend([&] { return bureau->popup_ouvert(pid); }, 3000))
-            return;
-        for (const QString& t : touches)
-            touche(t);
-        attend([&] { return !bureau->popup_ouvert(pid); }, 3000);
-    }
+    void menu(const QStringList& touches) const { menu_de(principale, touches); }
 
     // "Transcrire un fichier", the file transcription pane's main button, pushed by Return in the main
     // window, where no other window of the program can stand in the way.

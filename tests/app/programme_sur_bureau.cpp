@@ -112,6 +112,17 @@ void programme_sur_bureau::touche(const QString& touches) const {
     xdotool({QStringLiteral("key"), touches});
 }
 
+void programme_sur_bureau::menu_de(xcb_window_t principale, const QStringList& touches) const {
+    const qint64 pid = programme.processId();
+    donne_clavier(principale);
+    touche(QStringLiteral("alt+f"));
+    if (!attend([&] { return bureau->popup_ouvert(pid); }, 3000))
+        return;
+    for (const QString& t : touches)
+        touche(t);
+    attend([&] { return !bureau->popup_ouvert(pid); }, 3000);
+}
+
 xcb_window_t programme_sur_bureau::seule_autre(xcb_window_t principale, xcb_window_t ecartee) const {
     const std::vector<bureau_x11::fenetre> vues = visibles();
     if (vues.size() != 2)

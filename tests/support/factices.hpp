@@ -159,6 +159,7 @@ class application_factice final : public interface_application {
   public:
     QWidget* w_affichee() const override { return fenetre; }
     void reactive_toutes_fenetres() override { ++reactivations; }
+    void ramene_toutes_fenetres() override { ++reactivations; }
     QWidget* fenetre = nullptr;
     int reactivations = 0;
 };

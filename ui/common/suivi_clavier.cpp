@@ -1,5 +1,6 @@
 #include "ui/common/suivi_clavier.hpp"
 
+#include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/proprietes_x11.hpp"
 
@@ -136,11 +137,27 @@ class suivi_clavier final : public QObject {
     QPointer<QWindow> cible_;
 };
 
+// On the program's own connection, so that the X server hands the keyboard over before it carries out what
+// the program asks next (the unmapping of the window that had it). A client that has the keyboard may move
+// it among its own windows; one that is not on screen cannot take it.
+void passe_le_clavier(QWindow& de, QWindow& vers) {
+    xcb_connection_t* connexion = x11::connexion_x11();
+    if (connexion == nullptr || de.handle() == nullptr || vers.handle() == nullptr)
+        return;
+    const reponse_x<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
+    const auto cible = static_cast<xcb_window_t>(vers.winId());
+    if (!focus || focus->focus != static_cast<xcb_window_t>(de.winId()) || !x11::sur_ecran(connexion, cible))
+        return;
+    xcb_set_input_focus(connexion, XCB_INPUT_FOCUS_PARENT, cible, XCB_CURRENT_TIME);
+}
+
 } // namespace
 
 void suit_les_demandes_de_clavier() {
     if (x11::connexion_x11() == nullptr)
         return;
+    definit_passage_du_clavier(passe_le_clavier);
     xcb_connection_t* ecoute = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(ecoute) != 0) {
         xcb_disconnect(ecoute);

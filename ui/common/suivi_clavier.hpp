@@ -7,7 +7,8 @@
 // with no window manager alive it gives the keyboard itself, as Qt does where none ever ran; with one alive,
 // once it has handled the request, the program gives it only if nobody has it. When its windows are
 // reparented (a window manager comes or goes), a keyboard left with nobody goes back to the window of the
-// program that had it.
+// program that had it. And a window that hides with the keyboard passes it first to the window it goes back
+// to (see cede_le_clavier).
 namespace veldarix {
 
 // On X11; nothing elsewhere.

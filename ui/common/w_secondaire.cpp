@@ -95,7 +95,7 @@ void w_secondaire::positionner(std::int64_t type) {
     std::optional<QRect> affichee;
     if (interface_application* application = application_en_place();
         application && application->w_affichee()) {
-        application->reactive_toutes_fenetres();
+        application->ramene_toutes_fenetres();
         if (const QWidget* fenetre = application->w_affichee())
             affichee = fenetre->frameGeometry();
     }
@@ -114,6 +114,7 @@ void w_secondaire::montrer_modale(std::int64_t type) {
         activateWindow();
     });
     pile_modale().emplace_back(this);
+    rendra_le_clavier_a(avant);
     exec();
     std::erase(pile_modale(), QPointer<QWidget>(this));
     rend_clavier(*this, avant);

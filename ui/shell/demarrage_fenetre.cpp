@@ -306,29 +306,42 @@ void application_fenetree::quitter_par_timer() {
     }
 }
 
-void application_fenetree::reactive_toutes_fenetres() {
+QWidget* application_fenetree::ramene_fenetre_affichee() {
     w_main* fenetre = w_main::courante();
     QWidget* cible =
         app::lancement_reel == app::enum_lancement::toutes_fonctions ? fenetre : w_affichee_.data();
     if (cible == nullptr) {
-        return;
+        return nullptr;
     }
     if (cible->isMinimized()) {
         cible->showNormal();
     }
     cible->raise();
-    // The windows kept above the others stay so; a modal window still open keeps blocking the window
-    // brought forward: it stays above it and keeps the activation.
+    // The windows kept above the others stay so, and a modal window still open stays above the window
+    // brought forward, which it blocks.
     releve_fenetres_du_dessus();
+    w_affichee_ = cible;
+    if (cible == fenetre) {
+        fenetre->minimisee = false;
+    }
+    return cible;
+}
+
+void application_fenetree::reactive_toutes_fenetres() {
+    QWidget* cible = ramene_fenetre_affichee();
+    if (cible == nullptr) {
+        return;
+    }
+    // A modal window still open keeps the activation.
     if (QWidget* modale = QApplication::activeModalWidget()) {
         modale->activateWindow();
     } else {
         cible->activateWindow();
     }
-    w_affichee_ = cible;
-    if (cible == fenetre) {
-        fenetre->minimisee = false;
-    }
+}
+
+void application_fenetree::ramene_toutes_fenetres() {
+    ramene_fenetre_affichee();
 }
 
 void application_fenetree::Event_Activate(bool active) {

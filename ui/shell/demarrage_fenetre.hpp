@@ -93,6 +93,7 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
     QWidget* w_affichee() const override { return w_affichee_; }
     void definit_w_affichee(QWidget* fenetre) { w_affichee_ = fenetre; }
     void reactive_toutes_fenetres() override;
+    void ramene_toutes_fenetres() override;
 
     // The content shown first when the splash ends (a server window may set 6 before the start).
     std::int64_t ecran_initial = 0;
@@ -106,6 +107,8 @@ class application_fenetree : public QObject, public veldarix::interface_applicat
 
   private:
     void Event_Activate(bool active);
+    // The displayed window for the launch mode, brought forward; null when there is none.
+    QWidget* ramene_fenetre_affichee();
 
     liaisons liaisons_;
     QPointer<QWidget> w_affichee_;

@@ -363,8 +363,10 @@ class application_factice : public interface_application {
   public:
     QWidget* w_affichee() const override { return fenetre; }
     void reactive_toutes_fenetres() override { ++reactivations; }
+    void ramene_toutes_fenetres() override { ++ramenees; }
     QWidget* fenetre = nullptr;
     int reactivations = 0;
+    int ramenees = 0;
 };
 } // namespace
 
@@ -394,7 +396,9 @@ TEST(SecondairePositionner, CentreSurLaFenetreAfficheeApresLAvoirRamenee) {
     w_secondaire fenetre;
     fenetre.resize(480, 282);
     fenetre.positionner(1);
-    EXPECT_EQ(application.reactivations, 1);
+    // Brought forward, the keyboard left where it is: the window placed takes it as it shows.
+    EXPECT_EQ(application.ramenees, 1);
+    EXPECT_EQ(application.reactivations, 0);
     const QRect cadre = principale.frameGeometry();
     EXPECT_EQ(fenetre.pos(), position_secondaire(1, cadre, fenetre.frameGeometry().size(), QRect()));
     fenetre.positionner(2);
