@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QUrl>
 #include <algorithm>
@@ -211,6 +212,20 @@ void textfield_saisie::mousePressEvent(QMouseEvent* event) {
         memo_sellength = sellength();
     }
     QLineEdit::mousePressEvent(event);
+}
+
+// The middle button pastes the primary selection (X11) at the caret its press placed, the field's own way,
+// as Ctrl+V pastes the clipboard; Qt's own would keep a carriage return and join the typing's undo step.
+void textfield_saisie::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* presse_papiers = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || isReadOnly() || !presse_papiers->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    deselect();
+    if (const QString selection = presse_papiers->text(QClipboard::Selection); !selection.isEmpty())
+        inserer_sans_eol(selection);
+    event->accept();
 }
 
 void textfield_saisie::keyPressEvent(QKeyEvent* event) {
