@@ -259,6 +259,13 @@ void application::rouvre() {
 }
 
 issue_demarrage application::rapporte_erreur_instantanee() {
+    // "-q" quits without a window and makes nothing: its failure is said on standard error and by its
+    // status alone. The hand-over of the other command lines would ask a display that may not answer, empty
+    // the clipboard and start a launch that shows the report, or leave it to the server that would not stop.
+    if (serveur_t_parametres_lc.size() == 1 && est_option(serveur_t_parametres_lc[0], "-q")) {
+        ecrit_erreur_standard(lc_rapport_erreur);
+        return {false, 1};
+    }
     if (affichage_disponible()) {
         place_dans_presse_papier(QString(), executable_);
     }

@@ -55,20 +55,29 @@ std::optional<std::string> documents_des_dossiers_utilisateur() {
     return documents;
 }
 
-// The item of a launch that may serve: none (an empty item), or one of the options that choose how the
-// program runs, alone; nullopt for any other launch. Arguments that are not well-formed UTF-8 are left to
-// Qt, which reads them its own way.
-std::optional<std::u16string> item_de_lancement(int argc, char** argv) {
+// A launch that may serve: one of the options that choose how the program runs, alone (an empty one for no
+// item at all), or a bare path, whatever bytes it holds: a state file restored at launch then runs in the
+// launch mode that the settings prefer, which only the program, reading the file, knows. nullopt for any
+// other launch. Options that are not well-formed UTF-8 are left to Qt, which reads them its own way.
+struct lancement_possible {
+    std::u16string option;
+    bool chemin = false;
+};
+
+std::optional<lancement_possible> lancement_possible_de(int argc, char** argv) {
     const arguments_processus arguments(argc, argv);
+    items_successifs<arguments_processus> items(arguments);
+    std::string_view item;
+    if (!items.suivant(item)) {
+        return lancement_possible{};
+    }
+    if (item.front() != '-') {
+        return lancement_possible{{}, true};
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!est_utf8(arguments[i])) {
             return std::nullopt;
         }
-    }
-    items_successifs<arguments_processus> items(arguments);
-    std::string_view item;
-    if (!items.suivant(item)) {
-        return std::u16string();
     }
     std::string_view apres;
     std::u16string texte;
@@ -76,7 +85,7 @@ std::optional<std::u16string> item_de_lancement(int argc, char** argv) {
         !lancement_demande(texte, 0)) {
         return std::nullopt;
     }
-    return texte;
+    return lancement_possible{texte, false};
 }
 
 // The lock of the file at that path, exclusive or shared (`operation`), through a descriptor that never
@@ -141,8 +150,8 @@ std::string dossier_documents_partages() {
 
 verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
     const std::string dossier = dossier_documents_partages();
-    const auto item = dossier.empty() ? std::nullopt : item_de_lancement(argc, argv);
-    if (!item) {
+    const auto lancement = dossier.empty() ? std::nullopt : lancement_possible_de(argc, argv);
+    if (!lancement) {
         return {};
     }
     // With a display named, the launch holding the session would be taken for a server without windows
@@ -150,10 +159,14 @@ verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
     if (variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) {
         if (const auto reglages = reglages_serveur_acceptes()) {
             // Without a display only the server alone serves.
-            if (lancement_demande(*item, reglages->lancement_prefere) != 2) {
+            if (lancement_demande(lancement->option, reglages->lancement_prefere) != 2) {
                 return {};
             }
-            return {verrouille(dossier + '/' + std::string(nom_verrou_session), LOCK_EX), -1};
+            // A bare path serves only where it is a state file: an instruction file is answered and the
+            // launch ends, so it must not hold the session meanwhile.
+            if (!lancement->chemin) {
+                return {verrouille(dossier + '/' + std::string(nom_verrou_session), LOCK_EX), -1};
+            }
         }
     }
     return {-1, verrouille(dossier + '/' + std::string(nom_verrou_demarrage), LOCK_SH)};

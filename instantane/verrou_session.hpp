@@ -25,12 +25,14 @@ int ouvre_verrou_session(const char* chemin, int& refus_creation);
 // "Documents" in the home folder. Empty where it is not an absolute path.
 std::string dossier_documents_partages();
 
-// What a launch that may serve (no item, or "-o", "-w", "-a" or "-r" alone) takes at its first moment, in
-// the lock files of the shared documents folder (never made here), each a descriptor or -1:
+// What a launch that may serve (no item, "-o", "-w", "-a" or "-r" alone, or a bare path: a state file) takes
+// at its first moment, in the lock files of the shared documents folder (never made here), each a
+// descriptor or -1:
 // - without a display (neither DISPLAY nor WAYLAND_DISPLAY named: a service, a script), where the server
 //   settings read show that it serves (its launch mode is the server alone), the session itself;
 // - where it cannot know yet (a display named, whose windows a second launch must see before it finds the
-//   session held; settings that only the program on Qt reads), the starting lock, shared;
+//   session held; settings that only the program on Qt reads; a bare path, which serves only where the
+//   program finds a state file there), the starting lock, shared;
 // - nothing where it will not serve (without a display, another launch mode), for another launch, or where
 //   the session is held by another process or its folder is not made yet.
 // The program on Qt keeps the session only where its own lock file is that one.

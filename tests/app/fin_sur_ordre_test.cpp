@@ -336,12 +336,14 @@ TEST_P(arret_pendant_un_lancement_sans_service, ne_trouve_aucun_serveur) {
 
 // "-o" with a display named: one that does not answer (no X server serves it: the server then runs
 // without windows) and one that answers (an Xvfb of the test's own: the server then runs with its window
-// hidden). "-q", sent that long after the launch began loading the program, never ends with status 0 while
-// the server runs on: it stops it, or says why it could not and ends with status 1. 20 tries each.
+// hidden); and a state file given at launch, which then runs every function with its windows where the
+// display answers. "-q", sent that long after the launch began loading the program, never ends with status
+// 0 while the server runs on: it stops it, or says why it could not and ends with status 1. 20 tries each.
 struct arret_avec_affichage {
     const char* nom;
     bool affichage_repond;
     int ecart_ms;
+    bool fichier_etat = false;
 };
 
 void PrintTo(const arret_avec_affichage& a, std::ostream* flux) {
@@ -349,8 +351,17 @@ void PrintTo(const arret_avec_affichage& a, std::ostream* flux) {
 }
 
 const arret_avec_affichage arrets_avec_affichage[] = {
-    {"muet_0_ms", false, 0},  {"muet_1_ms", false, 1},  {"muet_5_ms", false, 5},  {"muet_20_ms", false, 20},
-    {"vivant_0_ms", true, 0}, {"vivant_1_ms", true, 1}, {"vivant_5_ms", true, 5}, {"vivant_20_ms", true, 20},
+    {"muet_0_ms", false, 0},
+    {"muet_1_ms", false, 1},
+    {"muet_5_ms", false, 5},
+    {"muet_20_ms", false, 20},
+    {"vivant_0_ms", true, 0},
+    {"vivant_1_ms", true, 1},
+    {"vivant_5_ms", true, 5},
+    {"vivant_20_ms", true, 20},
+    {"etat_muet_0_ms", false, 0, true},
+    {"etat_vivant_0_ms", true, 0, true},
+    {"etat_vivant_5_ms", true, 5, true},
 };
 
 class fin_sur_ordre_avec_affichage : public serveur_sans_fenetre,
@@ -364,13 +375,19 @@ TEST_P(fin_sur_ordre_avec_affichage, zero_exactement_quand_le_serveur_a_fini) {
     QProcess xvfb;
     affichage = a.affichage_repond ? demarre_xvfb(xvfb) : numero_sans_serveur();
     ASSERT_FALSE(affichage.isEmpty()) << "Xvfb did not start";
+    QStringList lancement{QStringLiteral("-o")};
+    if (a.fichier_etat) {
+        lancement = QStringList{racine.filePath(QStringLiteral("etat.veldarix"))};
+        ecrit(lancement.front(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><veldarix>\n"
+                                 "<unique_tf_entree_mono>111</unique_tf_entree_mono>\n</veldarix>\n");
+    }
     constexpr int essais = 20;
     int zero_serveur_en_marche = 0;
     int sans_raison = 0;
     std::string erreurs;
     for (int essai = 0; essai < essais; ++essai) {
         QProcess serveur;
-        demarre(serveur, {QStringLiteral("-o")});
+        demarre(serveur, lancement);
         ASSERT_TRUE(serveur.waitForStarted(5000));
         ASSERT_TRUE(attend_le_chargement(serveur.processId()));
         QThread::msleep(static_cast<unsigned long>(a.ecart_ms));
