@@ -102,19 +102,27 @@ int verrouille(const std::string& chemin, int operation) {
     if (descripteur < 0) {
         return -1;
     }
-    // A "-q" that looks whether a launch is starting holds the exclusive lock for an instant: the shared
-    // one is asked again meanwhile.
-    for (int essai = 0; ::flock(descripteur, operation | LOCK_NB) != 0; ++essai) {
-        if (errno != EWOULDBLOCK || operation != LOCK_SH || essai == 20) {
-            ::close(descripteur);
-            return -1;
-        }
-        ::usleep(500);
+    if (!verrouille_sans_attendre(descripteur, operation)) {
+        ::close(descripteur);
+        return -1;
     }
     return descripteur;
 }
 
 } // namespace
+
+bool verrouille_sans_attendre(int descripteur, int operation) {
+    constexpr int essais = 50;
+    for (int essai = 1;; ++essai) {
+        if (::flock(descripteur, operation | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK || essai == essais) {
+            return false;
+        }
+        ::usleep(1000);
+    }
+}
 
 int ouvre_verrou_session(const char* chemin, int& refus_creation) {
     refus_creation = 0;

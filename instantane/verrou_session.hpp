@@ -20,6 +20,12 @@ inline constexpr std::string_view nom_verrou_demarrage = ".org.veldarix.Veldarix
 // `refus_creation`: why the file could not be created where it was missing (an errno value), or 0.
 int ouvre_verrou_session(const char* chemin, int& refus_creation);
 
+// Takes the lock of the open file, exclusive or shared (`operation`: LOCK_EX or LOCK_SH), without waiting
+// for a holder: a lock found held is asked again for about 50 ms before it counts as held, since a launch
+// that only looks whether a server holds the session, or "-q" that looks whether a launch is starting,
+// takes the exclusive lock for an instant. False, errno telling why, where it is not taken.
+bool verrouille_sans_attendre(int descripteur, int operation);
+
 // The shared documents folder as the program on Qt names it: VELDARIX_SHARED_DIR, else the documents
 // folder of the user's folders (XDG_DOCUMENTS_DIR in user-dirs.dirs of the configuration folder), else
 // "Documents" in the home folder. Empty where it is not an absolute path.

@@ -88,7 +88,7 @@ int ouvre_verrou(refus_creation* refus = nullptr) {
 std::atomic<int> refus_du_verrou{0};
 
 bool verrouille(int descripteur) {
-    const bool pris = ::flock(descripteur, LOCK_EX | LOCK_NB) == 0;
+    const bool pris = instantane::verrouille_sans_attendre(descripteur, LOCK_EX);
     refus_du_verrou = pris || errno == EWOULDBLOCK ? 0 : errno;
     return pris;
 }
