@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -144,10 +145,9 @@ void passe_le_clavier(QWindow& de, QWindow& vers) {
     xcb_connection_t* connexion = x11::connexion_x11();
     if (connexion == nullptr || de.handle() == nullptr || vers.handle() == nullptr)
         return;
-    const reponse_x<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
+    const QWidget* au_clavier = x11::fenetre_au_clavier(connexion);
     const auto cible = static_cast<xcb_window_t>(vers.winId());
-    if (!focus || focus->focus != static_cast<xcb_window_t>(de.winId()) || !x11::sur_ecran(connexion, cible))
+    if (au_clavier == nullptr || au_clavier->windowHandle() != &de || !x11::sur_ecran(connexion, cible))
         return;
     xcb_set_input_focus(connexion, XCB_INPUT_FOCUS_PARENT, cible, XCB_CURRENT_TIME);
 }
