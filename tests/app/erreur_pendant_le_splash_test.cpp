@@ -30,14 +30,14 @@ TEST_P(erreur_pendant_le_splash, centree_sur_la_fenetre_principale) {
     ASSERT_TRUE(QDir().mkpath(instructions()));
     depose_instruction_erronee(QStringLiteral("erronee.txt"));
     if (avec_gestionnaire()) {
-        ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGSTOP), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), SIGSTOP), 0);
     }
     demarre_avec(reglages(4, "0,1,4"));
     if (avec_gestionnaire()) {
         const bool faite = attend(
             [this] { return bureau->a_cree(programme.processId(), QStringLiteral("Veldarix Serveur")); },
             30000);
-        ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGCONT), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), SIGCONT), 0);
         ASSERT_TRUE(faite) << "no error window; " << programme.readAllStandardError().toStdString();
     }
     ASSERT_EQ(attend_fenetres(2).size(), 2u) << programme.readAllStandardError().toStdString();

@@ -102,7 +102,7 @@ class gestionnaire_en_retard : public programme_a_l_ecran {
 };
 
 TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
-    ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGSTOP), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), SIGSTOP), 0);
     demarre_avec(reglages(2, "0,1,2"));
     const bool contenu_montre = attend(
         [this] {
@@ -110,7 +110,7 @@ TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
                                   QStringLiteral(u"  Information à imprimer - Veldarix"));
         },
         30000);
-    ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), SIGCONT), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), SIGCONT), 0);
     ASSERT_TRUE(contenu_montre) << programme.readAllStandardError().toStdString();
     std::vector<bureau_x11::fenetre> vues = attend_fenetres(2);
     ASSERT_EQ(vues.size(), 2u);

@@ -92,7 +92,7 @@ class placement_des_fenetres : public programme_sur_bureau,
     }
 
     void signal_a_openbox(int signal) const {
-        ASSERT_EQ(::kill(static_cast<pid_t>(openbox.processId()), signal), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), signal), 0);
     }
 };
 
@@ -142,11 +142,7 @@ TEST_P(placement_des_fenetres, dans_la_zone_avec_le_clavier) {
     ASSERT_NE(autoformation, 0u) << "the self-training window did not open";
 
     if (GetParam().e == etat::apres) {
-        prepare_dossiers();
-        openbox.setProcessEnvironment(environnement_affichage());
-        openbox.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(openbox.waitForStarted(5000));
-        ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }));
+        ASSERT_NO_FATAL_FAILURE(demarre_gestionnaire(gestionnaire::openbox));
         gestionnaire_vivant = true;
     } else if (GetParam().e == etat::tue) {
         signal_a_openbox(SIGKILL);

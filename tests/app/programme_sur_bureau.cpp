@@ -7,7 +7,20 @@
 #include <string>
 
 void PrintTo(gestionnaire g, std::ostream* os) {
-    *os << (g == gestionnaire::openbox ? "openbox" : "aucun");
+    switch (g) {
+    case gestionnaire::aucun:
+        *os << "aucun";
+        return;
+    case gestionnaire::openbox:
+        *os << "openbox";
+        return;
+    case gestionnaire::metacity:
+        *os << "metacity";
+        return;
+    case gestionnaire::xfwm4:
+        *os << "xfwm4";
+        return;
+    }
 }
 
 void PrintTo(const cas_ecran& c, std::ostream* os) {
@@ -30,24 +43,63 @@ void programme_sur_bureau::SetUp() {
         return;
     bureau = std::make_unique<bureau_x11>(affichage);
     ASSERT_TRUE(bureau->connecte());
-    if (avec_gestionnaire()) {
-        prepare_dossiers();
-        openbox.setProcessEnvironment(environnement_affichage());
-        openbox.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(openbox.waitForStarted(5000));
-        ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
-            << openbox.readAllStandardError().toStdString();
-        // Until it has started, openbox drops what it is asked: windows shown then would never be framed.
-        ASSERT_TRUE(attend([this] { return bureau->synchronise_gestionnaire(200); }))
-            << "openbox does not answer";
+    if (avec_gestionnaire())
+        demarre_gestionnaire(sous());
+}
+
+void programme_sur_bureau::demarre_gestionnaire(gestionnaire g) {
+    prepare_dossiers();
+    QProcessEnvironment env = environnement_affichage();
+    QString commande;
+    QStringList arguments;
+    switch (g) {
+    case gestionnaire::aucun:
+        return;
+    case gestionnaire::openbox:
+        commande = QStringLiteral("openbox");
+        break;
+    case gestionnaire::metacity:
+        // Without compositing, so that a picture of the root window shows what is on screen.
+        commande = QStringLiteral("metacity");
+        arguments = {QStringLiteral("--no-composite"), QStringLiteral("--sm-disable")};
+        break;
+    case gestionnaire::xfwm4:
+        commande = QStringLiteral("xfwm4");
+        arguments = {QStringLiteral("--compositor=off")};
+        break;
     }
+    // xfwm4 reads its settings through the session bus (xfconfd): one of the test's own, as a desktop
+    // session has.
+    if (g == gestionnaire::xfwm4) {
+        bus_de_session.setProcessEnvironment(env);
+        bus_de_session.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        ASSERT_TRUE(bus_de_session.waitForStarted(5000));
+        QByteArray adresse;
+        ASSERT_TRUE(attend([&] {
+            bus_de_session.waitForReadyRead(50);
+            adresse += bus_de_session.readAllStandardOutput();
+            return adresse.contains('\n');
+        })) << "the session bus did not start";
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(adresse.trimmed()));
+    }
+    gestionnaire_fenetres.setProcessEnvironment(env);
+    gestionnaire_fenetres.start(commande, arguments);
+    ASSERT_TRUE(gestionnaire_fenetres.waitForStarted(5000)) << commande.toStdString() << " did not start";
+    ASSERT_TRUE(attend([this] { return bureau->gestionnaire_en_place(); }))
+        << gestionnaire_fenetres.readAllStandardError().toStdString();
+    // Until it has started, a window manager drops what it is asked: windows shown then would never be
+    // framed.
+    ASSERT_TRUE(attend([this] { return bureau->synchronise_gestionnaire(200); }))
+        << commande.toStdString() << " does not answer";
 }
 
 void programme_sur_bureau::TearDown() {
     // A test may have stopped it.
-    if (openbox.state() != QProcess::NotRunning)
-        ::kill(static_cast<pid_t>(openbox.processId()), SIGCONT);
-    for (QProcess* p : {&programme, &openbox}) {
+    if (gestionnaire_fenetres.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(gestionnaire_fenetres.processId()), SIGCONT);
+    for (QProcess* p : {&programme, &gestionnaire_fenetres, &bus_de_session}) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
             if (!p->waitForFinished(10000))

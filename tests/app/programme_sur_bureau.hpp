@@ -1,6 +1,7 @@
 #pragma once
-// The windowed program on a screen of its own, under a real window manager (openbox) or under none, read
-// of the X server as a person sees the screen and driven with the mouse and the keyboard.
+// The windowed program on a screen of its own, under a real window manager (openbox, or the one of another
+// desktop: metacity, xfwm4) or under none, read of the X server as a person sees the screen and driven
+// with the mouse and the keyboard.
 
 #include "bureau_x11.hpp"
 #include "processus_sur_affichage.hpp"
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
-enum class gestionnaire { aucun, openbox };
+// No window manager (a kiosk, a bare X session), or the window manager of a desktop: openbox (LXDE, LXQt),
+// metacity (GNOME's classic one) or xfwm4 (XFCE's). KWin is left out: it never answers a request for the
+// frame of a window not yet shown, by which a test knows that a window manager has done what it was asked.
+enum class gestionnaire { aucun, openbox, metacity, xfwm4 };
 
 void PrintTo(gestionnaire g, std::ostream* os);
 
@@ -27,18 +31,23 @@ inline constexpr const char* grand_ecran = "1920x1200";
 
 class programme_sur_bureau : public processus_sur_affichage {
   protected:
-    QProcess openbox;
+    // The window manager, and the session bus of those that keep their settings behind one.
+    QProcess gestionnaire_fenetres;
+    QProcess bus_de_session;
     std::unique_ptr<bureau_x11> bureau;
     QProcess programme;
 
-    // Whether openbox manages the display, and the screen's size; the test says so before this SetUp runs.
+    // Which window manager manages the display, and the screen's size; the test says so before this SetUp
+    // runs.
     virtual gestionnaire sous() const = 0;
     virtual const char* taille_ecran() const { return grand_ecran; }
 
     void SetUp() override;
     void TearDown() override;
 
-    bool avec_gestionnaire() const { return sous() == gestionnaire::openbox; }
+    bool avec_gestionnaire() const { return sous() != gestionnaire::aucun; }
+    // Starts that window manager on the display, and waits until it has taken it and answers.
+    void demarre_gestionnaire(gestionnaire g);
 
     // Starts the program, with the settings of a previous run when there are some.
     void demarre_avec(const QByteArray& reglages_precedents, const QStringList& arguments = {});
@@ -116,6 +125,9 @@ class programme_sur_bureau : public processus_sur_affichage {
 };
 
 inline constexpr gestionnaire tous_les_gestionnaires[] = {gestionnaire::aucun, gestionnaire::openbox};
+// No window manager and the window managers of the desktops people use, for what differs between them.
+inline constexpr gestionnaire gestionnaires_des_bureaux[] = {gestionnaire::aucun, gestionnaire::openbox,
+                                                             gestionnaire::metacity, gestionnaire::xfwm4};
 
 // A window manager state and a screen size, for the tests run on several screens.
 struct cas_ecran {
