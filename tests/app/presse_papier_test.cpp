@@ -1,11 +1,9 @@
 // "-c" on a real X display (a private Xvfb): the results stay in the clipboard after the command
 // has returned, until another program takes it; the process that keeps them is a daemon.
 
-#include "processus_sur_affichage.hpp"
+#include "presse_papier_sur_affichage.hpp"
 
-#include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,26 +12,7 @@
 
 namespace {
 
-class presse_papier : public processus_sur_affichage {
-  protected:
-    QByteArray lit_presse_papier() const {
-        return lance_sur_affichage(QStringLiteral(OUTIL_PRESSE_PAPIER), {}).sortie;
-    }
-    // The clipboard keeper of this test's display, or 0.
-    pid_t gardien() const {
-        const QByteArray variable = "DISPLAY=" + affichage.toLatin1();
-        for (const QString& nom : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            const QString processus = QStringLiteral("/proc/") + nom;
-            if (QFileInfo(processus + QStringLiteral("/exe"))
-                    .symLinkTarget()
-                    .endsWith(u"/veldarix-presse-papier") &&
-                lit(processus + QStringLiteral("/environ")).split('\0').contains(variable)) {
-                return nom.toInt();
-            }
-        }
-        return 0;
-    }
-};
+using presse_papier = presse_papier_sur_affichage;
 
 TEST_F(presse_papier, resultats_gardes_apres_la_commande_jusqu_a_un_autre_programme) {
     const issue_processus issue = lance_sur_affichage(
