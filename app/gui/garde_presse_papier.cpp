@@ -1,5 +1,7 @@
 #include "app/gui/garde_presse_papier.hpp"
 
+#include "app/gui/propriete_presse_papier.hpp"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -39,22 +41,20 @@ void se_detache(int signal_parent) {
 int garde(int argc, char** argv, const std::string& texte, int signal_parent) {
     se_detache(signal_parent);
     QGuiApplication application(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     QClipboard* presse_papier = QGuiApplication::clipboard();
+    // Listening before the text is set: another program may take the clipboard at any moment after.
+    const propriete_presse_papier propriete(*presse_papier);
     presse_papier->setText(QString::fromUtf8(texte), QClipboard::Clipboard);
+    // The text is placed even when another program has taken the clipboard since (another "-c" started
+    // at the same instant, a clipboard manager): then there is nothing left to keep.
     const char etat = presse_papier->ownsClipboard() ? '1' : '0';
     (void)!::write(descripteur_signal, &etat, 1);
     ::close(descripteur_signal);
     if (etat != '1') {
         return 1;
     }
-    QObject::connect(presse_papier, &QClipboard::changed, &application,
-                     [presse_papier](QClipboard::Mode mode) {
-                         if (mode == QClipboard::Clipboard && !presse_papier->ownsClipboard()) {
-                             QGuiApplication::quit();
-                         }
-                     });
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    return application.exec();
+    return propriete.tenue() ? application.exec() : 0;
 }
 
 } // namespace
