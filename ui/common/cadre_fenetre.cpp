@@ -29,8 +29,7 @@ QMargins dernier_cadre;
 
 // The frame the window manager has told for the window, in the window's logical pixels.
 std::optional<QMargins> cadre_de(xcb_connection_t* connexion, const QWidget& fenetre) {
-    const std::optional<QMargins> cadre =
-        cadre_annonce(connexion, static_cast<xcb_window_t>(fenetre.winId()));
+    const std::optional<QMargins> cadre = cadre_annonce(connexion, x11::fenetre_x(fenetre));
     if (cadre)
         return x11::en_logique(*cadre, fenetre.screen());
     return std::nullopt;
@@ -49,9 +48,8 @@ const char* const nom_replacement = "veldarix_replacement_cadre";
 class replacement final : public QObject, public QAbstractNativeEventFilter {
   public:
     replacement(QWidget& fenetre, xcb_connection_t* connexion, placement_par_cadre place)
-        : QObject(&fenetre), fenetre_(fenetre), connexion_(connexion),
-          id_(static_cast<xcb_window_t>(fenetre.winId())), etendue_(atome(connexion, "_NET_FRAME_EXTENTS")),
-          place_(std::move(place)) {
+        : QObject(&fenetre), fenetre_(fenetre), connexion_(connexion), id_(x11::fenetre_x(fenetre)),
+          etendue_(atome(connexion, "_NET_FRAME_EXTENTS")), place_(std::move(place)) {
         setObjectName(QLatin1String(nom_replacement));
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -117,7 +115,7 @@ xcb_connection_t* connexion_sous_gestionnaire() {
 void place_sous_gestionnaire(QWidget& fenetre, xcb_connection_t* connexion,
                              const placement_par_cadre& place) {
     delete fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly);
-    const auto id = static_cast<xcb_window_t>(fenetre.winId());
+    const auto id = x11::fenetre_x(fenetre);
     const std::optional<QMargins> cadre = cadre_de(connexion, fenetre);
     place(cadre.value_or(cadre_suppose(fenetre)));
     if (cadre && sur_ecran(connexion, id))
@@ -142,7 +140,7 @@ void place_client(QWidget& fenetre, QPoint client) {
 // Where the window's client area is on the screen: the X server's word once it is there (Qt learns of a
 // window manager's move later), in logical pixels.
 QPoint position_client(xcb_connection_t* connexion, QWidget& fenetre) {
-    const auto id = static_cast<xcb_window_t>(fenetre.winId());
+    const auto id = x11::fenetre_x(fenetre);
     if (!sur_ecran(connexion, id))
         return fenetre.geometry().topLeft();
     const reponse_x<xcb_translate_coordinates_reply_t> coin(xcb_translate_coordinates_reply(

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdint>
@@ -82,9 +83,15 @@ bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+xcb_window_t fenetre_x(const QWidget& fenetre) {
+    fenetre.winId();
+    return static_cast<xcb_window_t>(fenetre.windowHandle()->winId());
+}
+
 QWidget* fenetre_du_programme(xcb_window_t fenetre) {
     for (QWidget* haut : QApplication::topLevelWidgets())
-        if (haut->internalWinId() == fenetre)
+        if (const QWindow* montree = haut->windowHandle();
+            montree != nullptr && montree->handle() != nullptr && montree->winId() == fenetre)
             return haut;
     return nullptr;
 }

@@ -46,7 +46,13 @@ void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre);
 // Whether the window is on screen (mapped, its ancestors too).
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 
-// The program's top-level widget whose X window that is; none for another window.
+// The X window that shows the program's top-level widget, made if the widget has none yet. Qt makes the
+// widget another one when its stay-on-top flag changes (a modal window joining the layer of the windows
+// kept above, or leaving it), at the show that follows, and QWidget::winId() goes on naming the one it
+// destroyed: the program names its windows to the X server by this one, Qt's own.
+xcb_window_t fenetre_x(const QWidget& fenetre);
+
+// The program's top-level widget whose X window that is now; none for another window.
 QWidget* fenetre_du_programme(xcb_window_t fenetre);
 
 // The program's top-level widget the X server gives the keyboard to now, whether or not Qt has taken in the

@@ -173,6 +173,7 @@ QByteArray w_serveur_web::get(const QString& url, bool montrer, std::int64_t del
         apparition.setSingleShot(true);
         connect(&apparition, &QTimer::timeout, this, [&] {
             apparue = true;
+            rendra_le_clavier_a(avant);
             affiche_par_timer(ticks());
             barre.start(16);
         });

@@ -3,7 +3,10 @@
 // fails, times out or is refused. The caller waits, but the event loop keeps turning, and the
 // operator's input and the work from outside are held back for the whole wait so that nothing else in
 // the program acts meanwhile. When the caller allows it and the wait may exceed a second, a small window with
-// a bar against the time-out comes up after one second, centred over the main window, with the wait cursor.
+// a bar against the time-out comes up after one second, centred over the main window, with the wait cursor;
+// as it goes, it hands the keyboard back to the window that had it, as every modal window does.
+#include "foundation/widgets/fenetre_rattachee.hpp"
+
 #include <QByteArray>
 #include <QDialog>
 #include <cstdint>
@@ -13,7 +16,7 @@ class QProgressBar;
 
 namespace veldarix {
 
-class w_serveur_web : public QDialog {
+class w_serveur_web : public fenetre_rattachee<QDialog> {
     Q_OBJECT
   public:
     // How long a request runs before its window comes up.
