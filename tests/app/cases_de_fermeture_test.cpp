@@ -1,7 +1,7 @@
 // Openbox draws a close box on every window it frames, whatever buttons the window asks for (it reads none
 // of them in _MOTIF_WM_HINTS): on the output window and on the server's error windows, which ask for no
 // close box, that box must work as the window's own way out does. The output window goes as when the user
-// leaves its pane, and its pane's menu item brings it back; the error history and the single error window
+// leaves its pane, and comes back when the pane shows again; the error history and the single error window
 // go as by their "Fermer". Either way the keyboard stays with the main window, and the window opens again
 // by its usual road. The pictures are written under captures/app/cases_de_fermeture.
 
@@ -61,11 +61,12 @@ class cases_de_fermeture : public programme_sur_bureau, public ::testing::WithPa
         for (int essai = 0; essai < 10 && !vue(); ++essai) {
             switch (GetParam().fenetre) {
             case fenetre_fermee::sortie:
-                // Code-barres > Créer un code à barres.
-                if (!au_demarrage)
-                    menu_de(principale,
-                            {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
-                             QStringLiteral("Down"), QStringLiteral("Return")});
+                // Its pane left for the tab before it, and shown again.
+                if (!au_demarrage) {
+                    donne_clavier(principale);
+                    touche(QStringLiteral("ctrl+Prior"));
+                    touche(QStringLiteral("ctrl+Next"));
+                }
                 break;
             case fenetre_fermee::historique:
                 // "Historique des erreurs"; the pane fills the lowest 400 pixels of the main window.
@@ -98,7 +99,10 @@ TEST_P(cases_de_fermeture, la_case_dessinee_ferme_comme_la_fenetre_se_ferme) {
         << "the keyboard went to window " << bureau->focus() << ", not to the main window; " << ecran();
     photographie("cases_de_fermeture", "fermee");
 
-    EXPECT_NE(ouvre(false), 0u) << "the window did not open again; " << ecran();
+    const xcb_window_t encore = ouvre(false);
+    EXPECT_NE(encore, 0u) << "the window did not open again; " << ecran();
+    attend([&] { return bureau->peinte(rect_client(encore)); }, 3000);
+    photographie("cases_de_fermeture", "encore");
 }
 
 } // namespace
