@@ -3,8 +3,9 @@
 // window off the screen and the main window minimised in the window list, and each road back (the main
 // window's entry, the question's own entry, a new start of the program) brings the program back with the
 // question above the window it came from, holding the keyboard; answered, it leaves the program as it was.
-// A question minimised alone leaves the main window on screen, blocked by a question nobody sees and with
-// nobody holding the keyboard: the program looks frozen. (xfwm4 minimises no window that asks for no
+// A question minimised alone leaves the main window (and the window it came from, where a window manager
+// leaves that one) on screen, blocked by a question nobody sees and with nobody holding the keyboard: the
+// program looks frozen. (xfwm4 minimises no window that asks for no
 // minimise button.) The pictures of each step are written under captures/app/question_minimisee.
 
 #include "nom_de_cas.hpp"
@@ -15,9 +16,14 @@
 
 namespace {
 
-// The window the question comes from: the ordinary output window, or the floating one that the box
-// "fenêtre flottant au-dessus de tous les logiciels" puts in its place.
-enum class sortie { ordinaire, flottante };
+// The window the question comes from:
+// - the ordinary output window, beside the main window on the create-one pane; a click on its box
+//   "affichage par police code-barres", the font not installed, asks whether to install it;
+// - the floating output window, which the box "fenêtre flottant au-dessus de tous les logiciels" of the
+//   ordinary one puts in its place; the same question;
+// - the error history, come by its link on the server settings pane, which goes along with no window: a
+//   letter typed in its field of the errors kept is refused in a message.
+enum class depuis { sortie, flottante, historique };
 
 // What brings the program back: the main window's entry in the window list (a task bar asks the window
 // manager to activate it), the question's own entry, or a new start of the program.
@@ -25,24 +31,25 @@ enum class retour { entree_principale, propre_entree, nouveau_lancement };
 
 struct cas_question {
     gestionnaire g;
-    sortie depuis;
+    depuis fenetre;
     retour par;
 };
 
 void PrintTo(const cas_question& c, std::ostream* os) {
-    static const char* const sorties[] = {"ordinaire", "flottante"};
+    static const char* const fenetres[] = {"sortie", "flottante", "historique"};
     static const char* const retours[] = {"principale", "entree", "lancement"};
     PrintTo(c.g, os);
-    *os << '_' << sorties[static_cast<int>(c.depuis)] << '_' << retours[static_cast<int>(c.par)];
+    *os << '_' << fenetres[static_cast<int>(c.fenetre)] << '_' << retours[static_cast<int>(c.par)];
 }
 
+// Each window and each road once under each window manager.
 const cas_question cas[] = {
-    {gestionnaire::openbox, sortie::ordinaire, retour::entree_principale},
-    {gestionnaire::openbox, sortie::flottante, retour::propre_entree},
-    {gestionnaire::openbox, sortie::ordinaire, retour::nouveau_lancement},
-    {gestionnaire::metacity, sortie::ordinaire, retour::entree_principale},
-    {gestionnaire::metacity, sortie::flottante, retour::propre_entree},
-    {gestionnaire::metacity, sortie::ordinaire, retour::nouveau_lancement},
+    {gestionnaire::openbox, depuis::sortie, retour::entree_principale},
+    {gestionnaire::openbox, depuis::flottante, retour::propre_entree},
+    {gestionnaire::openbox, depuis::historique, retour::nouveau_lancement},
+    {gestionnaire::metacity, depuis::sortie, retour::nouveau_lancement},
+    {gestionnaire::metacity, depuis::flottante, retour::entree_principale},
+    {gestionnaire::metacity, depuis::historique, retour::propre_entree},
 };
 
 const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
@@ -55,15 +62,27 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
     void photographie(const char* etape) { programme_sur_bureau::photographie("question_minimisee", etape); }
 
     xcb_window_t principale = 0;
-    xcb_window_t fenetre_sortie = 0;
+    xcb_window_t secondaire = 0;
 
-    // The create-one pane with the output window beside the main window, and the floating one in its place
-    // for the case that asks for it: the output window the question comes from, 0 when it does not come.
-    xcb_window_t ouvre_la_sortie() {
+    // The program started on the case's pane, and the window the question comes from as the user opens it;
+    // 0 when it does not come.
+    xcb_window_t ouvre_la_fenetre() {
+        if (GetParam().fenetre == depuis::historique) {
+            erreurs_en_message_simple();
+            demarre_avec(reglages(6, "0,1,6"));
+            principale = attend_titree(QStringLiteral("Veldarix"));
+            xcb_window_t historique = 0;
+            // The link "Historique des erreurs"; the pane fills the lowest 400 pixels of the main window.
+            for (int essai = 0; principale != 0 && essai < 10 && historique == 0; ++essai) {
+                clique(principale, {40, rect_client(principale).height() - 400 + 307});
+                attend([&] { return (historique = seule_autre(principale)) != 0; }, 3000);
+            }
+            return historique;
+        }
         demarre_avec(reglages(2, "0,1,2"));
         principale = attend_titree(QStringLiteral("Veldarix"));
         const xcb_window_t ordinaire = attend_titree(titre_sortie);
-        if (principale == 0 || ordinaire == 0 || GetParam().depuis == sortie::ordinaire)
+        if (principale == 0 || ordinaire == 0 || GetParam().fenetre == depuis::sortie)
             return ordinaire;
         // The box stands 363 pixels below the top of the ordinary window; it is clicked until the floating
         // window comes, the start being over.
@@ -74,16 +93,23 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
         return attend_titree(titre_flottante);
     }
 
-    // The question of the output window: a click on its box "affichage par police code-barres", 89 pixels
-    // above its lower edge, the font not installed. The question once it has the keyboard; 0 otherwise.
+    // The question, asked from a control of the window; once it has the keyboard; 0 otherwise.
     xcb_window_t pose_la_question() {
+        if (GetParam().fenetre == depuis::historique) {
+            // "Garder au plus [..] erreurs", at the left of the bottom row.
+            clique(secondaire, {137, 405});
+            if (!attend([&] { return bureau->focus() == secondaire; }))
+                return 0;
+            touche(QStringLiteral("a"));
+        } else {
+            // The font box stands 89 pixels above the lower edge of the output window.
+            clique(secondaire, {14, rect_client(secondaire).height() - 89});
+        }
         xcb_window_t question = 0;
-        const auto venue = [&] {
-            question = nouvelle_parmi(visibles(), {principale, fenetre_sortie});
+        attend([&] {
+            question = nouvelle_parmi(visibles(), {principale, secondaire});
             return question != 0 && bureau->focus() == question;
-        };
-        clique(fenetre_sortie, {14, rect_client(fenetre_sortie).height() - 89});
-        attend(venue);
+        });
         return question;
     }
 
@@ -99,10 +125,10 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_minimisee, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
 
-TEST_P(question_minimisee, emporte_le_programme_et_revient_avec_lui) {
-    fenetre_sortie = ouvre_la_sortie();
-    ASSERT_NE(fenetre_sortie, 0u) << "the output window did not come; " << ecran() << ' '
-                                  << programme.readAllStandardError().toStdString();
+TEST_P(question_minimisee, emporte_le_programme) {
+    secondaire = ouvre_la_fenetre();
+    ASSERT_NE(secondaire, 0u) << "the window the question comes from did not come; " << ecran() << ' '
+                              << programme.readAllStandardError().toStdString();
     const xcb_window_t question = pose_la_question();
     ASSERT_NE(question, 0u) << "no question with the keyboard; " << ecran();
     photographie("question");
@@ -113,6 +139,8 @@ TEST_P(question_minimisee, emporte_le_programme_et_revient_avec_lui) {
     EXPECT_TRUE(attend([&] { return dans_la_liste_minimisee(principale); }))
         << "the main window is not minimised in the window list";
     laisse_faire_le_gestionnaire();
+    // Once a window manager that shows the minimise (openbox shrinks the frames) has done so.
+    attend([this] { return !bureau->peinte(bureau->zone_disponible()); }, 3000);
     photographie("minimisee");
 
     switch (GetParam().par) {
@@ -129,20 +157,22 @@ TEST_P(question_minimisee, emporte_le_programme_et_revient_avec_lui) {
     }
     }
     EXPECT_TRUE(attend([&] {
-        return sur_ecran(principale) && sur_ecran(fenetre_sortie) && sur_ecran(question) &&
-               bureau->au_dessus(question, fenetre_sortie) && bureau->focus() == question;
+        return sur_ecran(principale) && sur_ecran(secondaire) && sur_ecran(question) &&
+               bureau->au_dessus(question, secondaire) && bureau->focus() == question;
     })) << "the program did not come back with its question in front, holding the keyboard; "
         << ecran();
     laisse_faire_le_gestionnaire();
+    attend([&] { return bureau->peinte(rect_client(question)) && bureau->peinte(rect_client(principale)); },
+           3000);
     photographie("revenue");
 
     // Answered, the question leaves the program as it was before it, the keyboard in the window it came
     // from.
     touche(QStringLiteral("Escape"));
     EXPECT_TRUE(attend([&] { return !sur_ecran(question); })) << "the question did not close; " << ecran();
-    EXPECT_TRUE(attend([&] { return bureau->focus() == fenetre_sortie; }))
-        << "the keyboard went to window " << bureau->focus() << ", not to the output window "
-        << fenetre_sortie << "; " << ecran();
+    EXPECT_TRUE(attend([&] { return bureau->focus() == secondaire; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to the window it came from, "
+        << secondaire << "; " << ecran();
     EXPECT_TRUE(sur_ecran(principale)) << ecran();
     photographie("repondue");
 }
