@@ -74,7 +74,9 @@ void ramene_le_programme() {
     std::vector<QWidget*> fenetres;
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (est_modale(*fenetre) && fenetre->isVisible())
-            for (QWidget* f = fenetre; f != nullptr; f = devant(*f))
+            for (QWidget* f = fenetre;
+                 f != nullptr && std::find(fenetres.begin(), fenetres.end(), f) == fenetres.end();
+                 f = devant(*f))
                 fenetres.push_back(f);
     for (const QPointer<QWidget>& fenetre : std::exchange(emportees(), {}))
         if (fenetre != nullptr)
