@@ -5,8 +5,8 @@
 // question above the window it came from, holding the keyboard; answered, it leaves the program as it was.
 // A question minimised alone leaves the main window (and the window it came from, where a window manager
 // leaves that one) on screen, blocked by a question nobody sees and with nobody holding the keyboard: the
-// program looks frozen. (xfwm4 minimises no window that asks for no
-// minimise button.) The pictures of each step are written under captures/app/question_minimisee.
+// program looks frozen. (xfwm4 minimises no window that asks for no minimise button.) The pictures of each
+// step are written under captures/app/question_minimisee.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -21,8 +21,8 @@ namespace {
 //   "affichage par police code-barres", the font not installed, asks whether to install it;
 // - the floating output window, which the box "fenêtre flottant au-dessus de tous les logiciels" of the
 //   ordinary one puts in its place; the same question;
-// - the error history, come by its link on the server settings pane, which goes along with no window: a
-//   letter typed in its field of the errors kept is refused in a message.
+// - the error history, come by its link on the server settings pane, which stands in front of no window of
+//   the program: a letter typed in its field of the errors kept is refused in a message.
 enum class depuis { sortie, flottante, historique };
 
 // What brings the program back: the main window's entry in the window list (a task bar asks the window
