@@ -161,6 +161,12 @@ xcb_window_t bureau_x11::focus() const {
     return reponse ? reponse->focus : 0;
 }
 
+bool bureau_x11::offre(xcb_window_t fenetre, const char* action) const {
+    const std::vector<std::uint32_t> permises =
+        valeurs(connexion_, fenetre, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM);
+    return std::find(permises.begin(), permises.end(), atome(connexion_, action)) != permises.end();
+}
+
 void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
     xcb_client_message_event_t demande{};
     demande.response_type = XCB_CLIENT_MESSAGE;

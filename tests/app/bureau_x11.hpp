@@ -51,6 +51,9 @@ class bureau_x11 {
     // Whether the first window is stacked above the second (both on screen).
     bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
     xcb_window_t focus() const;
+    // Whether the window manager offers that action on the window (_NET_WM_ACTION_CLOSE...), in its
+    // _NET_WM_ALLOWED_ACTIONS: the buttons it draws on the window's title bar.
+    bool offre(xcb_window_t fenetre, const char* action) const;
     // Asks the window to close, as a window manager does for its close box (WM_DELETE_WINDOW).
     void demande_fermeture(xcb_window_t fenetre) const;
     // Returns once the window manager has handled every event it was sent before: it has answered a

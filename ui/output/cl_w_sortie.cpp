@@ -119,11 +119,14 @@ void cl_w_sortie::mousePressEvent(QMouseEvent* event) {
 }
 
 void cl_w_sortie::closeEvent(QCloseEvent* event) {
-    // No close button: the window manager's close is refused; the program hides the window itself.
-    if (event->spontaneous())
-        event->ignore();
-    else
+    if (!event->spontaneous()) {
         QWidget::closeEvent(event); // the dialog's own would take it for Escape
+        return;
+    }
+    // It asks for no close box, but a window manager may draw one anyway (openbox): that box hides the pair
+    // as leaving its pane does, so that the pair comes back when its pane shows again.
+    event->ignore();
+    w_sorties_fonctions::w_sortie_cacher();
 }
 
 void cl_w_sortie::reject() {

@@ -126,13 +126,16 @@ void w_serveur_erreur_simple::bt_fermer_Action() {
     }
 }
 
-// No close box: a close asked by the window system only hides it, unless the application quits.
+// It asks for no close box, but a window manager may draw one anyway (openbox): that box does what "Fermer"
+// does, once this close has returned (it may quit). Another close is refused unless the application quits.
 void w_serveur_erreur_simple::closeEvent(QCloseEvent* event) {
     if (application_quitte()) {
         event->accept();
         return;
     }
     event->ignore();
+    if (event->spontaneous())
+        QMetaObject::invokeMethod(this, &w_serveur_erreur_simple::bt_fermer_Action, Qt::QueuedConnection);
 }
 
 void w_serveur_erreur_simple::enterEvent(QEnterEvent* event) {

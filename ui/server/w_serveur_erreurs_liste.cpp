@@ -339,9 +339,13 @@ void w_serveur_erreurs_liste::bt_debloquer_Action() {
     }
 }
 
+// It asks for no close box, but a window manager may draw one anyway (openbox): that box does what "Fermer"
+// does, once this close has returned (it may quit). Another close is refused unless the application quits.
 void w_serveur_erreurs_liste::closeEvent(QCloseEvent* event) {
     if (!fenetres_serveur::application_quitte()) {
         event->ignore();
+        if (event->spontaneous())
+            QMetaObject::invokeMethod(this, &w_serveur_erreurs_liste::bt_fermer_Action, Qt::QueuedConnection);
         return;
     }
     serveur::serveur_arret_scan_demande = true;

@@ -15,6 +15,7 @@
 #include "ui/shell/fenetres_lancement_shell.hpp"
 #include "ui/shell/formation.hpp"
 #include "ui/shell/hote_polices_fenetre.hpp"
+#include "ui/shell/modales_minimisees.hpp"
 #include "ui/shell/ouverture_affichage.hpp"
 #include "ui/shell/perte_affichage.hpp"
 #include "ui/shell/w_main.hpp"
@@ -94,6 +95,7 @@ int programme_fenetre(int& argc, char** argv, void (*affichage_ouvert)()) {
     quitte_sur_perte_affichage(quitte_sans_operateur);
     garde_les_fenetres_dans_la_zone();
     suit_les_demandes_de_clavier();
+    suit_les_modales_minimisees();
     const app::issue_demarrage issue = programme.demarre(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {

@@ -150,14 +150,21 @@ TEST_F(PaireSortie, HidingWhenNothingIsShownTouchesNoWindow) {
     EXPECT_TRUE(globale.isVisible());
 }
 
-TEST_F(PaireSortie, TheUserCannotCloseAnOutputWindowButTheQuitCan) {
+// Escape does not close an output window. The close box that a window manager draws though the window asks
+// for none (openbox) hides the pair as leaving the pane does, and the pane shows it again; the quit closes
+// it.
+TEST_F(PaireSortie, TheCloseBoxHidesThePairAsLeavingThePaneEscapeDoesNotTheQuitCloses) {
     sf::w_sortie_montrer(2);
+    QTest::keyClick(&locale, Qt::Key_Escape);
+    EXPECT_TRUE(locale.isVisible());
     QCloseEvent bouton;
     QSpontaneKeyEvent::setSpontaneous(&bouton);
     static_cast<QObject&>(locale).event(&bouton); // as the platform delivers it, spontaneous
-    EXPECT_FALSE(bouton.isAccepted());
-    QTest::keyClick(&locale, Qt::Key_Escape);
-    EXPECT_TRUE(locale.isVisible());
+    EXPECT_FALSE(bouton.isAccepted()) << "hidden as the pane hides it, never closed";
+    EXPECT_FALSE(locale.isVisible());
+    EXPECT_FALSE(globale.isVisible());
+    sf::w_sortie_montrer(2);
+    EXPECT_TRUE(locale.isVisible()) << "the pane shows it again";
     QApplication::closeAllWindows();
     EXPECT_FALSE(locale.isVisible());
 }

@@ -1,8 +1,8 @@
 // The single server error window: its title by origin letter and the message without it, an error
 // replaced in place, the placement on the operator window or the screen, "Fermer" hiding it or
-// ending an error-report instance, the caption of its menu button clear of the button's arrow; and the
-// routing of texts between the two error windows, from the main thread and from another thread (the latest
-// text wins, shown once).
+// ending an error-report instance, and the close box that a window manager draws anyway doing the same,
+// the caption of its menu button clear of the button's arrow; and the routing of texts between the two
+// error windows, from the main thread and from another thread (the latest text wins, shown once).
 #include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <thread>
 #include <vector>
@@ -124,6 +125,27 @@ TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
     EXPECT_TRUE(fenetre().isVisible()) << "no close box";
     QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
     EXPECT_TRUE(application.quitte()) << "closing the report ends an error-report instance";
+}
+
+// The close box that a window manager draws though the window asks for none (openbox) does what "Fermer"
+// does, once the close has returned: it hides the window, or ends an error-report instance.
+TEST_F(ErreurSimple, TheCloseBoxDoesWhatFermerDoes) {
+    const auto case_de_fermeture = [this] {
+        QCloseEvent fermeture;
+        QSpontaneKeyEvent::setSpontaneous(&fermeture);
+        static_cast<QObject&>(fenetre()).event(&fermeture); // as the platform delivers it, spontaneous
+        EXPECT_FALSE(fermeture.isAccepted()) << "the window hides itself, never closed";
+    };
+    test::application_enregistree application;
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));
+    case_de_fermeture();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fenetre().isVisible(); }));
+    EXPECT_FALSE(application.quitte());
+
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
+    serveur::affiche_erreur_en_fenetre(QStringLiteral("Ldeux"));
+    case_de_fermeture();
+    EXPECT_TRUE(QTest::qWaitFor([&application] { return application.quitte(); }));
 }
 
 // The window of a start that can never hold the session names the lock file's path: read whole, wrapped

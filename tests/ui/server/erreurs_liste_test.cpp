@@ -1,6 +1,7 @@
 // The server error list window: its countdown, permanent and blocked layouts, the refresh and the
 // blink, unblocking, the kept count that the purge at quit uses, clearing, the folder menu, the place
-// of its first showing, and a close refused while the application is not quitting.
+// of its first showing, a close refused while the application is not quitting, and the close box that a
+// window manager draws anyway doing what "Fermer" does.
 #include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace veldarix;
 
@@ -321,4 +323,25 @@ TEST_F(ErreursListe, CloseInTheErrorReportModeQuits) {
     serveur::montre_historique_erreurs();
     QTest::mouseClick(fenetre().bt_fermer(), Qt::LeftButton);
     EXPECT_TRUE(application.quitte());
+}
+
+// The close box that a window manager draws though the window asks for none (openbox) does what "Fermer"
+// does, once the close has returned: it hides the list, or ends an error-report instance.
+TEST_F(ErreursListe, TheCloseBoxDoesWhatFermerDoes) {
+    const auto case_de_fermeture = [this] {
+        QCloseEvent fermeture;
+        QSpontaneKeyEvent::setSpontaneous(&fermeture);
+        static_cast<QObject&>(fenetre()).event(&fermeture); // as the platform delivers it, spontaneous
+        EXPECT_FALSE(fermeture.isAccepted()) << "the window hides itself, never closed";
+    };
+    test::application_enregistree application;
+    serveur::montre_historique_erreurs();
+    case_de_fermeture();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fenetre().isVisible(); }));
+    EXPECT_FALSE(application.quitte());
+
+    app::lancement_reel = app::enum_lancement::rapport_erreur;
+    serveur::montre_historique_erreurs();
+    case_de_fermeture();
+    EXPECT_TRUE(QTest::qWaitFor([&application] { return application.quitte(); }));
 }
