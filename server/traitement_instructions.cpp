@@ -2,6 +2,7 @@
 
 #include "foundation/codage_texte.hpp"
 #include "instantane/ecriture_descripteur.hpp"
+#include "instantane/fichier_etat.hpp"
 #include "instantane/parametre_transcription.hpp"
 #include "server/dossiers_serveur.hpp"
 #include "server/erreurs_serveur.hpp"
@@ -99,12 +100,6 @@ class descripteur {
 
 bool commence_par(const std::string& octets, std::string_view debut) {
     return std::string_view(octets).substr(0, debut.size()) == debut;
-}
-
-bool est_fichier_etat(const std::string& octets) {
-    return commence_par(octets, "<?xml ve") && octets.size() >= 47 &&
-           QString::fromLatin1(octets.data() + 39, 8)
-                   .compare(QStringLiteral("veldarix"), Qt::CaseInsensitive) == 0;
 }
 
 // Whether the file changed since it was opened, its size or its modification time, as its
@@ -219,7 +214,7 @@ issue traitement::lit(int d, const struct stat& etat, lecteur_instructions& lect
     if (commence_par(debut, "Veldarix") && debut.size() >= 12 && etat.st_uid == ::geteuid()) {
         return instruction_interne(lecteur);
     }
-    if (est_fichier_etat(debut)) {
+    if (instantane::est_fichier_etat(debut)) {
         const QString chemin = QFile::decodeName(f_.chemin);
         switch (origine_) {
         case origine_lancement:
