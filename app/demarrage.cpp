@@ -277,13 +277,19 @@ issue_demarrage application::rapporte_erreur_instantanee() {
     // A session lock file that no server can use leaves nobody to show it to: the report was said.
     if (serveur::serveur_rapport_type != serveur::enum_rapport_serveur::journal_seul &&
         serveur::serveur_obstacle_session().isEmpty()) {
+        // The launch that would show the report serves: this one counts as starting from before its look at
+        // the session, and hands the mark over to it (see app/relance.hpp).
+        const bool relance_possible = affichage_disponible();
+        if (relance_possible) {
+            serveur::serveur_marque_demarrage();
+        }
         // Only a server of this account reads the order; any other holder would leave it unread.
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
             if (serveur::serveur_ordres_sans_lecteur().isEmpty()) {
                 ecrit_instruction_interne(serveur::ordre_interne::erreur, mode_localisation::open,
                                           lc_rapport_erreur);
             }
-        } else if (affichage_disponible() && exporte_rapport_relance(lc_rapport_erreur)) {
+        } else if (relance_possible && exporte_rapport_relance(lc_rapport_erreur)) {
             relance_avec_rapport(executable_);
         }
     }

@@ -2,10 +2,14 @@
 
 #include "foundation/fichier_remplacant.hpp"
 #include "foundation/preferences_emplacements.hpp"
+#include "instantane/verrou_session.hpp"
+#include "server/session.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <unistd.h>
 
 namespace veldarix::app {
 namespace {
@@ -48,7 +52,21 @@ std::optional<QString> importe_rapport_relance() {
 }
 
 bool relance_avec_rapport(const QString& executable) {
-    return QProcess::startDetached(executable, {QStringLiteral("-@")});
+    QProcess relance;
+    relance.setProgram(executable);
+    relance.setArguments({QStringLiteral("-@")});
+    const int marque = serveur::serveur_transmet_demarrage();
+    if (marque >= 0) {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(instantane::variable_marque_transmise),
+                             QString::number(marque));
+        relance.setProcessEnvironment(environnement);
+    }
+    const bool lancee = relance.startDetached();
+    if (marque >= 0) {
+        ::close(marque);
+    }
+    return lancee;
 }
 
 } // namespace veldarix::app

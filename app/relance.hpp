@@ -19,7 +19,9 @@ bool exporte_rapport_relance(const QString& rapport);
 std::optional<QString> importe_rapport_relance();
 
 // Starts a new, separate instance of this executable with the single argument "-@", without a
-// shell; false when it could not be started.
+// shell; false when it could not be started. The instance goes on with this launch's mark of a launch still
+// starting, where it holds one (see server/session.hpp): it may serve, and "-q" waits for it from the moment
+// this launch decided to start it.
 bool relance_avec_rapport(const QString& executable);
 
 } // namespace veldarix::app

@@ -2,9 +2,13 @@
 
 #include "instantane/arguments_utf8.hpp"
 #include "instantane/decoupe_arguments.hpp"
+#include "instantane/fichier_etat.hpp"
 #include "instantane/reglages_lus.hpp"
 
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -12,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace veldarix::instantane {
 namespace {
@@ -55,13 +60,14 @@ std::optional<std::string> documents_des_dossiers_utilisateur() {
     return documents;
 }
 
-// A launch that may serve: one of the options that choose how the program runs, alone (an empty one for no
-// item at all), or a bare path, whatever bytes it holds: a state file restored at launch then runs in the
-// launch mode that the settings prefer, which only the program, reading the file, knows. nullopt for any
-// other launch. Options that are not well-formed UTF-8 are left to Qt, which reads them its own way.
+// A launch that may serve: one of the options that choose how the program runs, or "-@" (which shows a
+// report handed over and then serves), alone (an empty one for no item at all), or a bare path (its bytes),
+// whatever it holds: a state file restored at launch then runs in the launch mode that the settings prefer.
+// nullopt for any other launch. Options that are not well-formed UTF-8 are left to Qt, which reads them its
+// own way.
 struct lancement_possible {
     std::u16string option;
-    bool chemin = false;
+    std::optional<std::string> chemin;
 };
 
 std::optional<lancement_possible> lancement_possible_de(int argc, char** argv) {
@@ -71,8 +77,10 @@ std::optional<lancement_possible> lancement_possible_de(int argc, char** argv) {
     if (!items.suivant(item)) {
         return lancement_possible{};
     }
-    if (item.front() != '-') {
-        return lancement_possible{{}, true};
+    // The items joined are a path wherever they do not start with "-": an empty first item (a backslash
+    // before a space) starts them with that space.
+    if (!item.starts_with('-')) {
+        return lancement_possible{{}, chemin_en_octets(arguments)};
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!est_utf8(arguments[i])) {
@@ -82,46 +90,117 @@ std::optional<lancement_possible> lancement_possible_de(int argc, char** argv) {
     std::string_view apres;
     std::u16string texte;
     if (items.suivant(apres) || !ajoute_utf8_tel_quel(item, texte) || texte.empty() ||
-        !lancement_demande(texte, 0)) {
+        !(lancement_demande(texte, 0) || est_option(texte, "-@"))) {
         return std::nullopt;
     }
-    return lancement_possible{texte, false};
+    return lancement_possible{texte, std::nullopt};
 }
 
-// The lock of the file at that path, exclusive or shared (`operation`), through a descriptor that never
-// bears the number of a standard stream that the caller closed (whatever later gives that stream a file
-// would close the lock with it); -1 where it is not taken.
-int verrouille(const std::string& chemin, int operation) {
-    int refus = 0;
-    int descripteur = ouvre_verrou_session(chemin.c_str(), refus);
-    if (descripteur >= 0 && descripteur <= STDERR_FILENO) {
-        const int ailleurs = ::fcntl(descripteur, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        ::close(descripteur);
-        descripteur = ailleurs;
-    }
+// Whether the file at that path is a state file, as its first bytes say; a path that names no regular file
+// that can be read is none (the program refuses it).
+bool est_chemin_d_etat(const std::string& chemin) {
+    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descripteur < 0) {
+        return false;
+    }
+    std::string debut(octets_entete_etat, '\0');
+    std::size_t lus = 0;
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        for (ssize_t n = 0; lus < debut.size(); lus += static_cast<std::size_t>(n)) {
+            n = ::read(descripteur, debut.data() + lus, debut.size() - lus);
+            if (n <= 0) {
+                break;
+            }
+        }
+    }
+    ::close(descripteur);
+    debut.resize(lus);
+    return est_fichier_etat(debut);
+}
+
+// The descriptor moved where it never bears the number of a standard stream that the caller closed (whatever
+// later gives that stream a file would close the lock with it); -1 where it was -1 or cannot be moved.
+int hors_des_flux_standard(int descripteur) {
+    if (descripteur < 0 || descripteur > STDERR_FILENO) {
+        return descripteur;
+    }
+    const int ailleurs = ::fcntl(descripteur, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(descripteur);
+    return ailleurs;
+}
+
+// The mark handed over by the launch that started this one (variable_marque_transmise), where the variable
+// names a descriptor of the starting lock file at that path: kept, and no longer inherited by the processes
+// that this launch starts. The variable is not passed on. -1 where there is none.
+int marque_transmise(const std::string& demarrage) {
+    const std::string_view texte = variable(variable_marque_transmise);
+    int descripteur = -1;
+    const bool lu =
+        !texte.empty() && std::from_chars(texte.data(), texte.data() + texte.size(), descripteur).ptr ==
+                              texte.data() + texte.size();
+    ::unsetenv(variable_marque_transmise);
+    struct stat tenu {};
+    struct stat fichier {};
+    if (!lu || descripteur <= STDERR_FILENO || ::fstat(descripteur, &tenu) != 0 ||
+        ::lstat(demarrage.c_str(), &fichier) != 0 || tenu.st_dev != fichier.st_dev ||
+        tenu.st_ino != fichier.st_ino) {
         return -1;
     }
-    if (!verrouille_sans_attendre(descripteur, operation)) {
-        ::close(descripteur);
-        return -1;
-    }
+    ::fcntl(descripteur, F_SETFD, FD_CLOEXEC);
     return descripteur;
 }
 
 } // namespace
 
-bool verrouille_sans_attendre(int descripteur, int operation) {
-    constexpr int essais = 50;
-    for (int essai = 1;; ++essai) {
-        if (::flock(descripteur, operation | LOCK_NB) == 0) {
-            return true;
-        }
-        if (errno != EWOULDBLOCK || essai == essais) {
-            return false;
-        }
-        ::usleep(1000);
+prise_session essaie_session_exclusive(int descripteur) {
+    if (::flock(descripteur, LOCK_EX | LOCK_NB) == 0) {
+        return prise_session::prise;
     }
+    if (errno != EWOULDBLOCK) {
+        return prise_session::refusee;
+    }
+    if (::flock(descripteur, LOCK_SH | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK ? prise_session::tenue : prise_session::refusee;
+    }
+    ::flock(descripteur, LOCK_UN);
+    return prise_session::regards;
+}
+
+bool prend_session_exclusive(int descripteur) {
+    for (;;) {
+        switch (essaie_session_exclusive(descripteur)) {
+        case prise_session::prise:
+            return true;
+        case prise_session::tenue:
+            errno = EWOULDBLOCK;
+            return false;
+        case prise_session::refusee:
+            return false;
+        case prise_session::regards: {
+            // Asked again a moment later, once the looks are over.
+            const timespec moment{0, 200'000};
+            ::nanosleep(&moment, nullptr);
+            break;
+        }
+        }
+    }
+}
+
+int marque_demarrage(const char* chemin) {
+    int refus = 0;
+    const int descripteur = hors_des_flux_standard(ouvre_verrou_session(chemin, refus));
+    if (descripteur < 0) {
+        return -1;
+    }
+    int pris = 0;
+    while ((pris = ::flock(descripteur, LOCK_SH)) != 0 && errno == EINTR) {
+    }
+    if (pris != 0) {
+        ::close(descripteur);
+        return -1;
+    }
+    return descripteur;
 }
 
 int ouvre_verrou_session(const char* chemin, int& refus_creation) {
@@ -158,26 +237,44 @@ std::string dossier_documents_partages() {
 
 verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
     const std::string dossier = dossier_documents_partages();
+    const std::string demarrage =
+        dossier.empty() ? std::string() : dossier + '/' + std::string(nom_verrou_demarrage);
+    const int transmise = marque_transmise(demarrage);
     const auto lancement = dossier.empty() ? std::nullopt : lancement_possible_de(argc, argv);
-    if (!lancement) {
+    if (!lancement || transmise >= 0) {
+        return {-1, transmise};
+    }
+    const auto reglages = reglages_serveur_acceptes();
+    // A file that is not a state file is answered, or refused, and the launch ends: it never serves where
+    // the program reads the settings too (without them it serves, whatever the file).
+    if (reglages && lancement->chemin && !est_chemin_d_etat(*lancement->chemin)) {
         return {};
     }
     // With a display named, the launch holding the session would be taken for a server without windows
     // by the launches that come meanwhile (see app/detenteur_sans_fenetre.hpp) until its windows load.
-    if (variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) {
-        if (const auto reglages = reglages_serveur_acceptes()) {
-            // Without a display only the server alone serves.
-            if (lancement_demande(lancement->option, reglages->lancement_prefere) != 2) {
-                return {};
+    if (reglages && variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) {
+        // Without a display only the server alone serves.
+        if (lancement_demande(lancement->option, reglages->lancement_prefere) != 2) {
+            return {};
+        }
+        // A state file is read again by the program, which alone restores it: until then the launch only
+        // marks itself as starting.
+        if (!lancement->chemin) {
+            // Marked as starting until it holds the session: looks in its way are waited out meanwhile.
+            const int marque = marque_demarrage(demarrage.c_str());
+            int refus = 0;
+            int session = hors_des_flux_standard(
+                ouvre_verrou_session((dossier + '/' + std::string(nom_verrou_session)).c_str(), refus));
+            if (session >= 0 && !prend_session_exclusive(session)) {
+                ::close(std::exchange(session, -1));
             }
-            // A bare path serves only where it is a state file: an instruction file is answered and the
-            // launch ends, so it must not hold the session meanwhile.
-            if (!lancement->chemin) {
-                return {verrouille(dossier + '/' + std::string(nom_verrou_session), LOCK_EX), -1};
+            if (marque >= 0) {
+                ::close(marque);
             }
+            return {session, -1};
         }
     }
-    return {-1, verrouille(dossier + '/' + std::string(nom_verrou_demarrage), LOCK_SH)};
+    return {-1, marque_demarrage(demarrage.c_str())};
 }
 
 } // namespace veldarix::instantane

@@ -88,9 +88,20 @@ int ouvre_verrou(refus_creation* refus = nullptr) {
 std::atomic<int> refus_du_verrou{0};
 
 bool verrouille(int descripteur) {
-    const bool pris = instantane::verrouille_sans_attendre(descripteur, LOCK_EX);
+    const bool pris = instantane::prend_session_exclusive(descripteur);
     refus_du_verrou = pris || errno == EWOULDBLOCK ? 0 : errno;
     return pris;
+}
+
+// Whether a server holds the lock of the open file: asked shared for an instant, which only a server, holding
+// it exclusive, refuses, and which refuses no server taking it (see instantane/verrou_session.hpp).
+bool tenu_par_un_serveur(int descripteur) {
+    const bool libre = ::flock(descripteur, LOCK_SH | LOCK_NB) == 0;
+    refus_du_verrou = libre || errno == EWOULDBLOCK ? 0 : errno;
+    if (libre) {
+        ::flock(descripteur, LOCK_UN);
+    }
+    return !libre;
 }
 
 // The mark of a launch still starting, let go once the launch has decided (verrou_descripteur held).
@@ -124,17 +135,17 @@ QByteArray contenu(const QString& chemin) {
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// The process that holds a whole-file lock on that file, from lines of /proc/locks such as
+// The process that holds a whole-file lock on that file exclusive, from lines of /proc/locks such as
 // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953247 0 EOF", the file written as the kernel writes it
 // (device major and minor in hex, then the inode); the lines of processes waiting for a lock
-// ("1: -> FLOCK ...") are not holders.
+// ("1: -> FLOCK ...") are not holders, nor those of looks, which hold it shared ("READ").
 std::optional<pid_t> processus_du_verrou(const QByteArray& verrous, const struct stat& fichier) {
     const QByteArray inode = QString::asprintf("%02x:%02x:%llu", major(fichier.st_dev), minor(fichier.st_dev),
                                                static_cast<unsigned long long>(fichier.st_ino))
                                  .toLatin1();
     for (const QByteArray& ligne : verrous.split('\n')) {
         const QList<QByteArray> champs = ligne.simplified().split(' ');
-        if (champs.size() >= 6 && champs[1] == "FLOCK" && champs[5] == inode) {
+        if (champs.size() >= 6 && champs[1] == "FLOCK" && champs[3] == "WRITE" && champs[5] == inode) {
             bool lu = false;
             const pid_t processus = champs[4].toInt(&lu);
             if (lu && processus > 0) {
@@ -318,6 +329,21 @@ void serveur_fin_du_demarrage() {
     lache_demarrage();
 }
 
+bool serveur_marque_demarrage() {
+    std::lock_guard garde(verrou_descripteur);
+    if (descripteur_demarrage < 0) {
+        const QString chemin = chemin_dans_le_partage(instantane::nom_verrou_demarrage);
+        descripteur_demarrage =
+            chemin.isEmpty() ? -1 : instantane::marque_demarrage(QFile::encodeName(chemin).constData());
+    }
+    return descripteur_demarrage >= 0;
+}
+
+int serveur_transmet_demarrage() {
+    std::lock_guard garde(verrou_descripteur);
+    return descripteur_demarrage < 0 ? -1 : ::fcntl(descripteur_demarrage, F_DUPFD, STDERR_FILENO + 1);
+}
+
 bool serveur_demarrage_en_cours() {
     const QString chemin = chemin_dans_le_partage(instantane::nom_verrou_demarrage);
     const int descripteur = chemin.isEmpty() ? -1
@@ -364,9 +390,13 @@ session_au_chemin serveur_suit_le_chemin_de_la_session() {
         ::close(descripteur);
         return session_au_chemin::inchangee;
     }
-    if (!verrouille(descripteur)) {
+    // One attempt, the scanning pass after this one makes the next: looks in the way are no holder.
+    const instantane::prise_session prise = instantane::essaie_session_exclusive(descripteur);
+    refus_du_verrou = prise == instantane::prise_session::refusee ? errno : 0;
+    if (prise != instantane::prise_session::prise) {
         ::close(descripteur);
-        return refus_du_verrou == 0 ? session_au_chemin::tenue_ailleurs : session_au_chemin::inchangee;
+        return prise == instantane::prise_session::tenue ? session_au_chemin::tenue_ailleurs
+                                                         : session_au_chemin::inchangee;
     }
     ::close(descripteur_session);
     descripteur_session = descripteur;
@@ -396,9 +426,9 @@ bool serveur_mutex_session_permanente(std::int64_t operation) {
         if (descripteur < 0) {
             return true;
         }
-        const bool libre = verrouille(descripteur);
-        ::close(descripteur); // closing also releases a lock just taken
-        return !libre;
+        const bool tenue = tenu_par_un_serveur(descripteur);
+        ::close(descripteur);
+        return tenue;
     }
     case session_libere:
         if (descripteur_session >= 0) {

@@ -33,6 +33,16 @@ void serveur_adopte_session(instantane::verrous_au_lancement verrous);
 // The launch has decided not to serve: it lets go of the mark of a launch still starting.
 void serveur_fin_du_demarrage();
 
+// A launch that comes to serve later, through a launch it starts for that (the report of a failed command
+// line shown by "veldarix -@"), marks itself as starting before it looks at the session, as a launch that may
+// serve does at its first moment, unless it is marked already; false where the mark cannot be had (no lock
+// file can be made there). Let go as any mark.
+bool serveur_marque_demarrage();
+
+// A descriptor of the mark that the launch started now inherits (not closed on exec), so that it goes on with
+// it; the caller closes it once that launch is started. -1 where this launch holds none.
+int serveur_transmet_demarrage();
+
 // Whether a launch still starting on this folder holds the mark (its lock file, which this never makes):
 // it may take the session yet.
 bool serveur_demarrage_en_cours();

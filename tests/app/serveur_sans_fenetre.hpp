@@ -113,11 +113,12 @@ class serveur_sans_fenetre : public processus_veldarix {
         return partage() + QStringLiteral("/.org.veldarix.Veldarix.veldarix_6.1_0.tmp");
     }
 
-    // Whether some process holds the session's lock (the test's own lock file by default).
+    // Whether some process holds the session's lock (the test's own lock file by default), as a launch looks:
+    // shared, which only a holder refuses, and which no server taking the lock meanwhile takes for a holder.
     bool verrou_pris(const QString& verrou = {}) const {
         const int d = ::open(QFile::encodeName(verrou.isEmpty() ? verrou_session() : verrou).constData(),
                              O_RDONLY | O_CLOEXEC);
-        const bool pris = d >= 0 && ::flock(d, LOCK_EX | LOCK_NB) != 0;
+        const bool pris = d >= 0 && ::flock(d, LOCK_SH | LOCK_NB) != 0;
         if (d >= 0) {
             ::close(d);
         }

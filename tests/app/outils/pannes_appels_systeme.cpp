@@ -18,7 +18,8 @@
 // ESSAI_RENDEZ_VOUS, "call:part of the path:witness", holds the program at the first such call (open,
 // rename or renameat2) on a path that contains the part (for a rename, the new path), before it is made:
 // the witness file is created, and the call is made once the test has removed it (30 s at most), so that
-// the test changes the folder at that very moment.
+// the test changes the folder at that very moment. A flock is held once its lock is taken, the program
+// holding that lock meanwhile.
 // The other calls go through as they are.
 // ESSAI_JOURNAL_APPELS names a file where every fsync, rename, renameat2 and unlink that succeeds is
 // written down in the order the program made them, one line each: the call, then its path or paths.
@@ -317,7 +318,11 @@ int flock(int descripteur, int operation) {
         return -1;
     }
     static const auto vraie = suivante<int (*)(int, int)>("flock");
-    return vraie(descripteur, operation);
+    const int resultat = vraie(descripteur, operation);
+    if (resultat == 0 && (operation & LOCK_UN) == 0 && std::getenv("ESSAI_RENDEZ_VOUS") != nullptr) {
+        rendez_vous("flock", chemin_du_descripteur(descripteur).c_str());
+    }
+    return resultat;
 }
 
 int pipe2(int descripteurs[2], int options) {
