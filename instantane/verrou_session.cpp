@@ -5,6 +5,7 @@
 #include "instantane/fichier_etat.hpp"
 #include "instantane/reglages_lus.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -168,6 +169,9 @@ prise_session essaie_session_exclusive(int descripteur) {
 }
 
 bool prend_session_exclusive(int descripteur) {
+    // A look lasts an instant; a shared lock held longer (a look stopped by Ctrl+Z, another account's
+    // "flock -s") is waited out too, asked less and less often, so that the wait costs next to nothing.
+    long attente_ns = 200'000;
     for (;;) {
         switch (essaie_session_exclusive(descripteur)) {
         case prise_session::prise:
@@ -178,9 +182,9 @@ bool prend_session_exclusive(int descripteur) {
         case prise_session::refusee:
             return false;
         case prise_session::regards: {
-            // Asked again a moment later, once the looks are over.
-            const timespec moment{0, 200'000};
+            const timespec moment{0, attente_ns};
             ::nanosleep(&moment, nullptr);
+            attente_ns = std::min(2 * attente_ns, 5'000'000L);
             break;
         }
         }
