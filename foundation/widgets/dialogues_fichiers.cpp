@@ -85,7 +85,8 @@ class retour_des_questions final : public QObject {
 QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode mode,
                         QFileDialog::FileMode fichiers) {
     fenetre_rattachee<QFileDialog> dialogue(demande.fenetre, demande.titre, demande.dossier_initial);
-    // Modal to the whole program, it belongs to the window the user works in (asked while it is not modal).
+    // Without a window, the dialog is modal to the whole program and belongs to the window the user works in,
+    // which fenetre_de_rattachement names for a window not modal yet.
     QWidget* const rattachement =
         demande.fenetre != nullptr ? demande.fenetre : fenetre_de_rattachement(dialogue);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
