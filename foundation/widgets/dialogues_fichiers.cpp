@@ -5,6 +5,7 @@
 #include "foundation/widgets/fenetre_rattachee.hpp"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -52,11 +53,42 @@ class garde_clavier {
     QMetaObject::Connection connexion_;
 };
 
+// A question of the dialog's own (Qt's message box: replace the file?) is none of the program's windows:
+// as it closes, it gives the keyboard back to the dialog, as they do. Without a window manager nobody else
+// does, and typing went nowhere until the user clicked the dialog.
+class retour_des_questions final : public QObject {
+  public:
+    explicit retour_des_questions(QDialog& dialogue) : dialogue_(dialogue) {
+        dialogue.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::ChildPolished) {
+            // Polished as it first shows, the child is whole: a window of the dialog's own.
+            if (auto* enfant = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evenement)->child());
+                enfant != nullptr && enfant->isWindow())
+                enfant->installEventFilter(this);
+        } else if (evenement->type() == QEvent::Hide && objet != &dialogue_ && !evenement->spontaneous()) {
+            const auto& question = static_cast<const QWidget&>(*objet);
+            if (est_modale(question) && dialogue_.isVisible())
+                rend_clavier(question, &dialogue_);
+        }
+        return false;
+    }
+
+  private:
+    QDialog& dialogue_;
+};
+
 // The platform's dialog, modal to its window or to the application, with the prompt shown above
 // its buttons.
 QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode mode,
                         QFileDialog::FileMode fichiers) {
     fenetre_rattachee<QFileDialog> dialogue(demande.fenetre, demande.titre, demande.dossier_initial);
+    // Without a window, the dialog is modal to the whole program and belongs to the window the user works in,
+    // which fenetre_de_rattachement names for a window not modal yet.
+    QWidget* const rattachement =
+        demande.fenetre != nullptr ? demande.fenetre : fenetre_de_rattachement(dialogue);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(mode);
     dialogue.setFileMode(fichiers);
@@ -79,10 +111,15 @@ QString montre_dialogue(const demande_dialogue& demande, QFileDialog::AcceptMode
     }
     dialogue.setWindowModality(demande.fenetre != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     au_niveau_des_fenetres_du_dessus(dialogue);
+    // Qt centres a dialog on its parent, else on the window it is transient for; a window manager keeps it
+    // in front of that one. Once its flags are set: a change of them re-creates its native window.
+    if (demande.fenetre == nullptr)
+        flotte_devant(dialogue, rattachement);
     // Answered or not, the keyboard goes back to the window that had it.
     const QPointer<QWidget> avant = fenetre_au_clavier();
     dialogue.rendra_le_clavier_a(avant);
     const garde_clavier garde(dialogue);
+    const retour_des_questions questions(dialogue);
     const int reponse = dialogue.exec();
     rend_clavier(dialogue, avant);
     if (reponse != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {

@@ -79,17 +79,19 @@ template <class Base> class fenetre_rattachee : public Base {
   public:
     using Base::Base;
 
-    // Shown modally, the window gives the keyboard back to that one once answered (see rend_clavier).
+    // Shown modally, the window gives the keyboard back to that one once answered (see rend_clavier); hiding
+    // next with the keyboard, it gives it to that one (the window that takes its place).
     void rendra_le_clavier_a(QWidget* avant) { avant_ = avant; }
 
     void setVisible(bool visible) override {
         const bool cachee = !visible && this->isVisible();
         const bool rend = cachee && emporte_le_clavier(*this);
+        const QPointer<QWidget> avant = cachee ? std::exchange(avant_, nullptr) : nullptr;
         if (cachee && (rend || est_modale(*this)))
-            cede_le_clavier(*this, std::exchange(avant_, nullptr));
+            cede_le_clavier(*this, avant);
         Base::setVisible(visible);
         if (rend)
-            rend_clavier(*this, nullptr);
+            rend_clavier(*this, avant);
     }
 
   private:

@@ -9,9 +9,6 @@
 #include "programme_sur_bureau.hpp"
 #include "tests/support/impression_qt.hpp"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace {
 
 const QString datum = QStringLiteral("400638133393");
@@ -35,15 +32,6 @@ class clavier_des_volets : public sous_chaque_gestionnaire<programme_sur_bureau>
         }
         ADD_FAILURE() << "no main window; " << programme.readAllStandardError().toStdString();
         return 0;
-    }
-
-    // The datum as the quit wrote it with the settings.
-    QString datum_enregistre() const {
-        QFile fichier(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"));
-        if (!fichier.open(QIODevice::ReadOnly))
-            return QStringLiteral("(no settings)");
-        static const QRegularExpression valeur(QStringLiteral("<unique_tf_entree_mono>([^<]*)<"));
-        return valeur.match(QString::fromUtf8(fichier.readAll())).captured(1);
     }
 };
 
@@ -89,7 +77,7 @@ TEST_P(clavier_des_volets, rien_de_tape_sur_a_propos_n_arrive_au_champ) {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale)});
     touche(QStringLiteral("ctrl+q"));
     ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(datum_enregistre(), datum);
+    EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), datum);
 }
 
 } // namespace

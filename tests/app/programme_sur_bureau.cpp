@@ -1,6 +1,7 @@
 #include "programme_sur_bureau.hpp"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <csignal>
@@ -251,6 +252,14 @@ std::string programme_sur_bureau::ecran() const {
                            .arg(f.rect_cadre.width())
                            .arg(f.rect_cadre.height());
     return (texte_ecran + QStringLiteral("; keyboard in %1").arg(bureau->focus())).toStdString();
+}
+
+QString programme_sur_bureau::reglage_ecrit(const QString& nom) const {
+    QFile fichier(preferences() + QStringLiteral("/Veldarix_6.1_0.prefs"));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no settings)");
+    const QRegularExpression valeur(QStringLiteral("<%1>([^<]*)<").arg(QRegularExpression::escape(nom)));
+    return valeur.match(QString::fromUtf8(fichier.readAll())).captured(1);
 }
 
 void programme_sur_bureau::photographie(const char* dossier, const char* etape) {

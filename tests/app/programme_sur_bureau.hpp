@@ -98,6 +98,9 @@ class programme_sur_bureau : public processus_sur_affichage {
     // to its top, and where the keyboard is.
     std::string ecran() const;
 
+    // A setting as the program wrote it with its settings (as it quits); "(no settings)" when it wrote none.
+    QString reglage_ecrit(const QString& nom) const;
+
     // Writes a picture of the screen under captures/app/<dossier>, named after the test, numbered, and
     // after the step.
     void photographie(const char* dossier, const char* etape);

@@ -57,8 +57,14 @@ class garde final : public QObject, public QAbstractNativeEventFilter {
             // brings back the windows put away with the main window) stands where it stood: the window
             // manager may still be moving its frame back from the task bar, and the X server tells a
             // place on that way.
-            if (gardee(fenetre) && !evenement->spontaneous() && !revient_ou_elle_etait(fenetre))
+            if (gardee(fenetre) && !evenement->spontaneous() && !revient_ou_elle_etait(fenetre)) {
+                // Brought in, the window is not placed for all that: a dialog that nothing has placed still
+                // centres itself on its window in its own handling of this event, which Qt skips for a
+                // window moved on purpose.
+                const bool placee = fenetre.testAttribute(Qt::WA_Moved);
                 ramene_dans_la_zone(fenetre);
+                fenetre.setAttribute(Qt::WA_Moved, placee);
+            }
         }
         return false;
     }

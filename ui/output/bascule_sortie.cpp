@@ -27,6 +27,9 @@ void rend_focus_a_la_fenetre(cl_w_sortie& quittee) {
 void bascule(cl_w_sortie& montree, cl_w_sortie& quittee, const QString& pas_formation) {
     montree.show();
     rend_focus_a_la_fenetre(quittee);
+    // The user works in the window left, which a press on its box has given the keyboard: the window that
+    // takes its place takes it.
+    quittee.rendra_le_clavier_a(&montree);
     quittee.hide();
     montree.canvas_cb()->update();
     if (quittee.controle_encadre())

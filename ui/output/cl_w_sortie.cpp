@@ -40,6 +40,9 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
     setObjectName(globale ? QStringLiteral("w_sortie_globale") : QStringLiteral("w_sortie_locale"));
     setWindowFlags(genre_fenetre(globale));
     setWindowTitle(globale ? titre_w_sortie_globale : titre_w_sortie_locale);
+    // It comes with the create-one pane, as its companion, and leaves the keyboard where the user types: a
+    // window manager gives it to a window that comes unless told not to. A press in it gives it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     QPalette fond = palette();

@@ -1,0 +1,99 @@
+// The output window and the keyboard, under no window manager and under those of the desktops people use
+// (openbox, metacity, xfwm4), which differ here:
+// - the output window comes with the create-one pane as a companion, and leaves the keyboard in the main
+//   window: a fresh start in expert mode, Code-barres > Créer un code à barres, then Tab, a datum typed and
+//   "Coder"; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still in the main
+//   window, the output window never took it, and the datum written with the settings is the one typed;
+// - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
+//   one in its place, with the keyboard, and unticked there brings the ordinary one back, with the keyboard.
+// The pictures of each step are written under captures/app/sortie_clavier.
+
+#include "nom_de_cas.hpp"
+#include "programme_sur_bureau.hpp"
+
+namespace {
+
+const QString titre_principale = QStringLiteral("Veldarix");
+const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
+const QString titre_flottante = titre_sortie + QStringLiteral(" - flottant");
+const char* const datum = "400638133393";
+
+class sortie_et_clavier : public programme_sur_bureau, public ::testing::WithParamInterface<gestionnaire> {
+  protected:
+    gestionnaire sous() const override { return GetParam(); }
+    void photographie(const char* etape) { programme_sur_bureau::photographie("sortie_clavier", etape); }
+
+    // Whether the keyboard is in that window once the window manager has done what it was asked.
+    ::testing::AssertionResult clavier_dans(xcb_window_t fenetre, const char* laquelle) const {
+        laisse_faire_le_gestionnaire();
+        if (attend([&] { return bureau->focus() == fenetre; }, 10000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the keyboard is not in the " << laquelle << "; " << ecran();
+    }
+
+    // The box "fenêtre flottant au-dessus de tous les logiciels", 66 pixels above the lower edge of either
+    // output window, at its left, clicked.
+    void bascule(xcb_window_t sortie) const { clique(sortie, {14, rect_client(sortie).height() - 66}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaires, sortie_et_clavier, ::testing::ValuesIn(gestionnaires_des_bureaux),
+                         veldarix::nom_de_cas{});
+
+TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
+    demarre_avec(reglages(0, "0"));
+    const xcb_window_t principale = attend_titree(titre_principale);
+    ASSERT_NE(principale, 0u) << programme.readAllStandardError().toStdString();
+
+    // Code-barres > Créer un code à barres, tried until the output window comes: the menus wait for the end
+    // of the splash.
+    xcb_window_t sortie = 0;
+    for (int essai = 0; essai < 10 && sortie == 0; ++essai) {
+        menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                             QStringLiteral("Down"), QStringLiteral("Return")});
+        sortie = attend_titree(titre_sortie, 3000);
+    }
+    ASSERT_NE(sortie, 0u) << "the output window did not come; " << ecran();
+    EXPECT_TRUE(clavier_dans(principale, "main window as the output window comes"));
+    bureau->ecoute_clavier(sortie);
+    photographie("venue");
+    // Tab goes to "Information à coder", the pane's first control (as the pane comes, none has the keyboard).
+    touche(QStringLiteral("Tab"));
+    xdotool({QStringLiteral("type"), QLatin1String(datum)});
+    touche(QStringLiteral("Return"));
+    EXPECT_TRUE(clavier_dans(principale, "main window after \"Coder\""));
+
+    touche(QStringLiteral("ctrl+Prior"));
+    ASSERT_TRUE(absente(titre_sortie)) << "the pane did not go; " << ecran();
+    touche(QStringLiteral("ctrl+Next"));
+    ASSERT_NE(attend_titree(titre_sortie), 0u) << "the pane did not come back; " << ecran();
+    EXPECT_TRUE(clavier_dans(principale, "main window as the output window comes back"));
+    photographie("revenue");
+
+    EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";
+    programme.terminate();
+    ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), QLatin1String(datum));
+}
+
+TEST_P(sortie_et_clavier, la_jumelle_prend_le_clavier) {
+    demarre_avec(reglages(2, "0,1,2"));
+    ASSERT_EQ(attend_fenetres(2).size(), 2u) << programme.readAllStandardError().toStdString();
+    const xcb_window_t ordinaire = attend_titree(titre_sortie);
+    ASSERT_NE(ordinaire, 0u) << ecran();
+
+    bascule(ordinaire);
+    const xcb_window_t flottante = attend_titree(titre_flottante);
+    ASSERT_NE(flottante, 0u) << "the floating output window did not come; " << ecran();
+    ASSERT_TRUE(absente(titre_sortie)) << "the ordinary output window stayed; " << ecran();
+    EXPECT_TRUE(clavier_dans(flottante, "floating output window"));
+    photographie("flottante");
+
+    bascule(flottante);
+    const xcb_window_t revenue = attend_titree(titre_sortie);
+    ASSERT_NE(revenue, 0u) << "the ordinary output window did not come back; " << ecran();
+    ASSERT_TRUE(absente(titre_flottante)) << "the floating output window stayed; " << ecran();
+    EXPECT_TRUE(clavier_dans(revenue, "ordinary output window"));
+    photographie("ordinaire");
+}
+
+} // namespace
