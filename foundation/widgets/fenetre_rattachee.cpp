@@ -99,7 +99,17 @@ QWidget* fenetre_au_clavier() {
         if (QWidget* pressee = QApplication::topLevelAt(QCursor::pos());
             pressee != nullptr && pressee->isVisible())
             return pressee;
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible())
+        return active;
+    // The window that had it has just gone, and the window system has not said yet where the keyboard went:
+    // it is on its way to the window it was given back to (a window opened from a question just answered
+    // belongs to the window the question came from).
+    if (const QWindow* en_route = clavier_en_route(); en_route != nullptr && en_route->isVisible())
+        for (QWidget* haute : QApplication::topLevelWidgets())
+            if (haute->windowHandle() == en_route)
+                return haute;
+    return active;
 }
 
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {

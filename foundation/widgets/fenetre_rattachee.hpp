@@ -36,7 +36,8 @@ bool revient_ou_elle_etait(const QWidget& fenetre);
 
 // The window that has the keyboard: the active one, unless a mouse button is held down in another window
 // of the program, which the press gives the keyboard before Qt says so (a window opened on the press
-// belongs to the window pressed).
+// belongs to the window pressed); where the active one has just hidden, the window it gave the keyboard back
+// to, before Qt says so.
 QWidget* fenetre_au_clavier();
 
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window

@@ -6,7 +6,8 @@
 // the instruction file of Serveur > Exécuter un fichier d'instructions, and the folder of a font saved as a
 // file, which belongs to no window (it is modal to the whole program): asked for by the output window's font
 // question, it centres on the main window, the window the user works in. The pictures of each step are
-// written under captures/app/dialogues_en_place.
+// written under captures/app/dialogues_en_place. Once cancelled, each gives the keyboard back to the window
+// it came from.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -270,6 +271,12 @@ TEST_P(dialogues_en_place, centre_sur_sa_fenetre) {
     }
     touche(QStringLiteral("Escape"));
     EXPECT_TRUE(attend([&] { return rect_client(dialogue).isEmpty(); })) << "the dialog stayed; " << ecran();
+    // The keyboard goes back to the window the dialog came from: the output window, whose question asked
+    // for the folder, or the main window.
+    const xcb_window_t origine = cas().d == dialogue::dossier_des_polices ? connues.at(1) : principale;
+    EXPECT_TRUE(attend([&] { return bureau->focus() == origine; }))
+        << "the keyboard went to window " << bureau->focus() << ", not to window " << origine
+        << " the dialog came from; " << ecran();
 }
 
 } // namespace
