@@ -67,8 +67,8 @@ class fenetres_montrees_a_nouveau
                 clique(principale, {557, rect_client(principale).height() - 400 + 263});
             } else {
                 // "Choisir codage", then "Version" again, in the tab strip.
-                clique(principale, {60, 33});
-                clique(principale, {304, 33});
+                clique_onglet(principale, 0, 3);
+                clique_onglet(principale, 2, 3);
             }
             attend([&] { return (vue = nouvelle()) != 0; }, 3000);
         }

@@ -65,6 +65,10 @@ class programme_sur_bureau : public processus_sur_affichage {
     // The program's window on screen above that one whose frame covers that point of its client area; 0
     // when none does.
     xcb_window_t couvre(xcb_window_t fenetre, QPoint point) const;
+    // A click on the caption of a tab of the main window's strip, the one of that rank among those in
+    // sight, found where the screen shows it once it shows that many tabs (onglets_a_l_ecran.hpp); a test
+    // failure, and no click, when it does not.
+    void clique_onglet(xcb_window_t principale, std::size_t rang, std::size_t en_vue) const;
     void touche(const QString& touches) const;
     // A menu of the main window from the keyboard: Alt+F opens "Fichier" with its first item chosen (once
     // the menus answer: they wait for the end of the splash), the keys given move to the item and choose it.

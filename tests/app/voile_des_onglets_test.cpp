@@ -76,9 +76,8 @@ TEST_P(voile_des_onglets, les_onglets_reviennent_apres_la_question_du_codage) {
 
     // The pane fills the lowest 400 pixels of the window: the lower arrow beside the symbology's name,
     // then the third tab.
-    const int hauteur = rect_client(principale).height();
-    clique(principale, {343, hauteur - 400 + 55 + 17});
-    clique(principale, {340, hauteur - 430 + 14});
+    clique(principale, {343, rect_client(principale).height() - 400 + 55 + 17});
+    clique_onglet(principale, 2, 3);
     xcb_window_t question = 0;
     ASSERT_TRUE(attend([&] {
         question = nouvelle_parmi(visibles(), {principale});

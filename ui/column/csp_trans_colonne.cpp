@@ -329,7 +329,7 @@ void csp_trans_colonne::maj_depuis(mot_maj mot) {
         const shell::w_main* f = fenetre();
         const auto* options =
             f ? f->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options) : nullptr;
-        label_objectif_->setText(options ? options->mention_objectif_eol_saisi() : QString());
+        ecrit_a_sa_place(*label_objectif_, options ? options->mention_objectif_eol_saisi() : QString(), 13);
         raz_transcription();
         break;
     }

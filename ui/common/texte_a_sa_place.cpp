@@ -60,4 +60,9 @@ void tient_dans_sa_place(QLabel& label, int taille, int marge) {
     label.setFont(police);
 }
 
+void ecrit_a_sa_place(QLabel& label, const QString& texte, int taille, int marge) {
+    label.setText(texte);
+    tient_dans_sa_place(label, taille, marge);
+}
+
 } // namespace veldarix

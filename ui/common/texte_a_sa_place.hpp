@@ -4,6 +4,7 @@
 // over its neighbour.
 class QLabel;
 class QLineEdit;
+class QString;
 
 namespace veldarix {
 
@@ -12,6 +13,10 @@ namespace veldarix {
 // width and all of them within its height, or, for a wrapping label, the wrapped text within its width
 // and height.
 void tient_dans_sa_place(QLabel& label, int taille, int marge = 0);
+// Gives a label that the program writes again and again (a summary of a varying number of lines) its new
+// text, fitted as above from the given pixel size each time: a short text after a long one takes that
+// size back.
+void ecrit_a_sa_place(QLabel& label, const QString& texte, int taille, int marge = 0);
 
 // The same for a one-line field: its text at the given pixel size, or smaller (down to 9 pixels) until
 // it fits the room the field gives it.

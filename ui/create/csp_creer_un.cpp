@@ -18,6 +18,7 @@
 #include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_resolution.hpp"
 #include "ui/common/roue_progression.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/create/affichage_taille.hpp"
 #include "ui/create/echelles_hauteurs.hpp"
@@ -532,7 +533,8 @@ creer_un::vue_codage csp_creer_un::vue_courante() const {
 
 void csp_creer_un::maj_interface_f_codage_options(const QString& mot) {
     const shell::volet_objectif_options* options = volet_options();
-    label_objectif->setText(affichable(options ? options->mention_objectif_eol_saisi() : QString()));
+    ecrit_a_sa_place(*label_objectif, affichable(options ? options->mention_objectif_eol_saisi() : QString()),
+                     13);
     w_details::instance().maj_interface_f_options();
 
     const creer_un::vue_codage vue = vue_courante();

@@ -193,7 +193,8 @@ void csp_trans_fichier::maj_depuis(mot_maj mot) {
             fenetre != nullptr
                 ? fenetre->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options)
                 : nullptr;
-        label_objectif_->setText(options != nullptr ? options->mention_objectif_eol_ascii() : QString());
+        ecrit_a_sa_place(*label_objectif_,
+                         options != nullptr ? options->mention_objectif_eol_ascii() : QString(), 13);
         sortie_->maj_tf_colonnes_a_ajouter();
         break;
     }

@@ -61,6 +61,11 @@ QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent) {
     label->setGeometry(place);
     label->setFont(police_interface(24, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A font of tall ascenders and descenders has a line taller than the layout's box: the box grows about
+    // its middle, where the line stands, so that no stroke is cut.
+    const int manque = label->fontMetrics().height() - place.height();
+    if (manque > 0)
+        label->setGeometry(place.adjusted(0, -manque / 2, 0, manque - manque / 2));
     QPalette teintes = label->palette();
     teintes.setColor(QPalette::WindowText, couleur);
     label->setPalette(teintes);

@@ -21,7 +21,8 @@ QPushButton* bouton_gras(const QString& texte, const QRect& place, QWidget* pare
 // A link of 13 pixels, bold and underlined; a text wider than its place widens it from its aligned side.
 label_lien* lien(const QString& texte, const QRect& place, Qt::Alignment alignement, QWidget* parent);
 QLabel* logo_64(QWidget* parent);
-// A title label, 24 pixels bold, left-aligned, in that colour; CR line ends shown as line breaks.
+// A title label, 24 pixels bold, left-aligned, in that colour, at least as tall as its line; CR line
+// ends shown as line breaks.
 QLabel* titre(const QRect& place, const QColor& couleur, QWidget* parent);
 
 // A pop-up whose current row, when longer than the box, ends in "…" rather than being cut, and whose

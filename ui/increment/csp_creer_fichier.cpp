@@ -9,6 +9,7 @@
 #include "ui/common/jauge_thread.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/file/controles_volets.hpp"
 #include "ui/increment/jobs/modele_ligne.hpp"
@@ -225,7 +226,8 @@ void csp_creer_fichier::maj_depuis(mot_maj mot) {
             fenetre != nullptr
                 ? fenetre->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options)
                 : nullptr;
-        label_objectif_->setText(options != nullptr ? options->mention_objectif_eol_syntaxe() : QString());
+        ecrit_a_sa_place(*label_objectif_,
+                         options != nullptr ? options->mention_objectif_eol_syntaxe() : QString(), 13);
         sortie_->maj_tf_colonnes_a_ajouter();
         break;
     }

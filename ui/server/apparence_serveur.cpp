@@ -1,6 +1,7 @@
 #include "ui/server/apparence_serveur.hpp"
 
 #include "ui/common/icone_produit.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -48,6 +49,8 @@ QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, co
     QPalette teintes = label->palette();
     teintes.setColor(QPalette::WindowText, couleur);
     label->setPalette(teintes);
+    if (plusieurs_lignes)
+        tient_dans_sa_place(*label, police.pixelSize());
     return label;
 }
 

@@ -27,7 +27,9 @@ void applique_fond(QWidget& fenetre);
 // The logo canvas: the product icon at 64 pixels, at 20, 20; takes no focus.
 QLabel* cree_logo(QWidget& parent);
 
-// A plain-text label at that place, in that font (and colour), word-wrapped when several lines.
+// A plain-text label at that place, in that font (and colour), word-wrapped when several lines; lines
+// that the font in use makes taller than the place (two lines of a title beside the logo) are set
+// smaller until they fit it (texte_a_sa_place.hpp).
 QLabel* cree_label(QWidget& parent, const QString& texte, const QRect& place, const QFont& police,
                    bool plusieurs_lignes = false, const QColor& couleur = Qt::black);
 

@@ -8,6 +8,7 @@
 #include "server/serveur_etat.hpp"
 #include "ui/common/hors_retenue.hpp"
 #include "ui/common/label_centre.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/apparence_serveur.hpp"
@@ -93,7 +94,7 @@ w_serveur_erreur_simple::w_serveur_erreur_simple()
 
 void w_serveur_erreur_simple::montrer() {
     const QString texte = serveur::vt_serv_erreur_simple_message();
-    label_titre_->setText(titre_erreur_simple(texte));
+    ecrit_a_sa_place(*label_titre_, titre_erreur_simple(texte), taille_titre);
     label_message_->Text = lignes_affichables(serveur::message_de_fenetre(texte));
     if (isVisible()) {
         label_titre_->update();

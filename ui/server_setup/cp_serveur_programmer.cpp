@@ -12,6 +12,7 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_menu_propre.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/server/dossiers_operateur.hpp"
 #include "ui/server_setup/exemples/choix_exemple.hpp"
@@ -240,7 +241,7 @@ void cp_serveur_programmer::maj_depuis(mot_maj mot) {
         fenetre != nullptr ? fenetre->page_de<shell::volet_objectif_options>(shell::contenu::objectif_options)
                            : nullptr;
     if (options != nullptr) {
-        label_objectif_->setText(options->mention_objectif_eol_syntaxe());
+        ecrit_a_sa_place(*label_objectif_, options->mention_objectif_eol_syntaxe(), 13);
     }
 }
 

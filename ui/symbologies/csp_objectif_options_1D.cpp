@@ -7,6 +7,7 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
 #include "ui/common/popup_enregistrable.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/file/jobs/colonnes_supplementaires.hpp"
 #include "ui/shell/boutons_aide.hpp"
@@ -358,7 +359,7 @@ void csp_objectif_options_1D::maj_mentions_objectif() {
                              : nullptr;
     mentions_ = objectif::mentions(transcription_partage::numero_codage_appli,
                                    codage != nullptr ? codage->tf_codage() : QString(), saisies());
-    label_objectif_->setText(mentions_.eol_saisi);
+    ecrit_a_sa_place(*label_objectif_, mentions_.eol_saisi, 13);
 }
 
 void csp_objectif_options_1D::maj_details() {

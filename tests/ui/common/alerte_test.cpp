@@ -227,11 +227,13 @@ TEST_F(Alerte, TitreEtTextesLongsRemisEnPlace) {
 
 TEST_F(Alerte, UnMessageTropLongPourSaPlaceEstEcritPlusPetit) {
     const QString phrase = QStringLiteral("Une phrase d'explication assez longue pour cette alerte. ");
-    // The message alone has the whole height beside the logo; under a title, the room below the logo.
+    // The message alone has the whole height beside the logo; under a title, the room below the logo. Both
+    // are too long for their place at the usual size in every sans-serif family a desktop may prefer,
+    // the narrowest included.
     const std::function<void()> montre[] = {
-        [&] { alerte().message(phrase.repeated(16)); },
+        [&] { alerte().message(phrase.repeated(20)); },
         [&] {
-            alerte().proposition_multi_boutons_titre("Ligne 1\nLigne 2", phrase.repeated(10), "OK", "", "");
+            alerte().proposition_multi_boutons_titre("Ligne 1\nLigne 2", phrase.repeated(13), "OK", "", "");
         },
     };
     for (const auto& affiche : montre) {

@@ -248,7 +248,8 @@ TEST(LabelsDessines, LabelHautPrendLaHauteurDeSonTexte) {
 }
 
 // A word wider than a line (a path, a long file name) goes on over the next lines rather than being cut at
-// the edge; a text whose words all fit is drawn as written.
+// the edge; a text whose words all fit is drawn as written. The long words are wider than the line by a
+// good margin in every sans-serif family a desktop may prefer, the narrowest included.
 TEST(LabelsDessines, UnMotPlusLargeQueLaLigneSeLitEnEntier) {
     const struct {
         const char* nom;
@@ -260,8 +261,10 @@ TEST(LabelsDessines, UnMotPlusLargeQueLaLigneSeLitEnEntier) {
                         "ligne entre ses mots."),
          true},
         {"chemin",
-         QStringLiteral("Le fichier verrou de la session serveur «\u00A0/home/utilisateur/Documents/"
-                        ".org.veldarix.Veldarix.veldarix_6.1_0.tmp\u00A0» n'a pas pu être créé."),
+         QStringLiteral(
+             "Le fichier verrou de la session serveur «\u00A0/home/utilisateur/Documents/"
+             "Partages_atelier_expedition/.org.veldarix.Veldarix.veldarix_6.1_0.tmp\u00A0» n'a pas "
+             "pu être créé."),
          false},
         {"nom",
          QStringLiteral("Instructions_du_client_pour_la_transcription_de_la_semaine_52_de_l_annee_2026_"

@@ -34,9 +34,14 @@ namespace {
 using namespace veldarix;
 namespace sf = w_sorties_fonctions;
 
+// What of its place a control measured against the font in use keeps (ajuste_ligne_impression,
+// ajuste_lien_apropos_police): its left edge, its right edge, or only its row.
+enum class mesure { aucune, garde_gauche, garde_droite, garde_rangee };
+
 struct place_controle {
     const char* nom;
-    QRect rect; // in the pane's coordinates
+    QRect rect; // in the pane's coordinates, in the tests' own DejaVu Sans
+    mesure mesuree = mesure::aucune;
 };
 
 // The places of the layout, the three that their Open handlers move at their new places.
@@ -44,7 +49,7 @@ const place_controle places[] = {
     {"gb_police_corps", {12, 220, 530, 112}},
     {"popup_legende", {92, 246, 396, 20}},
     {"bt_hauteur", {92, 273, 15, 22}},
-    {"tf_police", {160, 273, 110, 22}},
+    {"tf_police", {160, 273, 110, 22}, mesure::garde_gauche},
     {"tf_facteur", {422, 273, 52, 22}},
     {"bt_grandeur", {93, 300, 14, 22}},
     {"tf_corps", {160, 300, 77, 22}},
@@ -53,8 +58,8 @@ const place_controle places[] = {
     {"label_police", {110, 273, 45, 20}},
     {"label_corps", {111, 300, 45, 20}},
     {"label_sc", {494, 273, 37, 20}},
-    {"popup_logiciel", {173, 192, 157, 20}},
-    {"popup_resolution", {520, 192, 76, 20}},
+    {"popup_logiciel", {173, 192, 157, 20}, mesure::garde_gauche},
+    {"popup_resolution", {520, 192, 76, 20}, mesure::garde_droite},
     {"cb_details", {550, 253, 71, 22}},
     {"lien_couleur", {553, 286, 59, 20}},
     {"bt_coder", {544, 360, 86, 20}},
@@ -67,7 +72,7 @@ const place_controle places[] = {
 
     {"lien_objectif_codage", {499, 40, 126, 20}},
     {"lien_objectif_options", {490, 65, 135, 20}},
-    {"lien_apropos_police", {274, 273, 15, 20}},
+    {"lien_apropos_police", {274, 273, 15, 20}, mesure::garde_rangee},
     {"label_largeur_x_hors_standard", {296, 295, 122, 36}},
 };
 
@@ -124,8 +129,18 @@ TEST_F(VoletCreerUn, ControlsStandAtTheirPlaces) {
         auto* c = v.findChild<QWidget*>(QString::fromLatin1(p.nom));
         ASSERT_NE(c, nullptr) << p.nom;
         const QRect rect(c->mapTo(&v, QPoint(0, 0)), c->size());
-        // Labels, links and the check box widen to their text in the interface font.
-        if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c)) {
+        // Labels, links and the check box widen to their text in the interface font; the printing row
+        // and the font field are measured against it.
+        if (p.mesuree != mesure::aucune) {
+            EXPECT_EQ(rect.top(), p.rect.top()) << p.nom;
+            EXPECT_EQ(rect.height(), p.rect.height()) << p.nom;
+            if (p.mesuree == mesure::garde_gauche) {
+                EXPECT_EQ(rect.left(), p.rect.left()) << p.nom;
+            }
+            if (p.mesuree == mesure::garde_droite) {
+                EXPECT_EQ(rect.right(), p.rect.right()) << p.nom;
+            }
+        } else if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c)) {
             EXPECT_EQ(rect.top(), p.rect.top()) << p.nom;
             EXPECT_EQ(rect.height(), p.rect.height()) << p.nom;
             EXPECT_TRUE(rect.contains(p.rect)) << p.nom;

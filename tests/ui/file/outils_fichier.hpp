@@ -46,14 +46,15 @@ class volet_verrou_essai : public shell::page_provisoire,
     void activer_interface(bool actif) override { journal_.push_back(actif); }
     bool label_sans_detail_visible() const override { return false; }
     QString mention_objectif_eol_saisi() const override { return {}; }
-    QString mention_objectif_eol_ascii() const override {
-        return QStringLiteral(
-            u"Codage Code 39\nCaractère de contrôle ajouté\nFins de ligne : caractère ascii ou "
-            u"syntaxe spéciale §13 et §10");
-    }
+    QString mention_objectif_eol_ascii() const override { return resume_ascii; }
     QString mention_objectif_eol_syntaxe() const override { return {}; }
     QString popup_fins_ligne_etiquette() const override { return {}; }
     std::int64_t popup_isbn_index() const override { return 0; }
+
+    // The summary given to the file transcription pane; a test may give a longer one.
+    QString resume_ascii =
+        QStringLiteral(u"Codage Code 39\nCaractère de contrôle ajouté\nFins de ligne : caractère "
+                       u"ascii ou syntaxe spéciale §13 et §10");
 
   private:
     std::vector<bool>& journal_;

@@ -251,6 +251,9 @@ TEST_F(ReglagesVolet, Liens) {
 
 // The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
 TEST_F(ReglagesVolet, ResumeDeQuatreLignes) {
-    essais::verifie_resume_objectif(*volet, "gb_donnees");
+    auto* options = principale->w.page_de<test::volet_verrou_essai>(shell::contenu::objectif_options);
+    ASSERT_NE(options, nullptr);
+    essais::verifie_resume_objectif(
+        *volet, [options] { options->resume_ascii = essais::resume_quatre_lignes; }, "gb_donnees");
     test::enregistre(principale->w, "autoformation_objectif");
 }

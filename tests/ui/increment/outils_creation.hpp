@@ -13,10 +13,11 @@ namespace veldarix::test {
 class volet_options_essai : public volet_verrou_essai {
   public:
     using volet_verrou_essai::volet_verrou_essai;
-    QString mention_objectif_eol_syntaxe() const override {
-        return QStringLiteral(u"Codage Code 39\nCaractère de contrôle ajouté\nFins de ligne : syntaxe "
-                              u"spéciale §13 et §10");
-    }
+    QString mention_objectif_eol_syntaxe() const override { return resume_syntaxe; }
+
+    // The summary given to the file creation pane; a test may give a longer one.
+    QString resume_syntaxe = QStringLiteral(u"Codage Code 39\nCaractère de contrôle ajouté\nFins de ligne : "
+                                            u"syntaxe spéciale §13 et §10");
 };
 
 class VoletCreation : public ::testing::Test {

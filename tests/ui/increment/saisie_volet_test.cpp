@@ -270,6 +270,9 @@ TEST_F(SaisieVolet, EntreeVaAuControleQuiLaPrend) {
 
 // The longest summary shows whole, and the walkthrough's frame around it stays off the group below.
 TEST_F(SaisieVolet, ResumeDeQuatreLignes) {
-    essais::verifie_resume_objectif(*volet, "gb_premiere_ligne");
+    auto* options = principale->w.page_de<test::volet_options_essai>(shell::contenu::objectif_options);
+    ASSERT_NE(options, nullptr);
+    essais::verifie_resume_objectif(
+        *volet, [options] { options->resume_syntaxe = essais::resume_quatre_lignes; }, "gb_premiere_ligne");
     test::enregistre(principale->w, "autoformation_objectif");
 }

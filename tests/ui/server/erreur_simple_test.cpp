@@ -60,6 +60,8 @@ TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
               QStringLiteral("Veldarix Serveur\nErreur en scrutation de dossier"));
     EXPECT_TRUE(message().startsWith(QStringLiteral("Le fichier «\u00A0a.txt")));
     EXPECT_EQ(fenetre().label_titre()->geometry(), QRect(96, 30, 381, 43)) << "centred on the logo's middle";
+    EXPECT_TRUE(test::montre_tout_son_texte(*fenetre().label_titre()))
+        << "in whatever font the desktop prefers";
     test::enregistre(fenetre(), QStringLiteral("erreur_simple_scrutation"));
 
     fenetre().move(5, 7);
@@ -67,6 +69,7 @@ TEST_F(ErreurSimple, ShowsTheMessageWithoutItsLetterAndReplacesItInPlace) {
     serveur::affiche_erreur_en_fenetre(QStringLiteral("Dle fichier ouvert est vide."));
     EXPECT_EQ(fenetre().pos(), place) << "not moved";
     EXPECT_EQ(fenetre().label_titre()->text(), QStringLiteral("Veldarix\nErreur en exécution de fichier"));
+    EXPECT_TRUE(test::montre_tout_son_texte(*fenetre().label_titre()));
     EXPECT_EQ(message(), QStringLiteral("le fichier ouvert est vide."));
     test::enregistre(fenetre(), QStringLiteral("erreur_simple_fichier"));
     serveur::affiche_erreur_en_fenetre(QStringLiteral("LLa commande «\u00A0-z\u00A0» est inconnue."));

@@ -228,12 +228,14 @@ TEST(CpOnglets, ClavierEntreLesOnglets) {
 // behind the more-tabs arrow, and no tab is left out that would fit after those in sight; once one
 // is, the tabs left in sight share the room it leaves, whichever pane is selected (the arrow's menu
 // brings the tab left out into the row), a new fit of the unchanged strip moves nothing, and closing
-// a tab in sight brings back the one left out. With every pane open they no longer fit even then, and
-// the arrow's menu reaches the tabs left out.
+// tabs in sight brings back those left out as soon as they fit (shown with the first choice that
+// leaves one out, which the captions' lengths in the font in use decide). With every pane open they no
+// longer fit even then, and the arrow's menu reaches the tabs left out.
 TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
     const std::vector<std::int64_t> tous = contenus_a_onglet();
     ASSERT_EQ(tous.size(), 10u);
     QStringList mal_places;
+    bool un_cache_vu = false;
     for (unsigned choix = 0; choix < (1u << tous.size()); ++choix) {
         const int nombre = std::popcount(choix);
         if (nombre != 5 && nombre != 7 && nombre != 10) {
@@ -253,9 +255,10 @@ TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
         }
         CustomTabPanelTabs& bande = *f.w.p_onglets->bt_onglets();
         QString probleme = decrit(bande);
-        const bool trois_premiers_et_deux = volets == std::vector<std::int64_t>{0, 1, 2, 4, 6};
-        if (trois_premiers_et_deux) {
-            test::enregistre(f.w, QStringLiteral("onglets_cinq_volets_un_cache"));
+        const bool premier_cache = !un_cache_vu && bande.hiddenIndex() < bande.tabCount();
+        un_cache_vu = un_cache_vu || premier_cache;
+        if (premier_cache) {
+            test::enregistre(f.w, QStringLiteral("onglets_premier_cache"));
         }
         // Every choice of the pane shown, where the panes cannot all fit.
         if (nombre > 5) {
@@ -277,15 +280,18 @@ TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
             if (const QString choisi_cache = decrit(bande); !choisi_cache.isEmpty()) {
                 probleme += QStringLiteral(" once it is selected: ") + choisi_cache;
             }
-        } else if (trois_premiers_et_deux || nombre == 10) {
+        } else if (nombre == 10) {
             probleme += QStringLiteral(" no tab out of sight, which this case needs;");
         }
-        if (trois_premiers_et_deux) {
-            // A tab in sight closed, the one left out comes back.
-            QTest::mouseClick(&bande, Qt::LeftButton, {}, close_box(bande, 1));
-            probleme += decrit(bande);
-            if (bande.tabCount() != 4 || bande.hiddenIndex() != 4) {
-                probleme += QStringLiteral(" a tab closed, tab %1 of %2 stays out of sight;")
+        if (premier_cache) {
+            // Tabs in sight closed one at a time, each tab left out comes back once it fits.
+            for (std::int64_t ouverts = bande.tabCount(); ouverts > 2 && bande.hiddenIndex() < ouverts;
+                 --ouverts) {
+                QTest::mouseClick(&bande, Qt::LeftButton, {}, close_box(bande, 1));
+                probleme += decrit(bande);
+            }
+            if (bande.hiddenIndex() < bande.tabCount()) {
+                probleme += QStringLiteral(" tabs closed, tab %1 of %2 stays out of sight;")
                                 .arg(bande.hiddenIndex())
                                 .arg(bande.tabCount());
             }
@@ -302,4 +308,5 @@ TEST(CpOnglets, LesOngletsRaccourcissentAvantDeSeCacher) {
         }
     }
     EXPECT_TRUE(mal_places.isEmpty()) << mal_places.join(u'\n').toStdString();
+    EXPECT_TRUE(un_cache_vu) << "no choice left a tab out of sight";
 }

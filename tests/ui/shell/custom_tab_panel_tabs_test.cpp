@@ -229,17 +229,23 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
 
     // Ten: even at their minimum they do not all fit; those that do not fit after the tabs in sight
     // are not drawn at all, and stay at their minimum, while the short last one, which still fits,
-    // comes into sight past them.
+    // comes into sight past them. The strip before its more-tabs arrow is as long as the first four
+    // and the last need at their minimum, which the captions' lengths in the font in use set.
     fenetre_bande f;
     f.ajoute({"Choisir codage", "Choisir options", "Créer code-barres", "Transcrire colonne",
               "Transcrire fichier", "Créer fichier", "Transcrire depuis un autre logiciel",
               "Gérer polices manuellement", "Gérer polices automatiquement", "Version"});
+    const std::int64_t recouvrement = taille(image_onglet::rightTabOutline).width();
+    std::int64_t avant_fleche = recouvrement + f.bande->tab(9).minimumSize() - recouvrement;
+    for (std::int64_t i = 0; i < 4; ++i) {
+        avant_fleche += f.bande->tab(i).minimumSize() - recouvrement;
+    }
+    f.bande->resize(int(avant_fleche) + 17, f.bande->height());
     f.montre();
     f.bande->setValue(0);
     f.bande->repaint();
     const std::int64_t cache = f.bande->hiddenIndex();
     ASSERT_LT(cache, 10);
-    const std::int64_t recouvrement = taille(image_onglet::rightTabOutline).width();
     std::int64_t fin_au_plus_court = recouvrement;
     for (std::int64_t i = 0; i < 10; ++i) {
         const CustomTab& t = f.bande->tab(i);
@@ -249,8 +255,8 @@ TEST(CustomTabPanelTabs, OngletsQuiNeTiennentPasNiDessinesNiAtteints) {
             EXPECT_EQ(t.width(), t.minimumSize()) << i;
         }
     }
-    EXPECT_GT(fin_au_plus_court, 636 - 17);
-    EXPECT_EQ(f.bande->scrollRightIcn().x, 636 - 17);
+    EXPECT_GT(fin_au_plus_court, avant_fleche);
+    EXPECT_EQ(f.bande->scrollRightIcn().x, avant_fleche);
 
     // A tab that ends exactly where the arrow begins fits (a short caption keeps its tab at 80).
     fenetre_bande juste;

@@ -10,6 +10,7 @@
 #include "foundation/widgets/controles_ecran.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/police_interface.hpp"
+#include "ui/common/texte_a_sa_place.hpp"
 #include "ui/fonts/w_polices.hpp"
 #include "ui/output/formation_sortie.hpp"
 #include "ui/output/w_sorties_fonctions.hpp"
@@ -309,9 +310,11 @@ void csp_polices_auto::montrer() {
     const auto* codage =
         fenetre ? fenetre->page_de<shell::volet_objectif_codage>(shell::contenu::objectif_codage) : nullptr;
     const auto* creer = fenetre ? fenetre->page_de<shell::volet_creer_un>(shell::contenu::creer_un) : nullptr;
-    label_objectif_->setText(polices_auto::description_police(
-        codage ? codage->tf_codage() : QString(), creer ? creer->corps_nominal() : 0,
-        creer ? creer->popup_legende_texte() : QString()));
+    ecrit_a_sa_place(*label_objectif_,
+                     polices_auto::description_police(codage ? codage->tf_codage() : QString(),
+                                                      creer ? creer->corps_nominal() : 0,
+                                                      creer ? creer->popup_legende_texte() : QString()),
+                     13);
     w_sorties_fonctions::w_sortie_montrer(shell::contenu::polices_auto);
     if (fenetre) {
         shell::definit_w_affichee(fenetre);
