@@ -4,10 +4,8 @@
 // pane and window is shown, pictured in build/captures/palette/<palette>/, and each text's contrast read
 // in the picture: the ink of the text against the colour most of its area shows.
 #include "nom_de_cas.hpp"
-#include "programme_demarre.hpp"
 #include "tests/support/contraste.hpp"
 #include "ui/common/label_centre.hpp"
-#include "ui/common/w_alerte.hpp"
 #include "vues_programme.hpp"
 
 #include <QAbstractItemView>
@@ -26,7 +24,6 @@
 #include <QTextEdit>
 
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,22 +188,21 @@ std::vector<texte_montre> textes_montres(const QWidget& fenetre) {
     return textes;
 }
 
-class ContrasteDesTextes : public promenade::ProgrammeDemarre, public ::testing::WithParamInterface<cas> {
+class ContrasteDesTextes : public promenade::ExamenDesVues, public ::testing::WithParamInterface<cas> {
   protected:
     void SetUp() override {
         // The desktop's palette is there before the program, as a platform theme sets it.
         QApplication::setPalette(palette_bureau(GetParam().palette));
-        ProgrammeDemarre::SetUp();
+        ExamenDesVues::SetUp();
     }
     void TearDown() override {
-        tenue.reset();
-        ProgrammeDemarre::TearDown();
+        ExamenDesVues::TearDown();
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     // Pictures the window, reads the contrast of each of its texts, and writes the picture (and, when a
     // text is not readable, the picture with those texts framed in red).
-    void examine(QWidget& fenetre) {
+    void examine(QWidget& fenetre) override {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre)) << GetParam().v.nom;
         const QImage image = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
@@ -242,26 +238,10 @@ class ContrasteDesTextes : public promenade::ProgrammeDemarre, public ::testing:
                   << textes.size() << " texts, " << illisibles << " below " << contraste_minimal
                   << ":1, lowest " << pire << ":1\n";
     }
-
-    std::unique_ptr<QWidget> tenue;
 };
 
 TEST_P(ContrasteDesTextes, ChaqueTexteSeLitSurSonFond) {
-    const vue& v = GetParam().v;
-    ASSERT_NO_FATAL_FAILURE(demarre(v.serveur_seul));
-    if (v.alerte) {
-        bool montree = false;
-        alertes.avant_reponse = [&](const test::repondeur_alertes::alerte&) {
-            montree = true;
-            examine(w_alerte::instance());
-        };
-        w_alerte::instance().message(QStringLiteral("Le fichier a été transcrit : 3 lignes codées."));
-        EXPECT_TRUE(montree);
-        return;
-    }
-    QWidget* fenetre = v.montre(tenue);
-    ASSERT_NE(fenetre, nullptr);
-    examine(*fenetre);
+    montre_et_examine(GetParam().v);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ContrasteDesTextes, ::testing::ValuesIn(tous_les_cas()), nom_de_cas{});

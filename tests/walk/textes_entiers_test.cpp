@@ -3,10 +3,8 @@
 // or taller (Noto Sans). Each pane and window is shown as the user brings it, and each text's lines laid
 // out in its control as Qt draws them: no line wider than its room, and no ink above or below it.
 #include "nom_de_cas.hpp"
-#include "programme_demarre.hpp"
 #include "tests/support/texte_entier.hpp"
 #include "ui/common/label_centre.hpp"
-#include "ui/common/w_alerte.hpp"
 #include "vues_programme.hpp"
 
 #include <QCheckBox>
@@ -21,7 +19,6 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,40 +108,19 @@ QStringList textes_coupes(const QWidget& fenetre) {
     return coupes;
 }
 
-class TextesEntiers : public promenade::ProgrammeDemarre, public ::testing::WithParamInterface<vue> {
+class TextesEntiers : public promenade::ExamenDesVues, public ::testing::WithParamInterface<vue> {
   protected:
-    void TearDown() override {
-        tenue.reset();
-        ProgrammeDemarre::TearDown();
-    }
-
-    void examine(QWidget& fenetre) {
+    void examine(QWidget& fenetre) override {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre)) << GetParam().nom;
         const QStringList coupes = textes_coupes(fenetre);
         EXPECT_TRUE(coupes.isEmpty()) << "texts cut in " << GetParam().nom << " with "
                                       << QFontInfo(QApplication::font()).family().toStdString() << ":\n"
                                       << coupes.join(u'\n').toStdString();
     }
-
-    std::unique_ptr<QWidget> tenue;
 };
 
 TEST_P(TextesEntiers, ChaqueTexteTientDansSaPlace) {
-    const vue& v = GetParam();
-    ASSERT_NO_FATAL_FAILURE(demarre(v.serveur_seul));
-    if (v.alerte) {
-        bool montree = false;
-        alertes.avant_reponse = [&](const test::repondeur_alertes::alerte&) {
-            montree = true;
-            examine(w_alerte::instance());
-        };
-        w_alerte::instance().message(QStringLiteral("Le fichier a été transcrit : 3 lignes codées."));
-        EXPECT_TRUE(montree);
-        return;
-    }
-    QWidget* fenetre = v.montre(tenue);
-    ASSERT_NE(fenetre, nullptr);
-    examine(*fenetre);
+    montre_et_examine(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, TextesEntiers, ::testing::ValuesIn(vues_a_places_fixes()), nom_de_cas{});

@@ -3,15 +3,14 @@
 // create-one pane, and its pictures.
 
 #include "outils_sortie.hpp"
+#include "tests/support/case_de_fermeture.hpp"
 
 #include "ui/output/w_details.hpp"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace essais_sortie {
 
@@ -115,10 +114,7 @@ TEST_F(FenetreDetails, PlacedOnceAndClosedOnlyThroughThePane) {
     EXPECT_EQ(w.pos(), place) << "later showings do not move it";
 
     // The window manager's close button: the pane unticks its box, whose handler hides the window.
-    QCloseEvent bouton;
-    QSpontaneKeyEvent::setSpontaneous(&bouton);
-    static_cast<QObject&>(w).event(&bouton); // as the platform delivers it, spontaneous
-    EXPECT_FALSE(bouton.isAccepted());
+    EXPECT_FALSE(veldarix::test::presse_la_case_de_fermeture(w));
     EXPECT_EQ(hote.pane.decoches, 1);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(hote.pane.decoches, 2) << "Escape is the close button";

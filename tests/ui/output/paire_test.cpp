@@ -3,6 +3,7 @@
 // window (the twin always has the same bounds), and its settings remembered across a restart.
 
 #include "outils_sortie.hpp"
+#include "tests/support/case_de_fermeture.hpp"
 
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/preferences_emplacements.hpp"
@@ -18,13 +19,11 @@
 #include "ui/output/w_sorties_fonctions.hpp"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace essais_sortie {
 
@@ -157,10 +156,8 @@ TEST_F(PaireSortie, TheCloseBoxHidesThePairAsLeavingThePaneEscapeDoesNotTheQuitC
     sf::w_sortie_montrer(2);
     QTest::keyClick(&locale, Qt::Key_Escape);
     EXPECT_TRUE(locale.isVisible());
-    QCloseEvent bouton;
-    QSpontaneKeyEvent::setSpontaneous(&bouton);
-    static_cast<QObject&>(locale).event(&bouton); // as the platform delivers it, spontaneous
-    EXPECT_FALSE(bouton.isAccepted()) << "hidden as the pane hides it, never closed";
+    EXPECT_FALSE(veldarix::test::presse_la_case_de_fermeture(locale))
+        << "hidden as the pane hides it, never closed";
     EXPECT_FALSE(locale.isVisible());
     EXPECT_FALSE(globale.isVisible());
     sf::w_sortie_montrer(2);

@@ -7,6 +7,7 @@
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
 #include "server/session.hpp"
+#include "tests/support/case_de_fermeture.hpp"
 #include "tests/support/texte_entier.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/server/affichage_erreurs.hpp"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <thread>
 #include <vector>
@@ -134,10 +134,7 @@ TEST_F(ErreurSimple, PlacedOnTheOperatorWindowOrTheScreenAndClosedByFermer) {
 // does, once the close has returned: it hides the window, or ends an error-report instance.
 TEST_F(ErreurSimple, TheCloseBoxDoesWhatFermerDoes) {
     const auto case_de_fermeture = [this] {
-        QCloseEvent fermeture;
-        QSpontaneKeyEvent::setSpontaneous(&fermeture);
-        static_cast<QObject&>(fenetre()).event(&fermeture); // as the platform delivers it, spontaneous
-        EXPECT_FALSE(fermeture.isAccepted()) << "the window hides itself, never closed";
+        EXPECT_FALSE(test::presse_la_case_de_fermeture(fenetre())) << "the window hides itself, never closed";
     };
     test::application_enregistree application;
     serveur::affiche_erreur_en_fenetre(QStringLiteral("Sun"));

@@ -5,6 +5,7 @@
 #include "app/lancement.hpp"
 #include "outils_serveur.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/case_de_fermeture.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/server/affichage_erreurs.hpp"
 #include "ui/server/bouton_menu.hpp"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QtTest/qtestspontaneevent.h>
 
 using namespace veldarix;
 
@@ -329,10 +329,7 @@ TEST_F(ErreursListe, CloseInTheErrorReportModeQuits) {
 // does, once the close has returned: it hides the list, or ends an error-report instance.
 TEST_F(ErreursListe, TheCloseBoxDoesWhatFermerDoes) {
     const auto case_de_fermeture = [this] {
-        QCloseEvent fermeture;
-        QSpontaneKeyEvent::setSpontaneous(&fermeture);
-        static_cast<QObject&>(fenetre()).event(&fermeture); // as the platform delivers it, spontaneous
-        EXPECT_FALSE(fermeture.isAccepted()) << "the window hides itself, never closed";
+        EXPECT_FALSE(test::presse_la_case_de_fermeture(fenetre())) << "the window hides itself, never closed";
     };
     test::application_enregistree application;
     serveur::montre_historique_erreurs();
