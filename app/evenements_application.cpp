@@ -19,12 +19,14 @@ serveur::cadre_execution evenements_application::cadre() const {
 
 bool evenements_application::fenetre_prete() const {
     const enum_stade_lancement stade = stade_lancement.load();
-    // The server answers before its window is set up, on the main thread, where what is handed to the
-    // window runs once it is: an order to show it that comes meanwhile is not lost.
+    // The server alone answers from the moment it holds the session, before its window is set up on the
+    // main thread, where what is handed to the window runs once it is: an order to show it that comes
+    // meanwhile is not lost. The full interface and the choice of launch mode show their window anyway.
     return stade == enum_stade_lancement::toutes_fonctions ||
            stade == enum_stade_lancement::fenetre_serveur ||
            stade == enum_stade_lancement::serveur_seul_en_cours ||
-           stade == enum_stade_lancement::rapport_erreur;
+           stade == enum_stade_lancement::rapport_erreur ||
+           (stade == enum_stade_lancement::en_cours && lancement_reel == enum_lancement::serveur_seul);
 }
 
 } // namespace veldarix::app

@@ -52,14 +52,20 @@ TEST_F(EvenementsApplication, EachLaunchModeGivesTheServerItsFrame) {
 }
 
 // A handed-over error on screen takes the order too: it opens the interface of the preferred mode. So does
-// the server window while it is being set up: the order runs on the main thread once it is.
+// the server window while it is being set up, from the moment the server alone answers, before its window
+// is begun: the order runs on the main thread once it is. The full interface shows its window anyway.
 TEST_F(EvenementsApplication, TheWindowIsReadyOnceTheFullInterfaceTheServerWindowOrAReportIsUp) {
     using enum enum_stade_lancement;
-    for (const auto stade : {avant, en_cours, splash, toutes_fonctions, serveur_seul_en_cours,
-                             fenetre_serveur, quitter, rapport_erreur}) {
-        stade_lancement = stade;
-        EXPECT_EQ(evenements.fenetre_prete(), stade == toutes_fonctions || stade == serveur_seul_en_cours ||
-                                                  stade == fenetre_serveur || stade == rapport_erreur)
-            << static_cast<int>(stade);
+    for (const auto mode : {enum_lancement::toutes_fonctions, enum_lancement::serveur_seul}) {
+        lancement_reel = mode;
+        for (const auto stade : {avant, en_cours, splash, toutes_fonctions, serveur_seul_en_cours,
+                                 fenetre_serveur, quitter, rapport_erreur}) {
+            stade_lancement = stade;
+            const bool serveur_seul_qui_repond = stade == en_cours && mode == enum_lancement::serveur_seul;
+            EXPECT_EQ(evenements.fenetre_prete(),
+                      stade == toutes_fonctions || stade == serveur_seul_en_cours ||
+                          stade == fenetre_serveur || stade == rapport_erreur || serveur_seul_qui_repond)
+                << static_cast<int>(mode) << ' ' << static_cast<int>(stade);
+        }
     }
 }
