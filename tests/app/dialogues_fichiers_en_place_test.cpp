@@ -110,22 +110,29 @@ class dialogues_en_place : public programme_sur_bureau,
         return vues.size() == nombre ? vues : std::vector<xcb_window_t>();
     }
 
-    // The main window dragged to the lower right of the available area, as a person moves it; whether it
-    // stands there.
+    // The main window dragged to the lower right of the available area, as a person moves it, and moved
+    // again when it comes back: on a loaded machine the program may still be setting the window in its
+    // first place as the move comes. Whether it stands there.
     bool en_bas_a_droite(xcb_window_t principale) const {
-        laisse_faire_le_gestionnaire();
         const QRect zone = bureau->zone_disponible();
-        const std::optional<bureau_x11::fenetre> vue = titree(titre_principale);
-        if (!vue)
-            return false;
-        const QPoint coin =
-            zone.bottomRight() - QPoint(vue->rect_cadre.width(), vue->rect_cadre.height()) - QPoint(20, 20);
-        xdotool({QStringLiteral("windowmove"), QString::number(principale), QString::number(coin.x()),
-                 QString::number(coin.y())});
-        return attend([&] {
+        const auto en_bas = [&] {
             const QRect client = rect_client(principale);
             return client.left() > zone.center().x() && client.top() > zone.center().y();
-        });
+        };
+        for (int essai = 0; essai < 3; ++essai) {
+            laisse_faire_le_gestionnaire();
+            if (en_bas())
+                return true;
+            const std::optional<bureau_x11::fenetre> vue = titree(titre_principale);
+            if (!vue)
+                return false;
+            const QPoint coin = zone.bottomRight() -
+                                QPoint(vue->rect_cadre.width(), vue->rect_cadre.height()) - QPoint(20, 20);
+            xdotool({QStringLiteral("windowmove"), QString::number(principale), QString::number(coin.x()),
+                     QString::number(coin.y())});
+            attend(en_bas, 5000);
+        }
+        return en_bas();
     }
 
     // The case's dialog, opened as a person opens it, the windows on screen being those known; 0 when it
