@@ -4,6 +4,7 @@
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
+#include "tests/support/captures.hpp"
 
 #include <QDeadlineTimer>
 
@@ -38,7 +39,8 @@ TEST_P(alerte_serveur_sans_affichage_sous, dite_et_fermee_au_clavier) {
     ASSERT_EQ(vues.size(), 1u) << "the alert, and no other window";
     EXPECT_TRUE(QRect(0, 0, 800, 600).contains(vues.front().rect_cadre)) << "on the screen whole";
     EXPECT_TRUE(attend([&] { return bureau->peinte(vues.front().rect_client); })) << "it is drawn";
-    const QString captures = QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/alerte_serveur_sans_affichage");
+    const QString captures =
+        veldarix::test::dossier_captures() + QStringLiteral("/alerte_serveur_sans_affichage");
     bureau->photographie(captures + (avec_gestionnaire() ? QStringLiteral("/openbox.png")
                                                          : QStringLiteral("/sans_gestionnaire.png")));
     EXPECT_TRUE(attend([&] { return bureau->focus() == vues.front().client; })) << "it has the keyboard";

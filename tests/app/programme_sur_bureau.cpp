@@ -1,4 +1,5 @@
 #include "programme_sur_bureau.hpp"
+#include "tests/support/captures.hpp"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -264,7 +265,7 @@ QString programme_sur_bureau::reglage_ecrit(const QString& nom) const {
 
 void programme_sur_bureau::photographie(const char* dossier, const char* etape) {
     const std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    bureau->photographie(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/%1/%2_%3_%4.png")
+    bureau->photographie((veldarix::test::dossier_captures() + QStringLiteral("/%1/%2_%3_%4.png"))
                              .arg(QLatin1String(dossier))
                              .arg(QString::fromStdString(nom).replace(u'/', u'_'))
                              .arg(++photos_)

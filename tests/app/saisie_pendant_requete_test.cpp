@@ -11,6 +11,7 @@
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
+#include "tests/support/captures.hpp"
 
 #include <QDir>
 #include <QTcpServer>
@@ -137,7 +138,7 @@ class saisie_pendant_requete : public sous_chaque_gestionnaire<programme_sur_bur
                                              << (montree == venue::pendant ? "before its end" : "never");
         attend([&] { return bureau->peinte(rect_client(erreur)); });
         bureau->photographie(
-            QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/saisie_pendant_requete/%1.png")
+            (veldarix::test::dossier_captures() + QStringLiteral("/saisie_pendant_requete/%1.png"))
                 .arg(avec_gestionnaire() ? QStringLiteral("openbox") : QStringLiteral("aucun")));
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "affichages_inutilisables.hpp"
 #include "autre_compte.hpp"
 #include "bureau_x11.hpp"
+#include "tests/support/captures.hpp"
 #include "xvfb_prive.hpp"
 
 #include <QElapsedTimer>
@@ -108,7 +109,7 @@ TEST_F(session_tenue, aucun_lancement_ne_finit_sans_rien_faire) {
     ASSERT_FALSE(vivant.isEmpty());
     const bureau_x11 bureau(vivant);
     ASSERT_TRUE(bureau.connecte());
-    const QString captures = QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/session_tenue");
+    const QString captures = veldarix::test::dossier_captures() + QStringLiteral("/session_tenue");
     QLocalServer compositeur;
     const QString wayland = ecoute_comme_compositeur(compositeur, racine.filePath(QStringLiteral("runtime")));
     ASSERT_FALSE(wayland.isEmpty());

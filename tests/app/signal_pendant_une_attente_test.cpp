@@ -8,6 +8,7 @@
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
+#include "tests/support/captures.hpp"
 
 #include <QFileInfo>
 
@@ -97,7 +98,7 @@ TEST_P(signal_pendant_une_attente, le_lancement_s_arrete_la) {
         ASSERT_EQ(visibles().size(), a.fenetres) << "the countdown ended before the click";
     }
     bureau->photographie(
-        QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/signal_pendant_une_attente/%1_%2.png")
+        (veldarix::test::dossier_captures() + QStringLiteral("/signal_pendant_une_attente/%1_%2.png"))
             .arg(QLatin1String(a.nom), QLatin1String(avec_gestionnaire() ? "openbox" : "aucun")));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(programme.processId()), a.signal), 0);

@@ -7,6 +7,7 @@
 #include "gestes_fenetre.hpp"
 #include "nom_de_cas.hpp"
 #include "programme_demarre.hpp"
+#include "tests/support/captures.hpp"
 #include "tests/support/impression_qt.hpp"
 
 #include "foundation/widgets/dialogues_fichiers.hpp"
@@ -374,8 +375,7 @@ class ClavierVolets : public ClavierProgramme, public ::testing::WithParamInterf
     }
 
     void photographie(const char* etape) const {
-        const QString dossier = QStringLiteral(VELDARIX_DOSSIER_CAPTURES);
-        QDir().mkpath(dossier);
+        const QString dossier = test::dossier_captures();
         EXPECT_TRUE(w().grab().save(QStringLiteral("%1/%2_%3.png")
                                         .arg(dossier, QLatin1String(GetParam().nom), QLatin1String(etape))));
     }

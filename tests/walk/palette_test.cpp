@@ -4,6 +4,7 @@
 // pane and window is shown, pictured in build/captures/palette/<palette>/, and each text's contrast read
 // in the picture: the ink of the text against the colour most of its area shows.
 #include "nom_de_cas.hpp"
+#include "tests/support/captures.hpp"
 #include "tests/support/contraste.hpp"
 #include "ui/common/label_centre.hpp"
 #include "vues_programme.hpp"
@@ -207,7 +208,7 @@ class ContrasteDesTextes : public promenade::ExamenDesVues, public ::testing::Wi
         const QImage image = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         const QString dossier =
-            QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/") + QString::fromLatin1(nom(GetParam().palette));
+            test::dossier_captures() + u'/' + QString::fromLatin1(nom(GetParam().palette));
         ASSERT_TRUE(QDir().mkpath(dossier));
         const QString base = dossier + u'/' + QString::fromStdString(GetParam().v.nom);
         EXPECT_TRUE(image.save(base + QStringLiteral(".png")));

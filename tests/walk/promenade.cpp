@@ -1,4 +1,5 @@
 #include "promenade.hpp"
+#include "tests/support/captures.hpp"
 
 #include "gestes_fenetre.hpp"
 
@@ -21,10 +22,6 @@ namespace veldarix::promenade {
 
 namespace {
 
-QString dossier_captures() {
-    return QStringLiteral(VELDARIX_DOSSIER_CAPTURES);
-}
-
 // A picture the eye can use: not empty, and not a single colour.
 bool image_utile(const QImage& image) {
     if (image.isNull() || image.width() < 8 || image.height() < 8)
@@ -46,9 +43,9 @@ QDir Promenade::foyer() {
 
 void Promenade::SetUp() {
     // The pictures of an earlier walk go: the sheet shows this one only.
-    QDir captures(dossier_captures());
+    QDir captures(test::dossier_captures());
     captures.removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(dossier_captures()));
+    ASSERT_TRUE(QDir().mkpath(test::dossier_captures()));
 
     ASSERT_TRUE(QDir().mkpath(chemin("ordinateur/fonts")));
     ASSERT_TRUE(QDir().mkpath(chemin("Documents")));
@@ -91,7 +88,7 @@ void Promenade::TearDown() {
     for (const char* schema : {"http", "https", "file"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     const QImage planche = planche_contact(photos_);
-    EXPECT_TRUE(planche.save(QDir(dossier_captures()).filePath(QStringLiteral("planche_contact.png"))));
+    EXPECT_TRUE(planche.save(QDir(test::dossier_captures()).filePath(QStringLiteral("planche_contact.png"))));
 }
 
 QWidget* Promenade::fenetre_montree_autre() {
@@ -122,7 +119,7 @@ void Promenade::photographie(QWidget& fenetre, const QString& nom, const QString
 void Promenade::photographie(const QImage& image, const QString& nom, const QString& legende) {
     EXPECT_TRUE(image_utile(image)) << nom.toStdString();
     const QString fichier = QStringLiteral("%1_%2.png").arg(photos_.size() + 1, 2, 10, QChar(u'0')).arg(nom);
-    EXPECT_TRUE(image.save(QDir(dossier_captures()).filePath(fichier))) << fichier.toStdString();
+    EXPECT_TRUE(image.save(QDir(test::dossier_captures()).filePath(fichier))) << fichier.toStdString();
     photos_.push_back({legende, image});
 }
 

@@ -6,6 +6,7 @@
 
 #include "outils_shell.hpp"
 #include "outils_test.hpp"
+#include "tests/support/captures.hpp"
 #include "tests/support/factices.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/column/csp_trans_colonne.hpp"
@@ -34,11 +35,6 @@
 #include <QPushButton>
 
 namespace veldarix::test {
-
-inline QString chemin_capture(const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return QDir(VELDARIX_DOSSIER_CAPTURES).filePath(nom + ".png");
-}
 
 inline void capture(QWidget& widget, const QString& nom) {
     EXPECT_TRUE(widget.grab().save(chemin_capture(nom))) << nom.toStdString();

@@ -1,6 +1,7 @@
 // Writes a picture of every dialog variant and control into the build tree (captures/), to be looked
 // at as a user would: French texts whole, nothing cut.
 #include "outils_test.hpp"
+#include "tests/support/captures.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/fleche_droite.hpp"
 #include "ui/common/icone_produit.hpp"
@@ -20,14 +21,10 @@
 #include <gtest/gtest.h>
 
 using namespace veldarix;
+using veldarix::test::chemin_capture;
 using veldarix::test::quand_visible;
 
 namespace {
-
-QString chemin_capture(const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return QDir(VELDARIX_DOSSIER_CAPTURES).filePath(nom + ".png");
-}
 
 bool enregistre(QWidget& widget, const QString& nom) {
     return widget.grab().save(chemin_capture(nom));

@@ -1,5 +1,6 @@
 // The note window: its place at the pointer, its width and height, following the pointer while a
 // link is held, and its closing on a key, a click, the loss of focus or a release inside the link.
+#include "tests/support/captures.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/common/label_lien.hpp"
 #include "ui/common/w_post_it.hpp"
@@ -153,9 +154,10 @@ TEST_F(NotePostIt, Image) {
     QCursor::setPos(400, 200);
     note_a_la_souris().montre(texte_long, 560);
     QTest::qWait(20);
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
-    EXPECT_TRUE(note().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/w_post_it.png"));
+    QDir().mkpath(test::dossier_captures() + QStringLiteral("/version"));
+    EXPECT_TRUE(note().grab().save(test::dossier_captures() + QStringLiteral("/version/w_post_it.png")));
     note_a_la_souris().montre("Cliquez pour fermer.", 0);
     QTest::qWait(20);
-    EXPECT_TRUE(note().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/w_post_it_une_ligne.png"));
+    EXPECT_TRUE(
+        note().grab().save(test::dossier_captures() + QStringLiteral("/version/w_post_it_une_ligne.png")));
 }

@@ -6,6 +6,7 @@
 #include "foundation/preferences_fichiers.hpp"
 #include "foundation/preferences_liaisons.hpp"
 #include "outils_test.hpp"
+#include "tests/support/captures.hpp"
 #include "ui/common/champs_numeriques.hpp"
 #include "ui/common/w_resolution.hpp"
 
@@ -377,8 +378,9 @@ TEST_F(FenetreResolutions, Image) {
         clique_rangee("812,8");
         tape("812,85");
         QTest::qWait(20);
-        QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
-        enregistree = fenetre().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/w_resolution.png");
+        QDir().mkpath(test::dossier_captures() + QStringLiteral("/version"));
+        enregistree =
+            fenetre().grab().save(test::dossier_captures() + QStringLiteral("/version/w_resolution.png"));
         appuie(fenetre().bt_annuler());
     });
     EXPECT_TRUE(enregistree);

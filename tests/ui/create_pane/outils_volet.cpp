@@ -1,4 +1,5 @@
 #include "outils_volet.hpp"
+#include "tests/support/captures.hpp"
 
 #include "tables_glyphes.hpp"
 
@@ -94,8 +95,7 @@ void VoletCreerUn::active_police(const QString& nom) {
 }
 
 bool enregistre_capture(const QImage& image, const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return image.save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/") + nom + QStringLiteral(".png"));
+    return image.save(veldarix::test::chemin_capture(nom));
 }
 
 } // namespace essais_creer_un

@@ -1,4 +1,5 @@
 #include "environnement_polices.hpp"
+#include "tests/support/captures.hpp"
 
 #include "fonts/desinstallation_quitter.hpp"
 #include "fonts/installation_polices.hpp"
@@ -109,8 +110,7 @@ TEST_F(PolicesApplication, ProgressWindowShowsTheQuitUninstallation) {
     EXPECT_LT(message.geometry().bottom(), fenetre.pb_polices()->y());
     EXPECT_LE(message.hauteur_bloc() - QFontMetrics(message.police()).ascent(), message.height());
     EXPECT_GE(message.FontSize, 9);
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELDARIX_DOSSIER_CAPTURES)));
-    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/polices_quitter.png")));
+    EXPECT_TRUE(fenetre.grab().save(test::chemin_capture(QStringLiteral("polices_quitter"))));
 }
 
 } // namespace veldarix::essais_polices

@@ -3,6 +3,7 @@
 // field says, within a tenth of a millimetre.
 
 #include "outils_sortie.hpp"
+#include "tests/support/captures.hpp"
 
 #include "ui/output/cl_cc_sortie.hpp"
 #include "ui/output/cl_w_sortie.hpp"
@@ -129,7 +130,7 @@ TEST_P(Impression, PrintedBarsAreAsWideAsTheMillimetreField) {
     ASSERT_EQ(sf::w_sortie_type_dessin_sortie, sf::dessin_police_cb);
     const cl_cc_sortie& cc = *w_sortie_locale().cc_sortie();
     const QString base =
-        QDir(QFileInfo(chemin_capture("x")).path()).filePath(QString("impression_%1").arg(c.nom));
+        QDir(veldarix::test::dossier_captures()).filePath(QString("impression_%1").arg(c.nom));
     imprime(base + ".pdf");
     if (c.largeur) {
         const double encre = encre_mm(base + ".pdf", true);

@@ -1,4 +1,5 @@
 #include "outils_sortie.hpp"
+#include "tests/support/captures.hpp"
 
 #include "fonts/polices_actives.hpp"
 #include "foundation/globales_generiques.hpp"
@@ -100,13 +101,8 @@ transcription transcrit(std::int64_t symbologie, const char* donnee, bool q, std
     return {QString::fromStdU32String(f), r};
 }
 
-QString chemin_capture(const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return QDir(VELDARIX_DOSSIER_CAPTURES).filePath(nom + ".png");
-}
-
 bool enregistre_capture(const QImage& image, const QString& nom) {
-    return image.save(chemin_capture(nom));
+    return image.save(veldarix::test::chemin_capture(nom));
 }
 
 } // namespace essais_sortie

@@ -105,8 +105,6 @@ struct transcription {
 transcription transcrit(std::int64_t symbologie, const char* donnee, bool q = false, std::int64_t n = 0,
                         const char* s = "");
 
-// The path of a picture in the captures folder, which is created.
-QString chemin_capture(const QString& nom);
 bool enregistre_capture(const QImage& image, const QString& nom);
 
 } // namespace essais_sortie

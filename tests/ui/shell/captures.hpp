@@ -1,16 +1,12 @@
 #pragma once
 // Where the shell's tests write their pictures (build/captures/shell/), to be looked at.
+#include "tests/support/captures.hpp"
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 namespace veldarix::test {
-
-inline QString chemin_capture(const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return QDir(VELDARIX_DOSSIER_CAPTURES).filePath(nom + ".png");
-}
 
 inline bool enregistre(const QImage& image, const QString& nom) {
     return image.save(chemin_capture(nom));

@@ -3,9 +3,10 @@
 // are the real panes, a picture of each menu of a chain of pop-up menus, the answer to an alert that
 // keeps its text, and the pictures written to build/captures/symbologies/.
 
-#include "tests/support/impression_qt.hpp"
 #include "outils_shell.hpp"
+#include "tests/support/captures.hpp"
 #include "tests/support/chemin_menu.hpp"
+#include "tests/support/impression_qt.hpp"
 #include "transcription/transcription_partage.hpp"
 #include "ui/common/label_centre.hpp"
 #include "ui/shell/contenus.hpp"
@@ -19,11 +20,6 @@
 #include <QLineEdit>
 
 namespace veldarix::test {
-
-inline QString chemin_capture(const QString& nom) {
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES);
-    return QDir(VELDARIX_DOSSIER_CAPTURES).filePath(nom + ".png");
-}
 
 inline void capture(QWidget& widget, const QString& nom) {
     EXPECT_TRUE(widget.grab().save(chemin_capture(nom))) << nom.toStdString();

@@ -6,6 +6,7 @@
 #include "foundation/site_web.hpp"
 #include "foundation/widgets/page_web.hpp"
 #include "outils_test.hpp"
+#include "tests/support/captures.hpp"
 #include "tests/support/factices.hpp"
 #include "tests/support/serveur_local.hpp"
 #include "transcription/transcription_partage.hpp"
@@ -420,15 +421,15 @@ TEST_F(VoletVersion, Images) {
         {"csp_version_sans_connexion", reponse_http(404, "")},
     };
     serveur_local serveur;
-    QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
+    QDir().mkpath(test::dossier_captures() + QStringLiteral("/version"));
     for (const auto& c : cas) {
         serveur.par_defaut = {c.reponse};
         preferences_precedentes(false, 0);
         demarrage d(serveur.racine(), shell::contenu::version);
         d.fenetre().montrer(shell::contenu::version, 0);
         QTest::qWait(20);
-        EXPECT_TRUE(
-            d.fenetre().grab().save(QStringLiteral(VELDARIX_DOSSIER_CAPTURES "/version/%1.png").arg(c.nom)));
+        EXPECT_TRUE(d.fenetre().grab().save(
+            (test::dossier_captures() + QStringLiteral("/version/%1.png")).arg(c.nom)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The web request window against a server of the test on 127.0.0.1: the body of each kind of reply,
 // the time-out, a refused connection, the window that comes up after a second for a slow reply and
 // goes the moment the reply arrives, and the operator's input held back meanwhile.
+#include "tests/support/captures.hpp"
 #include "tests/support/serveur_local.hpp"
 #include "ui/version/w_serveur_web.hpp"
 
@@ -127,8 +128,8 @@ TEST(ServeurWeb, UneReponseLenteMontreLaFenetrePuisEstPriseDesQuElleArrive) {
         attente =
             QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         barre = fenetre().pg_serveur_web()->value();
-        QDir().mkpath(VELDARIX_DOSSIER_CAPTURES "/version");
-        fenetre().grab().save(VELDARIX_DOSSIER_CAPTURES "/version/w_serveur_web.png");
+        QDir().mkpath(test::dossier_captures() + QStringLiteral("/version"));
+        fenetre().grab().save(test::dossier_captures() + QStringLiteral("/version/w_serveur_web.png"));
     });
 
     QSignalSpy affichages(&fenetre(), &w_serveur_web::affiche);
