@@ -1,13 +1,13 @@
 // The file and folder dialogs where the window they belong to stands, under a real window manager (openbox)
-// and under none: with the main window moved to the lower right of the screen, each dialog opens centred on
-// it, inside the available area, and a save dialog's own question (replace the existing file?) opens centred
-// on the dialog. The dialogs: the state files' (Fichier > Enregistrer l'état du logiciel sous… and Restaurer
-// un état enregistré du logiciel…), the data file of "Transcrire un fichier", the file of "Créer un fichier",
-// the instruction file of Serveur > Exécuter un fichier d'instructions, and the folder of a font saved as a
-// file, which belongs to no window (it is modal to the whole program): asked for by the output window's font
-// question, it centres on the main window, the window the user works in. The pictures of each step are
-// written under captures/app/dialogues_en_place. Once cancelled, each gives the keyboard back to the window
-// it came from.
+// and under none: with the main window moved to the lower right of the screen as soon as it shows (where it
+// stays while the program starts), each dialog opens centred on it, inside the available area, and a save
+// dialog's own question (replace the existing file?) opens centred on the dialog. The dialogs: the state
+// files' (Fichier > Enregistrer l'état du logiciel sous… and Restaurer un état enregistré du logiciel…), the
+// data file of "Transcrire un fichier", the file of "Créer un fichier", the instruction file of Serveur >
+// Exécuter un fichier d'instructions, and the folder of a font saved as a file, which belongs to no window
+// (it is modal to the whole program): asked for by the output window's font question, it centres on the main
+// window, the window the user works in. The pictures of each step are written under
+// captures/app/dialogues_en_place. Once cancelled, each gives the keyboard back to the window it came from.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -110,29 +110,28 @@ class dialogues_en_place : public programme_sur_bureau,
         return vues.size() == nombre ? vues : std::vector<xcb_window_t>();
     }
 
-    // The main window dragged to the lower right of the available area, as a person moves it, and moved
-    // again when it comes back: on a loaded machine the program may still be setting the window in its
-    // first place as the move comes. Whether it stands there.
+    // Whether the main window stands in the lower right quarter of the available area.
     bool en_bas_a_droite(xcb_window_t principale) const {
         const QRect zone = bureau->zone_disponible();
-        const auto en_bas = [&] {
-            const QRect client = rect_client(principale);
-            return client.left() > zone.center().x() && client.top() > zone.center().y();
-        };
-        for (int essai = 0; essai < 3; ++essai) {
-            laisse_faire_le_gestionnaire();
-            if (en_bas())
-                return true;
-            const std::optional<bureau_x11::fenetre> vue = titree(titre_principale);
-            if (!vue)
-                return false;
-            const QPoint coin = zone.bottomRight() -
-                                QPoint(vue->rect_cadre.width(), vue->rect_cadre.height()) - QPoint(20, 20);
-            xdotool({QStringLiteral("windowmove"), QString::number(principale), QString::number(coin.x()),
-                     QString::number(coin.y())});
-            attend(en_bas, 5000);
-        }
-        return en_bas();
+        const QRect client = rect_client(principale);
+        return client.left() > zone.center().x() && client.top() > zone.center().y();
+    }
+
+    // The main window dragged to the lower right of the available area as soon as it shows drawn, as a
+    // person moves it while the program starts; whether it stands there.
+    bool deplacee_en_bas_a_droite(xcb_window_t principale) const {
+        if (!attend([&] { return bureau->peinte(rect_client(principale)); }))
+            return false;
+        laisse_faire_le_gestionnaire();
+        const QRect zone = bureau->zone_disponible();
+        const std::optional<bureau_x11::fenetre> vue = titree(titre_principale);
+        if (!vue)
+            return false;
+        const QPoint coin =
+            zone.bottomRight() - QPoint(vue->rect_cadre.width(), vue->rect_cadre.height()) - QPoint(20, 20);
+        xdotool({QStringLiteral("windowmove"), QString::number(principale), QString::number(coin.x()),
+                 QString::number(coin.y())});
+        return attend([&] { return en_bas_a_droite(principale); });
     }
 
     // The case's dialog, opened as a person opens it, the windows on screen being those known; 0 when it
@@ -253,10 +252,12 @@ TEST_P(dialogues_en_place, centre_sur_sa_fenetre) {
     std::vector<xcb_window_t> connues = demarre_pour_le_cas();
     ASSERT_FALSE(connues.empty()) << programme.readAllStandardError().toStdString();
     const xcb_window_t principale = connues.front();
-    ASSERT_TRUE(en_bas_a_droite(principale)) << "the main window did not move; " << ecran();
+    ASSERT_TRUE(deplacee_en_bas_a_droite(principale)) << "the main window did not move; " << ecran();
 
     const xcb_window_t dialogue = ouvre_dialogue(connues);
     ASSERT_NE(dialogue, 0u) << "the dialog did not open with the keyboard; " << ecran();
+    // Moved while the program started, the main window stays where the user put it.
+    EXPECT_TRUE(en_bas_a_droite(principale)) << "the main window went back; " << ecran();
     EXPECT_TRUE(centree_sur(dialogue, principale));
     photographie("dialogue");
 

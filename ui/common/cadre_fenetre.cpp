@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -180,6 +181,12 @@ void ramene_dans_la_zone(QWidget& fenetre) {
     const QRect cadre(client - decalage, fenetre.size().grownBy(marges));
     if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre, cadre)); coin != cadre.topLeft())
         place_client(fenetre, coin + decalage);
+}
+
+void acheve_placement(QWidget& fenetre) {
+    if (QObject* attente =
+            fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly))
+        QCoreApplication::sendPostedEvents(attente, QEvent::MetaCall);
 }
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin) {

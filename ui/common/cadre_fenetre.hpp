@@ -31,6 +31,11 @@ using coin_du_cadre = std::function<QPoint(QSize taille_cadre)>;
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);
 
+// Places the window again now if the window manager's word on its frame has come and waits for the program
+// to take in its events: a program busy after it shows a window (the start-up building its panes) would
+// otherwise place it once that is done, after the user has moved it.
+void acheve_placement(QWidget& fenetre);
+
 // Places the window for a frame of those margins, in the window's logical pixels (none where no window
 // manager runs).
 using placement_par_cadre = std::function<void(const QMargins& cadre)>;

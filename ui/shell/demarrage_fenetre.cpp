@@ -7,6 +7,7 @@
 #include "foundation/widgets/dialogues_fichiers.hpp"
 #include "server/traitement_instructions.hpp"
 #include "ui/common/apres_modales.hpp"
+#include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/types_fichiers.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/common/w_secondaire.hpp"
@@ -75,6 +76,9 @@ void attend_affichage(QWidget& fenetre) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
                                         20);
     }
+    // The panes are built next, a while on a loaded machine, with the window on screen: it is where it goes
+    // before then, so that a move the user makes meanwhile holds.
+    acheve_placement(fenetre);
     fenetre.repaint();
 }
 
