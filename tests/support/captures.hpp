@@ -9,10 +9,15 @@
 
 namespace veldarix::test {
 
+// The fontconfig file the test was started with, read before main: the main of some test programs points
+// FONTCONFIG_FILE at a configuration of their temporary home, which includes the one given
+// (foyer_temporaire.hpp).
+inline const QString polices_au_lancement = qEnvironmentVariable("FONTCONFIG_FILE");
+
 inline QString dossier_captures() {
     QString dossier = QStringLiteral(VELDARIX_DOSSIER_CAPTURES);
-    if (const QString polices = qEnvironmentVariable("FONTCONFIG_FILE"); !polices.isEmpty())
-        dossier += u'/' + QFileInfo(polices).completeBaseName();
+    if (!polices_au_lancement.isEmpty())
+        dossier += u'/' + QFileInfo(polices_au_lancement).completeBaseName();
     QDir().mkpath(dossier);
     return dossier;
 }

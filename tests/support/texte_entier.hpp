@@ -41,15 +41,15 @@ inline QString ecart_du_texte(const QFontMetrics& mesures, const QRect& place, i
                               const QString& texte) {
     const QRect lignes = mesures.boundingRect(place, drapeaux, texte);
     const QStringList ecrites = texte.split(u'\n');
+    const bool habille = drapeaux & Qt::TextWordWrap;
     int largeur = lignes.width();
-    if (!(drapeaux & Qt::TextWordWrap)) {
+    if (!habille) {
         largeur = 0;
         for (const QString& ligne : ecrites)
             largeur = std::max(largeur, mesures.horizontalAdvance(ligne));
     }
     if (largeur > place.width())
         return QStringLiteral("its lines need %1 px in %2").arg(largeur).arg(place.width());
-    const bool habille = drapeaux & Qt::TextWordWrap;
     int au_dessus = 0;
     int au_dessous = 0;
     for (qsizetype i = 0; i < ecrites.size(); ++i) {
