@@ -126,10 +126,11 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         });
     }
 
-    // The data file named in the file dialog: the preview comes once the dialog has gone.
+    // The data file named in the file dialog, once it has the keyboard (on a loaded machine it may show
+    // before): the preview comes once the dialog has gone.
     xcb_window_t ouvre_apercu() const {
         const xcb_window_t dialogue = ouvre_dialogue();
-        if (dialogue == 0)
+        if (dialogue == 0 || !attend([&] { return bureau->focus() == dialogue; }))
             return 0;
         xdotool({QStringLiteral("type"), donnees()});
         touche(QStringLiteral("Return"));
