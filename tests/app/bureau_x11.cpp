@@ -101,8 +101,14 @@ bool bureau_x11::connecte() const {
 bool bureau_x11::gestionnaire_en_place() const {
     const reponse_x<xcb_get_window_attributes_reply_t> attributs(
         xcb_get_window_attributes_reply(connexion_, xcb_get_window_attributes(connexion_, racine_), nullptr));
-    return attributs && (attributs->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0 &&
-           valeurs(connexion_, racine_, "_NET_WORKAREA", XCB_ATOM_CARDINAL).size() >= 4;
+    if (!attributs || (attributs->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0)
+        return false;
+    if (!sans_zone_ni_cadre_)
+        return valeurs(connexion_, racine_, "_NET_WORKAREA", XCB_ATOM_CARDINAL).size() >= 4;
+    const std::vector<std::uint32_t> verif =
+        valeurs(connexion_, racine_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !verif.empty() &&
+           valeurs(connexion_, verif.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == verif;
 }
 
 QRect bureau_x11::zone_disponible() const {
@@ -187,7 +193,11 @@ xcb_window_t bureau_x11::nouvelle_fenetre() const {
     return fenetre;
 }
 
-bool bureau_x11::synchronise_gestionnaire(int attente_ms) const {
+bool bureau_x11::synchronise_gestionnaire(int attente_ms) {
+    return sans_zone_ni_cadre_ ? deplacement_fait(attente_ms) : demande_de_cadre_repondue(attente_ms);
+}
+
+bool bureau_x11::demande_de_cadre_repondue(int attente_ms) const {
     // The window manager answers the request for the frame of a window of the test's own after the
     // events that came before.
     const xcb_window_t temoin = nouvelle_fenetre();
@@ -208,6 +218,59 @@ bool bureau_x11::synchronise_gestionnaire(int attente_ms) const {
     xcb_destroy_window(connexion_, temoin);
     xcb_flush(connexion_);
     return repondu;
+}
+
+bool bureau_x11::deplacement_fait(int attente_ms) {
+    const QDeadlineTimer limite(attente_ms);
+    const QRect ecran = rectangle(connexion_, racine_, racine_);
+    if (temoin_gere_ == 0) {
+        // A dock: managed, never given the keyboard, never framed, kept clear of the program's windows.
+        temoin_gere_ = xcb_generate_id(connexion_);
+        abscisse_temoin_ = ecran.width() - 1;
+        xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, temoin_gere_, racine_,
+                          std::int16_t(abscisse_temoin_), std::int16_t(ecran.height() - 1), 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t dock = atome(connexion_, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connexion_, XCB_PROP_MODE_REPLACE, temoin_gere_,
+                            atome(connexion_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        // ICCCM's WM_HINTS with the input field set, to false.
+        const std::uint32_t indications[9] = {1, 0};
+        xcb_change_property(connexion_, XCB_PROP_MODE_REPLACE, temoin_gere_, XCB_ATOM_WM_HINTS,
+                            XCB_ATOM_WM_HINTS, 32, std::size(indications), indications);
+        xcb_map_window(connexion_, temoin_gere_);
+        xcb_flush(connexion_);
+    }
+    // Until the window manager has put it in a frame of its own, it has not managed it: it would not move it.
+    const auto geree = [this] {
+        return visible_et_geree(connexion_, temoin_gere_) &&
+               arbre_de(connexion_, temoin_gere_).parent != racine_;
+    };
+    while (!geree())
+        if (limite.hasExpired())
+            return false;
+        else
+            QThread::msleep(5);
+    // Asked by a pager (source 2), as the window manager obeys it, one pixel to the side and back at the
+    // next.
+    abscisse_temoin_ = abscisse_temoin_ == ecran.width() - 1 ? ecran.width() - 2 : ecran.width() - 1;
+    xcb_client_message_event_t demande{};
+    demande.response_type = XCB_CLIENT_MESSAGE;
+    demande.format = 32;
+    demande.window = temoin_gere_;
+    demande.type = atome(connexion_, "_NET_MOVERESIZE_WINDOW");
+    constexpr std::uint32_t abscisse_donnee = 1u << 8, par_un_pager = 2u << 12, gravite_statique = 10;
+    demande.data.data32[0] = abscisse_donnee | par_un_pager | gravite_statique;
+    demande.data.data32[1] = std::uint32_t(abscisse_temoin_);
+    xcb_send_event(connexion_, 0, racine_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&demande));
+    xcb_flush(connexion_);
+    while (rectangle(connexion_, temoin_gere_, racine_).x() != abscisse_temoin_)
+        if (limite.hasExpired())
+            return false;
+        else
+            QThread::msleep(5);
+    return true;
 }
 
 bool bureau_x11::a_cree(qint64 pid, const QString& titre) const {

@@ -39,7 +39,8 @@ class bureau_x11 {
     bureau_x11& operator=(const bureau_x11&) = delete;
 
     bool connecte() const;
-    // A window manager redirects the root window's children and has published the available area.
+    // A window manager redirects the root window's children and has published the available area (see
+    // gestionnaire_sans_zone_ni_cadre_d_avance).
     bool gestionnaire_en_place() const;
     // The window manager's work area, else the whole screen.
     QRect zone_disponible() const;
@@ -58,7 +59,11 @@ class bureau_x11 {
     void demande_fermeture(xcb_window_t fenetre) const;
     // Returns once the window manager has handled every event it was sent before: it has answered a
     // request of this connection (false when it has not within the time given).
-    bool synchronise_gestionnaire(int attente_ms = 10000) const;
+    bool synchronise_gestionnaire(int attente_ms = 10000);
+    // From then on, the window manager is taken for one that publishes no available area and answers no
+    // request for the frame of a window not yet shown (KWin): it has taken the display once its window
+    // names itself, and synchronise_gestionnaire asks it to move a window of the test's own that it manages.
+    void gestionnaire_sans_zone_ni_cadre_d_avance() { sans_zone_ni_cadre_ = true; }
     // Whether the program has made a window of that title, on screen or not (yet).
     bool a_cree(qint64 pid, const QString& titre) const;
     // Whether a popup of the program (a menu, which no window manager frames) is on screen.
@@ -88,11 +93,18 @@ class bureau_x11 {
 
   private:
     xcb_window_t nouvelle_fenetre() const;
+    bool demande_de_cadre_repondue(int attente_ms) const;
+    bool deplacement_fait(int attente_ms);
     // Takes in every event the server sent before this call.
     void recoit_evenements();
 
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
     int demandes_de_cadre_ = 0;
+    bool sans_zone_ni_cadre_ = false;
+    // The window moved to synchronise, a dock of one pixel in the screen's lower right corner (made at the
+    // first synchronisation), and where it was last asked to stand.
+    xcb_window_t temoin_gere_ = 0;
+    int abscisse_temoin_ = 0;
     std::vector<xcb_window_t> ont_pris_le_clavier_;
 };

@@ -22,6 +22,9 @@ void PrintTo(gestionnaire g, std::ostream* os) {
     case gestionnaire::xfwm4:
         *os << "xfwm4";
         return;
+    case gestionnaire::kwin:
+        *os << "kwin";
+        return;
     }
 }
 
@@ -69,10 +72,16 @@ void programme_sur_bureau::demarre_gestionnaire(gestionnaire g) {
         commande = QStringLiteral("xfwm4");
         arguments = {QStringLiteral("--compositor=off")};
         break;
+    case gestionnaire::kwin:
+        commande = QStringLiteral("kwin_x11");
+        // Without compositing too; its settings and caches go to the test's home.
+        env.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
+        bureau->gestionnaire_sans_zone_ni_cadre_d_avance();
+        break;
     }
-    // xfwm4 reads its settings through the session bus (xfconfd): one of the test's own, as a desktop
-    // session has.
-    if (g == gestionnaire::xfwm4) {
+    // xfwm4 reads its settings through the session bus (xfconfd), and KWin serves and uses several there:
+    // one of the test's own, as a desktop session has.
+    if (g == gestionnaire::xfwm4 || g == gestionnaire::kwin) {
         bus_de_session.setProcessEnvironment(env);
         bus_de_session.start(
             QStringLiteral("dbus-daemon"),

@@ -1,6 +1,6 @@
 #pragma once
 // The windowed program on a screen of its own, under a real window manager (openbox, or the one of another
-// desktop: metacity, xfwm4) or under none, read of the X server as a person sees the screen and driven
+// desktop: metacity, xfwm4, KWin) or under none, read of the X server as a person sees the screen and driven
 // with the mouse and the keyboard.
 
 #include "bureau_x11.hpp"
@@ -15,9 +15,8 @@
 #include <vector>
 
 // No window manager (a kiosk, a bare X session), or the window manager of a desktop: openbox (LXDE, LXQt),
-// metacity (GNOME's classic one) or xfwm4 (XFCE's). KWin is left out: it never answers a request for the
-// frame of a window not yet shown, by which a test knows that a window manager has done what it was asked.
-enum class gestionnaire { aucun, openbox, metacity, xfwm4 };
+// metacity (GNOME's classic one), xfwm4 (XFCE's) or KWin (KDE's, on X11).
+enum class gestionnaire { aucun, openbox, metacity, xfwm4, kwin };
 
 void PrintTo(gestionnaire g, std::ostream* os);
 
@@ -134,7 +133,8 @@ class programme_sur_bureau : public processus_sur_affichage {
 inline constexpr gestionnaire tous_les_gestionnaires[] = {gestionnaire::aucun, gestionnaire::openbox};
 // No window manager and the window managers of the desktops people use, for what differs between them.
 inline constexpr gestionnaire gestionnaires_des_bureaux[] = {gestionnaire::aucun, gestionnaire::openbox,
-                                                             gestionnaire::metacity, gestionnaire::xfwm4};
+                                                             gestionnaire::metacity, gestionnaire::xfwm4,
+                                                             gestionnaire::kwin};
 
 // A window manager state and a screen size, for the tests run on several screens.
 struct cas_ecran {
