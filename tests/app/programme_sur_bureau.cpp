@@ -6,7 +6,27 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+// Qt places a dialog by its frame before the window manager has told it, guessing it from the other windows'
+// (10 pixels across and 40 down where it sees none): its centre may stand that far from the one aimed at.
+constexpr int ecart_permis_x = 12;
+constexpr int ecart_permis_y = 42;
+
+std::string texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// Where a frame goes so as to lie in the area, moved in by the least.
+QPoint dans_la_zone(const QRect& cadre, const QRect& zone) {
+    return {std::clamp(cadre.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - cadre.width())),
+            std::clamp(cadre.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - cadre.height()))};
+}
+
+} // namespace
 
 void PrintTo(gestionnaire g, std::ostream* os) {
     switch (g) {
@@ -217,6 +237,36 @@ QRect programme_sur_bureau::rect_client(xcb_window_t fenetre) const {
     const auto vue = std::find_if(vues.begin(), vues.end(),
                                   [&](const bureau_x11::fenetre& f) { return f.client == fenetre; });
     return vue != vues.end() ? vue->rect_client : QRect();
+}
+
+::testing::AssertionResult programme_sur_bureau::centree_sur(xcb_window_t fenetre,
+                                                             xcb_window_t proprietaire) const {
+    std::string constat;
+    const auto centree = [&] {
+        const std::vector<bureau_x11::fenetre> vues = visibles();
+        const auto de = [&](xcb_window_t w) {
+            return std::find_if(vues.begin(), vues.end(),
+                                [w](const bureau_x11::fenetre& f) { return f.client == w; });
+        };
+        const auto vue = de(fenetre);
+        const auto hote = de(proprietaire);
+        if (vue == vues.end() || hote == vues.end()) {
+            constat = "the window or the one it belongs to is not on screen";
+            return false;
+        }
+        const QRect zone = bureau->zone_disponible();
+        QRect attendu = vue->rect_cadre.translated(hote->rect_client.center() - vue->rect_client.center());
+        attendu.moveTopLeft(dans_la_zone(attendu, zone));
+        const QPoint ecart = vue->rect_cadre.topLeft() - attendu.topLeft();
+        constat = "framed at " + texte(vue->rect_cadre) + " where " + texte(attendu) +
+                  " was expected, the window it belongs to at " + texte(hote->rect_client) +
+                  ", the available area " + texte(zone);
+        return zone.contains(vue->rect_cadre) && std::abs(ecart.x()) <= ecart_permis_x &&
+               std::abs(ecart.y()) <= ecart_permis_y;
+    };
+    if (attend(centree, 10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << constat << "; " << ecran();
 }
 
 std::optional<bureau_x11::fenetre> programme_sur_bureau::titree(const QString& titre) const {

@@ -85,6 +85,9 @@ class programme_sur_bureau : public processus_sur_affichage {
                                 const std::vector<xcb_window_t>& connues) const;
     // The client area of a window of the program on screen; empty when it is not.
     QRect rect_client(xcb_window_t fenetre) const;
+    // Whether the window stands centred on the one it belongs to, as near as the available area lets it,
+    // its frame inside the area; else where each stands. Waits for it, with a bound.
+    ::testing::AssertionResult centree_sur(xcb_window_t fenetre, xcb_window_t proprietaire) const;
 
     // The program's window of that title on screen, framed where a window manager frames it.
     std::optional<bureau_x11::fenetre> titree(const QString& titre) const;
