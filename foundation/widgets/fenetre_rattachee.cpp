@@ -10,7 +10,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
+#include <iterator>
+#include <vector>
 
 namespace veldarix {
 
@@ -30,25 +31,41 @@ QWindow* a_qui_rendre(const QWidget& fenetre) {
     return rattachement != nullptr ? rattachement->windowHandle() : nullptr;
 }
 
-// The window last given the keyboard back, until the window system says a window has it. A window
-// manager may hand it, as the window that had it goes, to a window shown without it meanwhile (a server
-// error): it is asked for once more.
-QPointer<QWindow>& clavier_en_route() {
-    static QPointer<QWindow> fenetre;
+// The windows the program has given the keyboard to or asked it for, in that order, that the window system
+// has not said yet it gave it to. It answers them in turn, so the keyboard is on its way to the last: a window
+// that gets it answers the requests up to its own (the main window given it back as a file dialog closed,
+// before the window the dialog's choice showed). A window it was not asked for that gets it (a click
+// elsewhere) answers them all; where that is one shown without it meanwhile (a server error, which a window
+// manager may hand it to as the window that had it goes), the last is asked for once more.
+std::vector<QPointer<QWindow>>& demandes_de_clavier() {
+    static std::vector<QPointer<QWindow>> demandes;
     static const QMetaObject::Connection arrivee =
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](const QWindow* recue) {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow* recue) {
             if (recue == nullptr)
                 return;
-            const QPointer<QWindow> attendue = std::exchange(fenetre, nullptr);
-            if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
-                recue->property("_q_showWithoutActivating").toBool())
+            if (const auto servie = std::find(demandes.begin(), demandes.end(), recue); servie != demandes.end()) {
+                demandes.erase(demandes.begin(), std::next(servie));
+                return;
+            }
+            const QPointer<QWindow> attendue = demandes.empty() ? nullptr : demandes.back();
+            demandes.clear();
+            if (attendue != nullptr && attendue->isVisible() &&
+                recue->property("_q_showWithoutActivating").toBool()) {
+                demandes.push_back(attendue);
                 attendue->requestActivate();
+            }
         });
-    return fenetre;
+    return demandes;
+}
+
+// The window the keyboard is on its way to; null when it is on its way nowhere.
+QWindow* clavier_en_route() {
+    const std::vector<QPointer<QWindow>>& demandes = demandes_de_clavier();
+    return demandes.empty() ? nullptr : demandes.back().data();
 }
 
 void donne_clavier(QWindow& fenetre) {
-    clavier_en_route() = &fenetre;
+    demandes_de_clavier().emplace_back(&fenetre);
     fenetre.requestActivate();
 }
 
@@ -99,17 +116,19 @@ QWidget* fenetre_au_clavier() {
         if (QWidget* pressee = QApplication::topLevelAt(QCursor::pos());
             pressee != nullptr && pressee->isVisible())
             return pressee;
-    QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active->isVisible())
-        return active;
-    // The window that had it has just gone, and the window system has not said yet where the keyboard went:
-    // it is on its way to the window it was given back to (a window opened from a question just answered
-    // belongs to the window the question came from).
+    // The window system has not said yet where the keyboard went since the program gave it or asked for it:
+    // it is on its way to that window (a window opened from a question just answered belongs to the window
+    // the question came from, an alert that a window shows as it comes belongs to that window).
     if (const QWindow* en_route = clavier_en_route(); en_route != nullptr && en_route->isVisible())
         for (QWidget* haute : QApplication::topLevelWidgets())
             if (haute->windowHandle() == en_route)
                 return haute;
-    return active;
+    return QApplication::activeWindow();
+}
+
+void demande_le_clavier(QWidget& fenetre) {
+    if (QWindow* propre = fenetre.window()->windowHandle())
+        donne_clavier(*propre);
 }
 
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {

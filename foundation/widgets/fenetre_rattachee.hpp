@@ -36,9 +36,12 @@ bool revient_ou_elle_etait(const QWidget& fenetre);
 
 // The window that has the keyboard: the active one, unless a mouse button is held down in another window
 // of the program, which the press gives the keyboard before Qt says so (a window opened on the press
-// belongs to the window pressed); where the active one has just hidden, the window it gave the keyboard back
-// to, before Qt says so.
+// belongs to the window pressed), or the program has given it or asked for it for another window since the
+// window system last said where it went (a window opened meanwhile belongs to that one).
 QWidget* fenetre_au_clavier();
+
+// Asks the window system to give the window the keyboard; fenetre_au_clavier counts it given from now on.
+void demande_le_clavier(QWidget& fenetre);
 
 // What a secondary window belongs to: for a modal one, the modal window open under it, else the window
 // that has the keyboard (the one it is opened from); else the window the user works in, when it is on

@@ -183,6 +183,10 @@ void ramene_dans_la_zone(QWidget& fenetre) {
         place_client(fenetre, coin + decalage);
 }
 
+bool placee_par_son_cadre(const QWidget& fenetre) {
+    return fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 void acheve_placement(QWidget& fenetre) {
     if (QObject* attente =
             fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly))
@@ -204,6 +208,13 @@ void place_cadre(QWidget& fenetre, const coin_du_cadre& coin) {
         place_client(fenetre,
                      dans_la_zone(fenetre.size().grownBy(cadre)) + QPoint(cadre.left(), cadre.top()));
     });
+}
+
+QRect cadre_de_la_fenetre(const QWidget& fenetre) {
+    xcb_connection_t* connexion = connexion_sous_gestionnaire();
+    if (connexion == nullptr)
+        return fenetre.frameGeometry();
+    return fenetre.geometry().marginsAdded(cadre_de(connexion, fenetre).value_or(cadre_suppose(fenetre)));
 }
 
 void place_au_cadrage(QWidget& fenetre, const placement_par_cadre& place) {

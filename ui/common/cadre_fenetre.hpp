@@ -31,6 +31,16 @@ using coin_du_cadre = std::function<QPoint(QSize taille_cadre)>;
 
 void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);
 
+// Where the window's frame stands: its client area grown by the frame the window manager has told (or, not
+// told yet, the best guess of it). Qt's own reads the frame off the window tree, wrong while the window
+// manager frames the window just shown.
+QRect cadre_de_la_fenetre(const QWidget& fenetre);
+
+// Whether the window is being placed by its frame (place_cadre, place_au_cadrage) until it is on screen in
+// the frame the window manager tells: that placement brings it into the available area then. Meanwhile the
+// X server may show it where the window manager is still putting it.
+bool placee_par_son_cadre(const QWidget& fenetre);
+
 // Places the window again now if the window manager's word on its frame has come and waits for the program
 // to take in its events: a program busy after it shows a window (the start-up building its panes) would
 // otherwise place it once that is done, after the user has moved it.

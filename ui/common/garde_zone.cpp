@@ -78,8 +78,11 @@ class garde final : public QObject, public QAbstractNativeEventFilter {
         const auto* propriete = reinterpret_cast<const xcb_property_notify_event_t*>(evenement);
         if (propriete->atom != etendue_)
             return false;
-        // Once Qt has taken in the events that came with the frame.
-        if (QWidget* fenetre = x11::fenetre_du_programme(propriete->window); fenetre && gardee(*fenetre))
+        // Once Qt has taken in the events that came with the frame. A window placed by its frame is placed
+        // again by that frame, inside the area: read of the X server now, it may stand where the window
+        // manager frames it before it moves it to its place (KWin), outside the area.
+        if (QWidget* fenetre = x11::fenetre_du_programme(propriete->window);
+            fenetre && gardee(*fenetre) && !placee_par_son_cadre(*fenetre))
             QMetaObject::invokeMethod(
                 this,
                 [cadree = QPointer<QWidget>(fenetre)] {

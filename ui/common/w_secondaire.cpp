@@ -3,6 +3,7 @@
 #include "foundation/interfaces_shell.hpp"
 #include "foundation/widgets/controles_ecran.hpp"
 #include "foundation/widgets/ecran_de_rattachement.hpp"
+#include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ void releve_fenetres_du_dessus() {
 void montre_devant(QWidget& fenetre) {
     montre_au_dessus(fenetre);
     if (!autre_modale_ouverte(fenetre))
-        fenetre.activateWindow();
+        demande_le_clavier(fenetre);
 }
 
 void montre_de_lui_meme(QWidget& fenetre) {
@@ -78,13 +79,13 @@ void montre_de_lui_meme(QWidget& fenetre) {
         fenetre.activateWindow();
 }
 
-QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
+QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& hote, QSize taille,
                            const QRect& zone_ecran) {
-    if (affichee && type == 1)
-        return {centre(affichee->left(), affichee->width(), taille.width()),
-                centre(affichee->top(), affichee->height(), taille.height())};
-    if (affichee && type == 2)
-        return {affichee->left() + 21, affichee->top() + 21};
+    if (hote && type == 1)
+        return {centre(hote->left(), hote->width(), taille.width()),
+                centre(hote->top(), hote->height(), taille.height())};
+    if (hote && type == 2)
+        return {hote->left() + 21, hote->top() + 21};
     return {centre(zone_ecran.left(), zone_ecran.width(), taille.width()),
             centre(zone_ecran.top(), zone_ecran.height(), taille.height())};
 }
@@ -92,15 +93,29 @@ QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affich
 w_secondaire::w_secondaire(QWidget* parent) : fenetre_rattachee<QDialog>(parent) {}
 
 void w_secondaire::positionner(std::int64_t type) {
-    std::optional<QRect> affichee;
-    if (interface_application* application = application_en_place();
-        application && application->w_affichee()) {
+    // The layer first: changing it makes the window another native window, which would not stand where this
+    // one was placed.
+    if (est_modale(*this))
+        au_niveau_des_fenetres_du_dessus(*this);
+    interface_application* application = application_en_place();
+    if (application != nullptr && application->w_affichee() != nullptr)
         application->ramene_toutes_fenetres();
-        if (const QWidget* fenetre = application->w_affichee())
-            affichee = fenetre->frameGeometry();
+    QWidget* rattachement = fenetre_de_rattachement(*this);
+    // Without a window manager nobody keeps a secondary window above the displayed window just brought
+    // forward: the one this window belongs to comes above it again.
+    if (rattachement != nullptr && application != nullptr && rattachement != application->w_affichee()) {
+        rattachement->raise();
+        releve_fenetres_du_dessus();
     }
-    move(position_secondaire(type, affichee, frameGeometry().size(),
-                             zone_de_rattachement(fenetre_de_rattachement(*this))));
+    const QRect zone = zone_de_rattachement(rattachement);
+    // By the frames the window manager has told for both windows, or will draw, never by the ones Qt keeps:
+    // Qt reads those off the window tree, maybe while the window manager was framing or unframing the window
+    // (the window it belongs to may have just been shown). That one is read again each time this one is
+    // placed again: it may be being placed itself.
+    place_cadre(*this, [type, hote = QPointer<QWidget>(rattachement), zone](QSize cadre) {
+        return position_secondaire(
+            type, hote ? std::optional<QRect>(cadre_de_la_fenetre(*hote)) : std::nullopt, cadre, zone);
+    });
 }
 
 void w_secondaire::montrer_modale(std::int64_t type) {
@@ -111,7 +126,7 @@ void w_secondaire::montrer_modale(std::int64_t type) {
     // loop below has shown this window, it goes above.
     QTimer::singleShot(0, this, [this] {
         raise();
-        activateWindow();
+        demande_le_clavier(*this);
     });
     pile_modale().emplace_back(this);
     rendra_le_clavier_a(avant);

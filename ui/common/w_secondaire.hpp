@@ -15,10 +15,10 @@
 
 namespace veldarix {
 
-// Placement type 1 centres on the displayed window, 2 puts the window 21 pixels right of and below its
-// corner, anything else (or no displayed window) centres in the available area given (the one of the
-// screen of the window it belongs to). The result is not brought back into the screen.
-QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affichee, QSize taille,
+// Placement type 1 centres on the window it belongs to (its frame given), 2 puts the window 21 pixels right
+// of and below that one's corner, anything else (or no such window) centres in the available area given (the
+// one of the screen of the window it belongs to). The result is not brought back into the screen.
+QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& hote, QSize taille,
                            const QRect& zone_ecran);
 
 // Raises the floating windows over the window just brought forward, then the windows kept above the
@@ -43,6 +43,9 @@ class w_secondaire : public fenetre_rattachee<QDialog> {
   public:
     explicit w_secondaire(QWidget* parent = nullptr);
 
+    // Places the window for its next showing (see position_secondaire) by the window it belongs to: for a
+    // modal one the window it is opened from, else the displayed window, which is brought forward first. Its
+    // frame is the one the window manager draws, placed again once it tells it.
     virtual void positionner(std::int64_t type);
     virtual void montrer_modale(std::int64_t type);
     virtual void montrer_amodale(std::int64_t type);

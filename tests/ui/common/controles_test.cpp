@@ -392,7 +392,8 @@ TEST(LabelsDessines, LaNoteSuitLeCurseurEtSeFermeSurUnRelacheDedans) {
 
 TEST(SecondairePositionner, CentreSurLaFenetreAfficheeApresLAvoirRamenee) {
     QWidget principale;
-    principale.setGeometry(100, 200, 800, 600);
+    principale.setGeometry(100, 50, 600, 400);
+    principale.show();
     application_factice application;
     application.fenetre = &principale;
     installe_application(&application);
