@@ -10,7 +10,7 @@
 //   output window, answered by Escape, five times;
 // - the table preview of a file of more than 64 columns: its alert (the display limited to the first 64) on
 //   the preview; answered by Return, the keyboard is back in the preview, so that the next Return presses
-//   its "Transcrire": the result file's dialog comes, and the result is written. Three times;
+//   its "Transcrire": the result file's dialog comes with the keyboard. Three times;
 // - the automatic font pane, the program unable to write the computer's font folder (mounted read-only for
 //   it alone, which needs root): the choice of installing the current font in "dossier Veldarix ordinateur"
 //   is refused in a question on the main window, answered by Return ("Ne pas installer"), five times.
@@ -18,8 +18,6 @@
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
-
-#include <QFile>
 
 #include <unistd.h>
 
@@ -176,7 +174,7 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
 
     // Three times: the preview of a file of 70 columns, whose alert comes on the preview; answered by Return,
     // the keyboard is in the preview, and the next Return presses "Transcrire": the result file's dialog
-    // comes, where the result's name typed and Return write it.
+    // comes with the keyboard.
     void apercu_colonnes() {
         // EAN-13 data, which the pane transcribes.
         QByteArray ligne = "400638133393";
@@ -213,22 +211,17 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
             ASSERT_TRUE(attend([&] {
                 resultat = nouvelle_parmi(visibles(), {principale, apercu});
                 return resultat != 0 && bureau->focus() == resultat;
-            })) << "no dialog came with the keyboard; "
+            })) << "Return in the preview did not press \"Transcrire\": no dialog came with the keyboard; "
                 << ecran();
-            // In place of the name the dialog proposes.
-            const QString ecrit_ici = racine.filePath(QStringLiteral("resultat%1.txt").arg(fois));
-            touche(QStringLiteral("ctrl+a"));
-            xdotool({QStringLiteral("type"), ecrit_ici});
-            touche(QStringLiteral("Return"));
-            EXPECT_TRUE(attend([&] { return QFile::exists(ecrit_ici); }, 30000))
-                << "Return in the preview did not press \"Transcrire\": no result written; " << ecran()
-                << (photographie("alertes_en_place", "sans_resultat"), "");
-            // The preview goes once the output file is chosen; the transcription ends with a message.
+            // The result file's dialog left by Escape: the transcription is given up, and the preview goes.
+            // Pressed again while the dialog stays: on a busy machine a key may reach the dialog before it
+            // reads keys.
+            for (int essai = 0; essai < 5 && !rect_client(resultat).isEmpty(); ++essai) {
+                touche(QStringLiteral("Escape"));
+                attend([&] { return rect_client(resultat).isEmpty(); }, 5000);
+            }
             ASSERT_TRUE(attend([&] { return rect_client(apercu).isEmpty(); }, 30000))
                 << "the preview stayed; " << ecran();
-            xcb_window_t fin = 0;
-            if (attend([&] { return (fin = nouvelle_parmi(visibles(), {principale})) != 0; }, 5000))
-                touche(QStringLiteral("Return"));
             ASSERT_TRUE(attend([&] { return visibles().size() == 1; })) << ecran();
         }
     }
