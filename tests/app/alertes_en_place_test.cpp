@@ -81,7 +81,10 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
     // the keyboard first: inactive, it draws its tabs' close boxes, by which they are found, greyed.
     void montre_volet(std::size_t onglet, std::size_t nombre) {
         donne_clavier(principale);
+        const bool deja_en_echec = ::testing::Test::HasFailure();
         clique_onglet(principale, onglet, onglets_ouverts);
+        if (!deja_en_echec && ::testing::Test::HasFailure())
+            photographie("alertes_en_place", "sans_onglets");
         ASSERT_TRUE(releve_fenetres(nombre)) << "the pane's windows did not come; " << ecran();
     }
 
