@@ -394,8 +394,10 @@ void csp_creer_un::connecte_controles() {
     connect(lien_apropos_logiciel, &label_lien::MouseDown, this,
             [] { note_a_la_souris().montre(note_logiciel, 0); });
 
-    tf_entree_mono->installEventFilter(this);
-    ta_entree_multi->installEventFilter(this);
+    // Every control that can take the keyboard, for the selected result's hold on it (eventFilter).
+    for (QWidget* controle : findChildren<QWidget*>())
+        if (controle->focusPolicy() != Qt::NoFocus)
+            controle->installEventFilter(this);
     ta_entree_multi->viewport()->installEventFilter(this);
 
     shell::menu_w_main& barre = shell::menu_w_main::instance();
@@ -423,7 +425,6 @@ void csp_creer_un::barre_edit_copy_active() {
 }
 
 bool csp_creer_un::eventFilter(QObject* objet, QEvent* evenement) {
-    const bool saisie = objet == tf_entree_mono || objet == ta_entree_multi;
     switch (evenement->type()) {
     case QEvent::KeyPress:
         // The one-line field takes a tab as data, as the multi-line one does.
@@ -436,15 +437,23 @@ bool csp_creer_un::eventFilter(QObject* objet, QEvent* evenement) {
         }
         break;
     case QEvent::FocusIn:
-        // While the result is selected no control of the window keeps the focus; a click into the
-        // field deselects the result (the click gives the focus before the field sees the press).
-        if (saisie && dessin_code_barres::cb_selectionne) {
-            if (static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
+        // The selected result holds the keyboard, as the output canvas held it once it had taken it after
+        // "Coder"; the output window now comes without it, so the result holds it while no control of the
+        // pane does. The keyboard moved by the keyboard to a control (Tab, Shift+Tab, a mnemonic) leaves the
+        // result and ends the selection, as the canvas losing the keyboard would, and so does a click into
+        // the input field. The field refuses the keyboard that the window system or the program hands back
+        // (the window activated again, a menu closed, the pane shown again): it stays with the result, and
+        // Edit > Copy copies the result.
+        if (dessin_code_barres::cb_selectionne) {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+            const bool saisie = objet == tf_entree_mono || objet == ta_entree_multi;
+            if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+                raison == Qt::ShortcutFocusReason || (saisie && raison == Qt::MouseFocusReason)) {
                 sf::w_sortie_deselectionner_cb();
-                break;
+            } else if (saisie) {
+                static_cast<QWidget*>(objet)->clearFocus();
+                return true;
             }
-            static_cast<QWidget*>(objet)->clearFocus();
-            return true;
         }
         break;
     case QEvent::MouseButtonPress:
