@@ -74,8 +74,10 @@ const QString note_logiciel = QStringLiteral(
     u"«\u00A0affichage\u00A0par\u00A0police\u00A0"
     u"code-barres\u00A0».");
 
+// The room the layout keeps between the pane's left edge and its controls.
+constexpr int marge_volet = 12;
 // The group box's children are placed in the pane's coordinates by the layout.
-const QPoint origine_groupe{12, 220};
+const QPoint origine_groupe{marge_volet, 220};
 // The least room between a text and its neighbour.
 constexpr int ecart_texte = 4;
 
@@ -118,6 +120,16 @@ Lien* lien(Lien* l, const char* nom, const QString& texte, const QRect& rect,
     l->setFont(police);
     ajuste_a_son_texte(*l);
     return l;
+}
+
+// A right-aligned caption that its text widened past the pane's margin keeps the margin, its text set
+// smaller instead, as a text between neighbours is.
+void garde_la_marge(QLabel& libelle) {
+    const int debord = marge_volet - libelle.x();
+    if (debord <= 0)
+        return;
+    libelle.setGeometry(libelle.geometry().adjusted(debord, 0, 0, 0));
+    tient_dans_sa_place(libelle, 13);
 }
 
 void colore(QLabel& l, const QColor& couleur) {
@@ -245,13 +257,7 @@ void csp_creer_un::cree_controles() {
     label_ean128 = label(this, "label_ean128", QStringLiteral("Taille des codes-barres Ean128"),
                          {9, 166, 216, 20}, Qt::AlignRight);
     label_ean128->hide();
-    // Widened to its text, the caption would pass the pane's left edge: the pop-up gives up the room.
-    if (const int debord = 2 - label_ean128->x(); debord > 0) {
-        label_ean128->move(label_ean128->x() + debord, label_ean128->y());
-        popup_ean128->setGeometry(popup_ean128->geometry().adjusted(debord, 0, 0, 0));
-    }
-    popup_ean128->resize(std::max(popup_ean128->width(), popup_ean128->sizeHint().width()),
-                         popup_ean128->height());
+    garde_la_marge(*label_ean128);
     label_largeur_x_hors_standard =
         label(this, "label_largeur_x_hors_standard",
               QStringLiteral(u"Largeur «\u00A0X\u00A0»\nhors standard"), {296, 456, 122, 36}, Qt::AlignRight);
@@ -283,6 +289,8 @@ void csp_creer_un::cree_controles() {
                                    QStringLiteral("C128"));
         popup_ean128->setCurrentIndex(0);
     }
+    // Where the interface font runs wider, the GS1-128 pop-up's rows are set smaller to show whole.
+    tient_dans_sa_place(*popup_ean128, 13);
     popup_resolution_->ouvrir();
     ajuste_ligne_impression();
     ajuste_lien_apropos_police();
@@ -297,8 +305,9 @@ void csp_creer_un::cree_controles() {
 // where the software pop-up would cut "traitement de texte": its two pop-ups show their rows in the
 // regular weight of the input fields, which lets the software pop-up show its longest row whole; the
 // resolution pop-up keeps only the width its rows need, and its caption moves right by what it gives back,
-// clear of the software pop-up.
+// clear of the software pop-up. The row's first caption keeps the pane's margin.
 void csp_creer_un::ajuste_ligne_impression() {
+    garde_la_marge(*label_logiciel);
     for (QComboBox* popup :
          {static_cast<QComboBox*>(popup_logiciel), static_cast<QComboBox*>(popup_resolution_)})
         popup->setFont(police_interface(13));
