@@ -1,9 +1,12 @@
-// The conversions of the read-back tests with a stand-in for soffice that ends each start as the case
+// The conversions of the read-back tests. With a stand-in for soffice that ends each start as the case
 // says: a LibreOffice that crashed is started once more, saying so, and a second crash fails; a failure
-// that is no crash is never retried.
+// that is no crash is never retried. With LibreOffice itself: it writes nothing in the folders of its
+// installation.
 #include "tests/support/libreoffice_isole.hpp"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,6 +92,36 @@ TEST(conversion_libreoffice, reprise_une_fois_apres_un_crash) {
                 << "the second start makes its profile anew";
         }
     }
+}
+
+// LibreOffice keeps the extensions installed for every account in a folder of its installation, and
+// writes there as it starts when it may (as root): each start probes it with a file it removes, and the
+// first start on a machine makes its folders, which fails for the second of two starts at that instant
+// (LibreOffice aborts). The conversions of the tests leave that folder as it was.
+TEST(conversion_libreoffice, laisse_les_extensions_de_la_machine) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    ASSERT_FALSE(soffice.isEmpty()) << "soffice not found: libreoffice-writer-nogui is in deps.txt";
+    const QString partagees = QFileInfo(soffice).canonicalPath() + "/../share/uno_packages/cache";
+    if (!QFileInfo(partagees).isWritable())
+        GTEST_SKIP() << "LibreOffice writes in " << partagees.toStdString() << " only when it may";
+    const auto modifie = [&] {
+        return QFileInfo(partagees).lastModified().toString(Qt::ISODateWithMs).toStdString();
+    };
+    const std::string avant = modifie();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QFile document(dossier.filePath("a.rtf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("{\\rtf1 a}");
+    document.close();
+
+    ASSERT_TRUE(
+        veldarix::essais::convertit({.profil = dossier.filePath("profil"),
+                                     .filtre = "odt",
+                                     .sortie = dossier.filePath("odt"),
+                                     .fichiers = {document.fileName()},
+                                     .environnement = veldarix::essais::environnement_libreoffice(dossier)}));
+    EXPECT_EQ(modifie(), avant) << partagees.toStdString() << " was written";
 }
 
 } // namespace

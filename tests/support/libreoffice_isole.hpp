@@ -1,7 +1,8 @@
 #pragma once
 // LibreOffice started by a test: its profile and everything it writes for itself (its settings, the
-// dconf flags that GLib keeps in the runtime or cache folder) stay in the test's temporary folder, never
-// in the home of whoever runs the tests. A conversion whose LibreOffice crashed is run once more.
+// dconf flags that GLib keeps in the runtime or cache folder, the folder of the extensions installed for
+// every account) stay in the test's temporary folder, never in the home of whoever runs the tests nor
+// in LibreOffice's installation. A conversion whose LibreOffice crashed is run once more.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -52,10 +53,11 @@ inline int signal_fatal(const QProcess& processus) {
     return statut > 128 && statut < 128 + 65 ? statut - 128 : 0;
 }
 
-// A conversion started at once, so that several go side by side, and awaited by attend(). LibreOffice's
-// own start may abort on a loaded machine (an uncaught exception while it starts): a conversion whose
-// LibreOffice crashed is started once more from a new profile, saying so in the test's output; a second
-// crash fails, as does any other failure.
+// A conversion started at once, so that several go side by side, and awaited by attend(). LibreOffice
+// aborts on the exceptions it does not catch, some of which come from the state of the machine (a folder
+// that another start made an instant before): a conversion whose LibreOffice crashed is started once
+// more from a new profile, saying so in the test's output; a second crash fails, as does any other
+// failure.
 class conversion_en_cours {
   public:
     explicit conversion_en_cours(conversion_libreoffice demande) : demande_(std::move(demande)) {
@@ -92,12 +94,21 @@ class conversion_en_cours {
     }
 
   private:
+    // The folder of the extensions installed for every account is in the profile's folder too: the
+    // installation's own is written by a LibreOffice that may (as root), and of two first starts on a
+    // machine that make its folders at the same instant, one aborts.
     void demarre() {
-        processus_.start(demande_.soffice, QStringList{"-env:UserInstallation=" +
-                                                           QUrl::fromLocalFile(demande_.profil).toString(),
-                                                       "--headless", "--norestore", "--convert-to",
-                                                       demande_.filtre, "--outdir", demande_.sortie} +
-                                               demande_.fichiers);
+        const QStringList options = {
+            "-env:UserInstallation=" + QUrl::fromLocalFile(demande_.profil).toString(),
+            "-env:UNO_SHARED_PACKAGES_CACHE=" +
+                QUrl::fromLocalFile(demande_.profil + "/extensions_partagees").toString(),
+            "--headless",
+            "--norestore",
+            "--convert-to",
+            demande_.filtre,
+            "--outdir",
+            demande_.sortie};
+        processus_.start(demande_.soffice, options + demande_.fichiers);
     }
 
     // "a.rtf, b.html to odt"
