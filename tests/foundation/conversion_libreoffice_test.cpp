@@ -1,7 +1,7 @@
 // The conversions of the read-back tests. With a stand-in for soffice that ends each start as the case
 // says: a LibreOffice that crashed is started once more, saying so, and a second crash fails; a failure
-// that is no crash is never retried. With LibreOffice itself: it writes nothing in the folders of its
-// installation.
+// that is no crash is never retried. With LibreOffice itself: it keeps the folders it shares between its
+// starts in the conversion's profile.
 #include "tests/support/libreoffice_isole.hpp"
 
 #include <QFile>
@@ -94,20 +94,14 @@ TEST(conversion_libreoffice, reprise_une_fois_apres_un_crash) {
     }
 }
 
-// LibreOffice keeps the extensions installed for every account in a folder of its installation, and
-// writes there as it starts when it may (as root): each start probes it with a file it removes, and the
-// first start on a machine makes its folders, which fails for the second of two starts at that instant
-// (LibreOffice aborts). The conversions of the tests leave that folder as it was.
-TEST(conversion_libreoffice, laisse_les_extensions_de_la_machine) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    ASSERT_FALSE(soffice.isEmpty()) << "soffice not found: libreoffice-writer-nogui is in deps.txt";
-    const QString partagees = QFileInfo(soffice).canonicalPath() + "/../share/uno_packages/cache";
-    if (!QFileInfo(partagees).isWritable())
-        GTEST_SKIP() << "LibreOffice writes in " << partagees.toStdString() << " only when it may";
-    const auto modifie = [&] {
-        return QFileInfo(partagees).lastModified().toString(Qt::ISODateWithMs).toStdString();
-    };
-    const std::string avant = modifie();
+// LibreOffice keeps the extensions installed for every account in a folder of its installation, which
+// it writes as it starts when it may (as root): the first start on a machine makes its folder there, and
+// a start that finds it missing, then sees another start make it an instant before its own try, aborts.
+// A conversion of the tests makes that folder in its own profile, shared with no other start. (The
+// installation's folder is not watched: other programs on the machine may start LibreOffice meanwhile.)
+TEST(conversion_libreoffice, extensions_communes_dans_son_profil) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty())
+        << "soffice not found: libreoffice-writer-nogui is in deps.txt";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QFile document(dossier.filePath("a.rtf"));
@@ -121,7 +115,9 @@ TEST(conversion_libreoffice, laisse_les_extensions_de_la_machine) {
                                      .sortie = dossier.filePath("odt"),
                                      .fichiers = {document.fileName()},
                                      .environnement = veldarix::essais::environnement_libreoffice(dossier)}));
-    EXPECT_EQ(modifie(), avant) << partagees.toStdString() << " was written";
+    EXPECT_TRUE(QFileInfo::exists(dossier.filePath("odt/a.odt")));
+    EXPECT_TRUE(QFileInfo(dossier.filePath("profil/extensions_partagees/uno_packages")).isDir())
+        << "LibreOffice made the folder of the extensions for every account elsewhere";
 }
 
 } // namespace
