@@ -150,6 +150,12 @@ void cede_le_clavier(const QWidget& fenetre, QWidget* avant) {
         passage_en_place(*de, *vers);
 }
 
+void dit_s_il_prend_le_clavier(QWidget& fenetre) {
+    // The property by which Qt's widgets tell its platform plugin so (on X11: a _NET_WM_USER_TIME of 0).
+    if (QWindow* propre = fenetre.windowHandle())
+        propre->setProperty("_q_showWithoutActivating", fenetre.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
 void au_niveau_des_fenetres_du_dessus(QWidget& modale) {
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     const bool au_dessus = std::any_of(fenetres.begin(), fenetres.end(), [&modale](const QWidget* f) {
