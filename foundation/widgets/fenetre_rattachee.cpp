@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace veldarix {
@@ -31,27 +32,38 @@ QWindow* a_qui_rendre(const QWidget& fenetre) {
     return rattachement != nullptr ? rattachement->windowHandle() : nullptr;
 }
 
+// The window a window manager would give the keyboard to, of its own choosing, as the window that had it
+// goes (see a_qui_rendre), while the keyboard is on its way to another one.
+QPointer<QWindow>& repli_du_gestionnaire() {
+    static QPointer<QWindow> fenetre;
+    return fenetre;
+}
+
 // The windows the program has given the keyboard to or asked it for, in that order, that the window system
-// has not said yet it gave it to. It answers them in turn, so the keyboard is on its way to the last: a window
-// that gets it answers the requests up to its own (the main window given it back as a file dialog closed,
-// before the window the dialog's choice showed). A window it was not asked for that gets it (a click
-// elsewhere) answers them all; where that is one shown without it meanwhile (a server error, which a window
-// manager may hand it to as the window that had it goes), the last is asked for once more.
+// has not said yet it gave it to. It answers them in turn, so the keyboard is on its way to the last: a
+// window that gets it answers the requests up to its own (the main window given it back as a file dialog
+// closed, before the window the dialog's choice showed). A window it was not asked for that gets it (a click
+// elsewhere) answers them all. A window manager may hand it, as the window that had it goes, to a window
+// shown without it meanwhile (a server error), or to its own choice when the window asked for was not on
+// screen yet (the floating output window that takes the place of the ordinary one), and answer the
+// program's request before that: the last is asked for once more.
 std::vector<QPointer<QWindow>>& demandes_de_clavier() {
     static std::vector<QPointer<QWindow>> demandes;
     static const QMetaObject::Connection arrivee =
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow* recue) {
             if (recue == nullptr)
                 return;
-            if (const auto servie = std::find(demandes.begin(), demandes.end(), recue); servie != demandes.end()) {
-                demandes.erase(demandes.begin(), std::next(servie));
-                return;
-            }
+            const QPointer<QWindow> repli = std::exchange(repli_du_gestionnaire(), nullptr);
             const QPointer<QWindow> attendue = demandes.empty() ? nullptr : demandes.back();
-            demandes.clear();
-            if (attendue != nullptr && attendue->isVisible() &&
-                recue->property("_q_showWithoutActivating").toBool()) {
-                demandes.push_back(attendue);
+            if (const auto servie = std::find(demandes.begin(), demandes.end(), recue);
+                servie != demandes.end())
+                demandes.erase(demandes.begin(), std::next(servie));
+            else
+                demandes.clear();
+            if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
+                (recue == repli || recue->property("_q_showWithoutActivating").toBool())) {
+                if (demandes.empty())
+                    demandes.push_back(attendue);
                 attendue->requestActivate();
             }
         });
@@ -64,8 +76,9 @@ QWindow* clavier_en_route() {
     return demandes.empty() ? nullptr : demandes.back().data();
 }
 
-void donne_clavier(QWindow& fenetre) {
+void donne_clavier(QWindow& fenetre, QWindow* repli) {
     demandes_de_clavier().emplace_back(&fenetre);
+    repli_du_gestionnaire() = repli;
     fenetre.requestActivate();
 }
 
@@ -128,7 +141,7 @@ QWidget* fenetre_au_clavier() {
 
 void demande_le_clavier(QWidget& fenetre) {
     if (QWindow* propre = fenetre.window()->windowHandle())
-        donne_clavier(*propre);
+        donne_clavier(*propre, nullptr);
 }
 
 QWidget* fenetre_de_rattachement(const QWidget& fenetre) {
@@ -155,7 +168,7 @@ bool emporte_le_clavier(const QWidget& fenetre) {
 
 void rend_clavier(const QWidget& fermee, QWidget* avant) {
     if (QWindow* vers = retour_du_clavier(fermee, avant))
-        donne_clavier(*vers);
+        donne_clavier(*vers, a_qui_rendre(fermee));
 }
 
 void definit_passage_du_clavier(passage_du_clavier passage) {
@@ -167,6 +180,12 @@ void cede_le_clavier(const QWidget& fenetre, QWidget* avant) {
     QWindow* vers = retour_du_clavier(fenetre, avant);
     if (passage_en_place != nullptr && de != nullptr && vers != nullptr && vers != de)
         passage_en_place(*de, *vers);
+}
+
+void dit_s_il_prend_le_clavier(QWidget& fenetre) {
+    // The property by which Qt's widgets tell its platform plugin so (on X11: a _NET_WM_USER_TIME of 0).
+    if (QWindow* propre = fenetre.windowHandle())
+        propre->setProperty("_q_showWithoutActivating", fenetre.testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 void au_niveau_des_fenetres_du_dessus(QWidget& modale) {
