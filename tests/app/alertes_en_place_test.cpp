@@ -100,6 +100,7 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
             return alerte != 0 && bureau->focus() == alerte;
         };
         if (!attend(vue)) {
+            photographie("alertes_en_place", ("sans alerte " + etape).c_str());
             ADD_FAILURE() << "no alert with the keyboard; " << ecran();
             return 0;
         }
