@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString titre_principale = QStringLiteral("Veldarix");
 // The computer's font folder, which the program cannot write.
 const QString polices_ordinateur = QStringLiteral("/usr/local/share/fonts");
 

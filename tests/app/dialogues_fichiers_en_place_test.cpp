@@ -48,8 +48,6 @@ const cas_dialogue dialogues[] = {
     {"dossier_polices", dialogue::dossier_des_polices},
 };
 
-const QString titre_principale = QStringLiteral("Veldarix");
-
 class dialogues_en_place : public programme_sur_bureau,
                            public ::testing::WithParamInterface<std::tuple<gestionnaire, cas_dialogue>> {
   protected:

@@ -34,7 +34,7 @@ void PrintTo(const dossier_change& d, std::ostream* flux) {
 constexpr const char* remplace = "n'est plus celui que le serveur surveillait";
 constexpr const char* non_signale = "a changé sans que le système le signale au serveur";
 
-const dossier_change cas[] = {
+const dossier_change dossiers_changes[] = {
     {"dossier_du_serveur_echange", changement::echange, remplace},
     {"montage_par_dessus", changement::montage, remplace},
     {"veille_sur_un_dossier_vide", changement::veille_ailleurs, non_signale},
@@ -164,7 +164,7 @@ TEST_P(dossier_sous_le_serveur, repond_dans_le_dossier_a_son_chemin) {
         << erreurs_recues.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(changements, dossier_sous_le_serveur, ::testing::ValuesIn(cas),
+INSTANTIATE_TEST_SUITE_P(changements, dossier_sous_le_serveur, ::testing::ValuesIn(dossiers_changes),
                          [](const ::testing::TestParamInfo<dossier_change>& info) {
                              return std::string(info.param.nom);
                          });

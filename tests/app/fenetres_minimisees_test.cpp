@@ -51,13 +51,7 @@ QString titre_de(secondaire f) {
     return {};
 }
 
-const QString titre_principale = QStringLiteral("Veldarix");
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-const cas_minimise tous_les_cas[] = {
+const cas_minimise cas_minimises[] = {
     {secondaire::autoformation, retour::entree_principale},
     {secondaire::autoformation, retour::propre_entree},
     {secondaire::autoformation, retour::nouveau_lancement},
@@ -168,7 +162,8 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         for (const auto& [titre, cadre] : places)
             if (const QRect vu = cadre_de(titre); vu != cadre)
                 ecarts += '"' + titre.toStdString() + "\" framed at " +
-                          (vu.isEmpty() ? "nowhere" : texte(vu)) + ", it stood at " + texte(cadre) + ". ";
+                          (vu.isEmpty() ? "nowhere" : en_texte(vu)) + ", it stood at " + en_texte(cadre) +
+                          ". ";
         return ecarts;
     }
 
@@ -191,7 +186,7 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Openbox, fenetres_minimisees, ::testing::ValuesIn(tous_les_cas),
+INSTANTIATE_TEST_SUITE_P(Openbox, fenetres_minimisees, ::testing::ValuesIn(cas_minimises),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_minimisees, le_programme_revient_par_chaque_chemin) {

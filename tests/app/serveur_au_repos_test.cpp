@@ -37,7 +37,7 @@ void PrintTo(const noms_laisses& n, std::ostream* flux) {
     *flux << n.nom;
 }
 
-const noms_laisses cas[] = {
+const noms_laisses noms_des_cas[] = {
     {"demandes_vides", "vide_", nullptr, milliseconds(250), milliseconds(0)},
     {"noms_jamais_lus", "_client_", nullptr, milliseconds(250), milliseconds(0)},
     {"demandes_vides_sans_surveillance", "vide_", sans_instance, milliseconds(1000), milliseconds(32000)},
@@ -78,7 +78,7 @@ TEST_P(serveur_au_repos, cent_mille_noms_ne_coutent_presque_rien) {
     arrete_par_ordre(serveur);
 }
 
-INSTANTIATE_TEST_SUITE_P(noms, serveur_au_repos, ::testing::ValuesIn(cas),
+INSTANTIATE_TEST_SUITE_P(noms, serveur_au_repos, ::testing::ValuesIn(noms_des_cas),
                          [](const ::testing::TestParamInfo<noms_laisses>& info) {
                              return std::string(info.param.nom);
                          });
