@@ -1,8 +1,8 @@
 #include "ui/common/suivi_clavier.hpp"
 
+#include "foundation/proprietes_x11.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
-#include "foundation/proprietes_x11.hpp"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,6 +11,9 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+
+#include <array>
+#include <cstring>
 
 namespace veldarix {
 
@@ -37,6 +40,9 @@ class suivi_clavier final : public QObject {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
             if (fenetre != nullptr)
                 cible_ = fenetre;
+            else
+                // Once Qt has taken in the events that came meanwhile.
+                QMetaObject::invokeMethod(this, &rappelle_le_clavier, Qt::QueuedConnection);
         });
         lecture_ = new QSocketNotifier(xcb_get_file_descriptor(ecoute_), QSocketNotifier::Read, this);
         connect(lecture_, &QSocketNotifier::activated, this, &suivi_clavier::lit);
@@ -119,6 +125,33 @@ class suivi_clavier final : public QObject {
             return;
         xcb_set_input_focus(ecoute_, XCB_INPUT_FOCUS_PARENT, fenetre, XCB_CURRENT_TIME);
         xcb_flush(ecoute_);
+    }
+
+    // Qt counts that no window of the program has the keyboard while the X server gives it to one. Qt learns
+    // where the keyboard is from the X server's events alone, and a window blocked by a modal one does not
+    // get it in Qt's record: Qt keeps it in the modal window. A window manager may give the keyboard to a
+    // modal dialog as it comes, then hand it back at once to the window the dialog blocks (KWin, the result
+    // file's dialog of the table preview); once the dialog is gone Qt counts the keyboard nowhere, and the X
+    // server, whose keyboard stays where it is, tells nothing more: the window is drawn inactive until a
+    // click. Qt is told again what the X server told, in an event to the program alone.
+    static void rappelle_le_clavier() {
+        xcb_connection_t* connexion = x11::connexion_x11();
+        if (QGuiApplication::focusWindow() != nullptr || connexion == nullptr)
+            return;
+        const QWidget* au_clavier = x11::fenetre_au_clavier(connexion);
+        if (au_clavier == nullptr || !au_clavier->isVisible())
+            return;
+        xcb_focus_in_event_t venue{};
+        venue.response_type = XCB_FOCUS_IN;
+        venue.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        venue.event = x11::fenetre_x(*au_clavier);
+        venue.mode = XCB_NOTIFY_MODE_NORMAL;
+        std::array<char, 32> evenement{};
+        std::memcpy(evenement.data(), &venue, sizeof venue);
+        // Without an event mask the X server sends it to the client that made the window, the program, and to
+        // no window manager.
+        xcb_send_event(connexion, 0, venue.event, XCB_EVENT_MASK_NO_EVENT, evenement.data());
+        xcb_flush(connexion);
     }
 
     static QWindow* du_programme(xcb_window_t fenetre) {

@@ -7,8 +7,9 @@
 // with no window manager alive it gives the keyboard itself, as Qt does where none ever ran; with one alive,
 // once it has handled the request, the program gives it only if nobody has it. When its windows are
 // reparented (a window manager comes or goes), a keyboard left with nobody goes back to the window of the
-// program that had it. And a window that hides with the keyboard passes it first to the window it goes back
-// to (see cede_le_clavier).
+// program that had it. A window that hides with the keyboard passes it first to the window it goes back to
+// (see cede_le_clavier). And where Qt counts the keyboard nowhere while the X server gives it to a window of
+// the program, Qt is told so again.
 namespace veldarix {
 
 // On X11; nothing elsewhere.
