@@ -19,6 +19,9 @@
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
 
+#include <QImage>
+#include <QPoint>
+
 #include <unistd.h>
 
 #include <string>
@@ -136,17 +139,30 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
         }
     }
 
+    // The output window's font box, and the screen around it.
+    QPoint case_police() const { return {14, rect_client(sortie).height() - 89}; }
+    QImage case_police_a_l_ecran() const {
+        const QRect client = rect_client(sortie);
+        return bureau->ecran().copy(QRect(client.topLeft() + case_police() - QPoint(8, 8), QSize(17, 17)));
+    }
+
     // The output window's font box clicked, five times: the question on the output window, answered by
-    // Escape; answered, the box stays ticked, and is unticked again.
+    // Escape; answered, the box stays ticked, and is unticked again. Each click comes once the window manager
+    // has handled what came before, and the next one once the box is drawn unticked, as a user sees it: a
+    // click that came while the window manager still handled the one before was lost (KWin).
     void question_police() {
-        const auto coche = [&] { clique(sortie, {14, rect_client(sortie).height() - 89}); };
         for (int fois = 1; fois <= 5; ++fois) {
-            coche();
+            laisse_faire_le_gestionnaire();
+            clique(sortie, case_police());
             const xcb_window_t question =
                 attend_alerte({principale, sortie}, sortie, "question " + std::to_string(fois));
             ASSERT_NE(question, 0u);
             ASSERT_NO_FATAL_FAILURE(repond(question, sortie, "Escape"));
-            coche();
+            laisse_faire_le_gestionnaire();
+            const QImage cochee = case_police_a_l_ecran();
+            clique(sortie, case_police());
+            ASSERT_TRUE(attend([&] { return case_police_a_l_ecran() != cochee; }))
+                << "the box was not drawn unticked; " << ecran();
         }
     }
 
