@@ -185,6 +185,31 @@ void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
     xcb_flush(connexion_);
 }
 
+void bureau_x11::demande_minimisation(xcb_window_t fenetre) const {
+    // ICCCM's IconicState.
+    constexpr std::uint32_t iconique = 3;
+    message_au_gestionnaire(fenetre, "WM_CHANGE_STATE", {iconique});
+}
+
+void bureau_x11::demande_activation(xcb_window_t fenetre) const {
+    constexpr std::uint32_t par_un_pager = 2;
+    message_au_gestionnaire(fenetre, "_NET_ACTIVE_WINDOW", {par_un_pager, XCB_CURRENT_TIME});
+}
+
+void bureau_x11::message_au_gestionnaire(xcb_window_t fenetre, const char* type,
+                                         std::initializer_list<std::uint32_t> donnees) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = fenetre;
+    message.type = atome(connexion_, type);
+    std::copy(donnees.begin(), donnees.end(), message.data.data32);
+    xcb_send_event(connexion_, 0, racine_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connexion_);
+}
+
 // A window of the test's own, never shown.
 xcb_window_t bureau_x11::nouvelle_fenetre() const {
     const xcb_window_t fenetre = xcb_generate_id(connexion_);
