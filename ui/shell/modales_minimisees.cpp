@@ -2,6 +2,7 @@
 
 #include "app/lancement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
+#include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
@@ -29,7 +30,7 @@ QWidget* fenetre_du_programme() {
     return application != nullptr ? application->w_affichee() : nullptr;
 }
 
-// The other windows on screen that the program minimised with a modal window, to bring back with it.
+// The windows that went with a modal window or a companion minimised, to bring back with it.
 std::vector<QPointer<QWidget>>& emportees() {
     static std::vector<QPointer<QWidget>> fenetres;
     return fenetres;
@@ -44,17 +45,6 @@ void minimise(QWidget& fenetre) {
     fenetre.setWindowState(fenetre.windowState() | Qt::WindowMinimized);
 }
 
-void emporte_le_programme() {
-    // The window the program stands on first: it takes its companions along its own way.
-    if (QWidget* fenetre = fenetre_du_programme(); a_l_ecran(fenetre) && !est_modale(*fenetre))
-        minimise(*fenetre);
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (a_l_ecran(fenetre)) {
-            emportees().emplace_back(fenetre);
-            minimise(*fenetre);
-        }
-}
-
 // The program's window that this one stands in front of (a window manager minimises the two together).
 QWidget* devant(const QWidget& fenetre) {
     const QWindow* propre = fenetre.windowHandle();
@@ -65,6 +55,27 @@ QWidget* devant(const QWidget& fenetre) {
     const auto trouvee = std::find_if(fenetres.begin(), fenetres.end(),
                                       [parent](const QWidget* f) { return f->windowHandle() == parent; });
     return trouvee != fenetres.end() ? *trouvee : nullptr;
+}
+
+// Whether the window is a companion of the window the program stands on: it floats in front of it.
+bool compagne(const QWidget& fenetre, const QWidget* programme) {
+    return programme != nullptr && devant(fenetre) == programme;
+}
+
+// The window that the window manager minimised (a modal window, a companion) goes with the window the program
+// stands on, minimised first (the main window takes its companions along its own way), and with the other
+// windows on screen: after a modal window every one, which it blocks; after a companion the other companions.
+void emporte_le_programme(QWidget& partie) {
+    QWidget* programme = fenetre_du_programme();
+    const bool toutes = est_modale(partie);
+    emportees().emplace_back(&partie);
+    if (a_l_ecran(programme) && !est_modale(*programme))
+        minimise(*programme);
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (a_l_ecran(fenetre) && (toutes || compagne(*fenetre, programme))) {
+            emportees().emplace_back(fenetre);
+            minimise(*fenetre);
+        }
 }
 
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
@@ -106,18 +117,29 @@ class modales_minimisees final : public QObject {
             static_cast<const QWindowStateChangeEvent*>(evenement)->oldState().testFlag(
                 Qt::WindowMinimized) == minimisee)
             return false;
-        // Once the window has taken in its new state, outside the window system's event; and only for a
-        // window on screen then: a window the program hides (the server-only window put away) leaves the
-        // minimised state too, and one it shows again leaves it just before it shows.
+        // Only a window that the window manager minimises takes the program along, not one the program
+        // minimises itself (with the main window). Once the window has taken in its new state, outside the
+        // window system's event; and only for a window on screen then: a window the program hides (the
+        // server-only window put away) leaves the minimised state too, and one it shows again leaves it just
+        // before it shows.
+        const bool par_le_gestionnaire = evenement->spontaneous();
+        // Qt leaves in the window's hints the iconic state it wrote as the program minimised the window,
+        // where the window manager brings it back (or wins a race with the program's own request): hidden
+        // then shown again (the output window, its pane left and shown again), the window would come back
+        // minimised.
+        if (!minimisee)
+            if (xcb_connection_t* connexion = x11::connexion_x11())
+                x11::montrera_normale(connexion, x11::fenetre_x(*fenetre));
         QMetaObject::invokeMethod(
             this,
-            [fenetre = QPointer<QWidget>(fenetre), minimisee] {
+            [fenetre = QPointer<QWidget>(fenetre), minimisee, par_le_gestionnaire] {
                 if (fenetre == nullptr || !fenetre->isVisible())
                     return;
                 if (!minimisee)
                     ramene_le_programme();
-                else if (est_modale(*fenetre))
-                    emporte_le_programme();
+                else if (par_le_gestionnaire &&
+                         (est_modale(*fenetre) || compagne(*fenetre, fenetre_du_programme())))
+                    emporte_le_programme(*fenetre);
             },
             Qt::QueuedConnection);
         return false;
