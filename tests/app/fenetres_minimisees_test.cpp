@@ -84,7 +84,8 @@ bool minimise_les_compagnes(gestionnaire g) {
     return g == gestionnaire::openbox || g == gestionnaire::metacity || g == gestionnaire::xfwm4;
 }
 
-// Whether it minimises a question at a task bar's request; none when it does so at times only (xfwm4).
+// Whether it minimises a question at a task bar's request; none where it does so at times only, or shows it
+// again at once (xfwm4).
 std::optional<bool> minimise_les_questions(gestionnaire g) {
     if (g == gestionnaire::xfwm4)
         return std::nullopt;
@@ -249,8 +250,13 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         else
             bureau->demande_minimisation(fenetre);
         laisse_faire_le_gestionnaire();
-        if (!minimisable)
-            minimisable = rect_client(fenetre).isEmpty();
+        // Where the window manager decides, once the program has done so too: it may minimise a question and
+        // show it again at once (xfwm4), the program leaving with the question and coming back with it.
+        if (!minimisable) {
+            attend(
+                [this] { return deplacees().empty() || (visibles().empty() && hors_de_la_liste().empty()); });
+            minimisable = !deplacees().empty();
+        }
         if (!*minimisable || par_la_touche) {
             EXPECT_EQ(deplacees(), "") << "minimised " << chemin << ": " << ecran() << "; " << liste();
             return;
