@@ -133,6 +133,24 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const
     return fenetres;
 }
 
+bool bureau_x11::couverte(const QRect& zone) const {
+    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
+    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
+            connexion_, xcb_get_window_attributes(connexion_, haut), nullptr));
+        return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
+               attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
+               rectangle(connexion_, haut, racine_).intersects(zone);
+    });
+}
+
+bool bureau_x11::encadree_a_l_ecran(qint64 pid) const {
+    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
+    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+        return visible_et_geree(connexion_, haut) && client_dans(connexion_, haut, pid) != 0;
+    });
+}
+
 std::vector<bureau_x11::entree> bureau_x11::liste_des_fenetres(qint64 pid) const {
     // ICCCM's WM_STATE: its first value is the state, 3 for iconic.
     constexpr std::uint32_t iconique = 3;
@@ -317,6 +335,11 @@ bool bureau_x11::popup_ouvert(qint64 pid) const {
 }
 
 QImage bureau_x11::ecran() const {
+    // The root window painted black where no window stands: where it has no background, the server would
+    // keep the pixels of the windows that left.
+    const std::uint32_t noir = 0;
+    xcb_change_window_attributes(connexion_, racine_, XCB_CW_BACK_PIXEL, &noir);
+    xcb_clear_area(connexion_, 0, racine_, 0, 0, 0, 0);
     const QRect ecran = rectangle(connexion_, racine_, racine_);
     const reponse_x<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connexion_,

@@ -50,6 +50,12 @@ class bureau_x11 {
     // The program's windows on screen (by _NET_WM_PID), from the bottom of the stack to its top; menus
     // and other windows the window manager does not manage are left out.
     std::vector<fenetre> fenetres_visibles(qint64 pid) const;
+    // Whether a window on screen covers part of that area, a frame that holds no window yet or any more
+    // included (a window manager takes a window out of its frame before it hides the frame).
+    bool couverte(const QRect& zone) const;
+    // Whether a frame on screen holds a window of the program, the window itself gone or not (openbox
+    // shrinks the frame of a window it minimises toward its task bar before it hides it).
+    bool encadree_a_l_ecran(qint64 pid) const;
     // The program's windows in the window manager's list, in its order; empty without a window manager.
     std::vector<entree> liste_des_fenetres(qint64 pid) const;
     // Whether the first window is stacked above the second (both on screen).

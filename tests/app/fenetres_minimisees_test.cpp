@@ -198,6 +198,26 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         return ecarts;
     }
 
+    // Whether every window noted has left the screen, with its frame, nothing standing where it stood (a
+    // frame may stay a moment once its window is gone), and is minimised in the window list.
+    bool parties() const {
+        return !bureau->encadree_a_l_ecran(programme.processId()) &&
+               std::none_of(
+                   places.begin(), places.end(),
+                   [this](const auto& notee) { return bureau->couverte(notee.second.rect_cadre); }) &&
+               hors_de_la_liste().empty();
+    }
+
+    // Whether every window noted is on screen and none is minimised in the window list.
+    bool toutes_montrees() const {
+        const std::vector<bureau_x11::fenetre> vues = visibles();
+        return std::all_of(places.begin(), places.end(), [&](const auto& notee) {
+            return !minimisee_dans_la_liste(notee.first) &&
+                   std::any_of(vues.begin(), vues.end(),
+                               [&](const bureau_x11::fenetre& v) { return v.client == notee.first; });
+        });
+    }
+
     // The window list, for the message of a failed check.
     std::string liste() const {
         std::string texte_liste = "window list:";
@@ -250,20 +270,26 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         else
             bureau->demande_minimisation(fenetre);
         laisse_faire_le_gestionnaire();
-        // Where the window manager decides, once the program has done so too: it may minimise a question and
-        // show it again at once (xfwm4), the program leaving with the question and coming back with it.
-        if (!minimisable) {
-            attend(
-                [this] { return deplacees().empty() || (visibles().empty() && hors_de_la_liste().empty()); });
+        // Where the window manager decides, once the program has done so too.
+        const bool indecis = !minimisable;
+        if (indecis) {
+            attend([this] { return deplacees().empty() || parties(); });
             minimisable = !deplacees().empty();
         }
         if (!*minimisable || par_la_touche) {
             EXPECT_EQ(deplacees(), "") << "minimised " << chemin << ": " << ecran() << "; " << liste();
             return;
         }
-        EXPECT_TRUE(attend([this] { return visibles().empty(); }))
-            << "minimised " << chemin << ", still on screen: " << ecran() << "; " << liste();
-        EXPECT_TRUE(attend([this] { return hors_de_la_liste().empty(); })) << hors_de_la_liste();
+        // xfwm4 may minimise a question and show it again at once, the program leaving with it and coming
+        // back with it: once every window is shown again, a refusal, each one goes back where it stood.
+        const bool partie = attend([&] { return parties() || (indecis && toutes_montrees()); });
+        if (!parties() && indecis && toutes_montrees()) {
+            EXPECT_TRUE(attend([this] { return deplacees().empty(); }))
+                << "shown again at once: " << deplacees() << ecran() << "; " << liste();
+            return;
+        }
+        EXPECT_TRUE(partie) << "minimised " << chemin << ", still on screen: " << ecran() << "; " << liste()
+                            << "; " << hors_de_la_liste();
         photographie("minimisees");
         ramene();
         EXPECT_TRUE(attend([this] { return deplacees().empty(); }))
