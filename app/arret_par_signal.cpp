@@ -2,6 +2,7 @@
 
 #include "app/evenements_sans_fenetre.hpp"
 #include "app/signaux_arret.hpp"
+#include "instantane/attente_verrou.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -24,6 +25,8 @@ void au_signal(int) {
     const int errno_interrompu = errno;
     const char octet = 1;
     (void)!::write(tube_signal[1], &octet, 1);
+    // A wait for a lock in the launch's way ends on it too.
+    instantane::signale_arret();
     errno = errno_interrompu;
 }
 

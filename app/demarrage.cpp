@@ -13,6 +13,7 @@
 #include "foundation/codage_texte.hpp"
 #include "foundation/interface_messages.hpp"
 #include "foundation/preferences_emplacements.hpp"
+#include "instantane/attente_verrou.hpp"
 #include "instantane/decoupe_arguments.hpp"
 #include "instantane/ecriture_descripteur.hpp"
 #include "server/dossiers_serveur.hpp"
@@ -280,8 +281,9 @@ issue_demarrage application::rapporte_erreur_instantanee() {
         // The launch that would show the report serves: this one counts as starting from before its look at
         // the session, and hands the mark over to it (see app/relance.hpp).
         const bool relance_possible = affichage_disponible();
-        if (relance_possible) {
-            serveur::serveur_marque_demarrage();
+        // A stop signal that ended the wait for the mark ends the launch: its report was said.
+        if (relance_possible && !serveur::serveur_marque_demarrage() && instantane::arret_signale()) {
+            return {false, 1};
         }
         // Only a server of this account reads the order; any other holder would leave it unread.
         if (serveur::serveur_mutex_session_permanente(serveur::session_teste)) {
@@ -305,6 +307,9 @@ issue_demarrage application::prend_session(const ligne_commande& ligne) {
     if (sert ? !serveur::serveur_mutex_session_permanente(serveur::session_prend)
              : serveur::serveur_mutex_session_permanente(serveur::session_teste) ||
                    !serveur::serveur_obstacle_session().isEmpty()) {
+        if (sert && instantane::arret_signale()) {
+            return arrete_avant_la_session();
+        }
         // A lock file that no server of this user can use: no server holds the session through it.
         if (const QString obstacle = serveur::serveur_obstacle_session(); !obstacle.isEmpty()) {
             return rapporte_obstacle_session(obstacle);
@@ -413,6 +418,13 @@ issue_demarrage application::rapporte_obstacle_session(const QString& obstacle) 
         }
     }
     return {false, 1};
+}
+
+issue_demarrage application::arrete_avant_la_session() {
+    if (lancement_reel == enum_lancement::serveur_seul && !fenetres_.a_des_fenetres()) {
+        ecrit_erreur_standard(QString::fromUtf8(instantane::texte_serveur_arrete));
+    }
+    return {false, 0};
 }
 
 issue_demarrage application::lancer_interface_operateur(const ligne_commande& ligne) {

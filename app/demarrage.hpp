@@ -70,6 +70,9 @@ class application {
     // The session cannot be had by anyone through its lock file: said, logged and, with a display,
     // shown as an error report.
     issue_demarrage rapporte_obstacle_session(const QString& obstacle);
+    // A stop signal ended the wait for the session's lock: the launch ends there, as a stop ends it later,
+    // having taken nothing.
+    issue_demarrage arrete_avant_la_session();
     issue_demarrage lancer_interface_operateur(const ligne_commande& ligne);
     issue_demarrage serveur_sans_fenetre();
     issue_demarrage sans_fenetre(const QString& quoi, const QString& rapport = {});

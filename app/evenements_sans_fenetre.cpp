@@ -1,18 +1,16 @@
 #include "app/evenements_sans_fenetre.hpp"
 
+#include "instantane/ecriture_descripteur.hpp"
 #include "server/erreurs_serveur.hpp"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <cstdio>
-
 namespace veldarix::app {
 
 void ecrit_erreur_standard(const QString& texte) {
-    const QByteArray ligne = QStringLiteral("Veldarix\u00A0: %1\n").arg(texte).toUtf8();
-    std::fwrite(ligne.constData(), 1, static_cast<std::size_t>(ligne.size()), stderr);
-    std::fflush(stderr);
+    const QByteArray ligne = texte.toUtf8();
+    instantane::ecrit_ligne_erreur_standard({ligne.constData(), static_cast<std::size_t>(ligne.size())});
 }
 
 void evenements_sans_fenetre::montre_fenetre_principale() {

@@ -3,6 +3,7 @@
 
 #include "app/programme/programme_qt.hpp"
 #include "app/signaux_arret.hpp"
+#include "instantane/attente_verrou.hpp"
 #include "instantane/execution_sans_qt.hpp"
 #include "instantane/verrou_session.hpp"
 
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
     // A server holds its session, or a launch that may serve the mark of its start, from its first moment:
     // "-q" finds it while Qt is still loading.
     const auto verrous = veldarix::instantane::prend_verrous_au_lancement(argc, argv);
+    // A stop signal that ended its wait for a lock in its way ends the launch there, cleanly, as a stop ends
+    // it later: it holds nothing (see instantane/attente_verrou.hpp).
+    if (veldarix::instantane::arret_signale()) {
+        return 0;
+    }
     // The module stays loaded to the end of the process: its exit handlers and statics run at exit.
     const std::string chemin = chemin_module();
     void* module = chemin.empty() ? nullptr : ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -119,6 +119,15 @@ QString ordonne_arret() {
         QStringLiteral("L'ordre d'arrêt n'a pas pu être remis au serveur Veldarix\u00A0: ");
     const auto session_tenue = session_apres_les_demarrages();
     if (!session_tenue) {
+        // Another process that holds the mark exclusive is no launch, and keeps every launch from marking
+        // itself: whether one starts behind it cannot be told.
+        if (const QString retenu = serveur::serveur_demarrage_retenu(); !retenu.isEmpty()) {
+            return non_remis + retenu +
+                   QStringLiteral(
+                       " depuis %1 secondes\u00A0; les lancements de Veldarix qui démarrent sur ce "
+                       "dossier serveur attendent qu'il le lâche.")
+                       .arg(attente_du_demarrage.count());
+        }
         return non_remis + QStringLiteral("un lancement de Veldarix démarre encore sur ce dossier serveur "
                                           "après %1 secondes sans en avoir pris la session.")
                                .arg(attente_du_demarrage.count());

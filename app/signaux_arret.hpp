@@ -3,12 +3,14 @@
 // program can end cleanly stays pending, and is delivered once the handlers that quit cleanly are armed.
 // Without Qt: the executable holds them back before it loads the program.
 
+#include "instantane/attente_verrou.hpp"
+
 #include <csignal>
 #include <pthread.h>
 
 namespace veldarix::app {
 
-inline constexpr int signaux_arret[] = {SIGTERM, SIGINT, SIGHUP};
+using instantane::signaux_arret;
 
 inline sigset_t ensemble_signaux_arret() {
     sigset_t ensemble;

@@ -3,6 +3,7 @@
 #include "fonts/bibliotheque_polices.hpp"
 #include "fonts/hote_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "foundation/fichier_remplacant.hpp"
 #include "foundation/site_web.hpp"
 
 #include <QDir>
@@ -71,8 +72,9 @@ void enregistre_polices(const QStringList& noms, rapport_polices& rapport) {
                 ++deja_presentes;
             continue;
         }
-        // A saved file is handed on to other programs and people: open to all, as in the server folder.
-        if (database_polices_extraire(nom, *bibliotheque, fichier, 0666))
+        // A file the user saves outside the shared server folder is the user's own: another account that
+        // reaches the folder must not replace the font before it is installed.
+        if (database_polices_extraire(nom, *bibliotheque, fichier, permissions_par_defaut()))
             ++enregistrees;
     }
     bibliotheque->fermer();

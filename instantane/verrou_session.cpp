@@ -1,15 +1,16 @@
 #include "instantane/verrou_session.hpp"
 
 #include "instantane/arguments_utf8.hpp"
+#include "instantane/attente_verrou.hpp"
 #include "instantane/decoupe_arguments.hpp"
+#include "instantane/detenteur_verrou.hpp"
+#include "instantane/ecriture_descripteur.hpp"
 #include "instantane/fichier_etat.hpp"
 #include "instantane/reglages_lus.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -152,6 +153,15 @@ int marque_transmise(const std::string& demarrage) {
     return descripteur;
 }
 
+// Said once a lock stays in the launch's way longer than a look lasts: what holds it, and that the launch
+// waits for it.
+void dit_verrou_en_travers(verrou_lancement verrou, const char* chemin) {
+    ecrit_ligne_erreur_standard(verrou_en_travers(verrou, chemin) +
+                                (verrou == verrou_lancement::session
+                                     ? "\u00A0; Veldarix attend qu'il le lâche pour prendre la session."
+                                     : "\u00A0; Veldarix attend qu'il le lâche pour démarrer."));
+}
+
 } // namespace
 
 prise_session essaie_session_exclusive(int descripteur) {
@@ -168,27 +178,18 @@ prise_session essaie_session_exclusive(int descripteur) {
     return prise_session::regards;
 }
 
-bool prend_session_exclusive(int descripteur) {
-    // A look lasts an instant; a shared lock held longer (a look stopped by Ctrl+Z, another account's
-    // "flock -s") is waited out too, asked less and less often, so that the wait costs next to nothing.
-    long attente_ns = 200'000;
-    for (;;) {
-        switch (essaie_session_exclusive(descripteur)) {
-        case prise_session::prise:
-            return true;
-        case prise_session::tenue:
-            errno = EWOULDBLOCK;
-            return false;
-        case prise_session::refusee:
-            return false;
-        case prise_session::regards: {
-            const timespec moment{0, attente_ns};
-            ::nanosleep(&moment, nullptr);
-            attente_ns = std::min(2 * attente_ns, 5'000'000L);
-            break;
-        }
-        }
+bool prend_session_exclusive(int descripteur, const char* chemin) {
+    auto prise = prise_session::regards;
+    const bool fini = attend_verrou(
+        [&] {
+            prise = essaie_session_exclusive(descripteur);
+            return prise != prise_session::regards;
+        },
+        [&] { dit_verrou_en_travers(verrou_lancement::session, chemin); });
+    if (fini && prise == prise_session::tenue) {
+        errno = EWOULDBLOCK;
     }
+    return fini && prise == prise_session::prise;
 }
 
 int marque_demarrage(const char* chemin) {
@@ -197,14 +198,30 @@ int marque_demarrage(const char* chemin) {
     if (descripteur < 0) {
         return -1;
     }
-    int pris = 0;
-    while ((pris = ::flock(descripteur, LOCK_SH)) != 0 && errno == EINTR) {
-    }
+    int pris = -1;
+    attend_verrou(
+        [&] {
+            pris = ::flock(descripteur, LOCK_SH | LOCK_NB);
+            return pris == 0 || errno != EWOULDBLOCK;
+        },
+        [&] { dit_verrou_en_travers(verrou_lancement::demarrage, chemin); });
     if (pris != 0) {
+        const int erreur = errno;
         ::close(descripteur);
+        errno = erreur;
         return -1;
     }
     return descripteur;
+}
+
+std::string verrou_en_travers(verrou_lancement verrou, const char* chemin) {
+    const bool session = verrou == verrou_lancement::session;
+    const auto detenteur =
+        detenteur_du_verrou(chemin, session ? sorte_verrou::partage : sorte_verrou::exclusif);
+    return (detenteur ? decrit_detenteur(*detenteur, false) : std::string("un autre processus")) +
+           (session ? " tient un verrou partagé sur le fichier verrou de la session serveur «\u00A0"
+                    : " tient un verrou exclusif sur le fichier verrou de démarrage «\u00A0") +
+           chemin + "\u00A0»";
 }
 
 int ouvre_verrou_session(const char* chemin, int& refus_creation) {
@@ -254,9 +271,20 @@ verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
     if (reglages && lancement->chemin && !est_chemin_d_etat(*lancement->chemin)) {
         return {};
     }
+    const bool sans_affichage = variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty();
+    // Stopped while it waited for a lock, the launch ends there, nothing taken: a server without a display
+    // says so as it does when a stop ends it later (where the settings are not read, "-o" alone is known to
+    // run the server alone).
+    const auto arretee = [&] {
+        if (sans_affichage &&
+            lancement_demande(lancement->option, reglages ? reglages->lancement_prefere : 0) == 2) {
+            ecrit_ligne_erreur_standard(texte_serveur_arrete);
+        }
+        return verrous_au_lancement{};
+    };
     // With a display named, the launch holding the session would be taken for a server without windows
     // by the launches that come meanwhile (see app/detenteur_sans_fenetre.hpp) until its windows load.
-    if (reglages && variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) {
+    if (reglages && sans_affichage) {
         // Without a display only the server alone serves.
         if (lancement_demande(lancement->option, reglages->lancement_prefere) != 2) {
             return {};
@@ -266,19 +294,21 @@ verrous_au_lancement prend_verrous_au_lancement(int argc, char** argv) {
         if (!lancement->chemin) {
             // Marked as starting until it holds the session: looks in its way are waited out meanwhile.
             const int marque = marque_demarrage(demarrage.c_str());
+            const std::string verrou = dossier + '/' + std::string(nom_verrou_session);
             int refus = 0;
-            int session = hors_des_flux_standard(
-                ouvre_verrou_session((dossier + '/' + std::string(nom_verrou_session)).c_str(), refus));
-            if (session >= 0 && !prend_session_exclusive(session)) {
+            int session =
+                arret_signale() ? -1 : hors_des_flux_standard(ouvre_verrou_session(verrou.c_str(), refus));
+            if (session >= 0 && !prend_session_exclusive(session, verrou.c_str())) {
                 ::close(std::exchange(session, -1));
             }
             if (marque >= 0) {
                 ::close(marque);
             }
-            return {session, -1};
+            return arret_signale() ? arretee() : verrous_au_lancement{session, -1};
         }
     }
-    return {-1, marque_demarrage(demarrage.c_str())};
+    const int marque = marque_demarrage(demarrage.c_str());
+    return arret_signale() ? arretee() : verrous_au_lancement{-1, marque};
 }
 
 } // namespace veldarix::instantane

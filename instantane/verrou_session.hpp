@@ -6,7 +6,8 @@
 //
 // Only a server holds the session's lock, exclusive. A launch that only looks whether a server holds it takes
 // it shared for an instant and lets it go: looks never refuse one another, and a look is refused by a server
-// alone, so that no look can ever pass for a holder.
+// alone, so that no look can ever pass for a holder. A launch waits for a look in its way however long it
+// lasts, says what holds it past a second, and ends at a stop signal meanwhile (attente_verrou.hpp).
 
 #include <string>
 #include <string_view>
@@ -32,15 +33,23 @@ int ouvre_verrou_session(const char* chemin, int& refus_creation);
 enum class prise_session { prise, tenue, regards, refusee };
 prise_session essaie_session_exclusive(int descripteur);
 
-// The session's lock taken as essaie_session_exclusive takes it, looks in the way waited out: true once
-// taken; false where a holder holds it (errno EWOULDBLOCK) or the file system refuses the lock (errno telling
-// why).
-bool prend_session_exclusive(int descripteur);
+// The session's lock of the open file at that path taken as essaie_session_exclusive takes it, looks in the
+// way waited out (attend_verrou): true once taken; false where a holder holds it (errno EWOULDBLOCK), the
+// file system refuses the lock (errno telling why) or a stop signal ended the wait (errno EINTR).
+bool prend_session_exclusive(int descripteur, const char* chemin);
 
 // The mark of a launch still starting: the starting lock file at that path, opened as the session's is
 // (made where it is missing, its folder never), its lock held shared. Only "-q" asks that lock exclusive, for
-// an instant, to learn whether a launch is starting: such a look is waited for. -1 where it cannot be had.
+// an instant, to learn whether a launch is starting: such a look is waited for (attend_verrou). -1 where it
+// cannot be had, errno EINTR where a stop signal ended the wait.
 int marque_demarrage(const char* chemin);
+
+// What holds the lock of a launch's lock file in its way, as a clause: the session's held shared, or the
+// starting lock file held exclusive, at that path ("le processus 12 (« /usr/bin/flock ») de ce compte tient
+// un verrou exclusif sur le fichier verrou de démarrage « … »"); "un autre processus" where the system does
+// not name it.
+enum class verrou_lancement { session, demarrage };
+std::string verrou_en_travers(verrou_lancement verrou, const char* chemin);
 
 // The variable by which a launch hands its mark over to the launch it starts to serve in its place (a report
 // shown by "veldarix -@"): the number of the descriptor of the mark, which the started launch inherits.
@@ -61,7 +70,9 @@ std::string dossier_documents_partages();
 //   the starting lock, shared; or the mark handed over by the launch that started it, where it names one;
 // - nothing where it will not serve (without a display, another launch mode; a path whose first bytes are
 //   no state file's, which the program only answers or refuses where it reads the settings), for another
-//   launch, or where the session is held by another process or its folder is not made yet.
+//   launch, or where the session is held by another process or its folder is not made yet;
+// - nothing either where a stop signal ended its wait for a lock (arret_signale()): the launch ends there,
+//   and a server without a display has said "serveur arrêté." as it says when a stop ends it later.
 // The program on Qt keeps the session only where its own lock file is that one.
 struct verrous_au_lancement {
     int session = -1;

@@ -10,15 +10,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace veldarix::serveur {
@@ -88,8 +85,10 @@ int ouvre_verrou(refus_creation* refus = nullptr) {
 std::atomic<int> refus_du_verrou{0};
 
 bool verrouille(int descripteur) {
-    const bool pris = instantane::prend_session_exclusive(descripteur);
-    refus_du_verrou = pris || errno == EWOULDBLOCK ? 0 : errno;
+    const bool pris = instantane::prend_session_exclusive(
+        descripteur, QFile::encodeName(chemin_verrou_session()).constData());
+    // Held by a server, or a stop signal that ended the wait: the file system refused nothing.
+    refus_du_verrou = pris || errno == EWOULDBLOCK || errno == EINTR ? 0 : errno;
     return pris;
 }
 
@@ -130,62 +129,9 @@ bool prend_la_session() {
     return true;
 }
 
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-// The process that holds a whole-file lock on that file exclusive, from lines of /proc/locks such as
-// "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953247 0 EOF", the file written as the kernel writes it
-// (device major and minor in hex, then the inode); the lines of processes waiting for a lock
-// ("1: -> FLOCK ...") are not holders, nor those of looks, which hold it shared ("READ").
-std::optional<pid_t> processus_du_verrou(const QByteArray& verrous, const struct stat& fichier) {
-    const QByteArray inode = QString::asprintf("%02x:%02x:%llu", major(fichier.st_dev), minor(fichier.st_dev),
-                                               static_cast<unsigned long long>(fichier.st_ino))
-                                 .toLatin1();
-    for (const QByteArray& ligne : verrous.split('\n')) {
-        const QList<QByteArray> champs = ligne.simplified().split(' ');
-        if (champs.size() >= 6 && champs[1] == "FLOCK" && champs[3] == "WRITE" && champs[5] == inode) {
-            bool lu = false;
-            const pid_t processus = champs[4].toInt(&lu);
-            if (lu && processus > 0) {
-                return processus;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// The real uid of a process, from the "Uid:" line of its status.
-std::optional<uid_t> compte_du_processus(pid_t processus) {
-    for (const QByteArray& ligne : contenu(QStringLiteral("/proc/%1/status").arg(processus)).split('\n')) {
-        if (ligne.startsWith("Uid:")) {
-            bool lu = false;
-            const uid_t compte = ligne.mid(4).simplified().split(' ').value(0).toUInt(&lu);
-            return lu ? std::optional(compte) : std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// The executable of a process, without the mark the kernel adds once that file was replaced or removed;
-// where another account's process keeps it from us, the name the kernel keeps for the process.
-QString programme_du_processus(pid_t processus) {
-    char cible[PATH_MAX];
-    const ssize_t taille =
-        ::readlink(QStringLiteral("/proc/%1/exe").arg(processus).toLatin1().constData(), cible, sizeof cible);
-    if (taille <= 0) {
-        return QFile::decodeName(contenu(QStringLiteral("/proc/%1/comm").arg(processus)).trimmed());
-    }
-    QString programme = QFile::decodeName(QByteArray(cible, taille));
-    if (programme.endsWith(u" (deleted)")) {
-        programme.chop(10);
-    }
-    return programme;
-}
-
-bool est_veldarix(const detenteur_session& detenteur) {
-    return QFileInfo(detenteur.programme).fileName() == u"veldarix";
+// A text of the layer without Qt, the names in it as the system gives them.
+QString du_systeme(const std::string& octets) {
+    return QFile::decodeName(QByteArray::fromStdString(octets));
 }
 
 // No file to delete: what keeps it from being made is said, the folder's path as the system reads it.
@@ -214,45 +160,20 @@ QString chemin_verrou_session() {
     return chemin_dans_le_partage(instantane::nom_verrou_session);
 }
 
-std::optional<detenteur_session> serveur_detenteur_session() {
-    struct stat fichier {};
-    if (::lstat(QFile::encodeName(chemin_verrou_session()).constData(), &fichier) != 0 ||
-        !S_ISREG(fichier.st_mode)) {
-        return std::nullopt;
-    }
-    const auto processus = processus_du_verrou(contenu(QStringLiteral("/proc/locks")), fichier);
-    const auto compte = processus ? compte_du_processus(*processus) : std::nullopt;
-    if (!compte) {
-        return std::nullopt;
-    }
-    return detenteur_session{*processus, *compte, programme_du_processus(*processus)};
+std::optional<instantane::detenteur_verrou> serveur_detenteur_session() {
+    return instantane::detenteur_du_verrou(QFile::encodeName(chemin_verrou_session()).constData(),
+                                           instantane::sorte_verrou::exclusif);
 }
 
 QString serveur_decrit_detenteur_session() {
     const auto detenteur = serveur_detenteur_session();
-    if (!detenteur) {
-        return QStringLiteral("un processus inconnu");
-    }
-    const bool ce_compte = detenteur->compte == ::geteuid();
-    const QString compte = ce_compte ? QStringLiteral("de ce compte")
-                                     : QStringLiteral("d'un autre compte (uid %1)").arg(detenteur->compte);
-    if (est_veldarix(*detenteur)) {
-        return ce_compte
-                   ? QStringLiteral("un autre serveur Veldarix (processus %1)").arg(detenteur->processus)
-                   : QStringLiteral("le serveur Veldarix (processus %1) %2")
-                         .arg(detenteur->processus)
-                         .arg(compte);
-    }
-    const QString programme =
-        detenteur->programme.isEmpty()
-            ? QString()
-            : QStringLiteral(" («\u00A0%1\u00A0»)").arg(QDir::toNativeSeparators(detenteur->programme));
-    return QStringLiteral("le processus %1%2 %3").arg(detenteur->processus).arg(programme, compte);
+    return detenteur ? du_systeme(instantane::decrit_detenteur(*detenteur, true))
+                     : QStringLiteral("un processus inconnu");
 }
 
 QString serveur_ordres_sans_lecteur() {
     const auto detenteur = serveur_detenteur_session();
-    if (detenteur && detenteur->compte == ::geteuid() && est_veldarix(*detenteur)) {
+    if (detenteur && detenteur->compte == ::geteuid() && instantane::est_veldarix(*detenteur)) {
         return {};
     }
     return serveur_decrit_detenteur_session() +
@@ -358,6 +279,16 @@ bool serveur_demarrage_en_cours() {
                       ::flock(descripteur, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(descripteur);
     return tenu;
+}
+
+QString serveur_demarrage_retenu() {
+    const QByteArray chemin = QFile::encodeName(chemin_dans_le_partage(instantane::nom_verrou_demarrage));
+    if (chemin.isEmpty() ||
+        !instantane::detenteur_du_verrou(chemin.constData(), instantane::sorte_verrou::exclusif)) {
+        return {};
+    }
+    return du_systeme(
+        instantane::verrou_en_travers(instantane::verrou_lancement::demarrage, chemin.constData()));
 }
 
 session_au_chemin serveur_suit_le_chemin_de_la_session() {

@@ -2,6 +2,7 @@
 // The server session (one server per server folder); the orders by which an instance that does not hold
 // it speaks to the one that does are in ordres_internes.hpp.
 
+#include "instantane/detenteur_verrou.hpp"
 #include "instantane/verrou_session.hpp"
 
 #include <QByteArray>
@@ -47,6 +48,10 @@ int serveur_transmet_demarrage();
 // it may take the session yet.
 bool serveur_demarrage_en_cours();
 
+// What holds the mark's lock file exclusive, as a clause (instantane::verrou_en_travers): the launches that
+// start wait for it, unmarked. Empty where the system names no such holder.
+QString serveur_demarrage_retenu();
+
 // The session held at the lock file's path once another file stands there (a file system mounted over the
 // shared folder, the file deleted): `reprise` once this process holds that file's lock instead;
 // `tenue_ailleurs` while another process holds it, this process keeping its own meanwhile; `inchangee`
@@ -59,16 +64,9 @@ session_au_chemin serveur_suit_le_chemin_de_la_session();
 // it. The orders of other launches name the server they are for.
 std::optional<QByteArray> serveur_identite_session();
 
-// The process that holds the session lock and its account, as /proc/locks and /proc/<pid>/status tell
-// (they may be unreadable, or the lock held by no process); nullopt when they do not.
-struct detenteur_session {
-    pid_t processus;
-    uid_t compte;
-    // Its executable as /proc/<pid>/exe names it or, where that is not ours to read (another account's
-    // process), the name the kernel keeps for it (/proc/<pid>/comm); empty when neither can be read.
-    QString programme;
-};
-std::optional<detenteur_session> serveur_detenteur_session();
+// The process that holds the session lock exclusive and its account (instantane/detenteur_verrou.hpp);
+// nullopt when the system does not tell.
+std::optional<instantane::detenteur_verrou> serveur_detenteur_session();
 
 // What holds the session, as far as the system tells, as the subject of a sentence: "un autre serveur
 // Veldarix (processus 12)", "le processus 12 (« /usr/bin/flock ») de ce compte", "un processus inconnu"...

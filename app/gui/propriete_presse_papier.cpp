@@ -1,6 +1,6 @@
 #include "app/gui/propriete_presse_papier.hpp"
 
-#include "ui/common/proprietes_x11.hpp"
+#include "foundation/proprietes_x11.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -9,6 +9,7 @@
 #include "app/ligne_commande.hpp"
 #include "app/limite_fichiers_ouverts.hpp"
 #include "app/signaux_arret.hpp"
+#include "instantane/attente_verrou.hpp"
 #include "server/session.hpp"
 
 #include "app/programme/programme_qt.hpp"
@@ -60,7 +61,7 @@ extern "C" Q_DECL_EXPORT int veldarix_programme_qt(int* argc, char** argv, int s
         }
         programme.termine();
         if (lancement_reel == enum_lancement::serveur_seul) {
-            ecrit_erreur_standard(QStringLiteral("serveur arrêté."));
+            ecrit_erreur_standard(QString::fromUtf8(veldarix::instantane::texte_serveur_arrete));
         }
     }
     installe({});

@@ -30,9 +30,18 @@ QWindow* a_qui_rendre(const QWidget& fenetre) {
     return rattachement != nullptr ? rattachement->windowHandle() : nullptr;
 }
 
+// The window a window manager would give the keyboard to, of its own choosing, as the window that had it
+// goes (see a_qui_rendre), while the keyboard is on its way to another one.
+QPointer<QWindow>& repli_du_gestionnaire() {
+    static QPointer<QWindow> fenetre;
+    return fenetre;
+}
+
 // The window last given the keyboard back, until the window system says a window has it. A window
 // manager may hand it, as the window that had it goes, to a window shown without it meanwhile (a server
-// error): it is asked for once more.
+// error), or to its own choice when the window asked for was not on screen yet (the floating output window
+// that takes the place of the ordinary one), and answer the program's request before that: it is asked for
+// once more.
 QPointer<QWindow>& clavier_en_route() {
     static QPointer<QWindow> fenetre;
     static const QMetaObject::Connection arrivee =
@@ -40,15 +49,17 @@ QPointer<QWindow>& clavier_en_route() {
             if (recue == nullptr)
                 return;
             const QPointer<QWindow> attendue = std::exchange(fenetre, nullptr);
+            const QPointer<QWindow> repli = std::exchange(repli_du_gestionnaire(), nullptr);
             if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
-                recue->property("_q_showWithoutActivating").toBool())
+                (recue == repli || recue->property("_q_showWithoutActivating").toBool()))
                 attendue->requestActivate();
         });
     return fenetre;
 }
 
-void donne_clavier(QWindow& fenetre) {
+void donne_clavier(QWindow& fenetre, QWindow* repli) {
     clavier_en_route() = &fenetre;
+    repli_du_gestionnaire() = repli;
     fenetre.requestActivate();
 }
 
@@ -136,7 +147,7 @@ bool emporte_le_clavier(const QWidget& fenetre) {
 
 void rend_clavier(const QWidget& fermee, QWidget* avant) {
     if (QWindow* vers = retour_du_clavier(fermee, avant))
-        donne_clavier(*vers);
+        donne_clavier(*vers, a_qui_rendre(fermee));
 }
 
 void definit_passage_du_clavier(passage_du_clavier passage) {
@@ -148,6 +159,12 @@ void cede_le_clavier(const QWidget& fenetre, QWidget* avant) {
     QWindow* vers = retour_du_clavier(fenetre, avant);
     if (passage_en_place != nullptr && de != nullptr && vers != nullptr && vers != de)
         passage_en_place(*de, *vers);
+}
+
+void dit_s_il_prend_le_clavier(QWidget& fenetre) {
+    // The property by which Qt's widgets tell its platform plugin so (on X11: a _NET_WM_USER_TIME of 0).
+    if (QWindow* propre = fenetre.windowHandle())
+        propre->setProperty("_q_showWithoutActivating", fenetre.testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 void au_niveau_des_fenetres_du_dessus(QWidget& modale) {

@@ -70,6 +70,12 @@ void cede_le_clavier(const QWidget& fenetre, QWidget* avant);
 // before the window system has said so.
 bool clavier_dans_le_programme();
 
+// Tells the window manager, as the window is about to show, whether it takes the keyboard as it comes: not
+// when Qt::WA_ShowWithoutActivating is set (a companion, or a window that opens by itself while the user
+// types elsewhere). Qt tells it only as it makes the window's native window, so a window made before the
+// attribute was set, or shown again after it changed, would tell what it was at that time.
+void dit_s_il_prend_le_clavier(QWidget& fenetre);
+
 // A modal window about to show joins the layer of the program's always-on-top windows (a server error)
 // while one is on screen, and leaves it otherwise: a window manager keeps a window of the normal layer
 // under those, whatever it is transient for.
@@ -90,6 +96,8 @@ template <class Base> class fenetre_rattachee : public Base {
         const QPointer<QWidget> avant = cachee ? std::exchange(avant_, nullptr) : nullptr;
         if (cachee && (rend || est_modale(*this)))
             cede_le_clavier(*this, avant);
+        if (visible && !this->isVisible())
+            dit_s_il_prend_le_clavier(*this);
         Base::setVisible(visible);
         if (rend)
             rend_clavier(*this, avant);

@@ -175,15 +175,16 @@ void programme_sur_bureau::touche(const QString& touches) const {
     xdotool({QStringLiteral("key"), touches});
 }
 
-void programme_sur_bureau::menu_de(xcb_window_t principale, const QStringList& touches) const {
+bool programme_sur_bureau::menu_de(xcb_window_t principale, const QStringList& touches) const {
     const qint64 pid = programme.processId();
     donne_clavier(principale);
     touche(QStringLiteral("alt+f"));
     if (!attend([&] { return bureau->popup_ouvert(pid); }, 3000))
-        return;
+        return false;
     for (const QString& t : touches)
         touche(t);
     attend([&] { return !bureau->popup_ouvert(pid); }, 3000);
+    return true;
 }
 
 xcb_window_t programme_sur_bureau::seule_autre(xcb_window_t principale, xcb_window_t ecartee) const {

@@ -71,7 +71,8 @@ class programme_sur_bureau : public processus_sur_affichage {
     void touche(const QString& touches) const;
     // A menu of the main window from the keyboard: Alt+F opens "Fichier" with its first item chosen (once
     // the menus answer: they wait for the end of the splash), the keys given move to the item and choose it.
-    void menu_de(xcb_window_t principale, const QStringList& touches) const;
+    // False when the menu did not open: no other key was typed.
+    bool menu_de(xcb_window_t principale, const QStringList& touches) const;
 
     // The program's one window on screen besides the main window (and the one set aside), framed where a
     // window manager frames it; 0 while there is none, or more.

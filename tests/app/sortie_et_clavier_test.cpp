@@ -2,8 +2,10 @@
 // (openbox, metacity, xfwm4), which differ here:
 // - the output window comes with the create-one pane as a companion, and leaves the keyboard in the main
 //   window: a fresh start in expert mode, Code-barres > Créer un code à barres, then Tab, a datum typed and
-//   "Coder"; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still in the main
-//   window, the output window never took it, and the datum written with the settings is the one typed;
+//   "Coder", and Ctrl+C copies its font string; Tab, a second datum typed over the first and Return code
+//   it, and Ctrl+C copies it; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still
+//   in the main window, the output window never took it, and Tab, a third datum and Return code that one;
+//   the datum written with the settings is the last one typed;
 // - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
 //   one in its place, with the keyboard, and unticked there brings the ordinary one back, with the keyboard.
 // The pictures of each step are written under captures/app/sortie_clavier.
@@ -16,7 +18,7 @@ namespace {
 const QString titre_principale = QStringLiteral("Veldarix");
 const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 const QString titre_flottante = titre_sortie + QStringLiteral(" - flottant");
-const char* const datum = "400638133393";
+const char* const datums[] = {"400638133393", "978020137962", "123456789012"};
 
 class sortie_et_clavier : public programme_sur_bureau, public ::testing::WithParamInterface<gestionnaire> {
   protected:
@@ -34,6 +36,29 @@ class sortie_et_clavier : public programme_sur_bureau, public ::testing::WithPar
     // The box "fenêtre flottant au-dessus de tous les logiciels", 66 pixels above the lower edge of either
     // output window, at its left, clicked.
     void bascule(xcb_window_t sortie) const { clique(sortie, {14, rect_client(sortie).height() - 66}); }
+
+    // Tab to "Information à coder", the datum typed and Return, then Ctrl+C: the clipboard, as another
+    // program reads it, comes to hold the datum's font string, as the command line transcribes it with the
+    // options of a fresh start (EAN-13, with the marks of its quiet zones).
+    ::testing::AssertionResult code_et_copie(const char* donnee) const {
+        touche(QStringLiteral("Tab"));
+        xdotool({QStringLiteral("type"), QLatin1String(donnee)});
+        touche(QStringLiteral("Return"));
+        touche(QStringLiteral("ctrl+c"));
+        const QByteArray attendue = lance({QStringLiteral("-s"), QStringLiteral("U8"), QStringLiteral("10"),
+                                           QStringLiteral("P0110"), QLatin1String(donnee)})
+                                        .sortie;
+        QByteArray copiee;
+        const auto copiee_attendue = [&] {
+            copiee = lance_sur_affichage(QStringLiteral(OUTIL_PRESSE_PAPIER), {}).sortie;
+            return copiee == attendue;
+        };
+        if (!attendue.isEmpty() && attend(copiee_attendue, 10000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "with " << donnee << " typed, Ctrl+C copied \"" << copiee.toStdString() << "\", not \""
+               << attendue.toStdString() << "\"; " << ecran();
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, sortie_et_clavier, ::testing::ValuesIn(gestionnaires_des_bureaux),
@@ -57,10 +82,12 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
     bureau->ecoute_clavier(sortie);
     photographie("venue");
     // Tab goes to "Information à coder", the pane's first control (as the pane comes, none has the keyboard).
-    touche(QStringLiteral("Tab"));
-    xdotool({QStringLiteral("type"), QLatin1String(datum)});
-    touche(QStringLiteral("Return"));
+    EXPECT_TRUE(code_et_copie(datums[0]));
     EXPECT_TRUE(clavier_dans(principale, "main window after \"Coder\""));
+    photographie("codee");
+    // After "Coder" the result is selected and no control has the keyboard: Tab goes to the field again.
+    EXPECT_TRUE(code_et_copie(datums[1]));
+    photographie("seconde");
 
     touche(QStringLiteral("ctrl+Prior"));
     ASSERT_TRUE(absente(titre_sortie)) << "the pane did not go; " << ecran();
@@ -68,11 +95,13 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
     ASSERT_NE(attend_titree(titre_sortie), 0u) << "the pane did not come back; " << ecran();
     EXPECT_TRUE(clavier_dans(principale, "main window as the output window comes back"));
     photographie("revenue");
+    EXPECT_TRUE(code_et_copie(datums[2]));
+    photographie("troisieme");
 
     EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";
     programme.terminate();
     ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), QLatin1String(datum));
+    EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), QLatin1String(datums[2]));
 }
 
 TEST_P(sortie_et_clavier, la_jumelle_prend_le_clavier) {

@@ -2,6 +2,7 @@
 
 #include "fonts/enregistrement_polices.hpp"
 #include "fonts/polices_actives.hpp"
+#include "tests/support/droits_fichiers.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,14 +34,25 @@ class EnregistrementPolices : public EnvironnementPolices {
 
 TEST_F(EnregistrementPolices, SavedFontsComeOutWhole) {
     enregistre_polices({"ItfT75N", "ItfT108N"}, ui.manu);
-    for (const char* nom : {"ItfT75N", "ItfT108N"}) {
+    for (const char* nom : {"ItfT75N", "ItfT108N"})
         EXPECT_TRUE(fichier_police_valide(fichier(nom), nom)) << nom;
-        EXPECT_EQ(QFileInfo(fichier(nom)).permissions() & QFile::WriteOther, QFile::WriteOther);
-    }
     EXPECT_THAT(ui.journal,
                 ElementsAre(lien(QStringLiteral(u"2 polices ont été enregistrées en tant que "
                                                 u"fichiers, à charge pour vous de les installer par le moyen "
                                                 u"de votre choix"))));
+}
+
+// A saved font is the user's own file, with the user's default permissions: no other account may replace it
+// before it is installed.
+TEST_F(EnregistrementPolices, SavedFontsHaveTheUsersDefaultPermissions) {
+    const mode_t masque_avant = ::umask(0);
+    for (const mode_t masque : {mode_t(022), mode_t(002), mode_t(077)}) {
+        ::umask(masque);
+        QFile::remove(fichier("EanT18N"));
+        enregistre_polices({"EanT18N"}, ui.manu);
+        EXPECT_EQ(essais::mode_de(fichier("EanT18N")), 0666 & ~masque) << "umask " << std::oct << masque;
+    }
+    ::umask(masque_avant);
 }
 
 TEST_F(EnregistrementPolices, OneFontAlreadyThereIsNamedAndNotRewritten) {

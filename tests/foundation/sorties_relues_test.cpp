@@ -15,13 +15,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,25 +84,16 @@ void ecrit(const QString& chemin, const QByteArray& octets) {
     fichier.write(octets);
 }
 
-// Runs LibreOffice with a throw-away profile of its own, so that several runs may go side by side.
-std::unique_ptr<QProcess> lance_conversion(const QString& soffice, const QTemporaryDir& dossier,
-                                           const QString& format, const QStringList& fichiers) {
-    const QString sortie = dossier.filePath(format.section(u':', 0, 0));
-    auto processus = std::make_unique<QProcess>();
-    processus->setProcessEnvironment(veldarix::essais::environnement_libreoffice(dossier));
-    processus->start(
-        soffice,
-        QStringList{
-            "-env:UserInstallation=" +
-                QUrl::fromLocalFile(dossier.filePath("profil_" + sortie.section(u'/', -1))).toString(),
-            "--headless", "--norestore", "--convert-to", format, "--outdir", sortie} +
-            fichiers);
-    return processus;
-}
-
-void attend(QProcess& processus) {
-    ASSERT_TRUE(processus.waitForFinished(300'000)) << "LibreOffice did not finish";
-    ASSERT_EQ(processus.exitCode(), 0) << processus.readAllStandardError().toStdString();
+// LibreOffice converting into the folder named after the format, with a throw-away profile of its own
+// so that several runs may go side by side.
+veldarix::essais::conversion_libreoffice conversion(const QTemporaryDir& dossier, const QString& filtre,
+                                                    const QStringList& fichiers) {
+    const QString format = filtre.section(u':', 0, 0);
+    return {.profil = dossier.filePath("profil_" + format),
+            .filtre = filtre,
+            .sortie = dossier.filePath(format),
+            .fichiers = fichiers,
+            .environnement = veldarix::essais::environnement_libreoffice(dossier)};
 }
 
 QJsonObject lit_avec_python(const QString& mode, const QStringList& fichiers) {
@@ -138,8 +127,7 @@ std::vector<std::string> sans_lignes_vides_finales(const QStringList& lignes) {
 }
 
 TEST(sorties_relues, rtf_et_html_par_libreoffice) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    ASSERT_FALSE(soffice.isEmpty())
+    ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty())
         << "soffice, which reads the RTF and HTML documents back, is missing: its package, "
            "libreoffice-writer-nogui, is in deps.txt (./test.sh installs it)";
     QTemporaryDir dossier;
@@ -156,10 +144,10 @@ TEST(sorties_relues, rtf_et_html_par_libreoffice) {
     }
 
     // One run per target format, both at once: LibreOffice's start-up is most of the time.
-    const auto texte = lance_conversion(soffice, dossier, "txt:Text (encoded):UTF8", fichiers);
-    const auto odt = lance_conversion(soffice, dossier, "odt", fichiers);
-    ASSERT_NO_FATAL_FAILURE(attend(*texte));
-    ASSERT_NO_FATAL_FAILURE(attend(*odt));
+    veldarix::essais::conversion_en_cours texte(conversion(dossier, "txt:Text (encoded):UTF8", fichiers));
+    veldarix::essais::conversion_en_cours odt(conversion(dossier, "odt", fichiers));
+    ASSERT_TRUE(texte.attend());
+    ASSERT_TRUE(odt.attend());
 
     QStringList fichiers_odt;
     for (const document_a_relire& d : tous) {

@@ -84,7 +84,7 @@ TEST_F(Session, AnotherHolderKeepsTheSession) {
     EXPECT_EQ(detenteur->compte, ::getuid());
     // Named by its program, which is no Veldarix server.
     const QString programme = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    EXPECT_EQ(detenteur->programme, programme);
+    EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(detenteur->programme)), programme);
     EXPECT_EQ(
         serveur_decrit_detenteur_session(),
         QStringLiteral("le processus %1 («\u00A0%2\u00A0») de ce compte").arg(::getpid()).arg(programme));

@@ -199,7 +199,6 @@ const char* const textes_utilisateur[] = {
     ".\nIl reste dans le dossier des instructions et sera repris plus tard.",
     // server: what another account could do through the server folder, the session lock, the orders
     " et appartient à un autre compte (uid %1)",
-    " («⍽%1⍽»)",
     "- %1 appartient à un autre compte (uid %2), qui peut y changer les fichiers que lisent les clients",
     "- %1 est ouvert en écriture aux autres comptes sans le bit «⍽sticky⍽» (chmod +t)⍽: n'importe quel "
     "compte peut y renommer ou remplacer ce que le serveur y a écrit",
@@ -254,7 +253,6 @@ const char* const textes_utilisateur[] = {
     "transmettent au serveur",
     ".\nLes ordres parviennent au serveur sous un autre nom⍽; supprimez ce fichier.",
     "appartient à un autre compte (uid %1), qui seul peut l'ouvrir",
-    "d'un autre compte (uid %1)",
     "de ce compte",
     "est pris par un dossier",
     "est pris par un fichier d'un autre compte (uid %1)",
@@ -263,16 +261,30 @@ const char* const textes_utilisateur[] = {
     "est un lien symbolique, que Veldarix ne suit pas",
     "le dossier des instructions est inutilisable.",
     "le nom «⍽%1⍽» %2.",
-    "le processus %1%2 %3",
-    "le serveur Veldarix (processus %1) %2",
     "n'a pas pu être ouvert ni créé",
     "n'a pas pu être écrit",
     "n'est pas un fichier ordinaire",
-    "un autre serveur Veldarix (processus %1)",
     "un processus inconnu",
     "«⍽%1⍽»",
     "⍽;\n",
+    // instantane: what holds a lock in the way of a launch, which waits for it; the program's line on
+    // standard error
+    " («⍽",
+    " tient un verrou exclusif sur le fichier verrou de démarrage «⍽",
+    " tient un verrou partagé sur le fichier verrou de la session serveur «⍽",
+    "Veldarix⍽: ",
+    "d'un autre compte (uid ",
+    "le processus ",
+    "le serveur Veldarix (processus ",
+    "un autre processus",
+    "un autre serveur Veldarix (processus ",
+    "⍽; Veldarix attend qu'il le lâche pour démarrer.",
+    "⍽; Veldarix attend qu'il le lâche pour prendre la session.",
+    "⍽»)",
     // app: start-up, command line, server without windows
+    " depuis %1 secondes⍽; les lancements de Veldarix qui démarrent sur ce dossier serveur attendent qu'il "
+    "le "
+    "lâche.",
     " Le serveur (processus %1) a été arrêté par le signal SIGTERM.",
     " Le serveur (processus %1) ne s'est pas arrêté sur le signal SIGTERM.",
     " Le signal SIGTERM n'a pas pu être envoyé au serveur (processus %1)⍽: %2.",
@@ -316,7 +328,6 @@ const char* const textes_utilisateur[] = {
     "Veldarix Serveur\nErreur en ligne de commande",
     "Veldarix n'a pas pu importer au lancement les paramètres de sa fonction serveur.",
     "Veldarix n'a pas pu placer les résultats de la ligne de commande dans le presse-papier",
-    "Veldarix⍽: %1\n",
     "Veldarix⍽: le programme n'a pas pu être chargé⍽: %s\n",
     "aucune fenêtre à montrer, le serveur fonctionne sans affichage.",
     "ce processus ne peut ouvrir que %1 fichiers à la fois (limite «⍽ulimit -n⍽») et Veldarix en demande au "

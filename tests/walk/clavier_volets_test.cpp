@@ -1,6 +1,7 @@
 // The keyboard when a pane comes, in the whole program: each pane reached as the user reaches it (a menu,
 // a tab, a link of another pane, a shortcut; the about and state-memo panes and back) while a control of
-// the pane left has the keyboard. The main window then holds it itself, no control of any pane: Space,
+// the pane left has the keyboard, or a menu walked from the keyboard as the program starts, while no
+// control has it yet. The main window then holds it itself, no control of any pane: Space,
 // Escape and typed characters do nothing, Return pushes the pane's default button and nothing else, Tab
 // goes to the first control of the pane's focus order, a link never takes it. Nothing typed ever
 // reaches a hidden control: back from the about or state-memo pane the datum is as it was.
@@ -42,14 +43,17 @@ namespace {
 
 const QString datum = QStringLiteral("400638133393");
 
-enum class par { demarrage, menu, onglet, lien, raccourci };
+// menu_clavier: the menu bar walked from the keyboard (Alt+F, arrows, Return) as the program starts on the
+// welcome pane, no control having the keyboard yet; the datum of the create-one pane that of an earlier run.
+enum class par { demarrage, menu, menu_clavier, onglet, lien, raccourci };
 
 struct cas_clavier {
     const char* nom;
     std::int64_t depart;
     const char* clavier_avant; // the control of the departure pane that the user clicked into last
     par chemin;
-    QStringList etapes; // the menu path, the tab's caption, the link's name, the shortcut; none at start
+    // The menu path, the keys typed, the tab's caption, the link's name, the shortcut; none at start.
+    QStringList etapes;
     std::int64_t arrivee;
 };
 
@@ -171,6 +175,24 @@ const cas_clavier cas[] = {
      par::menu,
      {"Fichier", "Enregistrer l'état du logiciel sous…"},
      contenu::formation_memo},
+    {"FichierMenuClavier",
+     contenu::accueil,
+     "",
+     par::menu_clavier,
+     {"Alt+F", "Return"},
+     contenu::trans_fichier},
+    {"CreerFichierMenuClavier",
+     contenu::accueil,
+     "",
+     par::menu_clavier,
+     {"Alt+F", "Down", "Return"},
+     contenu::creer_fichier},
+    {"CreerUnMenuClavier",
+     contenu::accueil,
+     "",
+     par::menu_clavier,
+     {"Alt+F", "Right", "Right", "Down", "Down", "Return"},
+     contenu::creer_un},
 };
 
 // What each pane does with the keyboard: its focus order, from the first control that takes the focus
@@ -303,39 +325,31 @@ class ClavierProgramme : public promenade::ProgrammeDemarre {
 
 class ClavierVolets : public ClavierProgramme, public ::testing::WithParamInterface<cas_clavier> {
   protected:
-    // The program started, the datum typed in the create-one pane, the departure pane shown with the
-    // keyboard in its control, then the pane of the case reached its way.
+    // The program started; the welcome pane it starts on, with the datum of an earlier run in the create-one
+    // pane, or that datum typed there and the departure pane shown with the keyboard in its control; then the
+    // pane of the case reached its way.
     void arrive() {
         const cas_clavier& c = GetParam();
         ASSERT_NO_FATAL_FAILURE(demarre(false));
-        if (c.chemin == par::demarrage) {
+        if (c.chemin == par::demarrage || c.chemin == par::menu_clavier) {
+            creer_un().definir_tf_entree_text(datum);
             w().activateWindow();
             ASSERT_TRUE(test::attend([] { return QApplication::activeWindow() == &w(); }));
-            return;
-        }
-        w().montrer(contenu::creer_un, 1);
-        QTest::mouseClick(creer_un().tf_entree(), Qt::LeftButton);
-        QTest::keyClicks(creer_un().tf_entree(), datum);
-        ASSERT_TRUE(creer_un().bt_coder->isEnabled());
-        if (c.chemin == par::onglet)
-            w().montrer(c.arrivee, 1);
-        if (c.arrivee == contenu::formation_memo)
-            shell::w_formation().montrer();
-        w().montrer(c.depart, 1);
-        ASSERT_EQ(w().contenu_courant, c.depart);
-        if (*c.clavier_avant != '\0') {
-            QWidget* avant = controle(c.depart, QString::fromLatin1(c.clavier_avant));
-            ASSERT_NE(avant, nullptr) << c.clavier_avant;
-            w().activateWindow();
-            ASSERT_TRUE(test::attend([] { return QApplication::activeWindow() == &w(); }));
-            QTest::mouseClick(avant, Qt::LeftButton, {}, QPoint(4, avant->height() / 2));
-            ASSERT_EQ(QApplication::focusWidget(), avant);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(quitte_le_champ());
         }
         switch (c.chemin) {
         case par::demarrage:
             break;
         case par::menu:
             ASSERT_TRUE(promenade::choisit_menu(w(), c.etapes));
+            break;
+        case par::menu_clavier:
+            // Typed one after the other, the menu open: it takes them.
+            for (const QString& t : c.etapes) {
+                const QKeyCombination combinaison = QKeySequence(t)[0];
+                QTest::keyClick(w().windowHandle(), combinaison.key(), combinaison.keyboardModifiers());
+            }
             break;
         case par::onglet:
             ASSERT_TRUE(promenade::clique_onglet(w(), c.etapes.first()));
@@ -357,6 +371,29 @@ class ClavierVolets : public ClavierProgramme, public ::testing::WithParamInterf
         // The self-training window, shown for the state-memo pane, must not keep the keyboard.
         w().activateWindow();
         ASSERT_TRUE(test::attend([] { return QApplication::activeWindow() == &w(); }));
+    }
+
+    // The datum typed in the create-one pane, the departure pane shown with the keyboard in its control.
+    void quitte_le_champ() {
+        const cas_clavier& c = GetParam();
+        w().montrer(contenu::creer_un, 1);
+        QTest::mouseClick(creer_un().tf_entree(), Qt::LeftButton);
+        QTest::keyClicks(creer_un().tf_entree(), datum);
+        ASSERT_TRUE(creer_un().bt_coder->isEnabled());
+        if (c.chemin == par::onglet)
+            w().montrer(c.arrivee, 1);
+        if (c.arrivee == contenu::formation_memo)
+            shell::w_formation().montrer();
+        w().montrer(c.depart, 1);
+        ASSERT_EQ(w().contenu_courant, c.depart);
+        if (*c.clavier_avant != '\0') {
+            QWidget* avant = controle(c.depart, QString::fromLatin1(c.clavier_avant));
+            ASSERT_NE(avant, nullptr) << c.clavier_avant;
+            w().activateWindow();
+            ASSERT_TRUE(test::attend([] { return QApplication::activeWindow() == &w(); }));
+            QTest::mouseClick(avant, Qt::LeftButton, {}, QPoint(4, avant->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), avant);
+        }
     }
 
     // Back from the about or the state-memo pane to the tab shown before, the datum as it was.

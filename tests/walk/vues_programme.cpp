@@ -1,5 +1,6 @@
 #include "vues_programme.hpp"
 
+#include "transcription/transcription_partage.hpp"
 #include "ui/common/w_post_it.hpp"
 #include "ui/common/w_resolution.hpp"
 #include "ui/file/csp_trans_fichier.hpp"
@@ -48,6 +49,15 @@ std::vector<vue> toutes_les_vues() {
                             return &principale();
                         }});
     }
+    // The create-one pane with GS1-128 chosen: the pop-up of the sizes of its fonts takes the place of the
+    // printing row.
+    vues.push_back({"csp_creer_un_ean128", false, [](std::unique_ptr<QWidget>&) -> QWidget* {
+                        transcription_partage::numero_codage_appli = 12;
+                        principale().page(shell::contenu::objectif_codage)->maj_depuis(mot_maj::init);
+                        principale().maj_depuis(mot_maj::codage);
+                        principale().montrer(shell::contenu::creer_un, 0);
+                        return &principale();
+                    }});
     // The menus of the main window's bar, each opened under its title; the edit menu's items stay greyed
     // until a field holds a selection, so it shows no text to read.
     for (const char* titre : {"Fichier", "Code-barres", "Serveur", "Gestion", "Aide"}) {

@@ -2,7 +2,7 @@
 
 #include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
-#include "ui/common/proprietes_x11.hpp"
+#include "foundation/proprietes_x11.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

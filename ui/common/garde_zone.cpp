@@ -3,7 +3,7 @@
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/cadre_fenetre.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
-#include "ui/common/proprietes_x11.hpp"
+#include "foundation/proprietes_x11.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

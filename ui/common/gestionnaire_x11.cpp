@@ -1,6 +1,6 @@
 #include "ui/common/gestionnaire_x11.hpp"
 
-#include "ui/common/proprietes_x11.hpp"
+#include "foundation/proprietes_x11.hpp"
 
 #include <QApplication>
 #include <QGuiApplication>

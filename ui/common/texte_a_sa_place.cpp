@@ -1,10 +1,12 @@
-// Setting a label's or a field's text smaller until it fits its place.
+// Setting the text of a label, a field or a pop-up menu smaller until it fits its place.
 #include "ui/common/texte_a_sa_place.hpp"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -29,6 +31,18 @@ bool tient(const QLabel& label, const QFont& police, int marge) {
     return plus_longue + marge <= label.width() && lignes.size() * mesures.height() <= label.height();
 }
 
+// The room a pop-up menu gives the row it shows: its edit field, less the pixel kept clear on each side.
+int place_du_texte(const QComboBox& popup) {
+    QStyleOptionComboBox option;
+    option.initFrom(&popup);
+    option.editable = popup.isEditable();
+    option.frame = popup.hasFrame();
+    return popup.style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup)
+               .width() -
+           2;
+}
+
 } // namespace
 
 int place_du_texte(const QLineEdit& champ) {
@@ -50,6 +64,22 @@ void tient_dans_sa_place(QLineEdit& champ, int taille) {
            QFontMetrics(police).horizontalAdvance(champ.text()) > place_du_texte(champ))
         police.setPixelSize(police.pixelSize() - 1);
     champ.setFont(police);
+}
+
+void tient_dans_sa_place(QComboBox& popup, int taille) {
+    QFont police = popup.font();
+    police.setPixelSize(taille);
+    const auto plus_longue = [&popup](const QFont& f) {
+        const QFontMetrics mesures(f);
+        int largeur = 0;
+        for (int i = 0; i < popup.count(); ++i)
+            largeur = std::max(largeur, mesures.horizontalAdvance(popup.itemText(i)));
+        return largeur;
+    };
+    const int place = place_du_texte(popup);
+    while (police.pixelSize() > taille_mini && plus_longue(police) > place)
+        police.setPixelSize(police.pixelSize() - 1);
+    popup.setFont(police);
 }
 
 void tient_dans_sa_place(QLabel& label, int taille, int marge) {

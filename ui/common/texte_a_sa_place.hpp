@@ -2,6 +2,7 @@
 // Labels whose text must keep the place the layout gives them: the interface font runs wider than the
 // one the layouts were drawn with, so a text that would not fit is set smaller rather than cut or moved
 // over its neighbour.
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QString;
@@ -23,5 +24,9 @@ void ecrit_a_sa_place(QLabel& label, const QString& texte, int taille, int marge
 void tient_dans_sa_place(QLineEdit& champ, int taille);
 // The room a one-line field gives its text: its width less its frame and its margins.
 int place_du_texte(const QLineEdit& champ);
+
+// The same for a pop-up menu: its rows at the given pixel size, or smaller (down to 9 pixels) until the
+// longest fits the room its arrow leaves it.
+void tient_dans_sa_place(QComboBox& popup, int taille);
 
 } // namespace veldarix

@@ -38,6 +38,14 @@ QFont police_13(const QFont& base, bool gras) {
     return police;
 }
 
+// The input field takes the keyboard as the window opens, its text selected, as in Qt's own input
+// dialogs: what the user types at once replaces it. Left to Qt, the keyboard stays with the control that
+// had it when the window last showed (its OK button, after a message), or with none.
+template <class Champ> void prend_la_saisie(Champ& champ) {
+    champ.selectAll();
+    champ.setFocus(Qt::OtherFocusReason);
+}
+
 // The width of a caption drawn on one line in the control's own font.
 int largeur_texte(const QWidget& controle, const QString& legende) {
     QString une_ligne = legende;
@@ -363,6 +371,7 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
         tf_texte_->setText(second_texte);
         tf_texte_->setReadOnly(false);
         montre(tf_texte_);
+        prend_la_saisie(*tf_texte_);
         break;
     case mise_en_page::saisie_multiligne:
         label_message_justifie_bas_->Text = texte;
@@ -370,6 +379,7 @@ std::int64_t w_alerte::deroule(const QString& clef, const std::vector<controle_l
         ta_texte_->setPlainText(second_texte);
         ta_texte_->setReadOnly(false);
         montre(ta_texte_);
+        prend_la_saisie(*ta_texte_);
         break;
     case mise_en_page::texte_montre:
         label_message_justifie_bas_->Text = texte;

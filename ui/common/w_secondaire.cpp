@@ -49,13 +49,19 @@ void montre_au_dessus(QWidget& fenetre, bool sans_le_clavier = false) {
 } // namespace
 
 void releve_fenetres_du_dessus() {
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (QWidget* fenetre : fenetres)
-        if (flottante(*fenetre) && !gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
-            fenetre->raise();
-    for (QWidget* fenetre : fenetres)
-        if (gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
-            fenetre->raise();
+    // A window manager keeps a floating window in front of the window it is transient for, and the windows
+    // kept above over the others. Some (xfwm4) take a window the program raises for one to activate: the
+    // floating window, or the error, would take the keyboard from the window brought forward.
+    xcb_connection_t* connexion = x11::connexion_x11();
+    if (connexion == nullptr || !x11::gestionnaire_en_marche(connexion)) {
+        const QWidgetList fenetres = QApplication::topLevelWidgets();
+        for (QWidget* fenetre : fenetres)
+            if (flottante(*fenetre) && !gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
+                fenetre->raise();
+        for (QWidget* fenetre : fenetres)
+            if (gardee_au_dessus(*fenetre) && !est_modale(*fenetre))
+                fenetre->raise();
+    }
     for (const QPointer<QWidget>& fenetre : pile_modale())
         if (fenetre && fenetre->isVisible())
             fenetre->raise();

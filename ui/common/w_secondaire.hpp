@@ -24,7 +24,8 @@ QPoint position_secondaire(std::int64_t type, const std::optional<QRect>& affich
 // Raises the floating windows over the window just brought forward, then the windows kept above the
 // others (a server error), then the modal windows that are open, the last opened on top: a window brought
 // forward must never bury a floating window, nor the modal window that blocks it, or the program looks
-// frozen, nor a server error. Without a window manager nobody else keeps them above.
+// frozen, nor a server error. Without a window manager nobody else keeps them above; with one, only the
+// modal windows are raised (it keeps the others in their place itself).
 void releve_fenetres_du_dessus();
 
 // Shows the window above every other window of the program and gives it the keyboard: without a window

@@ -74,8 +74,10 @@ const QString note_logiciel = QStringLiteral(
     u"«\u00A0affichage\u00A0par\u00A0police\u00A0"
     u"code-barres\u00A0».");
 
+// The room the layout keeps between the pane's left edge and its controls.
+constexpr int marge_volet = 12;
 // The group box's children are placed in the pane's coordinates by the layout.
-const QPoint origine_groupe{12, 220};
+const QPoint origine_groupe{marge_volet, 220};
 // The least room between a text and its neighbour.
 constexpr int ecart_texte = 4;
 
@@ -118,6 +120,16 @@ Lien* lien(Lien* l, const char* nom, const QString& texte, const QRect& rect,
     l->setFont(police);
     ajuste_a_son_texte(*l);
     return l;
+}
+
+// A right-aligned caption that its text widened past the pane's margin keeps the margin, its text set
+// smaller instead, as a text between neighbours is.
+void garde_la_marge(QLabel& libelle) {
+    const int debord = marge_volet - libelle.x();
+    if (debord <= 0)
+        return;
+    libelle.setGeometry(libelle.geometry().adjusted(debord, 0, 0, 0));
+    tient_dans_sa_place(libelle, 13);
 }
 
 void colore(QLabel& l, const QColor& couleur) {
@@ -245,13 +257,7 @@ void csp_creer_un::cree_controles() {
     label_ean128 = label(this, "label_ean128", QStringLiteral("Taille des codes-barres Ean128"),
                          {9, 166, 216, 20}, Qt::AlignRight);
     label_ean128->hide();
-    // Widened to its text, the caption would pass the pane's left edge: the pop-up gives up the room.
-    if (const int debord = 2 - label_ean128->x(); debord > 0) {
-        label_ean128->move(label_ean128->x() + debord, label_ean128->y());
-        popup_ean128->setGeometry(popup_ean128->geometry().adjusted(debord, 0, 0, 0));
-    }
-    popup_ean128->resize(std::max(popup_ean128->width(), popup_ean128->sizeHint().width()),
-                         popup_ean128->height());
+    garde_la_marge(*label_ean128);
     label_largeur_x_hors_standard =
         label(this, "label_largeur_x_hors_standard",
               QStringLiteral(u"Largeur «\u00A0X\u00A0»\nhors standard"), {296, 456, 122, 36}, Qt::AlignRight);
@@ -283,6 +289,8 @@ void csp_creer_un::cree_controles() {
                                    QStringLiteral("C128"));
         popup_ean128->setCurrentIndex(0);
     }
+    // Where the interface font runs wider, the GS1-128 pop-up's rows are set smaller to show whole.
+    tient_dans_sa_place(*popup_ean128, 13);
     popup_resolution_->ouvrir();
     ajuste_ligne_impression();
     ajuste_lien_apropos_police();
@@ -297,8 +305,9 @@ void csp_creer_un::cree_controles() {
 // where the software pop-up would cut "traitement de texte": its two pop-ups show their rows in the
 // regular weight of the input fields, which lets the software pop-up show its longest row whole; the
 // resolution pop-up keeps only the width its rows need, and its caption moves right by what it gives back,
-// clear of the software pop-up.
+// clear of the software pop-up. The row's first caption keeps the pane's margin.
 void csp_creer_un::ajuste_ligne_impression() {
+    garde_la_marge(*label_logiciel);
     for (QComboBox* popup :
          {static_cast<QComboBox*>(popup_logiciel), static_cast<QComboBox*>(popup_resolution_)})
         popup->setFont(police_interface(13));
@@ -394,8 +403,10 @@ void csp_creer_un::connecte_controles() {
     connect(lien_apropos_logiciel, &label_lien::MouseDown, this,
             [] { note_a_la_souris().montre(note_logiciel, 0); });
 
-    tf_entree_mono->installEventFilter(this);
-    ta_entree_multi->installEventFilter(this);
+    // Every control that can take the keyboard, for the selected result's hold on it (eventFilter).
+    for (QWidget* controle : findChildren<QWidget*>())
+        if (controle->focusPolicy() != Qt::NoFocus)
+            controle->installEventFilter(this);
     ta_entree_multi->viewport()->installEventFilter(this);
 
     shell::menu_w_main& barre = shell::menu_w_main::instance();
@@ -423,7 +434,6 @@ void csp_creer_un::barre_edit_copy_active() {
 }
 
 bool csp_creer_un::eventFilter(QObject* objet, QEvent* evenement) {
-    const bool saisie = objet == tf_entree_mono || objet == ta_entree_multi;
     switch (evenement->type()) {
     case QEvent::KeyPress:
         // The one-line field takes a tab as data, as the multi-line one does.
@@ -436,15 +446,23 @@ bool csp_creer_un::eventFilter(QObject* objet, QEvent* evenement) {
         }
         break;
     case QEvent::FocusIn:
-        // While the result is selected no control of the window keeps the focus; a click into the
-        // field deselects the result (the click gives the focus before the field sees the press).
-        if (saisie && dessin_code_barres::cb_selectionne) {
-            if (static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
+        // The selected result holds the keyboard, as the output canvas held it once it had taken it after
+        // "Coder"; the output window now comes without it, so the result holds it while no control of the
+        // pane does. The keyboard moved by the keyboard to a control (Tab, Shift+Tab, a mnemonic) leaves the
+        // result and ends the selection, as the canvas losing the keyboard would, and so does a click into
+        // the input field. The field refuses the keyboard that the window system or the program hands back
+        // (the window activated again, a menu closed, the pane shown again): it stays with the result, and
+        // Edit > Copy copies the result.
+        if (dessin_code_barres::cb_selectionne) {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+            const bool saisie = objet == tf_entree_mono || objet == ta_entree_multi;
+            if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+                raison == Qt::ShortcutFocusReason || (saisie && raison == Qt::MouseFocusReason)) {
                 sf::w_sortie_deselectionner_cb();
-                break;
+            } else if (saisie) {
+                static_cast<QWidget*>(objet)->clearFocus();
+                return true;
             }
-            static_cast<QWidget*>(objet)->clearFocus();
-            return true;
         }
         break;
     case QEvent::MouseButtonPress:

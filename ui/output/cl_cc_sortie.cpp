@@ -154,15 +154,17 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie& fenetre) : QWidget(&fenetre), fenetre_(f
     connect(lien_polices_auto_, &label_lien::Action, this, &cl_cc_sortie::lien_polices_auto_Action);
 }
 
+// The captions keep the room the layout leaves at the window's edges, as its check boxes do.
 void cl_cc_sortie::ajuste_legendes() {
-    const int droite = cl_w_sortie::largeur_dessin - 1;
+    const int marge = cb_police_cb_->x();
+    const int droite = cl_w_sortie::largeur_dessin - marge;
     for (QLabel* ligne : std::initializer_list<QLabel*>{lien_polices_auto_, label_change_w_, label_police_,
                                                         lien_polices_manu_})
         ajuste_legende(*ligne, droite - ligne->x());
     ajuste_legende(*label_mm_l_, droite - label_mm_l_->x());
     ajuste_legende(*label_mm_h_, label_largeur_->x() - label_mm_h_->x());
     ajuste_legende(*label_largeur_, 0, label_mm_h_->x() + label_mm_h_->width());
-    ajuste_legende(*label_hauteur_ch_, 0, 0);
+    ajuste_legende(*label_hauteur_ch_, 0, marge);
 }
 
 void cl_cc_sortie::interface_active(bool actif, bool attente) {

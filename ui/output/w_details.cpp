@@ -72,6 +72,8 @@ w_details::w_details() {
     setObjectName(QStringLiteral("w_details"));
     // Floats above the application's windows; a close button only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // It comes with the create-one pane, as its companion, and leaves the keyboard where the user types.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(410, 177);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(0xF1, 0xF1, 0xF1));

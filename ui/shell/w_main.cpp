@@ -98,6 +98,13 @@ w_main::w_main(volets construits) {
     setPalette(fond);
     setAutoFillBackground(true);
     menu_w_main::instance().installe_dans(*menuBar());
+    // Walked from the keyboard, the menu bar takes the keyboard and, its item chosen, gives it back to the
+    // control that had it; with none, it keeps it, and Return and Escape then reach neither the pane nor its
+    // buttons. The window takes it, as after a click on an item.
+    connect(menuBar(), &QMenuBar::triggered, this, [this] {
+        if (focusWidget() == menuBar())
+            setFocus(Qt::OtherFocusReason);
+    });
     zone_ = new QWidget(this);
     zone_->setFixedSize(largeur, hauteur);
     setCentralWidget(zone_);

@@ -176,6 +176,30 @@ TEST(CspTransColonne, UneCelluleEditeeEstTranscriteEtExporteeDeNouveau) {
     EXPECT_EQ(texte_presse_papier(), "autre");
 }
 
+// "Éditer la cellule" opens with its text field holding the keyboard, the cell's text selected: the text
+// the user types at once replaces it.
+TEST(CspTransColonne, LEditeurDeCelluleSOuvreAuClavier) {
+    fenetre_colonne f;
+    met_texte(douze_lignes);
+    ASSERT_TRUE(f.chaine_complete());
+    QString clavier;
+    quand_visible tape(w_alerte::instance(), [&clavier] {
+        w_alerte& editeur = w_alerte::instance();
+        if (!QTest::qWaitFor([&editeur] { return editeur.focusWidget() == editeur.ta_texte(); }, 1000))
+            ADD_FAILURE() << "the text field has not the keyboard";
+        clavier = editeur.focusWidget() ? editeur.focusWidget()->metaObject()->className() : "no control";
+        for (const char t : {'E', 'R', 'R', 'E', 'U', 'R'})
+            QTest::keyClick(editeur.windowHandle(), t);
+        editeur.bt_un()->click();
+    });
+    presse_table(f.volet(), 3, 1, item::editer);
+    ASSERT_TRUE(tape.fait());
+    EXPECT_EQ(clavier.toStdString(), "QPlainTextEdit");
+    ASSERT_TRUE(f.attend_fin());
+    EXPECT_EQ(f.cellule(3, 1).toStdString(), "ERREUR");
+    EXPECT_EQ(f.volet().tf_nombre_erreurs()->text().toStdString(), "1");
+}
+
 TEST(CspTransColonne, NavigationEntreLesErreurs) {
     fenetre_colonne f;
     met_texte(douze_lignes);

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <map>
 
@@ -53,15 +52,11 @@ QString protegee(const QString& ligne) {
 }
 
 QJsonObject lu_par_libreoffice(const QTemporaryDir& dossier, const QStringList& fichiers) {
-    QProcess soffice;
-    soffice.setProcessEnvironment(essais::environnement_libreoffice(dossier));
-    soffice.start(
-        QStandardPaths::findExecutable(QStringLiteral("soffice")),
-        QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(dossier.filePath("profil")).toString(),
-                    "--headless", "--norestore", "--convert-to", "odt", "--outdir", dossier.filePath("odt")} +
-            fichiers);
-    EXPECT_TRUE(soffice.waitForFinished(300'000)) << "LibreOffice did not finish";
-    EXPECT_EQ(soffice.exitCode(), 0) << soffice.readAllStandardError().toStdString();
+    EXPECT_TRUE(essais::convertit({.profil = dossier.filePath("profil"),
+                                   .filtre = "odt",
+                                   .sortie = dossier.filePath("odt"),
+                                   .fichiers = fichiers,
+                                   .environnement = essais::environnement_libreoffice(dossier)}));
     QStringList odt;
     for (const QString& fichier : fichiers)
         odt << dossier.filePath("odt/" + QFileInfo(fichier).completeBaseName() + ".odt");

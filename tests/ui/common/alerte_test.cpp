@@ -418,6 +418,41 @@ TEST_F(Alerte, SaisieMultilignesGardeLesCaracteresSpeciaux) {
     EXPECT_EQ(saisie, QString::fromUtf16(u"a\u00A0b\nc\u2028d"));
 }
 
+// An input window opens with its field holding the keyboard and its text selected, as Qt's own input
+// dialogs open: what the user types at once replaces the text, after a message has left the keyboard on a
+// button.
+TEST_F(Alerte, LaSaisieOuvreAvecLeChampAuClavier) {
+    const struct {
+        const char* nom;
+        std::function<bool(QString&)> saisie;
+        QWidget* champ;
+    } cas[] = {
+        {"multilignes", [](QString& s) { return alerte().saisie_texte_multilignes("Cellule :", s); },
+         alerte().ta_texte()},
+        {"monoligne", [](QString& s) { return alerte().saisie_texte_monoligne("Nom :", s); },
+         alerte().tf_texte()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        quand_visible message(alerte(), [] { touche(Qt::Key_Return); });
+        alerte().message("Avant");
+        QString saisie = "avant";
+        quand_visible tape(alerte(), [&c] {
+            // The control the window gives the keys typed to it.
+            EXPECT_TRUE(QTest::qWaitFor([&c] { return alerte().focusWidget() == c.champ; }, 1000))
+                << "the keyboard is in "
+                << (alerte().focusWidget() ? alerte().focusWidget()->metaObject()->className()
+                                           : "no control");
+            for (const char t : {'n', 'e', 'u', 'f'})
+                QTest::keyClick(alerte().windowHandle(), t);
+            clique(alerte().bt_un());
+        });
+        EXPECT_TRUE(c.saisie(saisie));
+        EXPECT_TRUE(tape.fait());
+        EXPECT_EQ(saisie.toStdString(), "neuf");
+    }
+}
+
 TEST(GardeAffichee, LeCompteurRetombeMemeSurUneErreur) {
     std::int64_t affichee = 0;
     try {

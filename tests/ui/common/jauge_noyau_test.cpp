@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -230,8 +231,14 @@ TEST_F(JaugeNoyau, LeChronometreExclutLAttenteDeLaReponse) {
         jauge.affiche_ok("Attente");
         jauge.lance_timer_final();
     };
+    const auto debut = std::chrono::steady_clock::now();
     jauge.commencer();
     std::this_thread::sleep_for(300ms); // the user reads the message
     ASSERT_TRUE(attend_fin());
-    EXPECT_EQ(jauge.duree_de_travail(), ",1 seconde"); // the shortest it says; the 0.3 s wait is left out
+    const std::chrono::duration<double> en_tout = std::chrono::steady_clock::now() - debut;
+    // Said to the tenth of a second (",1 seconde", the shortest it says, on an idle machine): the work around
+    // the question, however long a loaded machine makes it, but never the 0.3 s wait.
+    const QString duree = jauge.duree_de_travail();
+    const double secondes = duree.section(' ', 0, 0).replace(',', '.').toDouble();
+    EXPECT_LE(secondes, std::max(0.1, en_tout.count() - 0.25)) << duree.toStdString();
 }

@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <cstring>
 
@@ -75,13 +74,11 @@ class writer {
     }
     // Converts the files into the folder "sortie" in one start: "fodt:OpenDocument Text Flat XML", "pdf"…
     ::testing::AssertionResult convertit(const QString& filtre, const QStringList& fichiers) const {
-        return lance(QStandardPaths::findExecutable("soffice"),
-                     QStringList{"-env:UserInstallation=" +
-                                     QUrl::fromLocalFile(dossier_.filePath("profil")).toString(),
-                                 "--headless", "--norestore", "--convert-to", filtre, "--outdir",
-                                 dossier_.filePath("sortie")} +
-                         fichiers,
-                     environnement_);
+        return essais::convertit({.profil = dossier_.filePath("profil"),
+                                  .filtre = filtre,
+                                  .sortie = dossier_.filePath("sortie"),
+                                  .fichiers = fichiers,
+                                  .environnement = environnement_});
     }
 
   private:

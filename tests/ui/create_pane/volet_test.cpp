@@ -8,6 +8,7 @@
 #include "ui/common/label_lien.hpp"
 #include "ui/common/popup_enregistrable.hpp"
 #include "ui/common/popup_resolution.hpp"
+#include "ui/common/texte_des_popups.hpp"
 #include "ui/common/w_alerte.hpp"
 #include "ui/create/etat_taille.hpp"
 #include "ui/output/canvas_sortie.hpp"
@@ -26,7 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace essais_creer_un {
 namespace {
@@ -158,10 +161,9 @@ TEST_F(VoletCreerUn, ControlsStandAtTheirPlaces) {
 }
 
 // Where the interface font runs wider than the layout's: the software and GS1-128 size pop-ups show
-// their longest rows whole, and no caption touches its neighbour on the printing row or beside the font
-// field.
+// their longest rows whole in the room their arrows leave, and no caption passes the pane's margin or
+// touches its neighbour on the printing row, on the GS1-128 row or beside the font field.
 TEST_F(VoletCreerUn, WiderTextsStillClearTheirNeighbours) {
-    choisit_codage(1);
     const csp_creer_un& v = volet();
     const auto texte = [&v](const QWidget* c, const QString& caption) {
         const QRect rect(c->mapTo(&v, QPoint(0, 0)), c->size());
@@ -174,21 +176,32 @@ TEST_F(VoletCreerUn, WiderTextsStillClearTheirNeighbours) {
     const auto boite = [&v](const QWidget* c) {
         return std::pair{c->mapTo(&v, QPoint(0, 0)).x(), c->mapTo(&v, QPoint(c->width(), 0)).x()};
     };
-    EXPECT_GE(v.popup_logiciel->width(), v.popup_logiciel->sizeHint().width()) << "traitement de texte";
-    EXPECT_GE(v.popup_ean128->width(), v.popup_ean128->sizeHint().width()) << "conteneurs, palettes, cartons";
-    const std::pair<int, int> rangee[] = {texte(v.label_logiciel, v.label_logiciel->text()),
-                                          texte(v.lien_apropos_logiciel, v.lien_apropos_logiciel->text()),
-                                          boite(v.popup_logiciel),
-                                          texte(v.label_resolution, v.label_resolution->text()),
-                                          boite(v.popup_resolution_),
-                                          texte(v.label_ppp, v.label_ppp->text()),
-                                          {v.width(), v.width()}};
-    for (std::size_t i = 0; i + 1 < std::size(rangee); ++i)
-        EXPECT_LT(rangee[i].second, rangee[i + 1].first) << "printing row, after control " << i;
+    // The pane's margin, at its left, then each row from left to right, then the pane's right edge.
+    const std::pair<int, int> marge{0, 11};
+    const std::pair<int, int> bord{v.width(), v.width()};
+    const auto degage = [](std::initializer_list<std::pair<int, int>> rangee, const char* quelle) {
+        const std::vector<std::pair<int, int>> r(rangee);
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            EXPECT_LT(r[i].second, r[i + 1].first) << quelle << ", after control " << i;
+    };
+
+    choisit_codage(1);
+    EXPECT_EQ(test::lignes_coupees(*v.popup_logiciel).toStdString(), "");
+    degage({marge, texte(v.label_logiciel, v.label_logiciel->text()),
+            texte(v.lien_apropos_logiciel, v.lien_apropos_logiciel->text()), boite(v.popup_logiciel),
+            texte(v.label_resolution, v.label_resolution->text()), boite(v.popup_resolution_),
+            texte(v.label_ppp, v.label_ppp->text()), bord},
+           "printing row");
     ASSERT_TRUE(v.lien_apropos_police->isVisible());
     const auto lien = texte(v.lien_apropos_police, v.lien_apropos_police->text());
     EXPECT_GE(lien.first - boite(v.tf_police_).second, 4);
     EXPECT_GE(texte(v.label_facteur, v.label_facteur->text()).first - lien.second, 4) << "Facteur de taille";
+
+    choisit_codage(12);
+    ASSERT_TRUE(v.popup_ean128->isVisible());
+    EXPECT_EQ(test::lignes_coupees(*v.popup_ean128).toStdString(), "");
+    degage({marge, texte(v.label_ean128, v.label_ean128->text()), boite(v.popup_ean128), bord},
+           "GS1-128 row");
 }
 
 TEST_F(VoletCreerUn, TabGoesThroughTheControlsInOrder) {

@@ -70,7 +70,10 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     QPalette cramoisi = label_titre_->palette();
     cramoisi.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
     label_titre_->setPalette(cramoisi);
-    label_titre_->setGeometry(10, 4, 626, 34);
+    // As much room at the pane's right edge as at its left: a wider text is set smaller.
+    constexpr int marge_titre = 10;
+    label_titre_->setGeometry(marge_titre, 4, width() - 2 * marge_titre, 34);
+    tient_dans_sa_place(*label_titre_, 23);
 
     gb_police_courante_ =
         groupe(this, QStringLiteral(u"Police code-barres courante, actuellement utilisable par Veldarix"),

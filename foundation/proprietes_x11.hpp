@@ -1,6 +1,7 @@
 #pragma once
 // Reading the X server through xcb: atoms by name and the 32-bit values of window properties, each reply
-// freed with the object that holds it.
+// freed with the object that holds it. Header only, without Qt: the windows and the clipboard keeper of
+// "veldarix -c", which has no window, both read the X server so.
 #include <xcb/xcb.h>
 
 #include <cstdint>
