@@ -228,6 +228,22 @@ void bureau_x11::message_au_gestionnaire(xcb_window_t fenetre, const char* type,
     xcb_flush(connexion_);
 }
 
+xcb_window_t bureau_x11::montre_fenetre_etrangere(const QRect& place) const {
+    const xcb_window_t fenetre = xcb_generate_id(connexion_);
+    const std::uint32_t fond = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->white_pixel;
+    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, fenetre, racine_, std::int16_t(place.x()),
+                      std::int16_t(place.y()), std::uint16_t(place.width()), std::uint16_t(place.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &fond);
+    xcb_map_window(connexion_, fenetre);
+    xcb_flush(connexion_);
+    return fenetre;
+}
+
+void bureau_x11::retire_fenetre_etrangere(xcb_window_t fenetre) const {
+    xcb_destroy_window(connexion_, fenetre);
+    xcb_flush(connexion_);
+}
+
 // A window of the test's own, never shown.
 xcb_window_t bureau_x11::nouvelle_fenetre() const {
     const xcb_window_t fenetre = xcb_generate_id(connexion_);

@@ -72,6 +72,9 @@ class bureau_x11 {
     // Asks the window manager to bring the window forward with the keyboard, minimised or not, as a task bar
     // does for the entry clicked (_NET_ACTIVE_WINDOW, from a pager).
     void demande_activation(xcb_window_t fenetre) const;
+    // Shows an ordinary window of another program (the test's own) there; the window manager frames it.
+    xcb_window_t montre_fenetre_etrangere(const QRect& place) const;
+    void retire_fenetre_etrangere(xcb_window_t fenetre) const;
     // Returns once the window manager has handled every event it was sent before: it has answered a
     // request of this connection (false when it has not within the time given).
     bool synchronise_gestionnaire(int attente_ms = 10000);

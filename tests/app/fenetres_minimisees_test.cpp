@@ -9,6 +9,9 @@
 // - where the window manager refuses (a window that asks for no minimise button, by its key under metacity,
 //   xfwm4 and KWin, by a task bar under KWin; a question under xfwm4) or where there is none, every window
 //   stays where it stood;
+// - a window of another program that takes the keyboard, then closes, leaves every window of the program
+//   where it stood (KWin hides the output window, a floating window, while the main window has not the
+//   keyboard);
 // - a question minimised and brought back, by its own entry or by the output window's, then answered and its
 //   pane left and shown again: the output window comes back on screen, not minimised.
 // The pictures of each step are written under captures/app/minimisees.
@@ -319,6 +322,33 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         }
     }
 
+    // A window of another program takes the keyboard, then closes, and the main window has it back: every
+    // window of the program stands where it stood. KWin hides the floating windows of a window that has not
+    // the keyboard (the output window), out of the task bar, and shows them again once it has it: nobody
+    // minimised them.
+    void un_autre_programme_prend_le_clavier() {
+        note_les_places();
+        const QRect zone = bureau->zone_disponible();
+        const xcb_window_t autre =
+            bureau->montre_fenetre_etrangere(QRect(zone.left() + 40, zone.bottom() - 240, 320, 200));
+        const auto au_clavier = [&] {
+            if (avec_gestionnaire())
+                bureau->demande_activation(autre);
+            else
+                donne_clavier(autre);
+            return attend([&] { return bureau->focus() == autre; }, 3000);
+        };
+        EXPECT_TRUE(au_clavier() || au_clavier())
+            << "the other program's window has not the keyboard; " << ecran();
+        photographie("autre_programme");
+        bureau->retire_fenetre_etrangere(autre);
+        bureau->demande_activation(principale);
+        EXPECT_TRUE(attend([this] { return deplacees().empty(); }))
+            << "back in the program: " << deplacees() << ecran() << "; " << liste();
+        laisse_faire_le_gestionnaire();
+        EXPECT_EQ(deplacees(), "") << ecran() << "; " << liste();
+    }
+
     // The install question of the output window's font box, 89 pixels above its lower edge, the font not
     // installed; once it holds the keyboard; 0 otherwise. The box stays ticked once the question is
     // dismissed: a click then unticks it, and the next one asks again.
@@ -353,6 +383,7 @@ TEST_P(fenetres_minimisees, le_programme_part_et_revient_avec_chaque_fenetre) {
     // The output window comes beside the main window once the start is over.
     ASSERT_NE(attend_titree(titre_sortie), 0u) << ecran();
 
+    ASSERT_NO_FATAL_FAILURE(un_autre_programme_prend_le_clavier());
     ASSERT_NO_FATAL_FAILURE(walk(compagne::sortie));
     ASSERT_NO_FATAL_FAILURE(walk(compagne::flottante));
     // The ordinary output window back in its place.
