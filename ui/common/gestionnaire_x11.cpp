@@ -88,6 +88,13 @@ void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_flush(connexion);
 }
 
+bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    constexpr std::uint32_t etat_iconique = 3;
+    const xcb_atom_t etat_wm = atome(connexion, "WM_STATE");
+    const std::vector<std::uint32_t> etat = valeurs(connexion, fenetre, etat_wm, etat_wm);
+    return !etat.empty() && etat.front() == etat_iconique;
+}
+
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_generic_error_t* erreur = nullptr;
     const reponse_x<xcb_get_window_attributes_reply_t> attributs(

@@ -48,6 +48,10 @@ void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre);
 // window back: hidden then shown again, the window would come back minimised.
 void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre);
 
+// Whether the window manager keeps the window off screen, in the iconic state (ICCCM's WM_STATE): minimised,
+// or hidden of its own accord.
+bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre);
+
 // Whether the window is on screen (mapped, its ancestors too).
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 

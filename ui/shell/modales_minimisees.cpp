@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -78,6 +79,29 @@ void emporte_le_programme(QWidget& partie) {
         }
 }
 
+// How long the window manager may take to show again a window it has just hidden of its own accord.
+constexpr int fin_du_gestionnaire_ms = 200;
+
+// Whether the user minimised the window the window manager took off screen: a modal window; a companion that,
+// once the window manager is done, it keeps there, and that had the keyboard with the window the program
+// stands on (the keyboard in that window or in a window in front of it). KWin hides the floating windows of a
+// window that has not the keyboard (the output window while the error history or another program has it), and
+// shows them again in several steps as soon as it has it back: nobody minimised them.
+bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
+    if (est_modale(fenetre))
+        return true;
+    const QWidget* programme = fenetre_du_programme();
+    if (!fenetre.isMinimized() || !compagne(fenetre, programme))
+        return false;
+    if (xcb_connection_t* connexion = x11::connexion_x11();
+        connexion != nullptr && !x11::iconique(connexion, x11::fenetre_x(fenetre)))
+        return false;
+    for (const QWidget* f = fenetre_au_clavier(); f != nullptr; f = devant(*f))
+        if (f == programme)
+            return true;
+    return false;
+}
+
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
 // minimised with them and the window the program stands on come back, the top modal window holding the
 // keyboard.
@@ -118,30 +142,35 @@ class modales_minimisees final : public QObject {
                 Qt::WindowMinimized) == minimisee)
             return false;
         // Only a window that the window manager minimises takes the program along, not one the program
-        // minimises itself (with the main window). Once the window has taken in its new state, outside the
-        // window system's event; and only for a window on screen then: a window the program hides (the
-        // server-only window put away) leaves the minimised state too, and one it shows again leaves it just
-        // before it shows.
+        // minimises itself (with the main window), nor one the window manager hides of its own accord. Once
+        // the window has taken in its new state, outside the window system's event; and only for a window on
+        // screen then: a window the program hides (the server-only window put away) leaves the minimised
+        // state too, and one it shows again leaves it just before it shows.
         const bool par_le_gestionnaire = evenement->spontaneous();
         // Qt leaves in the window's hints the iconic state it wrote as the program minimised the window,
         // where the window manager brings it back (or wins a race with the program's own request): hidden
         // then shown again (the output window, its pane left and shown again), the window would come back
         // minimised.
-        if (!minimisee)
+        if (!minimisee) {
             if (xcb_connection_t* connexion = x11::connexion_x11())
                 x11::montrera_normale(connexion, x11::fenetre_x(*fenetre));
-        QMetaObject::invokeMethod(
-            this,
-            [fenetre = QPointer<QWidget>(fenetre), minimisee, par_le_gestionnaire] {
-                if (fenetre == nullptr || !fenetre->isVisible())
-                    return;
-                if (!minimisee)
-                    ramene_le_programme();
-                else if (par_le_gestionnaire &&
-                         (est_modale(*fenetre) || compagne(*fenetre, fenetre_du_programme())))
-                    emporte_le_programme(*fenetre);
-            },
-            Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [fenetre = QPointer<QWidget>(fenetre)] {
+                    if (fenetre != nullptr && fenetre->isVisible())
+                        ramene_le_programme();
+                },
+                Qt::QueuedConnection);
+        } else if (par_le_gestionnaire) {
+            // A modal window at once, a companion once the window manager is done (KWin shows a window it hid
+            // in several steps).
+            QTimer::singleShot(est_modale(*fenetre) ? 0 : fin_du_gestionnaire_ms, this,
+                               [fenetre = QPointer<QWidget>(fenetre)] {
+                                   if (fenetre != nullptr && fenetre->isVisible() &&
+                                       minimisee_par_l_utilisateur(*fenetre))
+                                       emporte_le_programme(*fenetre);
+                               });
+        }
         return false;
     }
 };
