@@ -26,7 +26,7 @@ void PrintTo(const cas_sans_serveur& c, std::ostream* flux) {
     *flux << c.nom;
 }
 
-const cas_sans_serveur cas[] = {
+const cas_sans_serveur arrets_sans_serveur[] = {
     {"documents_de_la_maison", "maison", nullptr, "maison/Documents"},
     {"partage_sans_verrou", "maison", "partage", "partage/.org.veldarix.Veldarix.veldarix_6.1_0.tmp"},
     {"dossier_partage_absent", "maison", "absent/partage", "absent"},
@@ -37,7 +37,8 @@ const cas_sans_serveur cas[] = {
 class arret_sans_serveur : public processus_veldarix,
                            public ::testing::WithParamInterface<cas_sans_serveur> {};
 
-INSTANTIATE_TEST_SUITE_P(Cas, arret_sans_serveur, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Cas, arret_sans_serveur, ::testing::ValuesIn(arrets_sans_serveur),
+                         veldarix::nom_de_cas{});
 
 TEST_P(arret_sans_serveur, rien_n_est_cree) {
     const cas_sans_serveur& c = GetParam();

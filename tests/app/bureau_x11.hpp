@@ -13,7 +13,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
+
+// A rectangle as the failure messages give it: x,y wxh.
+inline std::string en_texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
 
 class bureau_x11 {
   public:

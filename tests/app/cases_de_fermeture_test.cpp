@@ -27,13 +27,11 @@ void PrintTo(const cas_fermeture& c, std::ostream* os) {
     *os << c.nom;
 }
 
-const cas_fermeture cas[] = {
+const cas_fermeture fermetures[] = {
     {"sortie", fenetre_fermee::sortie},
     {"historique", fenetre_fermee::historique},
     {"erreur", fenetre_fermee::erreur},
 };
-
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 
 class cases_de_fermeture : public programme_sur_bureau, public ::testing::WithParamInterface<cas_fermeture> {
   protected:
@@ -82,7 +80,8 @@ class cases_de_fermeture : public programme_sur_bureau, public ::testing::WithPa
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Openbox, cases_de_fermeture, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Openbox, cases_de_fermeture, ::testing::ValuesIn(fermetures),
+                         veldarix::nom_de_cas{});
 
 TEST_P(cases_de_fermeture, la_case_dessinee_ferme_comme_la_fenetre_se_ferme) {
     principale = demarre_pour_le_cas();

@@ -16,7 +16,6 @@
 namespace {
 
 const QString datum = QStringLiteral("400638133393");
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 
 class clavier_des_volets : public sous_chaque_gestionnaire<programme_sur_bureau> {
   protected:

@@ -19,7 +19,7 @@ namespace {
 using ::testing::HasSubstr;
 
 constexpr int par_sorte = 300;
-constexpr const char* illisible = "n'a pas pu être ouvert en lecture";
+constexpr const char* non_ouvert = "n'a pas pu être ouvert en lecture";
 
 // A kind of waiting file: how the test makes one, and how it then makes it a complete request.
 struct sorte {
@@ -111,8 +111,8 @@ TEST_P(demandes_en_attente, ne_coutent_rien_tant_qu_elles_restent) {
             gardes.push_back(s.fait(chemin(s, i), s.premier_numero + i));
         }
     }
-    attend_erreurs_nombre(serveur, illisible, par_sorte);
-    ASSERT_EQ(erreurs_recues.count(illisible), par_sorte);
+    attend_erreurs_nombre(serveur, non_ouvert, par_sorte);
+    ASSERT_EQ(erreurs_recues.count(non_ouvert), par_sorte);
     depose(QStringLiteral("honnete.txt"), requete(1, "A"));
     EXPECT_EQ(attend_fichier(resultats() + QStringLiteral("/Result_1.txt")), QByteArray("*A*"));
 
@@ -129,7 +129,7 @@ TEST_P(demandes_en_attente, ne_coutent_rien_tant_qu_elles_restent) {
             << s.prefixe;
     }
     arrete_par_ordre(serveur);
-    EXPECT_EQ(erreurs_recues.count(illisible), par_sorte) << erreurs_recues.left(2000).toStdString();
+    EXPECT_EQ(erreurs_recues.count(non_ouvert), par_sorte) << erreurs_recues.left(2000).toStdString();
 }
 
 // The kernel's watch, then each call that can refuse it.

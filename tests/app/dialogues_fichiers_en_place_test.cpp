@@ -51,16 +51,10 @@ const cas_dialogue dialogues[] = {
     {"dossier_polices", dialogue::dossier_des_polices},
 };
 
-const QString titre_principale = QStringLiteral("Veldarix");
-
 // Qt places a dialog by its frame before the window manager has told it, guessing it from the other windows'
 // (10 pixels across and 40 down where it sees none): its centre may stand that far from the one aimed at.
 constexpr int ecart_permis_x = 12;
 constexpr int ecart_permis_y = 42;
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
 
 // Where a frame goes so as to lie in the area, moved in by the least.
 QPoint dans_la_zone(const QRect& cadre, const QRect& zone) {
@@ -231,9 +225,9 @@ class dialogues_en_place : public programme_sur_bureau,
                 vue->rect_cadre.translated(hote->rect_client.center() - vue->rect_client.center());
             attendu.moveTopLeft(dans_la_zone(attendu, zone));
             const QPoint ecart = vue->rect_cadre.topLeft() - attendu.topLeft();
-            constat = "framed at " + texte(vue->rect_cadre) + " where " + texte(attendu) +
-                      " was expected, the window it belongs to at " + texte(hote->rect_client) +
-                      ", the available area " + texte(zone);
+            constat = "framed at " + en_texte(vue->rect_cadre) + " where " + en_texte(attendu) +
+                      " was expected, the window it belongs to at " + en_texte(hote->rect_client) +
+                      ", the available area " + en_texte(zone);
             return zone.contains(vue->rect_cadre) && std::abs(ecart.x()) <= ecart_permis_x &&
                    std::abs(ecart.y()) <= ecart_permis_y;
         };

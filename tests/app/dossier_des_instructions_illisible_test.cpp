@@ -40,8 +40,9 @@ const lecture_refusee cas[] = {
 };
 
 // Neither opened nor, in a folder the server does not own, renamed.
-constexpr const char* illisible = "«\u00A0illisible.txt\u00A0», trouvé dans le dossier des instructions, n'a "
-                                  "pas pu être";
+constexpr const char* erreur_illisible =
+    "«\u00A0illisible.txt\u00A0», trouvé dans le dossier des instructions, n'a "
+    "pas pu être";
 
 class lecture_du_dossier_refusee : public autre_compte_test,
                                    public ::testing::WithParamInterface<lecture_refusee> {
@@ -108,7 +109,7 @@ TEST_P(lecture_du_dossier_refusee, dit_pourquoi_et_obeit) {
                            R"(mv -T "$1/_illisible.txt" "$1/illisible.txt")"),
             {instructions()});
         ASSERT_EQ(depot.code, 0) << depot.erreurs.toStdString();
-        EXPECT_THAT(attend_erreurs(serveur, illisible).toStdString(), HasSubstr(illisible));
+        EXPECT_THAT(attend_erreurs(serveur, erreur_illisible).toStdString(), HasSubstr(erreur_illisible));
         debut_de_panne();
     }
     const QByteArray pourquoi =
@@ -134,7 +135,7 @@ TEST_P(lecture_du_dossier_refusee, dit_pourquoi_et_obeit) {
     EXPECT_EQ(erreurs_recues.count(pourquoi), 1) << erreurs_recues.toStdString();
     EXPECT_EQ(historique().count(pourquoi), 1) << historique().toStdString();
     if (!c.des_le_demarrage) {
-        EXPECT_EQ(erreurs_recues.count(illisible), 1) << erreurs_recues.toStdString();
+        EXPECT_EQ(erreurs_recues.count(erreur_illisible), 1) << erreurs_recues.toStdString();
     }
 }
 

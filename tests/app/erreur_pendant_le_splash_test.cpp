@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
 using erreur_pendant_le_splash = sous_chaque_gestionnaire<programme_sur_bureau>;
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, erreur_pendant_le_splash, ::testing::ValuesIn(tous_les_gestionnaires),
@@ -52,8 +48,8 @@ TEST_P(erreur_pendant_le_splash, centree_sur_la_fenetre_principale) {
     const QPoint ecart = erreur->rect_client.center() - principale->rect_client.center();
     const int barre = principale->rect_client.top() - principale->rect_cadre.top();
     EXPECT_TRUE(std::abs(ecart.x()) <= 1 && ecart.y() <= 1 && ecart.y() >= -barre - 1)
-        << "error at " << texte(erreur->rect_client) << ", main window at " << texte(principale->rect_client)
-        << " under a title bar of " << barre << " pixels";
+        << "error at " << en_texte(erreur->rect_client) << ", main window at "
+        << en_texte(principale->rect_client) << " under a title bar of " << barre << " pixels";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void PrintTo(const cas_echelle& c, std::ostream* os) {
     *os << ' ' << c.e.nom;
 }
 
-std::vector<cas_echelle> tous_les_cas() {
+std::vector<cas_echelle> cas_echelles() {
     const echelle echelles[] = {
         {"1", 1, voie::qt},     {"1_25_qt", 1.25, voie::qt},   {"1_5_qt", 1.5, voie::qt},
         {"2_qt", 2, voie::qt},  {"1_25_xft", 1.25, voie::xft}, {"1_5_xft", 1.5, voie::xft},
@@ -47,10 +47,6 @@ std::vector<cas_echelle> tous_les_cas() {
         for (const echelle& e : echelles)
             cas.push_back({g, e});
     return cas;
-}
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 // What a window of the program is shown again by, and hidden by.
@@ -133,8 +129,9 @@ class fenetres_a_l_echelle : public programme_sur_bureau, public ::testing::With
             if (proches(vue(), place))
                 return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "framed at " << (vue().isEmpty() ? "nowhere" : texte(vue()))
-                                             << ", it stood at " << texte(place) << "; " << ecran();
+        return ::testing::AssertionFailure()
+               << "framed at " << (vue().isEmpty() ? "nowhere" : en_texte(vue())) << ", it stood at "
+               << en_texte(place) << "; " << ecran();
     }
 
     ::testing::AssertionResult dans_l_ecran(const QString& titre) const {
@@ -142,15 +139,14 @@ class fenetres_a_l_echelle : public programme_sur_bureau, public ::testing::With
         const QRect zone = bureau->zone_disponible();
         if (const QRect cadre = cadre_de(titre); zone.contains(cadre))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "framed at " << texte(cadre_de(titre)) << ", out of " << texte(zone) << "; " << ecran();
+        return ::testing::AssertionFailure() << "framed at " << en_texte(cadre_de(titre)) << ", out of "
+                                             << en_texte(zone) << "; " << ecran();
     }
 
     // The window opens inside the screen, then stays where it opened, the main window too, as it is hidden
     // and shown again, and minimised and restored by the window manager (with the main window, which
     // brings it back).
     void garde_sa_place(const fenetre_suivie& f) {
-        const QString titre_principale = QStringLiteral("Veldarix");
         ASSERT_TRUE(jusqu_a(f.titre, true, f.montre)) << f.nom << " did not open; " << ecran();
         EXPECT_TRUE(dans_l_ecran(f.titre)) << f.nom << " at its first showing";
         laisse_faire_le_gestionnaire();
@@ -181,7 +177,7 @@ class fenetres_a_l_echelle : public programme_sur_bureau, public ::testing::With
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Echelles, fenetres_a_l_echelle, ::testing::ValuesIn(tous_les_cas()),
+INSTANTIATE_TEST_SUITE_P(Echelles, fenetres_a_l_echelle, ::testing::ValuesIn(cas_echelles()),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_a_l_echelle, chacune_garde_sa_place) {
@@ -191,7 +187,6 @@ TEST_P(fenetres_a_l_echelle, chacune_garde_sa_place) {
     demarre_avec(reglages(2, "0,1,2,6"));
     principale = attend_titree(QStringLiteral("Veldarix"));
     ASSERT_NE(principale, 0u) << programme.readAllStandardError().toStdString();
-    const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
     ASSERT_NE(attend_titree(titre_sortie), 0u) << "no output window; " << ecran();
     // The scale is the one asked for: the main window's client area is 640 logical pixels wide.
     EXPECT_NEAR(rect_client(principale).width(), 640 * facteur(), 2) << "the scale did not take";

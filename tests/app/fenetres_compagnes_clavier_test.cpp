@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString titre_principale = QStringLiteral("Veldarix");
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 const QString titre_details = QStringLiteral(u"Détails de la transcription - Veldarix");
 const QString titre_formation = QStringLiteral("Autoformation - Veldarix");
 const QString titre_historique = QStringLiteral("Veldarix Serveur");

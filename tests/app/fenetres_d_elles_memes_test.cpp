@@ -51,7 +51,7 @@ void PrintTo(const cas_empilement& c, std::ostream* os) {
 // Every window that opens by itself × every window that may be open × openbox and none. The question
 // with the preview open is left out: the file job waiting on the preview decides when it comes. An error
 // list and an earlier single error window are never both shown: one setting chooses between them.
-std::vector<cas_empilement> tous_les_cas() {
+std::vector<cas_empilement> cas_empilements() {
     std::vector<cas_empilement> cas;
     for (const gestionnaire g : tous_les_gestionnaires)
         for (const spontanee s :
@@ -123,7 +123,7 @@ class fenetres_d_elles_memes : public empilement, public ::testing::WithParamInt
     gestionnaire sous() const override { return GetParam().g; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Cas, fenetres_d_elles_memes, ::testing::ValuesIn(tous_les_cas()),
+INSTANTIATE_TEST_SUITE_P(Cas, fenetres_d_elles_memes, ::testing::ValuesIn(cas_empilements()),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {

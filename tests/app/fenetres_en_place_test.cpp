@@ -64,10 +64,6 @@ bool du_serveur(suivie f) {
 
 constexpr int cycles = 3;
 
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
 class fenetres_en_place : public programme_sur_bureau, public ::testing::WithParamInterface<cas_ecran> {
   protected:
     gestionnaire sous() const override { return GetParam().g; }
@@ -89,8 +85,8 @@ class fenetres_en_place : public programme_sur_bureau, public ::testing::WithPar
         std::string ecarts;
         for (const auto& [f, cadre] : places)
             if (const QRect vu = cadre_de(titre_de(f)); vu != cadre)
-                ecarts += std::string(nom_de(f)) + " framed at " + (vu.isEmpty() ? "nowhere" : texte(vu)) +
-                          ", it stood at " + texte(cadre) + ". ";
+                ecarts += std::string(nom_de(f)) + " framed at " + (vu.isEmpty() ? "nowhere" : en_texte(vu)) +
+                          ", it stood at " + en_texte(cadre) + ". ";
         return ecarts;
     }
 

@@ -54,7 +54,7 @@ void PrintTo(const cas_flottante& c, std::ostream* os) {
 
 // Every floating window × every event × openbox and none; without a window manager nothing minimises a
 // window.
-std::vector<cas_flottante> tous_les_cas() {
+std::vector<cas_flottante> cas_flottantes() {
     std::vector<cas_flottante> cas;
     for (const gestionnaire g : tous_les_gestionnaires)
         for (const flottante f : {flottante::documentation, flottante::autoformation, flottante::sortie,
@@ -71,9 +71,6 @@ std::vector<cas_flottante> tous_les_cas() {
 bool erreur_du_serveur(flottante f) {
     return f == flottante::erreur_simple || f == flottante::liste_erreurs;
 }
-
-const QString titre_principale = QStringLiteral("Veldarix");
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 
 QString titre_de(flottante f) {
     switch (f) {
@@ -114,10 +111,6 @@ QPoint point_neutre(flottante f) {
         return {320, 300};
     }
     return {};
-}
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 class a_l_ecran : public programme_sur_bureau {
@@ -220,7 +213,7 @@ class fenetres_flottantes : public a_l_ecran, public ::testing::WithParamInterfa
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Cas, fenetres_flottantes, ::testing::ValuesIn(tous_les_cas()),
+INSTANTIATE_TEST_SUITE_P(Cas, fenetres_flottantes, ::testing::ValuesIn(cas_flottantes()),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_flottantes, restent_devant_la_fenetre_principale) {
@@ -339,7 +332,7 @@ TEST_P(recentrage_sortie, la_sortie_reste_dans_la_zone) {
     laisse_faire_le_gestionnaire();
     photographie("recentree");
     EXPECT_TRUE(attend([&] { return zone.contains(cadre_de(titre_sortie)); }, 5000))
-        << "out of " << texte(zone) << "; " << ecran();
+        << "out of " << en_texte(zone) << "; " << ecran();
 }
 
 } // namespace

@@ -29,8 +29,6 @@ namespace {
 
 enum class compagne { sortie, flottante, details, formation, documentation };
 
-const QString titre_principale = QStringLiteral("Veldarix");
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 const char* const datum = "400638133393";
 
 QString titre_de(compagne c) {
@@ -54,15 +52,15 @@ QString titre_de(compagne c) {
 enum class retour { propre_entree, entree_principale, nouveau_lancement };
 
 // One minimise: by the window manager's key or by a task bar, and the road back.
-struct cycle {
+struct tour_de_minimisation {
     bool par_la_touche;
     retour par;
 };
 
-constexpr cycle cycles[] = {{true, retour::propre_entree},
-                            {false, retour::propre_entree},
-                            {false, retour::entree_principale},
-                            {false, retour::nouveau_lancement}};
+constexpr tour_de_minimisation tours[] = {{true, retour::propre_entree},
+                                          {false, retour::propre_entree},
+                                          {false, retour::entree_principale},
+                                          {false, retour::nouveau_lancement}};
 
 // The key that minimises the window with the keyboard, as Debian 12 sets it; openbox binds none.
 std::optional<QString> touche_de_minimisation(gestionnaire g) {
@@ -93,10 +91,6 @@ std::optional<bool> minimise_les_questions(gestionnaire g) {
     if (g == gestionnaire::xfwm4)
         return std::nullopt;
     return g != gestionnaire::aucun;
-}
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithParamInterface<gestionnaire> {
@@ -195,8 +189,8 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
             const QRect cadre = vue != vues.end() ? vue->rect_cadre : QRect();
             if (cadre != f.rect_cadre)
                 ecarts += '"' + f.titre.toStdString() + "\" framed at " +
-                          (cadre.isEmpty() ? "nowhere" : texte(cadre)) + ", it stood at " +
-                          texte(f.rect_cadre) + ". ";
+                          (cadre.isEmpty() ? "nowhere" : en_texte(cadre)) + ", it stood at " +
+                          en_texte(f.rect_cadre) + ". ";
         }
         return ecarts;
     }
@@ -309,7 +303,7 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         const xcb_window_t fenetre = ouvre_compagne(c);
         ASSERT_NE(fenetre, 0u) << "the window did not open; " << ecran();
         ASSERT_NO_FATAL_FAILURE(deplace(fenetre));
-        for (const cycle& un : cycles) {
+        for (const tour_de_minimisation& un : tours) {
             minimise_et_ramene(fenetre, un.par_la_touche, minimise_les_compagnes(GetParam()),
                                [&] { ramene_par(un.par, fenetre); });
             if (c == compagne::sortie || c == compagne::flottante) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class ouverture {
+enum class geste_d_ouverture {
     case_details,   // the "Détails" box of the create-one pane, ticked (and unticked to close)
     onglet_version, // the version pane shown again while the site does not answer: its request's window
 };
@@ -24,7 +24,7 @@ enum class ouverture {
 struct fenetre_montree {
     const char* nom;
     int contenu; // the pane shown at start
-    ouverture comment;
+    geste_d_ouverture comment;
     bool prend_le_clavier;
 };
 
@@ -33,8 +33,8 @@ void PrintTo(const fenetre_montree& f, std::ostream* os) {
 }
 
 const fenetre_montree fenetres[] = {
-    {"details", 2, ouverture::case_details, false},
-    {"requete_web", 11, ouverture::onglet_version, true},
+    {"details", 2, geste_d_ouverture::case_details, false},
+    {"requete_web", 11, geste_d_ouverture::onglet_version, true},
 };
 
 class fenetres_montrees_a_nouveau
@@ -63,7 +63,7 @@ class fenetres_montrees_a_nouveau
     xcb_window_t ouvre() {
         xcb_window_t vue = 0;
         for (int essai = 0; essai < 10 && vue == 0; ++essai) {
-            if (cas().comment == ouverture::case_details) {
+            if (cas().comment == geste_d_ouverture::case_details) {
                 clique(principale, {557, rect_client(principale).height() - 400 + 263});
             } else {
                 // "Choisir codage", then "Version" again, in the tab strip.
@@ -76,7 +76,7 @@ class fenetres_montrees_a_nouveau
     }
 
     void ferme(xcb_window_t fenetre) {
-        if (cas().comment == ouverture::case_details)
+        if (cas().comment == geste_d_ouverture::case_details)
             clique(principale, {557, rect_client(principale).height() - 400 + 263});
         // The request's window goes at its time-out.
         EXPECT_TRUE(attend([&] { return nouvelle() == 0; }, 30000)) << "window " << fenetre << " stayed";

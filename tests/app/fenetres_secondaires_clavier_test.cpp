@@ -40,7 +40,7 @@ void PrintTo(const fenetre_secondaire& f, std::ostream* os) {
     *os << f.nom;
 }
 
-const fenetre_secondaire fenetres[] = {
+const fenetre_secondaire fenetres_a_ouvrir[] = {
     {"liste", ouverture::lien_historique, {200, 150}, QPoint(589, 404)},
     {"simple", ouverture::erreur_de_scrutation, {200, 150}, QPoint(428, 254), false},
     {"documentation", ouverture::lien_documentation, {200, 150}, std::nullopt},
@@ -144,7 +144,7 @@ class fenetres_secondaires
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_secondaires,
                          ::testing::Combine(::testing::ValuesIn(tous_les_gestionnaires),
-                                            ::testing::ValuesIn(fenetres)),
+                                            ::testing::ValuesIn(fenetres_a_ouvrir)),
                          veldarix::nom_de_cas{});
 
 TEST_P(fenetres_secondaires, ouverte_devant_puis_rend_le_clavier) {

@@ -33,10 +33,6 @@ void PrintTo(const cas_deux_ecrans& c, std::ostream* os) {
     *os << " x" << c.echelle;
 }
 
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
 // A window the program opens, as a person opens it; it closes again, or stays for the monitor's removal.
 struct genre_fenetre {
     const char* nom;
@@ -93,8 +89,8 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         const QRect zone = moniteur & bureau->zone_disponible();
         if (attend([&] { return zone.contains(cadre(fenetre)); }, 10000))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << nom << " framed at " << texte(cadre(fenetre)) << ", out of "
-                                             << texte(zone) << "; " << ecran();
+        return ::testing::AssertionFailure() << nom << " framed at " << en_texte(cadre(fenetre))
+                                             << ", out of " << en_texte(zone) << "; " << ecran();
     }
 
     // Top of the pane, which fills the lowest 400 pixels of the main window (in the X server's pixels).

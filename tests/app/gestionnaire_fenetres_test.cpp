@@ -28,10 +28,6 @@ void PrintTo(bureau_x11::temoin t, std::ostream* os) {
 
 namespace {
 
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
 // The program on a screen of its own, with what the tests of its frames and its preview do there.
 class programme_a_l_ecran : public programme_sur_bureau {
   protected:
@@ -64,7 +60,7 @@ class programme_a_l_ecran : public programme_sur_bureau {
             if (!zone.contains(f.rect_cadre))
                 resultat = ::testing::AssertionFailure()
                            << resultat.message() << '"' << f.titre.toStdString() << "\" framed at "
-                           << texte(f.rect_cadre) << ", out of " << texte(zone) << ". ";
+                           << en_texte(f.rect_cadre) << ", out of " << en_texte(zone) << ". ";
         return resultat;
     }
 };
@@ -119,7 +115,7 @@ TEST_F(gestionnaire_en_retard, les_cadres_sont_places_quand_il_repond) {
     // Where it goes when the window manager answers at once: its title bar at the top of the area.
     for (const bureau_x11::fenetre& f : vues) {
         if (f.titre == QStringLiteral("Veldarix")) {
-            EXPECT_EQ(f.rect_cadre.top(), bureau->zone_disponible().top()) << texte(f.rect_cadre);
+            EXPECT_EQ(f.rect_cadre.top(), bureau->zone_disponible().top()) << en_texte(f.rect_cadre);
         }
     }
 }

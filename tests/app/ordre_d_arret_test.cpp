@@ -35,7 +35,7 @@ void PrintTo(const cas_arret& c, std::ostream* os) {
     *os << ' ' << c.ouvert.nom;
 }
 
-std::vector<cas_arret> tous_les_cas() {
+std::vector<cas_arret> cas_arrets() {
     std::vector<cas_arret> cas;
     for (const gestionnaire g : tous_les_gestionnaires)
         for (const cas_ouvert& o : cas_ouverts)
@@ -48,7 +48,7 @@ class ordre_d_arret : public programme_sur_bureau, public ::testing::WithParamIn
     gestionnaire sous() const override { return GetParam().g; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Cas, ordre_d_arret, ::testing::ValuesIn(tous_les_cas()), veldarix::nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Cas, ordre_d_arret, ::testing::ValuesIn(cas_arrets()), veldarix::nom_de_cas{});
 
 TEST_P(ordre_d_arret, le_programme_finit_et_ecrit_ses_preferences) {
     const QString fichier_preferences = preferences() + QStringLiteral("/Veldarix_6.1_0.prefs");

@@ -39,7 +39,7 @@ void PrintTo(const panne_essayee& p, std::ostream* flux) {
 // The call throws std::bad_alloc, as an allocation that fails in the middle of a pass.
 constexpr int leve_une_exception = -1;
 
-constexpr const char* illisible =
+constexpr const char* demande_illisible =
     "«\u00A0panne.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être ouvert en lecture";
 constexpr const char* pas_renomme =
     "«\u00A0panne.txt\u00A0», trouvé dans le dossier des instructions, n'a pas pu être renommé pour "
@@ -47,8 +47,8 @@ constexpr const char* pas_renomme =
 constexpr const char* pas_ecrit = "n'a pas pu être traité en raison d'une impossibilité d'écriture";
 
 const panne_essayee pannes[] = {
-    {"ouverture_de_la_demande", {{"open", EACCES, "panne.txt"}}, illisible},
-    {"lecture_de_la_demande", {{"read", EIO, "panne.txt"}}, illisible},
+    {"ouverture_de_la_demande", {{"open", EACCES, "panne.txt"}}, demande_illisible},
+    {"lecture_de_la_demande", {{"read", EIO, "panne.txt"}}, demande_illisible},
     {"renommage_sans_remplacement_inconnu", {{"renameat2", EINVAL, ""}}, nullptr},
     {"renommage_de_la_demande_refuse", {{"renameat2", EPERM, "/panne.txt"}}, pas_renomme},
     {"renommage_de_la_demande_hors_du_disque", {{"renameat2", EXDEV, "/panne.txt"}}, pas_renomme},
@@ -61,7 +61,7 @@ const panne_essayee pannes[] = {
     {"disque_en_erreur", {{"write", EIO, "/Results/"}}, pas_ecrit},
     {"publication_de_la_reponse", {{"rename", EPERM, "/Results/"}}, pas_ecrit},
     {"synchronisation", {{"fsync", EIO, ""}}, pas_ecrit},
-    {"etat_de_la_demande", {{"fstat", EIO, "panne.txt"}}, illisible},
+    {"etat_de_la_demande", {{"fstat", EIO, "panne.txt"}}, demande_illisible},
     {"etat_de_l_historique", {{"fstat", EIO, "/Veldarix_Server_Errors.txt"}}, nullptr},
     {"creation_des_resultats",
      {{"mkdir", ENOSPC, "/Results"}},
@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(appels, pannes_du_serveur, ::testing::ValuesIn(pannes),
 // A server stopped once the answer was on the disk and the request marked answered, before the answer
 // took its name (a kill, a power cut), leaves both: the next one finishes the request at its start.
 const panne_essayee pannes_d_une_demande_repondue[] = {
-    {"ouverture_refusee", {{"open", EACCES, "repondu_panne.txt"}}, illisible},
-    {"ouverture_sans_descripteur", {{"open", EMFILE, "repondu_panne.txt"}}, illisible},
-    {"etat_de_la_demande", {{"fstat", EIO, "repondu_panne.txt"}}, illisible},
-    {"lecture_de_la_demande", {{"read", EIO, "repondu_panne.txt"}}, illisible},
+    {"ouverture_refusee", {{"open", EACCES, "repondu_panne.txt"}}, demande_illisible},
+    {"ouverture_sans_descripteur", {{"open", EMFILE, "repondu_panne.txt"}}, demande_illisible},
+    {"etat_de_la_demande", {{"fstat", EIO, "repondu_panne.txt"}}, demande_illisible},
+    {"lecture_de_la_demande", {{"read", EIO, "repondu_panne.txt"}}, demande_illisible},
 };
 
 class demande_repondue_en_panne : public pannes_du_serveur {};

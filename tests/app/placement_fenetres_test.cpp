@@ -30,16 +30,12 @@ void PrintTo(const cas_placement& c, std::ostream* os) {
     *os << noms[static_cast<int>(c.e)] << ' ' << c.taille;
 }
 
-std::vector<cas_placement> tous_les_cas() {
+std::vector<cas_placement> cas_placements() {
     std::vector<cas_placement> cas;
     for (const etat e : {etat::aucun, etat::openbox, etat::apres, etat::en_retard, etat::mort, etat::tue})
         for (const char* taille : {"800x600", "1024x768", grand_ecran})
             cas.push_back({e, taille});
     return cas;
-}
-
-std::string texte(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 class placement_des_fenetres : public programme_sur_bureau,
@@ -75,8 +71,8 @@ class placement_des_fenetres : public programme_sur_bureau,
             std::string hors;
             for (const bureau_x11::fenetre& f : attend_fenetres(nombre))
                 if (!zone.contains(f.rect_cadre))
-                    hors += '"' + f.titre.toStdString() + "\" framed at " + texte(f.rect_cadre) +
-                            ", out of " + texte(zone) + ". ";
+                    hors += '"' + f.titre.toStdString() + "\" framed at " + en_texte(f.rect_cadre) +
+                            ", out of " + en_texte(zone) + ". ";
             return hors;
         };
         if (attend([&] { return hors_zone().empty(); }, 10000))
@@ -96,7 +92,7 @@ class placement_des_fenetres : public programme_sur_bureau,
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Etats, placement_des_fenetres, ::testing::ValuesIn(tous_les_cas()),
+INSTANTIATE_TEST_SUITE_P(Etats, placement_des_fenetres, ::testing::ValuesIn(cas_placements()),
                          veldarix::nom_de_cas{});
 
 TEST_P(placement_des_fenetres, dans_la_zone_avec_le_clavier) {

@@ -28,6 +28,10 @@ QByteArray reglages(int contenu, const char* onglets, const QByteArray& autres =
 // window then opens at the top of the available area.
 inline constexpr const char* grand_ecran = "1920x1200";
 
+// The titles of the main window and of the output window, by which the tests find them.
+inline const QString titre_principale = QStringLiteral("Veldarix");
+inline const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
+
 class programme_sur_bureau : public processus_sur_affichage {
   protected:
     // The window manager, and the session bus of those that keep their settings behind one.

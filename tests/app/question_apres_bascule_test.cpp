@@ -17,19 +17,20 @@
 
 namespace {
 
-enum class depuis { sortie, historique, resolutions };
+enum class question_depuis { sortie, historique, resolutions };
 
 struct derniere_question {
     const char* nom;
-    depuis fenetre;
+    question_depuis fenetre;
 };
 
 void PrintTo(const derniere_question& q, std::ostream* os) {
     *os << q.nom;
 }
 
-const derniere_question dernieres[] = {
-    {"sortie", depuis::sortie}, {"historique", depuis::historique}, {"resolutions", depuis::resolutions}};
+const derniere_question dernieres[] = {{"sortie", question_depuis::sortie},
+                                       {"historique", question_depuis::historique},
+                                       {"resolutions", question_depuis::resolutions}};
 
 struct reponse {
     const char* touche;
@@ -50,7 +51,7 @@ class question_apres_bascule
       public ::testing::WithParamInterface<std::tuple<gestionnaire, derniere_question, reponse>> {
   protected:
     gestionnaire sous() const override { return std::get<0>(GetParam()); }
-    depuis derniere() const { return std::get<1>(GetParam()).fenetre; }
+    question_depuis derniere() const { return std::get<1>(GetParam()).fenetre; }
 
     xcb_window_t principale = 0;
 
@@ -74,7 +75,7 @@ class question_apres_bascule
         const auto vue = [&] { return (ouverte = nouvelle_parmi(visibles(), connues)) != 0; };
         const qint64 pid = programme.processId();
         for (int essai = 0; essai < 10 && !vue(); ++essai) {
-            if (derniere() == depuis::historique) {
+            if (derniere() == question_depuis::historique) {
                 // Serveur > Ouvrir l'historique des erreurs.
                 menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"),
                                      QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Down"),
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_apres_bascule,
                          veldarix::nom_de_cas{});
 
 TEST_P(question_apres_bascule, rend_le_clavier_a_sa_fenetre) {
-    if (derniere() == depuis::historique)
+    if (derniere() == question_depuis::historique)
         erreurs_en_message_simple();
     demarre_avec(reglages(2, "0,1,2"));
     xcb_window_t sortie = 0;
@@ -144,14 +145,14 @@ TEST_P(question_apres_bascule, rend_le_clavier_a_sa_fenetre) {
     ASSERT_NO_FATAL_FAILURE(repond_depuis_la_sortie(flottante, "flottante"));
     ASSERT_EQ(bascule(flottante), sortie) << "the output window did not come back; " << ecran();
 
-    if (derniere() == depuis::sortie) {
+    if (derniere() == question_depuis::sortie) {
         repond_depuis_la_sortie(sortie, "retour");
         return;
     }
     const xcb_window_t fenetre = ouvre({principale, sortie});
     ASSERT_NE(fenetre, 0u) << "the window did not open; " << ecran();
     // The field, at the left of the error history's bottom row, or of the list of resolutions.
-    clique(fenetre, derniere() == depuis::historique ? QPoint(137, 405) : QPoint(224, 50));
+    clique(fenetre, derniere() == question_depuis::historique ? QPoint(137, 405) : QPoint(224, 50));
     ASSERT_TRUE(attend([&] { return bureau->focus() == fenetre; })) << "the field took no keyboard";
     repond(
         fenetre, {principale, sortie, fenetre}, [this] { touche(QStringLiteral("a")); }, "retour");

@@ -23,7 +23,7 @@ namespace {
 //   ordinary one puts in its place; the same question;
 // - the error history, come by its link on the server settings pane, which stands in front of no window of
 //   the program: a letter typed in its field of the errors kept is refused in a message.
-enum class depuis { sortie, flottante, historique };
+enum class minimisee_depuis { sortie, flottante, historique };
 
 // What brings the program back: the main window's entry in the window list (a task bar asks the window
 // manager to activate it), the question's own entry, or a new start of the program.
@@ -31,7 +31,7 @@ enum class retour { entree_principale, propre_entree, nouveau_lancement };
 
 struct cas_question {
     gestionnaire g;
-    depuis fenetre;
+    minimisee_depuis fenetre;
     retour par;
 };
 
@@ -44,15 +44,14 @@ void PrintTo(const cas_question& c, std::ostream* os) {
 
 // Each window and each road once under each window manager.
 const cas_question cas[] = {
-    {gestionnaire::openbox, depuis::sortie, retour::entree_principale},
-    {gestionnaire::openbox, depuis::flottante, retour::propre_entree},
-    {gestionnaire::openbox, depuis::historique, retour::nouveau_lancement},
-    {gestionnaire::metacity, depuis::sortie, retour::nouveau_lancement},
-    {gestionnaire::metacity, depuis::flottante, retour::entree_principale},
-    {gestionnaire::metacity, depuis::historique, retour::propre_entree},
+    {gestionnaire::openbox, minimisee_depuis::sortie, retour::entree_principale},
+    {gestionnaire::openbox, minimisee_depuis::flottante, retour::propre_entree},
+    {gestionnaire::openbox, minimisee_depuis::historique, retour::nouveau_lancement},
+    {gestionnaire::metacity, minimisee_depuis::sortie, retour::nouveau_lancement},
+    {gestionnaire::metacity, minimisee_depuis::flottante, retour::entree_principale},
+    {gestionnaire::metacity, minimisee_depuis::historique, retour::propre_entree},
 };
 
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 const QString titre_flottante = titre_sortie + QStringLiteral(" - flottant");
 
 class question_minimisee : public programme_sur_bureau, public ::testing::WithParamInterface<cas_question> {
@@ -67,7 +66,7 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
     // The program started on the case's pane, and the window the question comes from as the user opens it;
     // 0 when it does not come.
     xcb_window_t ouvre_la_fenetre() {
-        if (GetParam().fenetre == depuis::historique) {
+        if (GetParam().fenetre == minimisee_depuis::historique) {
             erreurs_en_message_simple();
             demarre_avec(reglages(6, "0,1,6"));
             principale = attend_titree(QStringLiteral("Veldarix"));
@@ -82,7 +81,7 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
         demarre_avec(reglages(2, "0,1,2"));
         principale = attend_titree(QStringLiteral("Veldarix"));
         const xcb_window_t ordinaire = attend_titree(titre_sortie);
-        if (principale == 0 || ordinaire == 0 || GetParam().fenetre == depuis::sortie)
+        if (principale == 0 || ordinaire == 0 || GetParam().fenetre == minimisee_depuis::sortie)
             return ordinaire;
         // The box stands 363 pixels below the top of the ordinary window; it is clicked until the floating
         // window comes, the start being over.
@@ -95,7 +94,7 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
 
     // The question, asked from a control of the window; once it has the keyboard; 0 otherwise.
     xcb_window_t pose_la_question() {
-        if (GetParam().fenetre == depuis::historique) {
+        if (GetParam().fenetre == minimisee_depuis::historique) {
             // "Garder au plus [..] erreurs", at the left of the bottom row.
             clique(secondaire, {137, 405});
             if (!attend([&] { return bureau->focus() == secondaire; }))

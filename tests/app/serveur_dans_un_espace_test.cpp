@@ -42,7 +42,7 @@ void PrintTo(const cas_espace& c, std::ostream* flux) {
     *flux << c.nom;
 }
 
-const cas_espace cas[] = {
+const cas_espace espaces[] = {
     {"espace_pid_arret", lieu::espace_de_processus, ordre::arret},
     {"espace_pid_erreur", lieu::espace_de_processus, ordre::erreur},
     {"espace_pid_fenetre", lieu::espace_de_processus, ordre::fenetre},
@@ -113,7 +113,7 @@ class serveur_dans_un_espace : public autre_compte_test, public ::testing::WithP
     std::optional<QByteArray> configuration_de_l_essai_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Cas, serveur_dans_un_espace, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
+INSTANTIATE_TEST_SUITE_P(Cas, serveur_dans_un_espace, ::testing::ValuesIn(espaces), veldarix::nom_de_cas{});
 
 TEST_P(serveur_dans_un_espace, les_ordres_du_dehors_lui_parviennent) {
     const cas_espace& c = GetParam();

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString titre_principale = QStringLiteral("Veldarix");
-const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 const QString titre_flottante = titre_sortie + QStringLiteral(" - flottant");
 const char* const datums[] = {"400638133393", "978020137962", "123456789012"};
 

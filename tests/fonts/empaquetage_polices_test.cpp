@@ -3,6 +3,7 @@
 // the build with a message that names the file and writing no library, an earlier one left as it was.
 #include "fonts/bibliotheque_polices.hpp"
 #include "tests/nom_de_cas.hpp"
+#include "tests/support/contenu_fichier.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,9 @@
 
 namespace {
 
-QByteArray lit(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray police_generee(const char* nom) {
-    return lit(QDir(QStringLiteral(VELDARIX_POLICES_GENEREES)).filePath(QString::fromLatin1(nom) + ".ttf"));
+    return contenu(
+        QDir(QStringLiteral(VELDARIX_POLICES_GENEREES)).filePath(QString::fromLatin1(nom) + ".ttf"));
 }
 
 struct cas_empaquetage {
@@ -68,11 +65,11 @@ TEST_P(Empaquetage, PacksOnlyAFontTheInstallerWouldTake) {
     EXPECT_EQ(empaqueteur.exitStatus(), QProcess::NormalExit);
     if (cas.accepte) {
         EXPECT_EQ(empaqueteur.exitCode(), 0) << erreurs.toStdString();
-        EXPECT_NE(lit(bibliotheque), QByteArray("la bibliothèque d'avant"));
+        EXPECT_NE(contenu(bibliotheque), QByteArray("la bibliothèque d'avant"));
     } else {
         EXPECT_NE(empaqueteur.exitCode(), 0);
         EXPECT_TRUE(erreurs.contains(essayee.fileName())) << erreurs.toStdString();
-        EXPECT_EQ(lit(bibliotheque), QByteArray("la bibliothèque d'avant"));
+        EXPECT_EQ(contenu(bibliotheque), QByteArray("la bibliothèque d'avant"));
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{veldarix::polices_fonctions::nom_fichier_bibliotheque});

@@ -11,9 +11,6 @@
 namespace veldarix::preferences::essai {
 namespace {
 
-constexpr auto importe = direction_parametres::importe;
-constexpr auto exporte = direction_parametres::exporte;
-
 // A pane holding one setting of every kind.
 struct panneau {
     fausse_case case_cochee{QStringLiteral("cb_ne_pas_afficher_au_demarrage"), true};

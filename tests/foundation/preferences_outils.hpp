@@ -20,6 +20,10 @@
 
 namespace veldarix::preferences::essai {
 
+// The two ways settings go, as the tests name them.
+inline constexpr auto importe = direction_parametres::importe;
+inline constexpr auto exporte = direction_parametres::exporte;
+
 // A protocol word as the program writes it.
 template <typename mot> QString texte(mot m) {
     const std::string_view n = nom(m);

@@ -5,7 +5,6 @@
 namespace veldarix::preferences::essai {
 namespace {
 
-constexpr auto importe = direction_parametres::importe;
 const QString clef_resolution = QStringLiteral("unique_popup_resolution");
 
 QStringList lignes(const char* texte) {

@@ -1,5 +1,6 @@
 // The CSV field of one result and the column of fields.
 #include "foundation/sortie_csv.hpp"
+#include "tests/support/texte_std.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 using veldarix::sortie_csv;
 
 namespace {
-
-std::string s(const QString& texte) {
-    return texte.toStdString();
-}
 
 TEST(sortie_csv, champ) {
     const struct {

@@ -1,6 +1,7 @@
 // The HTML documents byte for byte: one result, the two column forms with their error lines, and
 // the entities of the texts.
 #include "foundation/sortie_html.hpp"
+#include "tests/support/texte_std.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@
 using veldarix::sortie_html;
 
 namespace {
-
-std::string s(const QString& texte) {
-    return texte.toStdString();
-}
 
 const std::string tete = "<!DOCTYPE html>\n<html>\n<head>\n<title>Veldarix barcode</title>\n";
 

@@ -1,6 +1,7 @@
 // The RTF documents byte for byte: one result, the two column forms with their font changes and
 // error lines, and the escaping of every kind of character.
 #include "foundation/sortie_rtf.hpp"
+#include "tests/support/texte_std.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@
 using veldarix::sortie_rtf;
 
 namespace {
-
-std::string s(const QString& texte) {
-    return texte.toStdString();
-}
 
 // The document of a column around its body lines.
 std::string document(const std::string& police, const std::string& corps, bool arial = false) {

@@ -38,7 +38,7 @@ struct ligne_attendue {
 };
 
 // A column with font changes both ways, an empty cell and the characters that need escaping.
-const std::vector<ligne_attendue> colonne = {
+const std::vector<ligne_attendue> colonne_attendue = {
     {QStringLiteral("*A{B}\\C*")},           {QString::fromUtf16(u"Caractère « invalide » & <autre>"), true},
     {QStringLiteral("Erreur 2"), true},      {QString()},
     {QString::fromUtf16(u"é€—Ω\U0001F600")},
@@ -60,13 +60,13 @@ std::vector<document_a_relire> documents(const QString& extension, bool paragrap
                                                             {QString::fromUtf16(u"é€—Ω\U0001F600")}};
     ecrivain paragraphes(police, corps);
     ecrivain tableau(police, corps);
-    for (const ligne_attendue& ligne : colonne) {
+    for (const ligne_attendue& ligne : colonne_attendue) {
         paragraphes.ajoute_ligne_transcrire_colonne_paragraphes(ligne.texte, ligne.erreur);
         tableau.ajoute_ligne_transcrire_colonne_tableau(ligne.texte, ligne.erreur);
     }
     std::vector<ligne_attendue> paragraphes_lus;
     std::copy_if(
-        colonne.begin(), colonne.end(), std::back_inserter(paragraphes_lus),
+        colonne_attendue.begin(), colonne_attendue.end(), std::back_inserter(paragraphes_lus),
         [&](const ligne_attendue& ligne) { return paragraphes_vides_lus || !ligne.texte.isEmpty(); });
     return {
         {extension + "_traitement_de_texte." + extension,
@@ -74,7 +74,7 @@ std::vector<document_a_relire> documents(const QString& extension, bool paragrap
         {extension + "_tableur." + extension, ecrivain(police, corps).creer_un_tableur(un_resultat),
          lignes_un_resultat},
         {extension + "_colonne_paragraphes." + extension, paragraphes.resultat_colonne(), paragraphes_lus},
-        {extension + "_colonne_tableau." + extension, tableau.resultat_colonne(), colonne},
+        {extension + "_colonne_tableau." + extension, tableau.resultat_colonne(), colonne_attendue},
     };
 }
 

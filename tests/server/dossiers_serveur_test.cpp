@@ -1,5 +1,6 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/contenu_fichier.hpp"
 #include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
@@ -15,11 +16,6 @@ using namespace veldarix::serveur;
 using veldarix::essais::mode_de;
 
 namespace {
-
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 void cree_fichier(const QString& chemin) {
     QFile fichier(chemin);

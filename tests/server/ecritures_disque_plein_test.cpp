@@ -8,6 +8,7 @@
 #include "server/journal_erreurs.hpp"
 #include "server/reglages_serveur.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/contenu_fichier.hpp"
 #include "tests/support/disque_plein.hpp"
 
 #include <QDir>
@@ -34,11 +35,6 @@ struct ecrivain {
     // Runs the writer: true when it says that it wrote (a writer that says nothing answers false).
     std::function<bool(const QString& dossier, const QString& fichier)> ecrit;
 };
-
-QByteArray lit(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 class ecritures_disque_plein : public ::testing::Test {
   protected:
@@ -112,7 +108,7 @@ TEST_F(ecritures_disque_plein, rien_de_vide_ni_de_tronque_n_est_publie) {
             attendus << fichier.fileName().section(u'/', -1);
         }
         const QString fichier = dossier + u'/' + QString::fromLatin1(e.fichier);
-        const QByteArray deja = lit(fichier);
+        const QByteArray deja = contenu(fichier);
         const bool existait = QFile::exists(fichier);
         plein.remplit();
         ASSERT_TRUE(plein.pourquoi_pas().isEmpty()) << plein.pourquoi_pas().toStdString();
@@ -120,7 +116,7 @@ TEST_F(ecritures_disque_plein, rien_de_vide_ni_de_tronque_n_est_publie) {
 
         EXPECT_FALSE(e.ecrit(dossier, fichier)) << "a failed writing is said";
         EXPECT_EQ(QFile::exists(fichier), existait) << "nothing is published";
-        EXPECT_EQ(lit(fichier), deja) << "the file stays whole";
+        EXPECT_EQ(contenu(fichier), deja) << "the file stays whole";
         QStringList restes = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& attendu : attendus) {
             restes.removeAll(attendu);

@@ -1,6 +1,7 @@
 #include "server/dossiers_serveur.hpp"
 #include "server/operations_fichiers.hpp"
 #include "server/serveur_etat.hpp"
+#include "tests/support/contenu_fichier.hpp"
 #include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
@@ -18,11 +19,6 @@ using namespace veldarix::serveur;
 using veldarix::essais::mode_de;
 
 namespace {
-
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 void ecrit(const QString& chemin, const QByteArray& octets) {
     QFile fichier(chemin);

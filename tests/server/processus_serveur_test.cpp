@@ -1,6 +1,7 @@
 // The server as a separate process against a real server folder: many clients at once, a server
 // killed in the middle of a pass, and requests written in place or changed while they are read.
 
+#include "tests/support/contenu_fichier.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
 #include <QDateTime>
@@ -47,11 +48,6 @@ QByteArray reponse_attendue(int numero) {
 // A request of Code 39 data, whose answer is each datum between stars.
 QByteArray requete_code39(int numero, const QByteArray& donnees) {
     return QByteArray("\xC2\xA7Veldarix\n") + QByteArray::number(numero) + "\nP0300*\n" + donnees;
-}
-
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
 // Written whole under a name the server skips, then renamed: what a careful client does.

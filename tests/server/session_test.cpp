@@ -3,6 +3,7 @@
 #include "server/identite_processus.hpp"
 #include "server/ordres_internes.hpp"
 #include "server/session.hpp"
+#include "tests/support/contenu_fichier.hpp"
 #include "tests/support/droits_fichiers.hpp"
 
 #include <QDir>
@@ -36,11 +37,6 @@ class Session : public ::testing::Test {
     }
     QTemporaryDir partage;
 };
-
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 } // namespace
 

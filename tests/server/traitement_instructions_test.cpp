@@ -4,6 +4,7 @@
 #include "server/reservation_numero.hpp"
 #include "server/serveur_etat.hpp"
 #include "server/traitement_instructions.hpp"
+#include "tests/support/contenu_fichier.hpp"
 #include "tests/support/droits_fichiers.hpp"
 #include "transcription/classe_objet_transcripteur.hpp"
 
@@ -41,11 +42,6 @@ QString police_une_ligne(int numero_codage, const QString& donnee) {
     t.init_erreurs_simplifiees = true;
     t.transcrit(veldarix::texte{donnee.toStdU32String(), veldarix::encodage_texte::unicode});
     return QString::fromStdU32String(t.retour_chaine_resultat);
-}
-
-QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
 class Traitement : public ::testing::Test {

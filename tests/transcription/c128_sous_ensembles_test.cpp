@@ -16,7 +16,7 @@ using enum source_cas;
 namespace {
 
 // Each row as Unicode and as Mac Roman data; a symbol made reads back with the Code 128 decoder.
-void verifie(const cas_transcription& c) {
+void verifie_sous_ensemble(const cas_transcription& c) {
     for (bool mac : {false, true}) {
         cas_transcription k = c;
         if (mac) {
@@ -59,7 +59,7 @@ TEST(C128SubsetC, WorkedExamples) {
         {exemple, 11, "§§7", false, 0, "", 2, 1},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_sous_ensemble(c);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(C128SubsetB, WorkedExamples) {
         {exemple, 10, "x§§", false, 0, "", 2, 2},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_sous_ensemble(c);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(C128SubsetA, WorkedExamples) {
         {exemple, 9, "É", false, 0, "", 2, 1},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_sous_ensemble(c);
     }
 }
 
@@ -153,6 +153,6 @@ TEST(C128Cip, WorkedExamples) {
         {exemple, 23, "12345678901Ü", false, 0, "", 2, 12},
     };
     for (const auto& c : cas) {
-        verifie(c);
+        verifie_sous_ensemble(c);
     }
 }

@@ -18,6 +18,9 @@
 
 namespace veldarix::transcription_test {
 
+// The Mac Roman text encoding, which many cases take as well.
+inline constexpr auto mac = encodage_texte::mac_roman;
+
 // Where a row's expected outputs come from.
 enum class source_cas {
     non_dite, // refused: every row says it

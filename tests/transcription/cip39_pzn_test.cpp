@@ -8,8 +8,6 @@ using namespace veldarix::transcription_test;
 
 namespace {
 
-constexpr auto mac = veldarix::encodage_texte::mac_roman;
-
 class Cip39 : public ::testing::TestWithParam<cas_transcription> {};
 TEST_P(Cip39, Transcribes) {
     verifie_transcription(GetParam());

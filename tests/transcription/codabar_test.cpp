@@ -11,8 +11,6 @@ using namespace veldarix::transcription_test;
 
 namespace {
 
-constexpr auto mac = veldarix::encodage_texte::mac_roman;
-
 class Codabar : public ::testing::TestWithParam<cas_transcription> {};
 TEST_P(Codabar, Transcribes) {
     verifie_transcription(GetParam());

@@ -10,8 +10,6 @@ using namespace veldarix::transcription_test;
 
 namespace {
 
-constexpr auto mac = veldarix::encodage_texte::mac_roman;
-
 class Code39 : public ::testing::TestWithParam<cas_transcription> {};
 
 TEST_P(Code39, Transcribes) {

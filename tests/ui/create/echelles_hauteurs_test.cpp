@@ -18,8 +18,8 @@ using namespace veldarix::creer_un;
 
 namespace {
 
-contexte_taille contexte(std::int64_t numero, std::int64_t legende = 0, bool c128 = false,
-                         logiciel_impression logiciel = logiciel_impression::traitement_de_texte) {
+contexte_taille contexte_echelle(std::int64_t numero, std::int64_t legende = 0, bool c128 = false,
+                                 logiciel_impression logiciel = logiciel_impression::traitement_de_texte) {
     contexte_taille c;
     c.numero_codage = numero;
     c.ligne_legende = legende;
@@ -80,7 +80,7 @@ class Echelles : public testing::TestWithParam<echelon> {};
 TEST_P(Echelles, Cas) {
     const echelon& x = GetParam();
     SCOPED_TRACE(x.source);
-    const contexte_taille c = contexte(x.numero);
+    const contexte_taille c = contexte_echelle(x.numero);
     const issue_taille issue = maj_dimensionnement(x.avant, c, x.mot);
     EXPECT_EQ(issue.resultat, x.resultat);
     EXPECT_EQ(issue.nb_bips, x.bips);
@@ -129,15 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Echelles, LeDispatchSuitLaTeteDeFamille) {
     // GS1-128 in the Code 128 fonts is sized like the other linear symbologies.
     const etat_taille e;
-    const issue_taille lineaire = maj_dimensionnement(e, contexte(12, 0, true), mot_taille::resolution);
+    const issue_taille lineaire =
+        maj_dimensionnement(e, contexte_echelle(12, 0, true), mot_taille::resolution);
     EXPECT_TRUE(lineaire.resultat);
-    EXPECT_FALSE(maj_dimensionnement(e, contexte(12), mot_taille::resolution).resultat);
-    EXPECT_FALSE(maj_dimensionnement(e, contexte(13), mot_taille::resolution).resultat);
+    EXPECT_FALSE(maj_dimensionnement(e, contexte_echelle(12), mot_taille::resolution).resultat);
+    EXPECT_FALSE(maj_dimensionnement(e, contexte_echelle(13), mot_taille::resolution).resultat);
 }
 
 TEST(Hauteurs, ExemplesDuChangementDeHauteur) {
     // Code 39 with legend, nominal 36 (list 24, 30, 36, 48, …), real 45: nominal 48, real 60.
-    contexte_taille c39 = contexte(3, 1);
+    contexte_taille c39 = contexte_echelle(3, 1);
     etat_taille e;
     e.corps_nominal_1D = 36;
     e.corps_reel_1D = longueur::points(45);
@@ -152,26 +153,26 @@ TEST(Hauteurs, ExemplesDuChangementDeHauteur) {
     etat_taille ean;
     ean.corps_nominal_ean_upc = 18;
     ean.corps_reel_ean_upc = longueur::points(18);
-    issue = change_hauteur(ean, contexte(1, 1), mot_hauteur::avec_legende);
+    issue = change_hauteur(ean, contexte_echelle(1, 1), mot_hauteur::avec_legende);
     EXPECT_EQ(issue.etat.corps_nominal_ean_upc, 30);
     EXPECT_EQ(issue.etat.corps_reel_ean_upc, longueur::points(30));
-    issue = change_hauteur(issue.etat, contexte(1, 0), mot_hauteur::sans_legende);
+    issue = change_hauteur(issue.etat, contexte_echelle(1, 0), mot_hauteur::sans_legende);
     EXPECT_EQ(issue.etat.corps_nominal_ean_upc, 18);
 
     // The ends of the list beep.
     ean.corps_nominal_ean_upc = 72;
     ean.corps_reel_ean_upc = longueur::points(72);
-    issue = change_hauteur(ean, contexte(1, 0), mot_hauteur::plus);
+    issue = change_hauteur(ean, contexte_echelle(1, 0), mot_hauteur::plus);
     EXPECT_EQ(issue.nb_bips, 1);
     EXPECT_EQ(issue.etat.corps_nominal_ean_upc, 72);
     ean.corps_nominal_ean_upc = 18;
-    EXPECT_EQ(change_hauteur(ean, contexte(1, 0), mot_hauteur::moins).nb_bips, 1);
+    EXPECT_EQ(change_hauteur(ean, contexte_echelle(1, 0), mot_hauteur::moins).nb_bips, 1);
 }
 
 TEST(Hauteurs, UnCorpsFractionnaireEstRedimensionneOuAnnule) {
     // Office software at 812.8: 36/31.0039 (7 dots) up to 48 gives 41.34, not whole; a whole body
     // is searched for nominal 48 and found.
-    contexte_taille c = contexte(3, 1);
+    contexte_taille c = contexte_echelle(3, 1);
     c.resolution.points_par_pouce = 812.8;
     etat_taille e;
     e.corps_nominal_1D = 36;
@@ -207,7 +208,7 @@ TEST(Legende, DeCode39SansLegendeACip39) {
     e.indice_legende = 0;
     e.corps_nominal_1D = 12;
     e.corps_reel_1D = longueur::points(12.5);
-    contexte_taille cip = contexte(17, 1, false, logiciel_impression::graphique_ou_pao);
+    contexte_taille cip = contexte_echelle(17, 1, false, logiciel_impression::graphique_ou_pao);
     issue_taille issue = maj_legende_f_codage(e, cip);
     EXPECT_EQ(issue.etat.corps_nominal_1D, 24);
     EXPECT_EQ(issue.etat.corps_reel_1D, longueur::points(25));
@@ -229,12 +230,12 @@ TEST(Legende, UnRetourAEan13NeNommeJamaisUnePoliceAbsente) {
     e.corps_nominal_ean_upc = 30;
     e.corps_reel_ean_upc = longueur::points(30);
     e.indice_legende = 1;
-    issue_taille issue = change_de_codage(e, contexte(3));
+    issue_taille issue = change_de_codage(e, contexte_echelle(3));
     ASSERT_TRUE(issue.resultat);
-    issue = change_hauteur(issue.etat, contexte(3, 0), mot_hauteur::sans_legende);
+    issue = change_hauteur(issue.etat, contexte_echelle(3, 0), mot_hauteur::sans_legende);
     issue.etat.indice_legende = 0;
-    issue = change_de_codage(issue.etat, contexte(1));
-    const contexte_taille ean = contexte(1, 0);
+    issue = change_de_codage(issue.etat, contexte_echelle(1));
+    const contexte_taille ean = contexte_echelle(1, 0);
     EXPECT_EQ(issue.etat.corps_nominal_ean_upc, 24);
     EXPECT_EQ(issue.etat.corps_reel_ean_upc, longueur::points(24));
     EXPECT_EQ(affichage(issue.etat, ean).police, "EanT24N");
@@ -246,16 +247,16 @@ TEST(Legende, Gs1128EnPolicesCode128ApresUnCode39Legende) {
     e.corps_nominal_1D = 84;
     e.corps_reel_1D = longueur::points(84);
     e.indice_legende = 1;
-    const issue_taille issue = change_de_codage(e, contexte(12, 0, true));
+    const issue_taille issue = change_de_codage(e, contexte_echelle(12, 0, true));
     EXPECT_EQ(issue.etat.corps_nominal_1D, 72);
     EXPECT_EQ(issue.etat.indice_legende, 0);
-    EXPECT_EQ(affichage(issue.etat, contexte(12, 0, true)).police, "C128T72N");
+    EXPECT_EQ(affichage(issue.etat, contexte_echelle(12, 0, true)).police, "C128T72N");
 }
 
 TEST(Legende, ItfEtGs1128GardentLeursCorps) {
     etat_taille e;
     e.indice_legende = 2;
-    const issue_taille issue = change_de_codage(e, contexte(13));
+    const issue_taille issue = change_de_codage(e, contexte_echelle(13));
     EXPECT_EQ(issue.etat.indice_legende, 0);
     EXPECT_EQ(issue.etat.corps_nominal_ITF, 120);
     EXPECT_EQ(issue.etat.corps_nominal_1D, 36);
@@ -288,7 +289,7 @@ TEST(Legende, ApresToutChangementDeCodageLaPoliceExiste) {
                 e.indice_legende = indice;
                 definit_corps_nominal(e, famille, corps);
                 definit_corps_reel(e, famille, longueur::points(static_cast<double>(corps)));
-                contexte_taille c = contexte(vers.numero, 0, vers.c128);
+                contexte_taille c = contexte_echelle(vers.numero, 0, vers.c128);
                 const issue_taille issue = change_de_codage(e, c);
                 c.ligne_legende = issue.etat.indice_legende;
                 const QString nom = affichage(issue.etat, c).police;
