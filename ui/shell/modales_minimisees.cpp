@@ -79,14 +79,17 @@ void emporte_le_programme(QWidget& partie) {
         }
 }
 
-// How long the window manager may take to show again a window it has just hidden of its own accord.
+// How long the window manager may take to show again a window it has just hidden of its own accord, and the
+// program to learn where the keyboard went. A delay, as no event tells such a hide from a minimise at once:
+// KWin marks the window it hides out of the task bar, but a window manager may also hide a floating window,
+// with no mark, as a window kept above takes the keyboard, which Qt reports only after the hide.
 constexpr int fin_du_gestionnaire_ms = 200;
 
 // Whether the user minimised the window the window manager took off screen: a modal window; a companion that,
 // once the window manager is done, it keeps there, and that had the keyboard with the window the program
-// stands on (the keyboard in that window or in a window in front of it). KWin hides the floating windows of a
-// window that has not the keyboard (the output window while the error history or another program has it), and
-// shows them again in several steps as soon as it has it back: nobody minimised them.
+// stands on (the keyboard in that window or in a window in front of it). KWin hides the output window, a
+// utility window, while a window of another family has the keyboard (the error history, kept above, or
+// another program's window), and shows it again once the main window has it back: nobody minimised it.
 bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
     if (est_modale(fenetre))
         return true;
