@@ -133,6 +133,24 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const
     return fenetres;
 }
 
+bool bureau_x11::couverte(const QRect& zone) const {
+    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
+    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
+            connexion_, xcb_get_window_attributes(connexion_, haut), nullptr));
+        return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
+               attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
+               rectangle(connexion_, haut, racine_).intersects(zone);
+    });
+}
+
+bool bureau_x11::encadree_a_l_ecran(qint64 pid) const {
+    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
+    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+        return visible_et_geree(connexion_, haut) && client_dans(connexion_, haut, pid) != 0;
+    });
+}
+
 std::vector<bureau_x11::entree> bureau_x11::liste_des_fenetres(qint64 pid) const {
     // ICCCM's WM_STATE: its first value is the state, 3 for iconic.
     constexpr std::uint32_t iconique = 3;
@@ -182,6 +200,47 @@ void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
     demande.data.data32[0] = atome(connexion_, "WM_DELETE_WINDOW");
     demande.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connexion_, 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&demande));
+    xcb_flush(connexion_);
+}
+
+void bureau_x11::demande_minimisation(xcb_window_t fenetre) const {
+    // ICCCM's IconicState.
+    constexpr std::uint32_t iconique = 3;
+    message_au_gestionnaire(fenetre, "WM_CHANGE_STATE", {iconique});
+}
+
+void bureau_x11::demande_activation(xcb_window_t fenetre) const {
+    constexpr std::uint32_t par_un_pager = 2;
+    message_au_gestionnaire(fenetre, "_NET_ACTIVE_WINDOW", {par_un_pager, XCB_CURRENT_TIME});
+}
+
+void bureau_x11::message_au_gestionnaire(xcb_window_t fenetre, const char* type,
+                                         std::initializer_list<std::uint32_t> donnees) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = fenetre;
+    message.type = atome(connexion_, type);
+    std::copy(donnees.begin(), donnees.end(), message.data.data32);
+    xcb_send_event(connexion_, 0, racine_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connexion_);
+}
+
+xcb_window_t bureau_x11::montre_fenetre_etrangere(const QRect& place) const {
+    const xcb_window_t fenetre = xcb_generate_id(connexion_);
+    const std::uint32_t fond = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->white_pixel;
+    xcb_create_window(connexion_, XCB_COPY_FROM_PARENT, fenetre, racine_, std::int16_t(place.x()),
+                      std::int16_t(place.y()), std::uint16_t(place.width()), std::uint16_t(place.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &fond);
+    xcb_map_window(connexion_, fenetre);
+    xcb_flush(connexion_);
+    return fenetre;
+}
+
+void bureau_x11::retire_fenetre_etrangere(xcb_window_t fenetre) const {
+    xcb_destroy_window(connexion_, fenetre);
     xcb_flush(connexion_);
 }
 
@@ -292,6 +351,11 @@ bool bureau_x11::popup_ouvert(qint64 pid) const {
 }
 
 QImage bureau_x11::ecran() const {
+    // The root window painted black where no window stands: where it has no background, the server would
+    // keep the pixels of the windows that left.
+    const std::uint32_t noir = 0;
+    xcb_change_window_attributes(connexion_, racine_, XCB_CW_BACK_PIXEL, &noir);
+    xcb_clear_area(connexion_, 0, racine_, 0, 0, 0, 0);
     const QRect ecran = rectangle(connexion_, racine_, racine_);
     const reponse_x<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connexion_,

@@ -2,7 +2,8 @@
 // What a test reads of an X display on a connection of its own, as a person would see the screen: the
 // windows a program shows with their frames (the window manager's, or none), their stacking, the
 // keyboard focus, the available area, whether a window manager has taken the display, and what the
-// program asks of it; and the close request of a window's close box.
+// program asks of it; and the close request of a window's close box, and the minimise and the activation
+// that a task bar asks of the window manager.
 
 #include <QImage>
 #include <QRect>
@@ -10,6 +11,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,12 @@ class bureau_x11 {
     // The program's windows on screen (by _NET_WM_PID), from the bottom of the stack to its top; menus
     // and other windows the window manager does not manage are left out.
     std::vector<fenetre> fenetres_visibles(qint64 pid) const;
+    // Whether a window on screen covers part of that area, a frame that holds no window yet or any more
+    // included (a window manager takes a window out of its frame before it hides the frame).
+    bool couverte(const QRect& zone) const;
+    // Whether a frame on screen holds a window of the program, the window itself gone or not (openbox
+    // shrinks the frame of a window it minimises toward its task bar before it hides it).
+    bool encadree_a_l_ecran(qint64 pid) const;
     // The program's windows in the window manager's list, in its order; empty without a window manager.
     std::vector<entree> liste_des_fenetres(qint64 pid) const;
     // Whether the first window is stacked above the second (both on screen).
@@ -63,6 +72,15 @@ class bureau_x11 {
     bool offre(xcb_window_t fenetre, const char* action) const;
     // Asks the window to close, as a window manager does for its close box (WM_DELETE_WINDOW).
     void demande_fermeture(xcb_window_t fenetre) const;
+    // Asks the window manager to minimise the window, as a task bar or a window list does (ICCCM's
+    // WM_CHANGE_STATE to the iconic state, sent to the root window).
+    void demande_minimisation(xcb_window_t fenetre) const;
+    // Asks the window manager to bring the window forward with the keyboard, minimised or not, as a task bar
+    // does for the entry clicked (_NET_ACTIVE_WINDOW, from a pager).
+    void demande_activation(xcb_window_t fenetre) const;
+    // Shows an ordinary window of another program (the test's own) there; the window manager frames it.
+    xcb_window_t montre_fenetre_etrangere(const QRect& place) const;
+    void retire_fenetre_etrangere(xcb_window_t fenetre) const;
     // Returns once the window manager has handled every event it was sent before: it has answered a
     // request of this connection (false when it has not within the time given).
     bool synchronise_gestionnaire(int attente_ms = 10000);
@@ -99,6 +117,9 @@ class bureau_x11 {
 
   private:
     xcb_window_t nouvelle_fenetre() const;
+    // A client message about the window sent to the window manager, as the root window's clients send them.
+    void message_au_gestionnaire(xcb_window_t fenetre, const char* type,
+                                 std::initializer_list<std::uint32_t> donnees) const;
     bool demande_de_cadre_repondue(int attente_ms) const;
     bool deplacement_fait(int attente_ms);
     // Takes in every event the server sent before this call.

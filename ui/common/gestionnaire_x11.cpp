@@ -75,6 +75,26 @@ void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_flush(connexion);
 }
 
+void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    // ICCCM's WM_HINTS: its flags, the input field, then the initial state, given with the state's flag.
+    constexpr std::uint32_t etat_donne = 1u << 1, normal = 1;
+    std::vector<std::uint32_t> indications =
+        valeurs(connexion, fenetre, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    if (indications.size() < 3 || (indications[0] & etat_donne) == 0 || indications[2] == normal)
+        return;
+    indications[2] = normal;
+    xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, fenetre, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        static_cast<std::uint32_t>(indications.size()), indications.data());
+    xcb_flush(connexion);
+}
+
+bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    constexpr std::uint32_t etat_iconique = 3;
+    const xcb_atom_t etat_wm = atome(connexion, "WM_STATE");
+    const std::vector<std::uint32_t> etat = valeurs(connexion, fenetre, etat_wm, etat_wm);
+    return !etat.empty() && etat.front() == etat_iconique;
+}
+
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_generic_error_t* erreur = nullptr;
     const reponse_x<xcb_get_window_attributes_reply_t> attributs(

@@ -43,6 +43,15 @@ QScreen* ecran_natif(QPoint natif);
 // _NET_FRAME_EXTENTS, after the events that came before.
 void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre);
 
+// Asks that the window show as a normal window the next time it shows, as the initial state of its WM_HINTS.
+// Qt writes the iconic state there as it minimises a window, and leaves it when the window manager brings the
+// window back: hidden then shown again, the window would come back minimised.
+void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre);
+
+// Whether the window manager keeps the window off screen, in the iconic state (ICCCM's WM_STATE): minimised,
+// or hidden of its own accord.
+bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre);
+
 // Whether the window is on screen (mapped, its ancestors too).
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 

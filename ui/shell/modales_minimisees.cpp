@@ -2,12 +2,14 @@
 
 #include "app/lancement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
+#include "ui/common/gestionnaire_x11.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -29,7 +31,7 @@ QWidget* fenetre_du_programme() {
     return application != nullptr ? application->w_affichee() : nullptr;
 }
 
-// The other windows on screen that the program minimised with a modal window, to bring back with it.
+// The windows that went with a modal window or a companion minimised, to bring back with it.
 std::vector<QPointer<QWidget>>& emportees() {
     static std::vector<QPointer<QWidget>> fenetres;
     return fenetres;
@@ -44,17 +46,6 @@ void minimise(QWidget& fenetre) {
     fenetre.setWindowState(fenetre.windowState() | Qt::WindowMinimized);
 }
 
-void emporte_le_programme() {
-    // The window the program stands on first: it takes its companions along its own way.
-    if (QWidget* fenetre = fenetre_du_programme(); a_l_ecran(fenetre) && !est_modale(*fenetre))
-        minimise(*fenetre);
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (a_l_ecran(fenetre)) {
-            emportees().emplace_back(fenetre);
-            minimise(*fenetre);
-        }
-}
-
 // The program's window that this one stands in front of (a window manager minimises the two together).
 QWidget* devant(const QWidget& fenetre) {
     const QWindow* propre = fenetre.windowHandle();
@@ -65,6 +56,53 @@ QWidget* devant(const QWidget& fenetre) {
     const auto trouvee = std::find_if(fenetres.begin(), fenetres.end(),
                                       [parent](const QWidget* f) { return f->windowHandle() == parent; });
     return trouvee != fenetres.end() ? *trouvee : nullptr;
+}
+
+// Whether the window is a companion of the window the program stands on: it floats in front of it.
+bool compagne(const QWidget& fenetre, const QWidget* programme) {
+    return programme != nullptr && devant(fenetre) == programme;
+}
+
+// The window that the window manager minimised (a modal window, a companion) goes with the window the program
+// stands on, minimised first (the main window takes its companions along its own way), and with the other
+// windows on screen: after a modal window every one, which it blocks; after a companion the other companions.
+void emporte_le_programme(QWidget& partie) {
+    QWidget* programme = fenetre_du_programme();
+    const bool toutes = est_modale(partie);
+    emportees().emplace_back(&partie);
+    if (a_l_ecran(programme) && !est_modale(*programme))
+        minimise(*programme);
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (a_l_ecran(fenetre) && (toutes || compagne(*fenetre, programme))) {
+            emportees().emplace_back(fenetre);
+            minimise(*fenetre);
+        }
+}
+
+// How long the window manager may take to show again a window it has just hidden of its own accord, and the
+// program to learn where the keyboard went. A delay, as no event tells such a hide from a minimise at once:
+// KWin marks the window it hides out of the task bar, but a window manager may also hide a floating window,
+// with no mark, as a window kept above takes the keyboard, which Qt reports only after the hide.
+constexpr int fin_du_gestionnaire_ms = 200;
+
+// Whether the user minimised the window the window manager took off screen: a modal window; a companion that,
+// once the window manager is done, it keeps there, and that had the keyboard with the window the program
+// stands on (the keyboard in that window or in a window in front of it). KWin hides the output window, a
+// utility window, while a window of another family has the keyboard (the error history, kept above, or
+// another program's window), and shows it again once the main window has it back: nobody minimised it.
+bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
+    if (est_modale(fenetre))
+        return true;
+    const QWidget* programme = fenetre_du_programme();
+    if (!fenetre.isMinimized() || !compagne(fenetre, programme))
+        return false;
+    if (xcb_connection_t* connexion = x11::connexion_x11();
+        connexion != nullptr && !x11::iconique(connexion, x11::fenetre_x(fenetre)))
+        return false;
+    for (const QWidget* f = fenetre_au_clavier(); f != nullptr; f = devant(*f))
+        if (f == programme)
+            return true;
+    return false;
 }
 
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
@@ -106,20 +144,36 @@ class modales_minimisees final : public QObject {
             static_cast<const QWindowStateChangeEvent*>(evenement)->oldState().testFlag(
                 Qt::WindowMinimized) == minimisee)
             return false;
-        // Once the window has taken in its new state, outside the window system's event; and only for a
-        // window on screen then: a window the program hides (the server-only window put away) leaves the
-        // minimised state too, and one it shows again leaves it just before it shows.
-        QMetaObject::invokeMethod(
-            this,
-            [fenetre = QPointer<QWidget>(fenetre), minimisee] {
-                if (fenetre == nullptr || !fenetre->isVisible())
-                    return;
-                if (!minimisee)
-                    ramene_le_programme();
-                else if (est_modale(*fenetre))
-                    emporte_le_programme();
-            },
-            Qt::QueuedConnection);
+        // Only a window that the window manager minimises takes the program along, not one the program
+        // minimises itself (with the main window), nor one the window manager hides of its own accord. Once
+        // the window has taken in its new state, outside the window system's event; and only for a window on
+        // screen then: a window the program hides (the server-only window put away) leaves the minimised
+        // state too, and one it shows again leaves it just before it shows.
+        const bool par_le_gestionnaire = evenement->spontaneous();
+        // Qt leaves in the window's hints the iconic state it wrote as the program minimised the window,
+        // where the window manager brings it back (or wins a race with the program's own request): hidden
+        // then shown again (the output window, its pane left and shown again), the window would come back
+        // minimised.
+        if (!minimisee) {
+            if (xcb_connection_t* connexion = x11::connexion_x11())
+                x11::montrera_normale(connexion, x11::fenetre_x(*fenetre));
+            QMetaObject::invokeMethod(
+                this,
+                [fenetre = QPointer<QWidget>(fenetre)] {
+                    if (fenetre != nullptr && fenetre->isVisible())
+                        ramene_le_programme();
+                },
+                Qt::QueuedConnection);
+        } else if (par_le_gestionnaire) {
+            // A modal window at once, a companion once the window manager is done (KWin shows a window it hid
+            // in several steps).
+            QTimer::singleShot(est_modale(*fenetre) ? 0 : fin_du_gestionnaire_ms, this,
+                               [fenetre = QPointer<QWidget>(fenetre)] {
+                                   if (fenetre != nullptr && fenetre->isVisible() &&
+                                       minimisee_par_l_utilisateur(*fenetre))
+                                       emporte_le_programme(*fenetre);
+                               });
+        }
         return false;
     }
 };
