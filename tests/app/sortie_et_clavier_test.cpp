@@ -5,7 +5,8 @@
 //   "Coder", and Ctrl+C copies its font string; Tab, a second datum typed over the first and Return code
 //   it, and Ctrl+C copies it; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still
 //   in the main window, the output window never took it, and Tab, a third datum and Return code that one;
-//   the datum written with the settings is the last one typed;
+//   the datum written with the settings is the last one typed; the state's save dialog, which a task bar
+//   asks the window manager to minimise, brought back and cancelled, leaves the menus answering Alt+F;
 // - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
 //   one in its place, with the keyboard, and unticked there brings the ordinary one back, with the keyboard.
 // The pictures of each step are written under captures/app/sortie_clavier.
@@ -97,6 +98,32 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
     photographie("troisieme");
 
     EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";
+
+    // Fichier > Enregistrer l'état: its dialog, which a task bar asks the window manager to minimise (xfwm4
+    // refuses, and leaves the keyboard in the main window the dialog blocks, or minimises it with the
+    // program), brought back where it went and cancelled by Escape; the menus still answer the keyboard.
+    ASSERT_TRUE(
+        menu_de(principale, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
+        << ecran();
+    const std::vector<xcb_window_t> connues = {principale, sortie};
+    xcb_window_t dialogue = 0;
+    ASSERT_TRUE(attend([&] {
+        return (dialogue = nouvelle_parmi(visibles(), connues)) != 0 && bureau->focus() == dialogue;
+    })) << "the dialog did not open with the keyboard; "
+        << ecran();
+    laisse_faire_le_gestionnaire();
+    photographie("dialogue");
+    if (avec_gestionnaire()) {
+        bureau->demande_minimisation(dialogue);
+        laisse_faire_le_gestionnaire();
+        if (attend([&] { return rect_client(dialogue).isEmpty(); }, 2000))
+            bureau->demande_activation(dialogue);
+        EXPECT_TRUE(attend([&] { return !rect_client(dialogue).isEmpty(); })) << ecran();
+    }
+    touche(QStringLiteral("Escape"));
+    EXPECT_TRUE(attend([&] { return rect_client(dialogue).isEmpty(); })) << "the dialog stayed; " << ecran();
+    EXPECT_TRUE(menu_de(principale, {QStringLiteral("Escape")}))
+        << "the menus no longer answer Alt+F; " << ecran();
     programme.terminate();
     ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
     EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), QLatin1String(datums[2]));

@@ -22,6 +22,34 @@ namespace {
 using x11::atome;
 using x11::reponse_x;
 
+// Qt counts that no window of the program has the keyboard while the X server gives it to one. Qt learns
+// where the keyboard is from the X server's events alone, and a window blocked by a modal one does not
+// get it in Qt's record: Qt keeps it in the modal window. A window manager may give the keyboard to a
+// modal dialog as it comes, then hand it back at once to the window the dialog blocks (KWin, the result
+// file's dialog of the table preview); once the dialog is gone Qt counts the keyboard nowhere, and the X
+// server, whose keyboard stays where it is, tells nothing more: the window is drawn inactive until a
+// click. xfwm4 does the same as it refuses to minimise a dialog. Qt is told again what the X server told, in
+// an event to the program alone.
+void rappelle_le_clavier() {
+    xcb_connection_t* connexion = x11::connexion_x11();
+    if (QGuiApplication::focusWindow() != nullptr || connexion == nullptr)
+        return;
+    const QWidget* au_clavier = x11::fenetre_au_clavier(connexion);
+    if (au_clavier == nullptr || !au_clavier->isVisible())
+        return;
+    xcb_focus_in_event_t venue{};
+    venue.response_type = XCB_FOCUS_IN;
+    venue.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    venue.event = x11::fenetre_x(*au_clavier);
+    venue.mode = XCB_NOTIFY_MODE_NORMAL;
+    std::array<char, 32> evenement{};
+    std::memcpy(evenement.data(), &venue, sizeof venue);
+    // Without an event mask the X server sends it to the client that made the window, the program, and to
+    // no window manager.
+    xcb_send_event(connexion, 0, venue.event, XCB_EVENT_MASK_NO_EVENT, evenement.data());
+    xcb_flush(connexion);
+}
+
 class suivi_clavier final : public QObject {
   public:
     explicit suivi_clavier(xcb_connection_t* ecoute)
@@ -127,33 +155,6 @@ class suivi_clavier final : public QObject {
         xcb_flush(ecoute_);
     }
 
-    // Qt counts that no window of the program has the keyboard while the X server gives it to one. Qt learns
-    // where the keyboard is from the X server's events alone, and a window blocked by a modal one does not
-    // get it in Qt's record: Qt keeps it in the modal window. A window manager may give the keyboard to a
-    // modal dialog as it comes, then hand it back at once to the window the dialog blocks (KWin, the result
-    // file's dialog of the table preview); once the dialog is gone Qt counts the keyboard nowhere, and the X
-    // server, whose keyboard stays where it is, tells nothing more: the window is drawn inactive until a
-    // click. Qt is told again what the X server told, in an event to the program alone.
-    static void rappelle_le_clavier() {
-        xcb_connection_t* connexion = x11::connexion_x11();
-        if (QGuiApplication::focusWindow() != nullptr || connexion == nullptr)
-            return;
-        const QWidget* au_clavier = x11::fenetre_au_clavier(connexion);
-        if (au_clavier == nullptr || !au_clavier->isVisible())
-            return;
-        xcb_focus_in_event_t venue{};
-        venue.response_type = XCB_FOCUS_IN;
-        venue.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        venue.event = x11::fenetre_x(*au_clavier);
-        venue.mode = XCB_NOTIFY_MODE_NORMAL;
-        std::array<char, 32> evenement{};
-        std::memcpy(evenement.data(), &venue, sizeof venue);
-        // Without an event mask the X server sends it to the client that made the window, the program, and to
-        // no window manager.
-        xcb_send_event(connexion, 0, venue.event, XCB_EVENT_MASK_NO_EVENT, evenement.data());
-        xcb_flush(connexion);
-    }
-
     static QWindow* du_programme(xcb_window_t fenetre) {
         for (QWindow* haute : QGuiApplication::topLevelWindows())
             if (haute->handle() != nullptr && haute->winId() == fenetre)
@@ -178,6 +179,8 @@ void passe_le_clavier(QWindow& de, QWindow& vers) {
     xcb_connection_t* connexion = x11::connexion_x11();
     if (connexion == nullptr || de.handle() == nullptr || vers.handle() == nullptr)
         return;
+    // The window that had the keyboard may be one that Qt never counted as having it, blocked by this one.
+    QMetaObject::invokeMethod(qGuiApp, rappelle_le_clavier, Qt::QueuedConnection);
     const QWidget* au_clavier = x11::fenetre_au_clavier(connexion);
     const auto cible = static_cast<xcb_window_t>(vers.winId());
     if (au_clavier == nullptr || au_clavier->windowHandle() != &de || !x11::sur_ecran(connexion, cible))
