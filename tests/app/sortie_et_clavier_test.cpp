@@ -8,7 +8,8 @@
 //   the datum written with the settings is the last one typed; the state's save dialog, which a task bar
 //   asks the window manager to minimise, brought back and cancelled, leaves the menus answering Alt+F;
 // - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
-//   one in its place, with the keyboard, and unticked there brings the ordinary one back, with the keyboard.
+//   one in its place, with the keyboard; minimised at a task bar's request and brought back by its entry, it
+//   has the keyboard again; unticked there, the box brings the ordinary one back, with the keyboard.
 // The pictures of each step are written under captures/app/sortie_clavier.
 
 #include "nom_de_cas.hpp"
@@ -141,6 +142,19 @@ TEST_P(sortie_et_clavier, la_jumelle_prend_le_clavier) {
     ASSERT_TRUE(absente(titre_sortie)) << "the ordinary output window stayed; " << ecran();
     EXPECT_TRUE(clavier_dans(flottante, "floating output window"));
     photographie("flottante");
+
+    // Minimised at a task bar's request, the program going along, and brought back by its entry: the
+    // keyboard is in it again, not in the main window that comes back with it. KWin refuses to minimise it.
+    if (avec_gestionnaire()) {
+        bureau->demande_minimisation(flottante);
+        if (attend([&] { return rect_client(flottante).isEmpty(); }, 3000)) {
+            laisse_faire_le_gestionnaire();
+            bureau->demande_activation(flottante);
+            EXPECT_EQ(attend_fenetres(2).size(), 2u) << "the windows did not come back; " << ecran();
+            EXPECT_TRUE(clavier_dans(flottante, "floating output window brought back"));
+            photographie("flottante_revenue");
+        }
+    }
 
     bascule(flottante);
     const xcb_window_t revenue = attend_titree(titre_sortie);

@@ -13,7 +13,9 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace veldarix {
 
@@ -21,6 +23,14 @@ namespace {
 
 using x11::atome;
 using x11::reponse_x;
+
+// The source of a request for the keyboard that a pager or a task bar sends, as the EWMH names it.
+constexpr std::uint32_t source_bureau = 2;
+
+QPointer<QWindow>& demandee_par_le_bureau() {
+    static QPointer<QWindow> fenetre;
+    return fenetre;
+}
 
 // Qt counts that no window of the program has the keyboard while the X server gives it to one. Qt learns
 // where the keyboard is from the X server's events alone, and a window blocked by a modal one does not
@@ -98,6 +108,8 @@ class suivi_clavier final : public QObject {
             if (demandee == nullptr)
                 return;
             cible_ = demandee;
+            if (message.data.data32[0] == source_bureau)
+                demandee_par_le_bureau() = demandee;
             // Where no window manager lives, the program gives it, as Qt does where none ever ran.
             if (!x11::gestionnaire_en_marche(ecoute_))
                 donne_clavier();
@@ -189,6 +201,10 @@ void passe_le_clavier(QWindow& de, QWindow& vers) {
 }
 
 } // namespace
+
+QWindow* prend_la_demande_du_bureau() {
+    return std::exchange(demandee_par_le_bureau(), nullptr);
+}
 
 void suit_les_demandes_de_clavier() {
     if (x11::connexion_x11() == nullptr)

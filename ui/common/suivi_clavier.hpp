@@ -10,9 +10,15 @@
 // program that had it. A window that hides with the keyboard passes it first to the window it goes back to
 // (see cede_le_clavier). And where Qt counts the keyboard nowhere while the X server gives it to a window of
 // the program, Qt is told so again.
+class QWindow;
+
 namespace veldarix {
 
 // On X11; nothing elsewhere.
 void suit_les_demandes_de_clavier();
+
+// The program's window that a task bar (or a pager, a window list) last asked the window manager to bring
+// forward, taken once: null when none was asked for since.
+QWindow* prend_la_demande_du_bureau();
 
 } // namespace veldarix

@@ -3,6 +3,7 @@
 #include "app/lancement.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
+#include "ui/common/suivi_clavier.hpp"
 #include "ui/common/w_secondaire.hpp"
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
@@ -105,9 +106,22 @@ bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
     return false;
 }
 
+// The window the user asked for as the program comes back: the one a task bar asked the window manager for,
+// else the one the window manager has given the keyboard to.
+QWidget* voulue_au_clavier() {
+    if (const QWindow* demandee = prend_la_demande_du_bureau())
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (fenetre->windowHandle() == demandee)
+                return fenetre;
+    xcb_connection_t* connexion = x11::connexion_x11();
+    return connexion != nullptr ? x11::fenetre_au_clavier(connexion) : nullptr;
+}
+
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
 // minimised with them and the window the program stands on come back, the top modal window holding the
-// keyboard.
+// keyboard, else the window the user asked for: a window manager gives the keyboard to the last window shown,
+// and the program shows the window it stands on last (the floating output window, brought back by its entry
+// in a task bar, lost the keyboard to the main window under xfwm4).
 void ramene_le_programme() {
     std::vector<QWidget*> fenetres;
     for (QWidget* fenetre : QApplication::topLevelWidgets())
@@ -122,12 +136,15 @@ void ramene_le_programme() {
     if (fenetres.empty())
         return;
     fenetres.push_back(fenetre_du_programme());
+    const QPointer<QWidget> au_clavier = voulue_au_clavier();
     for (QWidget* fenetre : fenetres)
         if (fenetre != nullptr && fenetre->isVisible() && fenetre->isMinimized())
             remontre(*fenetre);
     releve_fenetres_du_dessus();
     if (QWidget* modale = QApplication::activeModalWidget())
         modale->activateWindow();
+    else if (a_l_ecran(au_clavier))
+        demande_le_clavier(*au_clavier);
 }
 
 class modales_minimisees final : public QObject {
