@@ -29,7 +29,7 @@ namespace {
 
 enum class compagne { sortie, flottante, details, formation, documentation };
 
-const char* const datum = "400638133393";
+const char* const datum_du_volet = "400638133393";
 
 QString titre_de(compagne c) {
     switch (c) {
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Gestionnaires, fenetres_minimisees, ::testing::ValuesIn
 TEST_P(fenetres_minimisees, le_programme_part_et_revient_avec_chaque_fenetre) {
     // The create-one pane with a datum typed in a previous run: Return in the main window pushes "Coder".
     demarre_avec(reglages(2, "0,1,2,6",
-                          QByteArrayLiteral("<unique_tf_entree_mono>") + datum +
+                          QByteArrayLiteral("<unique_tf_entree_mono>") + datum_du_volet +
                               QByteArrayLiteral("</unique_tf_entree_mono>\n")));
     principale = attend_titree(titre_principale);
     ASSERT_NE(principale, 0u) << programme.readAllStandardError().toStdString();
