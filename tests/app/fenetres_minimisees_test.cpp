@@ -339,8 +339,10 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         bureau->demande_activation(principale);
         EXPECT_TRUE(attend([this] { return deplacees().empty(); }))
             << "back in the program: " << deplacees() << ecran() << "; " << liste();
+        // KWin shows again the window it hid in several steps.
         laisse_faire_le_gestionnaire();
-        EXPECT_EQ(deplacees(), "") << ecran() << "; " << liste();
+        EXPECT_TRUE(attend([this] { return deplacees().empty(); }))
+            << deplacees() << ecran() << "; " << liste();
     }
 
     // The install question of the output window's font box, 89 pixels above its lower edge, the font not

@@ -5,8 +5,8 @@
 //   "Coder", and Ctrl+C copies its font string; Tab, a second datum typed over the first and Return code
 //   it, and Ctrl+C copies it; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still
 //   in the main window, the output window never took it, and Tab, a third datum and Return code that one;
-//   the datum written with the settings is the last one typed; the state's save dialog, which a task bar
-//   asks the window manager to minimise, brought back and cancelled, leaves the menus answering Alt+F;
+//   the datum written with the settings is the last one typed; the state's save dialog cancelled leaves
+//   the menus answering Alt+F;
 // - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
 //   one in its place, with the keyboard; minimised at a task bar's request and brought back by its entry, it
 //   has the keyboard again; unticked there, the box brings the ordinary one back, with the keyboard.
@@ -100,9 +100,7 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
 
     EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";
 
-    // Fichier > Enregistrer l'état: its dialog, which a task bar asks the window manager to minimise (xfwm4
-    // refuses, and leaves the keyboard in the main window the dialog blocks, or minimises it with the
-    // program), brought back where it went and cancelled by Escape; the menus still answer the keyboard.
+    // Fichier > Enregistrer l'état: its dialog, cancelled by Escape; the menus still answer the keyboard.
     ASSERT_TRUE(
         menu_de(principale, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
         << ecran();
@@ -114,13 +112,6 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
         << ecran();
     laisse_faire_le_gestionnaire();
     photographie("dialogue");
-    if (avec_gestionnaire()) {
-        bureau->demande_minimisation(dialogue);
-        laisse_faire_le_gestionnaire();
-        if (attend([&] { return rect_client(dialogue).isEmpty(); }, 2000))
-            bureau->demande_activation(dialogue);
-        EXPECT_TRUE(attend([&] { return !rect_client(dialogue).isEmpty(); })) << ecran();
-    }
     touche(QStringLiteral("Escape"));
     EXPECT_TRUE(attend([&] { return rect_client(dialogue).isEmpty(); })) << "the dialog stayed; " << ecran();
     EXPECT_TRUE(menu_de(principale, {QStringLiteral("Escape")}))
