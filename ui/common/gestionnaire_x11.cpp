@@ -75,6 +75,24 @@ void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_flush(connexion);
 }
 
+void demande_activation(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const xcb_atom_t etat = atome(connexion, "WM_STATE");
+    if (valeurs(connexion, fenetre, etat, etat).empty())
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = fenetre;
+    message.type = atome(connexion, "_NET_ACTIVE_WINDOW");
+    // The source: a task bar's request, which no window manager holds back as it may an application's.
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connexion, 0, racine(connexion),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connexion);
+}
+
 void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre) {
     // ICCCM's WM_HINTS: its flags, the input field, then the initial state, given with the state's flag.
     constexpr std::uint32_t etat_donne = 1u << 1, normal = 1;

@@ -43,6 +43,11 @@ QScreen* ecran_natif(QPoint natif);
 // _NET_FRAME_EXTENTS, after the events that came before.
 void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre);
 
+// Asks the window manager to give the keyboard to that window, another program's as well, as a task bar
+// does: the window manager takes no such request for a window it does not manage (one without WM_STATE),
+// nor is it asked then.
+void demande_activation(xcb_connection_t* connexion, xcb_window_t fenetre);
+
 // Asks that the window show as a normal window the next time it shows, as the initial state of its WM_HINTS.
 // Qt writes the iconic state there as it minimises a window, and leaves it when the window manager brings the
 // window back: hidden then shown again, the window would come back minimised.

@@ -1,8 +1,8 @@
 #include "ui/server/fenetre_temporisee.hpp"
 
+#include "foundation/proprietes_x11.hpp"
 #include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
-#include "ui/common/proprietes_x11.hpp"
 #include "ui/server/apparence_serveur.hpp"
 
 #include <QCloseEvent>
@@ -16,13 +16,15 @@ namespace veldarix::fenetres_serveur {
 
 namespace {
 
-// Where no window manager runs, nobody gives the keyboard back when a window goes: the X server hands it to
-// the root window and the next keys are lost until a click. The window comes at a launch, the keyboard in
-// another program's window (the running Veldarix, a terminal): it goes back there once the window has gone.
-class clavier_rendu_sans_gestionnaire {
+// The window comes at a launch, the keyboard in another program's window (the running Veldarix, a terminal):
+// it goes back there once the window has gone. Where no window manager runs, nobody gives it back: the X
+// server hands it to the root window and the next keys are lost until a click. A window manager gives it to
+// the window of its choice (metacity, to the top one on screen: the running Veldarix's output window rather
+// than its main window the user typed in): it is asked for the one that had it.
+class clavier_rendu {
   public:
-    clavier_rendu_sans_gestionnaire() : connexion_(x11::connexion_x11()) {
-        if (connexion_ == nullptr || x11::gestionnaire_en_marche(connexion_))
+    clavier_rendu() : connexion_(x11::connexion_x11()) {
+        if (connexion_ == nullptr)
             return;
         const x11::reponse_x<xcb_get_input_focus_reply_t> reponse(
             xcb_get_input_focus_reply(connexion_, xcb_get_input_focus(connexion_), nullptr));
@@ -31,16 +33,20 @@ class clavier_rendu_sans_gestionnaire {
             reponse->focus != x11::racine(connexion_))
             avant_ = reponse->focus;
     }
-    ~clavier_rendu_sans_gestionnaire() {
+    ~clavier_rendu() {
         if (avant_ == 0 || !x11::sur_ecran(connexion_, avant_))
             return;
+        if (x11::gestionnaire_en_marche(connexion_)) {
+            x11::demande_activation(connexion_, avant_);
+            return;
+        }
         // A window that has gone meanwhile is refused: the error is taken here.
         std::free(
             xcb_request_check(connexion_, xcb_set_input_focus_checked(connexion_, XCB_INPUT_FOCUS_PARENT,
                                                                       avant_, XCB_CURRENT_TIME)));
     }
-    clavier_rendu_sans_gestionnaire(const clavier_rendu_sans_gestionnaire&) = delete;
-    clavier_rendu_sans_gestionnaire& operator=(const clavier_rendu_sans_gestionnaire&) = delete;
+    clavier_rendu(const clavier_rendu&) = delete;
+    clavier_rendu& operator=(const clavier_rendu&) = delete;
 
   private:
     xcb_connection_t* connexion_;
@@ -92,7 +98,7 @@ void fenetre_temporisee::ferme() {
 }
 
 void fenetre_temporisee::compte_et_attend() {
-    const clavier_rendu_sans_gestionnaire clavier;
+    const clavier_rendu clavier;
     timer_visualisation_->start();
     exec();
 }
