@@ -120,15 +120,30 @@ QRect bureau_x11::zone_disponible() const {
 }
 
 std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(qint64 pid) const {
+    return fenetres_visibles(std::vector<qint64>{pid});
+}
+
+std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(const std::vector<qint64>& pids) const {
     std::vector<fenetre> fenetres;
     for (const xcb_window_t haut : arbre_de(connexion_, racine_).enfants) {
         if (!visible_et_geree(connexion_, haut))
             continue;
-        const xcb_window_t client = client_dans(connexion_, haut, pid);
-        if (client == 0 || !visible_et_geree(connexion_, client))
-            continue;
-        fenetres.push_back({client, haut, rectangle(connexion_, client, racine_),
-                            rectangle(connexion_, haut, racine_), titre_de(connexion_, client)});
+        for (const qint64 pid : pids) {
+            const xcb_window_t client = client_dans(connexion_, haut, pid);
+            if (client == 0 || !visible_et_geree(connexion_, client))
+                continue;
+            const QRect rect_client = rectangle(connexion_, client, racine_);
+            const QRect rect_cadre = rectangle(connexion_, haut, racine_);
+            const std::vector<std::uint32_t> bords =
+                valeurs(connexion_, client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+            const QRect rect_visible =
+                bords.size() == 4 && haut != client
+                    ? rect_client.adjusted(-int(bords[0]), -int(bords[2]), int(bords[1]), int(bords[3]))
+                    : rect_cadre;
+            fenetres.push_back(
+                {client, haut, rect_client, rect_cadre, rect_visible, titre_de(connexion_, client)});
+            break;
+        }
     }
     return fenetres;
 }
@@ -189,6 +204,11 @@ bool bureau_x11::offre(xcb_window_t fenetre, const char* action) const {
     const std::vector<std::uint32_t> permises =
         valeurs(connexion_, fenetre, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM);
     return std::find(permises.begin(), permises.end(), atome(connexion_, action)) != permises.end();
+}
+
+bool bureau_x11::modale(xcb_window_t fenetre) const {
+    const std::vector<std::uint32_t> etats = valeurs(connexion_, fenetre, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return std::find(etats.begin(), etats.end(), atome(connexion_, "_NET_WM_STATE_MODAL")) != etats.end();
 }
 
 void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
@@ -368,6 +388,20 @@ QImage bureau_x11::ecran() const {
     return QImage(xcb_get_image_data(image.get()), ecran.width(), ecran.height(), ecran.width() * 4,
                   QImage::Format_RGB32)
         .copy();
+}
+
+void bureau_x11::prend_presse_papier() {
+    if (porte_presse_papier_ == 0)
+        porte_presse_papier_ = nouvelle_fenetre();
+    xcb_set_selection_owner(connexion_, porte_presse_papier_, atome(connexion_, "CLIPBOARD"),
+                            XCB_CURRENT_TIME);
+    xcb_flush(connexion_);
+}
+
+xcb_window_t bureau_x11::presse_papier() const {
+    const reponse_x<xcb_get_selection_owner_reply_t> reponse(xcb_get_selection_owner_reply(
+        connexion_, xcb_get_selection_owner(connexion_, atome(connexion_, "CLIPBOARD")), nullptr));
+    return reponse ? reponse->owner : 0;
 }
 
 bool bureau_x11::peinte(const QRect& zone) const {

@@ -30,6 +30,10 @@ class bureau_x11 {
         xcb_window_t cadre = 0; // the top-level window that holds it
         QRect rect_client;
         QRect rect_cadre;
+        // The frame as drawn: the client area and the borders the window manager says it draws around it
+        // (_NET_FRAME_EXTENTS), without the invisible ones that some frame windows hold for the pointer
+        // (metacity's); the frame window where it says nothing.
+        QRect rect_visible;
         QString titre;
         bool encadree() const { return cadre != client; }
     };
@@ -56,6 +60,8 @@ class bureau_x11 {
     // The program's windows on screen (by _NET_WM_PID), from the bottom of the stack to its top; menus
     // and other windows the window manager does not manage are left out.
     std::vector<fenetre> fenetres_visibles(qint64 pid) const;
+    // The same for the windows of several processes, in one stack.
+    std::vector<fenetre> fenetres_visibles(const std::vector<qint64>& pids) const;
     // Whether a window on screen covers part of that area, a frame that holds no window yet or any more
     // included (a window manager takes a window out of its frame before it hides the frame).
     bool couverte(const QRect& zone) const;
@@ -70,6 +76,8 @@ class bureau_x11 {
     // Whether the window manager offers that action on the window (_NET_WM_ACTION_CLOSE...), in its
     // _NET_WM_ALLOWED_ACTIONS: the buttons it draws on the window's title bar.
     bool offre(xcb_window_t fenetre, const char* action) const;
+    // Whether the window says it is modal (_NET_WM_STATE_MODAL): a question, a dialog.
+    bool modale(xcb_window_t fenetre) const;
     // Asks the window to close, as a window manager does for its close box (WM_DELETE_WINDOW).
     void demande_fermeture(xcb_window_t fenetre) const;
     // Asks the window manager to minimise the window, as a task bar or a window list does (ICCCM's
@@ -94,6 +102,10 @@ class bureau_x11 {
     bool popup_ouvert(qint64 pid) const;
     // The whole screen as shown now; a null image where it cannot be read.
     QImage ecran() const;
+    // Takes the clipboard for a window of the test's own, as another program does when it copies.
+    void prend_presse_papier();
+    // The window that holds the clipboard now; 0 when none does.
+    xcb_window_t presse_papier() const;
     // Whether that area of the screen shows more than one colour: a window mapped but not painted yet
     // shows one.
     bool peinte(const QRect& zone) const;
@@ -132,6 +144,7 @@ class bureau_x11 {
     // The window moved to synchronise, a dock of one pixel in the screen's lower right corner (made at the
     // first synchronisation), and where it was last asked to stand.
     xcb_window_t temoin_gere_ = 0;
+    xcb_window_t porte_presse_papier_ = 0;
     int abscisse_temoin_ = 0;
     std::vector<xcb_window_t> ont_pris_le_clavier_;
 };

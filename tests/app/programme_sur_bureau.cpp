@@ -9,21 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// Qt places a dialog by its frame before the window manager has told it, guessing it from the other windows'
-// (10 pixels across and 40 down where it sees none): its centre may stand that far from the one aimed at.
-constexpr int ecart_permis_x = 12;
-constexpr int ecart_permis_y = 42;
-
-// Where a frame goes so as to lie in the area, moved in by the least.
-QPoint dans_la_zone(const QRect& cadre, const QRect& zone) {
-    return {std::clamp(cadre.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - cadre.width())),
-            std::clamp(cadre.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - cadre.height()))};
-}
-
-} // namespace
-
 void PrintTo(gestionnaire g, std::ostream* os) {
     switch (g) {
     case gestionnaire::aucun:

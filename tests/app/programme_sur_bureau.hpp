@@ -7,7 +7,9 @@
 #include "processus_sur_affichage.hpp"
 
 #include <QPoint>
+#include <QRect>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -32,6 +34,17 @@ inline constexpr const char* grand_ecran = "1920x1200";
 inline const QString titre_principale = QStringLiteral("Veldarix");
 inline const QString titre_sortie = QStringLiteral(u"  Information à imprimer - Veldarix");
 
+// Qt places a window by its frame before the window manager has told it, guessing it from the other windows'
+// (10 pixels across and 40 down where it sees none): its centre may stand that far from the one aimed at.
+inline constexpr int ecart_permis_x = 12;
+inline constexpr int ecart_permis_y = 42;
+
+// Where a frame goes so as to lie in the area, moved in by the least.
+inline QPoint dans_la_zone(const QRect& cadre, const QRect& zone) {
+    return {std::clamp(cadre.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - cadre.width())),
+            std::clamp(cadre.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - cadre.height()))};
+}
+
 class programme_sur_bureau : public processus_sur_affichage {
   protected:
     // The window manager, and the session bus of those that keep their settings behind one.
@@ -55,7 +68,9 @@ class programme_sur_bureau : public processus_sur_affichage {
     // Starts the program, with the settings of a previous run when there are some.
     void demarre_avec(const QByteArray& reglages_precedents, const QStringList& arguments = {});
 
-    std::vector<bureau_x11::fenetre> visibles() const;
+    // The program's windows on screen, from the bottom of the stack to its top; a test that shows other
+    // processes' windows among them says so here.
+    virtual std::vector<bureau_x11::fenetre> visibles() const;
     // Whether a window manager frames the windows now; the one of the start unless the test changes it.
     virtual bool encadrees() const { return avec_gestionnaire(); }
     // The program's windows once it shows that many, each framed where a window manager frames them.
