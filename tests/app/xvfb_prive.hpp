@@ -14,9 +14,11 @@
 // that slow). The process's destructor stops it.
 inline QString demarre_xvfb(QProcess& xvfb, const QString& ecran = {}, const QString& autorisations = {}) {
     // Xvfb writes the number of the display it took on descriptor 1. Without -noreset, it resets whenever
-    // its last client leaves (a helper that ends), and refuses whoever connects meanwhile.
-    QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-noreset")};
+    // its last client leaves (a helper that ends), and refuses whoever connects meanwhile. Without -r, a key
+    // that xdotool presses and a busy machine keeps it from releasing within the server's repeat delay
+    // repeats: a path typed into a dialog came in with letters doubled.
+    QStringList options{QStringLiteral("-displayfd"), QStringLiteral("1"),        QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"),        QStringLiteral("-noreset"), QStringLiteral("-r")};
     if (!ecran.isEmpty()) {
         options << QStringLiteral("-screen") << QStringLiteral("0") << ecran;
     }

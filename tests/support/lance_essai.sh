@@ -42,8 +42,9 @@ if $avec_x; then
     xauth -q -f "$foyer/serveur.xauth" add :0 . "$cookie"
     # A screen of 24-bit colour, large enough for every window the tests show: their pictures are true.
     # Without -noreset, the server resets whenever its last client leaves (a helper that ends, a check
-    # that looks and goes), and refuses whoever connects meanwhile.
-    Xvfb -displayfd 3 -auth "$foyer/serveur.xauth" -nolisten tcp -noreset -screen 0 1920x1200x24 \
+    # that looks and goes), and refuses whoever connects meanwhile. Without -r, a key that xdotool presses
+    # and a busy machine keeps it from releasing within the server's repeat delay repeats (letters doubled).
+    Xvfb -displayfd 3 -auth "$foyer/serveur.xauth" -nolisten tcp -noreset -r -screen 0 1920x1200x24 \
         3>"$foyer/affichage" 2>"$foyer/xvfb.log" &
     xvfb=$!
     for ((essai = 0; essai < 400; ++essai)); do
