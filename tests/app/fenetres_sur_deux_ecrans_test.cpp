@@ -97,7 +97,9 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
     int haut_volet() const { return rect_client(principale).height() - 400 * GetParam().echelle; }
     QPoint point(int x, int y) const { return QPoint(x, y) * GetParam().echelle; }
 
-    // Clicked or typed until a window besides those on screen comes; 0 when none does.
+    // Clicked or typed until a window besides those on screen comes; 0 when none does. A gesture is made
+    // again only once its window has had the time to come on a loaded machine (the documentation window took
+    // more than 3 s): made again over a window on its way, the click fell on that window.
     xcb_window_t ouvre_par(const std::function<void()>& geste) const {
         std::vector<xcb_window_t> connues;
         for (const bureau_x11::fenetre& f : visibles())
@@ -106,7 +108,7 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         const auto venue = [&] { return (nouvelle = nouvelle_parmi(visibles(), connues)) != 0; };
         for (int essai = 0; essai < 10 && !venue(); ++essai) {
             geste();
-            attend(venue, 3000);
+            attend(venue, 10000);
         }
         return nouvelle;
     }
