@@ -211,6 +211,25 @@ bool bureau_x11::modale(xcb_window_t fenetre) const {
     return std::find(etats.begin(), etats.end(), atome(connexion_, "_NET_WM_STATE_MODAL")) != etats.end();
 }
 
+bool bureau_x11::utilitaire(xcb_window_t fenetre) const {
+    const std::vector<std::uint32_t> genres =
+        valeurs(connexion_, fenetre, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+    return std::find(genres.begin(), genres.end(), atome(connexion_, "_NET_WM_WINDOW_TYPE_UTILITY")) !=
+           genres.end();
+}
+
+bool bureau_x11::hors_des_barres(xcb_window_t fenetre) const {
+    const std::vector<std::uint32_t> etats = valeurs(connexion_, fenetre, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return std::find(etats.begin(), etats.end(), atome(connexion_, "_NET_WM_STATE_SKIP_TASKBAR")) !=
+           etats.end();
+}
+
+xcb_window_t bureau_x11::devant(xcb_window_t fenetre) const {
+    const std::vector<std::uint32_t> proprietaire =
+        valeurs(connexion_, fenetre, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return proprietaire.empty() ? 0 : proprietaire.front();
+}
+
 void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
     xcb_client_message_event_t demande{};
     demande.response_type = XCB_CLIENT_MESSAGE;

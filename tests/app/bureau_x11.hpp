@@ -78,6 +78,12 @@ class bureau_x11 {
     bool offre(xcb_window_t fenetre, const char* action) const;
     // Whether the window says it is modal (_NET_WM_STATE_MODAL): a question, a dialog.
     bool modale(xcb_window_t fenetre) const;
+    // Whether the window says it is a utility window (_NET_WM_WINDOW_TYPE_UTILITY): a floating one.
+    bool utilitaire(xcb_window_t fenetre) const;
+    // Whether the window is out of the task bars (_NET_WM_STATE_SKIP_TASKBAR).
+    bool hors_des_barres(xcb_window_t fenetre) const;
+    // The window it stands in front of (WM_TRANSIENT_FOR); 0 for none.
+    xcb_window_t devant(xcb_window_t fenetre) const;
     // Asks the window to close, as a window manager does for its close box (WM_DELETE_WINDOW).
     void demande_fermeture(xcb_window_t fenetre) const;
     // Asks the window manager to minimise the window, as a task bar or a window list does (ICCCM's

@@ -370,6 +370,22 @@ class marche_des_fenetres : public programme_sur_bureau {
         return programme.processId();
     }
 
+    // Whether KWin keeps that window hidden of its own accord now. It hides a utility window (the output
+    // window, which floats in front of the main window) while the window that has the keyboard is neither the
+    // window the utility floats in front of nor floats in front of it through a chain of such windows (a
+    // question on the output window): the error history, which floats in front of none, or its question. It
+    // does so once it is done with the window that took the keyboard, or later, and takes the window out of
+    // the task bars as it hides it, which a window minimised is not.
+    bool cachee_par_kwin(xcb_window_t f) const {
+        if (sous() != gestionnaire::kwin || !bureau->utilitaire(f) || !bureau->hors_des_barres(f))
+            return false;
+        const xcb_window_t hote = bureau->devant(f);
+        for (xcb_window_t w = bureau->focus(); w != 0; w = bureau->devant(w))
+            if (w == hote)
+                return false;
+        return true;
+    }
+
     // The window minimised as the window manager minimises, by its own key when the window has the keyboard
     // and the window manager binds one, else by its window list: the program goes along (a companion, a
     // question), or the window alone (a server's window), off the screen; the entry of the window that had
@@ -389,7 +405,7 @@ class marche_des_fenetres : public programme_sur_bureau {
                     return v.client == client;
                 });
                 const QRect vu = vue != vues.end() ? vue->rect_cadre : QRect();
-                if (vu != cadre)
+                if (vu != cadre && !(vu.isEmpty() && cachee_par_kwin(client)))
                     ecarts += "window " + std::to_string(client) + " framed at " +
                               (vu.isEmpty() ? "nowhere" : en_texte(vu)) + ", it stood at " + en_texte(cadre) +
                               ". ";

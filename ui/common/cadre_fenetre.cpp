@@ -1,8 +1,8 @@
 #include "ui/common/cadre_fenetre.hpp"
 
+#include "foundation/proprietes_x11.hpp"
 #include "foundation/widgets/ecran_de_rattachement.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
-#include "foundation/proprietes_x11.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -45,15 +45,21 @@ const char* const nom_replacement = "veldarix_replacement_cadre";
 
 // Places the window again each time the window manager tells its frame (its answer to the request, the
 // framing, the mapping), until the window is on screen in that frame. Only then can the user move it:
-// nothing is placed again afterwards.
+// nothing is placed again afterwards. Meanwhile it keeps where the program has put the window's client
+// area, which Qt's geometry may not say then: KWin frames a window in a frame it makes at the screen's corner
+// and moves that frame only after, and Qt, which reads the window's place off the X server as it is framed,
+// takes that corner for the window's place until the frame has moved.
 class replacement final : public QObject, public QAbstractNativeEventFilter {
   public:
     replacement(QWidget& fenetre, xcb_connection_t* connexion, placement_par_cadre place)
         : QObject(&fenetre), fenetre_(fenetre), connexion_(connexion), id_(x11::fenetre_x(fenetre)),
-          etendue_(atome(connexion, "_NET_FRAME_EXTENTS")), place_(std::move(place)) {
+          etendue_(atome(connexion, "_NET_FRAME_EXTENTS")), place_(std::move(place)),
+          voulue_(fenetre.geometry().topLeft()) {
         setObjectName(QLatin1String(nom_replacement));
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
+
+    QPoint voulue() const { return voulue_; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (prevu_ || type != "xcb_generic_event_t")
@@ -90,11 +96,13 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
             return;
         dernier_cadre = *cadre;
         place_(x11::en_logique(*cadre, fenetre_.screen()));
+        voulue_ = fenetre_.geometry().topLeft();
         if (sur_ecran(connexion_, id_)) {
-            // Done: it hears nothing more, whenever Qt deletes it (asked during the start-up's own event
-            // processing, before the main loop runs, the deletion waits for the program's end); it would
-            // otherwise place the window again at each mapping, each restore.
+            // Done: it hears nothing more, and is no longer found, whenever Qt deletes it (asked during the
+            // start-up's own event processing, before the main loop runs, the deletion waits for the
+            // program's end); it would otherwise place the window again at each mapping, each restore.
             QCoreApplication::instance()->removeNativeEventFilter(this);
+            setObjectName(QString());
             deleteLater();
         }
     }
@@ -104,8 +112,15 @@ class replacement final : public QObject, public QAbstractNativeEventFilter {
     xcb_window_t id_;
     xcb_atom_t etendue_;
     placement_par_cadre place_;
+    QPoint voulue_;
     bool prevu_ = false;
 };
+
+// The window's placement by its frame still going on; null once it is on screen in its frame.
+const replacement* replacement_en_cours(const QWidget& fenetre) {
+    return static_cast<const replacement*>(
+        fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly));
+}
 
 // The connection to the X server when a window manager runs on it.
 xcb_connection_t* connexion_sous_gestionnaire() {
@@ -184,7 +199,7 @@ void ramene_dans_la_zone(QWidget& fenetre) {
 }
 
 bool placee_par_son_cadre(const QWidget& fenetre) {
-    return fenetre.findChild<QObject*>(QLatin1String(nom_replacement), Qt::FindDirectChildrenOnly) != nullptr;
+    return replacement_en_cours(fenetre) != nullptr;
 }
 
 void acheve_placement(QWidget& fenetre) {
@@ -214,7 +229,10 @@ QRect cadre_de_la_fenetre(const QWidget& fenetre) {
     xcb_connection_t* connexion = connexion_sous_gestionnaire();
     if (connexion == nullptr)
         return fenetre.frameGeometry();
-    return fenetre.geometry().marginsAdded(cadre_de(connexion, fenetre).value_or(cadre_suppose(fenetre)));
+    const replacement* en_cours = replacement_en_cours(fenetre);
+    const QRect client(en_cours != nullptr ? en_cours->voulue() : fenetre.geometry().topLeft(),
+                       fenetre.size());
+    return client.marginsAdded(cadre_de(connexion, fenetre).value_or(cadre_suppose(fenetre)));
 }
 
 void place_au_cadrage(QWidget& fenetre, const placement_par_cadre& place) {

@@ -33,7 +33,9 @@ void place_cadre(QWidget& fenetre, const coin_du_cadre& coin);
 
 // Where the window's frame stands: its client area grown by the frame the window manager has told (or, not
 // told yet, the best guess of it). Qt's own reads the frame off the window tree, wrong while the window
-// manager frames the window just shown.
+// manager frames the window just shown; and while the window is being placed by its frame, its client area
+// is where the program put it, not where the window manager shows it on the way (KWin, at the screen's
+// corner).
 QRect cadre_de_la_fenetre(const QWidget& fenetre);
 
 // Whether the window is being placed by its frame (place_cadre, place_au_cadrage) until it is on screen in

@@ -140,4 +140,13 @@ QWidget* fenetre_au_clavier(xcb_connection_t* connexion) {
     return focus ? fenetre_du_programme(focus->focus) : nullptr;
 }
 
+bool clavier_dans_un_autre_programme(xcb_connection_t* connexion) {
+    const reponse_x<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
+    if (!focus || focus->focus == XCB_NONE || fenetre_du_programme(focus->focus) != nullptr)
+        return false;
+    const xcb_atom_t etat_wm = atome(connexion, "WM_STATE");
+    return !valeurs(connexion, focus->focus, etat_wm, etat_wm).empty();
+}
+
 } // namespace veldarix::x11

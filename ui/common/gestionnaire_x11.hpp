@@ -57,6 +57,10 @@ void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre);
 // or hidden of its own accord.
 bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre);
 
+// Whether the X server gives the keyboard now to a window of another program, one that a window manager
+// manages (with a WM_STATE), whether or not Qt has taken in the event that tells it.
+bool clavier_dans_un_autre_programme(xcb_connection_t* connexion);
+
 // Whether the window is on screen (mapped, its ancestors too).
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 

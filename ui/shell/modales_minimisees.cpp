@@ -90,7 +90,9 @@ constexpr int fin_du_gestionnaire_ms = 200;
 // once the window manager is done, it keeps there, and that had the keyboard with the window the program
 // stands on (the keyboard in that window or in a window in front of it). KWin hides the output window, a
 // utility window, while a window of another family has the keyboard (the error history, kept above, or
-// another program's window), and shows it again once the main window has it back: nobody minimised it.
+// another program's window), and shows it again once the main window has it back: nobody minimised it. Where
+// another program's window has taken the keyboard, Qt, which waits a while for it to come back to one of its
+// windows, may still count it in the main window then: the X server tells.
 bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
     if (est_modale(fenetre))
         return true;
@@ -98,7 +100,8 @@ bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
     if (!fenetre.isMinimized() || !compagne(fenetre, programme))
         return false;
     if (xcb_connection_t* connexion = x11::connexion_x11();
-        connexion != nullptr && !x11::iconique(connexion, x11::fenetre_x(fenetre)))
+        connexion != nullptr && (!x11::iconique(connexion, x11::fenetre_x(fenetre)) ||
+                                 x11::clavier_dans_un_autre_programme(connexion)))
         return false;
     for (const QWidget* f = fenetre_au_clavier(); f != nullptr; f = devant(*f))
         if (f == programme)
