@@ -380,13 +380,19 @@ bool bureau_x11::a_cree(qint64 pid, const QString& titre) const {
 }
 
 bool bureau_x11::popup_ouvert(qint64 pid) const {
-    const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
-    return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
+    return !popups_ouverts(pid).empty();
+}
+
+std::vector<xcb_window_t> bureau_x11::popups_ouverts(qint64 pid) const {
+    std::vector<xcb_window_t> popups;
+    for (const xcb_window_t haut : arbre_de(connexion_, racine_).enfants) {
         const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
             connexion_, xcb_get_window_attributes(connexion_, haut), nullptr));
-        return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
-               attributs->override_redirect != 0 && du_programme(connexion_, haut, pid);
-    });
+        if (attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
+            attributs->override_redirect != 0 && du_programme(connexion_, haut, pid))
+            popups.push_back(haut);
+    }
+    return popups;
 }
 
 QImage bureau_x11::ecran() const {

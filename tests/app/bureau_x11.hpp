@@ -106,6 +106,8 @@ class bureau_x11 {
     bool a_cree(qint64 pid, const QString& titre) const;
     // Whether a popup of the program (a menu, which no window manager frames) is on screen.
     bool popup_ouvert(qint64 pid) const;
+    // The program's popups on screen, from the bottom of the stack to its top.
+    std::vector<xcb_window_t> popups_ouverts(qint64 pid) const;
     // The whole screen as shown now; a null image where it cannot be read.
     QImage ecran() const;
     // Takes the clipboard for a window of the test's own, as another program does when it copies.

@@ -182,10 +182,24 @@ bool programme_sur_bureau::menu_de(xcb_window_t principale, const QStringList& t
     touche(QStringLiteral("alt+f"));
     if (!attend([&] { return bureau->popup_ouvert(pid); }, 3000))
         return false;
-    for (const QString& t : touches)
-        touche(t);
+    tape_dans_les_menus(touches);
     attend([&] { return !bureau->popup_ouvert(pid); }, 3000);
     return true;
+}
+
+void programme_sur_bureau::tape_dans_les_menus(const QStringList& touches) const {
+    const qint64 pid = programme.processId();
+    for (const QString& t : touches) {
+        const std::vector<xcb_window_t> avant = bureau->popups_ouverts(pid);
+        touche(t);
+        if (t == QStringLiteral("Left") || t == QStringLiteral("Right"))
+            attend(
+                [&] {
+                    const std::vector<xcb_window_t> ouverts = bureau->popups_ouverts(pid);
+                    return !ouverts.empty() && ouverts != avant;
+                },
+                3000);
+    }
 }
 
 xcb_window_t programme_sur_bureau::seule_autre(xcb_window_t principale, xcb_window_t ecartee) const {

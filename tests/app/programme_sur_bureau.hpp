@@ -92,6 +92,10 @@ class programme_sur_bureau : public processus_sur_affichage {
     // the menus answer: they wait for the end of the splash), the keys given move to the item and choose it.
     // False when the menu did not open: no other key was typed.
     bool menu_de(xcb_window_t principale, const QStringList& touches) const;
+    // Those keys typed in the open menus, each Left or Right (to the next menu of the bar) once the menu it
+    // opens is on screen: typed before, the next keys went to the menu that was closing, and chose an item of
+    // the wrong menu (a dialog of "Fichier" rather than the output window).
+    void tape_dans_les_menus(const QStringList& touches) const;
 
     // The program's one window on screen besides the main window (and the one set aside), framed where a
     // window manager frames it; 0 while there is none, or more.

@@ -161,7 +161,7 @@ class marche_des_fenetres : public programme_sur_bureau {
             }
             if (!ouvert)
                 return ::testing::AssertionFailure() << "the menus did not open";
-            tape(g.quoi);
+            tape_dans_les_menus(mots(g.quoi));
             if (!attend([&] { return !bureau->popup_ouvert(pid); }, 5000))
                 return ::testing::AssertionFailure() << "the menu did not close";
             break;
