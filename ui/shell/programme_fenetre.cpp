@@ -18,6 +18,7 @@
 #include "ui/shell/modales_minimisees.hpp"
 #include "ui/shell/ouverture_affichage.hpp"
 #include "ui/shell/perte_affichage.hpp"
+#include "ui/shell/relais_vers_la_modale.hpp"
 #include "ui/shell/w_main.hpp"
 
 #include <QTimer>
@@ -96,6 +97,7 @@ int programme_fenetre(int& argc, char** argv, void (*affichage_ouvert)()) {
     garde_les_fenetres_dans_la_zone();
     suit_les_demandes_de_clavier();
     suit_les_modales_minimisees();
+    relaie_le_clavier_vers_la_modale();
     const app::issue_demarrage issue = programme.demarre(arguments);
     int code = issue.code_sortie;
     if (issue.boucle_evenements) {
