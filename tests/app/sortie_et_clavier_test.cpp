@@ -132,10 +132,10 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
     EXPECT_TRUE(attend([&] { return !rect_client(principale).isEmpty(); }))
         << "the main window is not on screen; " << ecran();
     EXPECT_TRUE(clavier_dans(principale, "main window after the dialog"));
-    photographie("dialogue_annule");
     touche(QStringLiteral("alt+f"));
     EXPECT_TRUE(attend([&] { return bureau->popup_ouvert(programme.processId()); }, 3000))
         << "Alt+F opened no menu; " << ecran();
+    photographie("menu_apres_dialogue");
     touche(QStringLiteral("Escape"));
     programme.terminate();
     ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
