@@ -5,8 +5,9 @@
 //   "Coder", and Ctrl+C copies its font string; Tab, a second datum typed over the first and Return code
 //   it, and Ctrl+C copies it; the pane left and come back by Ctrl+PgUp and Ctrl+PgDn: the keyboard is still
 //   in the main window, the output window never took it, and Tab, a third datum and Return code that one;
-//   the datum written with the settings is the last one typed; the state's save dialog cancelled leaves
-//   the menus answering Alt+F;
+//   the datum written with the settings is the last one typed; the state's save dialog, which a task bar
+//   asks the window manager to minimise and its entry brings back at once, cancelled by Escape, leaves the
+//   main window on screen with the keyboard, its menus answering Alt+F;
 // - the box "fenêtre flottant au-dessus de tous les logiciels" ticked in the output window shows the floating
 //   one in its place, with the keyboard; minimised at a task bar's request and brought back by its entry, it
 //   has the keyboard again; unticked there, the box brings the ordinary one back, with the keyboard.
@@ -100,7 +101,9 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
 
     EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";
 
-    // Fichier > Enregistrer l'état: its dialog, cancelled by Escape; the menus still answer the keyboard.
+    // Fichier > Enregistrer l'état: its dialog, which a task bar asks the window manager to minimise (the
+    // program goes along, or xfwm4 refuses) and the dialog's entry brings back as soon as the window manager
+    // has done so; cancelled by Escape, the main window is on screen with the keyboard and its menus answer.
     ASSERT_TRUE(
         menu_de(principale, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
         << ecran();
@@ -112,10 +115,28 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
         << ecran();
     laisse_faire_le_gestionnaire();
     photographie("dialogue");
+    if (avec_gestionnaire()) {
+        bureau->demande_minimisation(dialogue);
+        laisse_faire_le_gestionnaire();
+        bureau->demande_activation(dialogue);
+        const auto revenus = [&] {
+            return !rect_client(dialogue).isEmpty() && !rect_client(principale).isEmpty();
+        };
+        EXPECT_TRUE(attend(revenus)) << "the dialog and the main window did not come back; " << ecran();
+        EXPECT_TRUE(clavier_dans(dialogue, "dialog brought back"));
+        EXPECT_TRUE(attend(revenus)) << "the dialog or the main window left again; " << ecran();
+        photographie("dialogue_revenu");
+    }
     touche(QStringLiteral("Escape"));
     EXPECT_TRUE(attend([&] { return rect_client(dialogue).isEmpty(); })) << "the dialog stayed; " << ecran();
-    EXPECT_TRUE(menu_de(principale, {QStringLiteral("Escape")}))
-        << "the menus no longer answer Alt+F; " << ecran();
+    EXPECT_TRUE(attend([&] { return !rect_client(principale).isEmpty(); }))
+        << "the main window is not on screen; " << ecran();
+    EXPECT_TRUE(clavier_dans(principale, "main window after the dialog"));
+    touche(QStringLiteral("alt+f"));
+    EXPECT_TRUE(attend([&] { return bureau->popup_ouvert(programme.processId()); }, 3000))
+        << "Alt+F opened no menu; " << ecran();
+    photographie("menu_apres_dialogue");
+    touche(QStringLiteral("Escape"));
     programme.terminate();
     ASSERT_TRUE(programme.waitForFinished(30000)) << "the program did not quit";
     EXPECT_EQ(reglage_ecrit(QStringLiteral("unique_tf_entree_mono")), QLatin1String(datums[2]));

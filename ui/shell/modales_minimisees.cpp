@@ -86,22 +86,28 @@ void emporte_le_programme(QWidget& partie) {
 // with no mark, as a window kept above takes the keyboard, which Qt reports only after the hide.
 constexpr int fin_du_gestionnaire_ms = 200;
 
-// Whether the user minimised the window the window manager took off screen: a modal window; a companion that,
-// once the window manager is done, it keeps there, and that had the keyboard with the window the program
-// stands on (the keyboard in that window or in a window in front of it). KWin hides the output window, a
-// utility window, while a window of another family has the keyboard (the error history, kept above, or
-// another program's window), and shows it again once the main window has it back: nobody minimised it. Where
-// another program's window has taken the keyboard, Qt, which waits a while for it to come back to one of its
-// windows, may still count it in the main window then: the X server tells.
+// Whether the user minimised the window the window manager took off screen, and it is still minimised, as the
+// window manager has it now: a task bar's entry may have brought it back before the program followed (on a
+// busy machine), and the program, minimised then, would take it away again, for good (metacity hides a
+// window in front of a minimised one, and Qt, reading its state once the window manager is done, never
+// sees it come back). A modal window; a companion that, once the window manager is done, it keeps there,
+// and that had the keyboard with the window the program stands on (the keyboard in that window or in a
+// window in front of it). KWin hides the output window, a utility window, while a window of another family
+// has the keyboard (the error history, kept above, or another program's window), and shows it again once
+// the main window has it back: nobody minimised it. Where another program's window has taken the keyboard,
+// Qt, which waits a while for it to come back to one of its windows, may still count it in the main window
+// then: the X server tells.
 bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
+    if (!fenetre.isMinimized())
+        return false;
+    xcb_connection_t* connexion = x11::connexion_x11();
+    if (connexion != nullptr && !x11::iconique(connexion, x11::fenetre_x(fenetre)))
+        return false;
     if (est_modale(fenetre))
         return true;
     const QWidget* programme = fenetre_du_programme();
-    if (!fenetre.isMinimized() || !compagne(fenetre, programme))
-        return false;
-    if (xcb_connection_t* connexion = x11::connexion_x11();
-        connexion != nullptr && (!x11::iconique(connexion, x11::fenetre_x(fenetre)) ||
-                                 x11::clavier_dans_un_autre_programme(connexion)))
+    if (!compagne(fenetre, programme) ||
+        (connexion != nullptr && x11::clavier_dans_un_autre_programme(connexion)))
         return false;
     for (const QWidget* f = fenetre_au_clavier(); f != nullptr; f = devant(*f))
         if (f == programme)
@@ -120,12 +126,28 @@ QWidget* voulue_au_clavier() {
     return connexion != nullptr ? x11::fenetre_au_clavier(connexion) : nullptr;
 }
 
+// How long a window manager may take, on a busy machine, to carry out the program's request to minimise a
+// window: past it, it refused.
+constexpr int minimisation_du_gestionnaire_ms = 2000;
+
+// Whether the window manager is yet to carry out the program's request to minimise the window: Qt counts it
+// minimised, and it is still on screen.
+bool minimisation_attendue(const QWidget* fenetre) {
+    xcb_connection_t* connexion = x11::connexion_x11();
+    return fenetre != nullptr && fenetre->isVisible() && fenetre->isMinimized() && connexion != nullptr &&
+           x11::gestionnaire_en_marche(connexion) && x11::sur_ecran(connexion, x11::fenetre_x(*fenetre));
+}
+
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
 // minimised with them and the window the program stands on come back, the top modal window holding the
 // keyboard, else the window the user asked for: a window manager gives the keyboard to the last window shown,
 // and the program shows the window it stands on last (the floating output window, brought back by its entry
-// in a task bar, lost the keyboard to the main window under xfwm4).
-void ramene_le_programme() {
+// in a task bar, lost the keyboard to the main window under xfwm4). Not while the window manager is yet to
+// minimise one of them at the program's request (the window that took the program along brought back at once,
+// on a busy machine), unless told not to wait: Qt shows a minimised window again by mapping it, which does
+// nothing to a window still on screen, and the window manager would minimise it just after, for good. Returns
+// whether it did not wait.
+bool ramene_le_programme(bool attendre_le_gestionnaire) {
     std::vector<QWidget*> fenetres;
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (est_modale(*fenetre) && fenetre->isVisible())
@@ -133,12 +155,15 @@ void ramene_le_programme() {
                  f != nullptr && std::find(fenetres.begin(), fenetres.end(), f) == fenetres.end();
                  f = devant(*f))
                 fenetres.push_back(f);
-    for (const QPointer<QWidget>& fenetre : std::exchange(emportees(), {}))
+    for (const QPointer<QWidget>& fenetre : emportees())
         if (fenetre != nullptr)
             fenetres.push_back(fenetre);
     if (fenetres.empty())
-        return;
+        return true;
     fenetres.push_back(fenetre_du_programme());
+    if (attendre_le_gestionnaire && std::any_of(fenetres.begin(), fenetres.end(), minimisation_attendue))
+        return false;
+    emportees().clear();
     const QPointer<QWidget> au_clavier = voulue_au_clavier();
     for (QWidget* fenetre : fenetres)
         if (fenetre != nullptr && fenetre->isVisible() && fenetre->isMinimized())
@@ -148,15 +173,29 @@ void ramene_le_programme() {
         modale->activateWindow();
     else if (a_l_ecran(au_clavier))
         demande_le_clavier(*au_clavier);
+    return true;
 }
 
 class modales_minimisees final : public QObject {
   public:
-    explicit modales_minimisees(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit modales_minimisees(QObject* parent) : QObject(parent) {
+        qApp->installEventFilter(this);
+        attente_.setSingleShot(true);
+        attente_.setInterval(minimisation_du_gestionnaire_ms);
+        connect(&attente_, &QTimer::timeout, this, [] { ramene_le_programme(false); });
+    }
 
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() != QEvent::WindowStateChange || !objet->isWidgetType())
+        if (evenement->type() != QEvent::WindowStateChange)
+            return false;
+        // While the program waits for the window manager to minimise a window, any change may be that one: Qt
+        // tells it to the native window only, the program having minimised the window itself.
+        if (attente_.isActive() && objet->isWindowType()) {
+            QMetaObject::invokeMethod(this, &modales_minimisees::ramene, Qt::QueuedConnection);
+            return false;
+        }
+        if (!objet->isWidgetType())
             return false;
         auto* fenetre = static_cast<QWidget*>(objet);
         const bool minimisee = fenetre->isMinimized();
@@ -179,9 +218,9 @@ class modales_minimisees final : public QObject {
                 x11::montrera_normale(connexion, x11::fenetre_x(*fenetre));
             QMetaObject::invokeMethod(
                 this,
-                [fenetre = QPointer<QWidget>(fenetre)] {
+                [this, fenetre = QPointer<QWidget>(fenetre)] {
                     if (fenetre != nullptr && fenetre->isVisible())
-                        ramene_le_programme();
+                        ramene();
                 },
                 Qt::QueuedConnection);
         } else if (par_le_gestionnaire) {
@@ -196,6 +235,18 @@ class modales_minimisees final : public QObject {
         }
         return false;
     }
+
+  private:
+    // The program brought back, once the window manager has minimised the windows the program asked it to, or
+    // has refused.
+    void ramene() {
+        if (ramene_le_programme(true))
+            attente_.stop();
+        else if (!attente_.isActive())
+            attente_.start();
+    }
+
+    QTimer attente_;
 };
 
 } // namespace
