@@ -115,10 +115,10 @@ bool minimisee_par_l_utilisateur(const QWidget& fenetre) {
     return false;
 }
 
-// The window the user asked for as the program comes back: the one a task bar asked the window manager for,
-// else the one the window manager has given the keyboard to.
-QWidget* voulue_au_clavier() {
-    if (const QWindow* demandee = prend_la_demande_du_bureau())
+// The window the user asked for as the program comes back: the one a task bar asked the window manager for
+// (demandee), else the one the window manager has given the keyboard to.
+QWidget* voulue_au_clavier(const QWindow* demandee) {
+    if (demandee != nullptr)
         for (QWidget* fenetre : QApplication::topLevelWidgets())
             if (fenetre->windowHandle() == demandee)
                 return fenetre;
@@ -141,12 +141,16 @@ bool minimisation_attendue(const QWidget* fenetre) {
 // Once one of them comes back, every modal window open, the windows they stand in front of, the windows
 // minimised with them and the window the program stands on come back, the top modal window holding the
 // keyboard, else the window the user asked for: a window manager gives the keyboard to the last window shown,
-// and the program shows the window it stands on last (the floating output window, brought back by its entry
-// in a task bar, lost the keyboard to the main window under xfwm4). Not while the window manager is yet to
-// minimise one of them at the program's request (the window that took the program along brought back at once,
-// on a busy machine), unless told not to wait: Qt shows a minimised window again by mapping it, which does
-// nothing to a window still on screen, and the window manager would minimise it just after, for good. Returns
-// whether it did not wait.
+// and the program shows the window it stands on last. A window a task bar asked for, that the window the
+// program stands on has all the same once the window manager is done, is asked for again as a task bar asks:
+// xfwm4 gives the keyboard to the main window it shows again after it has taken up the program's request,
+// and at a time later than the last event the program saw, which stamps that request and any it makes again,
+// so the X server refuses the keyboard that xfwm4 gives with it (the floating output window, brought back by
+// its entry in a task bar, lost the keyboard to the main window). A task bar's request is stamped with the
+// time the window manager takes it up. Not while the window manager is yet to minimise one of them at the
+// program's request (the window that took the program along brought back at once, on a busy machine), unless
+// told not to wait: Qt shows a minimised window again by mapping it, which does nothing to a window still on
+// screen, and the window manager would minimise it just after, for good. Returns whether it did not wait.
 bool ramene_le_programme(bool attendre_le_gestionnaire) {
     std::vector<QWidget*> fenetres;
     for (QWidget* fenetre : QApplication::topLevelWidgets())
@@ -164,15 +168,24 @@ bool ramene_le_programme(bool attendre_le_gestionnaire) {
     if (attendre_le_gestionnaire && std::any_of(fenetres.begin(), fenetres.end(), minimisation_attendue))
         return false;
     emportees().clear();
-    const QPointer<QWidget> au_clavier = voulue_au_clavier();
+    const QWindow* demandee = prend_la_demande_du_bureau();
+    const QPointer<QWidget> au_clavier = voulue_au_clavier(demandee);
     for (QWidget* fenetre : fenetres)
         if (fenetre != nullptr && fenetre->isVisible() && fenetre->isMinimized())
             remontre(*fenetre);
     releve_fenetres_du_dessus();
     if (QWidget* modale = QApplication::activeModalWidget())
         modale->activateWindow();
-    else if (a_l_ecran(au_clavier))
+    else if (a_l_ecran(au_clavier)) {
         demande_le_clavier(*au_clavier);
+        if (demandee != nullptr && au_clavier->windowHandle() == demandee)
+            QTimer::singleShot(fin_du_gestionnaire_ms, au_clavier, [au_clavier] {
+                xcb_connection_t* connexion = x11::connexion_x11();
+                if (connexion != nullptr && a_l_ecran(au_clavier) &&
+                    x11::fenetre_au_clavier(connexion) == fenetre_du_programme())
+                    x11::demande_activation(connexion, x11::fenetre_x(*au_clavier));
+            });
+    }
     return true;
 }
 
