@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QThread>
 
+#include <xcb/damage.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -86,8 +88,19 @@ xcb_window_t client_dans(xcb_connection_t* connexion, xcb_window_t haut, qint64 
 
 bureau_x11::bureau_x11(const QString& affichage)
     : connexion_(xcb_connect(affichage.toLatin1().constData(), nullptr)) {
-    if (connecte())
-        racine_ = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+    if (!connecte())
+        return;
+    racine_ = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+    horloge_.start();
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connexion_, &xcb_damage_id);
+    if (damage == nullptr || damage->present == 0)
+        return;
+    // The version is asked before any other request of the extension, as it requires.
+    const reponse_x<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
+        connexion_, xcb_damage_query_version(connexion_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    if (version)
+        premier_evenement_damage_ = damage->first_event;
 }
 
 bureau_x11::~bureau_x11() {
@@ -180,13 +193,14 @@ std::vector<bureau_x11::entree> bureau_x11::liste_des_fenetres(qint64 pid) const
     return entrees;
 }
 
+xcb_window_t bureau_x11::sommet(xcb_window_t fenetre) const {
+    for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
+         a = arbre_de(connexion_, a.parent))
+        fenetre = a.parent;
+    return fenetre;
+}
+
 bool bureau_x11::au_dessus(xcb_window_t haute, xcb_window_t basse) const {
-    const auto sommet = [this](xcb_window_t fenetre) {
-        for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
-             a = arbre_de(connexion_, a.parent))
-            fenetre = a.parent;
-        return fenetre;
-    };
     const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
     const auto rang = [&](xcb_window_t fenetre) {
         return std::find(pile.begin(), pile.end(), sommet(fenetre)) - pile.begin();
@@ -413,6 +427,59 @@ bool bureau_x11::peinte(const QRect& zone) const {
     return false;
 }
 
+::testing::AssertionResult bureau_x11::attend_peinture(xcb_window_t fenetre, int calme_ms, int attente_ms) {
+    if (premier_evenement_damage_ == 0)
+        return ::testing::AssertionFailure() << "the X server reports no drawing (no DAMAGE extension)";
+    if (!visible_et_geree(connexion_, fenetre))
+        return ::testing::AssertionFailure() << "window " << fenetre << " is not on screen";
+    const QDeadlineTimer limite(attente_ms);
+    // The window, and its frame where a window manager draws one: a record of the drawings into each
+    // (and their children).
+    std::vector<xcb_window_t> dessinees = {fenetre};
+    if (const xcb_window_t cadre = sommet(fenetre); cadre != fenetre)
+        dessinees.push_back(cadre);
+    std::vector<xcb_damage_damage_t> suivis;
+    for (const xcb_window_t dessinee : dessinees) {
+        suivis.push_back(xcb_generate_id(connexion_));
+        xcb_damage_create(connexion_, suivis.back(), dessinee, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    }
+    // A new record reports the whole window at once, drawn or not: only what comes after counts.
+    recoit_evenements();
+    for (const xcb_damage_damage_t suivi : suivis)
+        dessins_[suivi] = {};
+    for (const xcb_window_t dessinee : dessinees)
+        xcb_clear_area(connexion_, 1, dessinee, 0, 0, 0, 0);
+    xcb_flush(connexion_);
+    ::testing::AssertionResult fin = ::testing::AssertionSuccess();
+    for (;;) {
+        recoit_evenements();
+        const dessins& dedans = dessins_[suivis.front()];
+        qint64 dernier = dedans.dernier_ms;
+        for (const xcb_damage_damage_t suivi : suivis)
+            if (dessins_[suivi].nombre > 0)
+                dernier = std::max(dernier, dessins_[suivi].dernier_ms);
+        if (dedans.nombre > 0 && horloge_.elapsed() - dernier >= calme_ms)
+            break;
+        if (limite.hasExpired()) {
+            fin = ::testing::AssertionFailure() << "window " << fenetre;
+            if (dedans.nombre == 0)
+                fin << " was not drawn within " << attente_ms
+                    << " ms of being asked to: it shows what stood there before";
+            else
+                fin << " was still being drawn into after " << attente_ms << " ms, never left alone "
+                    << calme_ms << " ms";
+            break;
+        }
+        QThread::msleep(10);
+    }
+    for (const xcb_damage_damage_t suivi : suivis) {
+        xcb_damage_destroy(connexion_, suivi);
+        dessins_.erase(suivi);
+    }
+    xcb_flush(connexion_);
+    return fin;
+}
+
 void bureau_x11::photographie(const QString& chemin) const {
     QDir().mkpath(QFileInfo(chemin).path());
     ecran().save(chemin);
@@ -464,6 +531,13 @@ void bureau_x11::recoit_evenements() {
     const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
     while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
         const auto type = evenement->response_type & 0x7F;
+        if (premier_evenement_damage_ != 0 && type == premier_evenement_damage_ + XCB_DAMAGE_NOTIFY) {
+            const auto* dessin = reinterpret_cast<const xcb_damage_notify_event_t*>(evenement.get());
+            if (const auto suivi = dessins_.find(dessin->damage); suivi != dessins_.end()) {
+                ++suivi->second.nombre;
+                suivi->second.dernier_ms = horloge_.elapsed();
+            }
+        }
         if (type == XCB_CLIENT_MESSAGE &&
             reinterpret_cast<const xcb_client_message_event_t*>(evenement.get())->type == demande)
             ++demandes_de_cadre_;

@@ -5,14 +5,17 @@
 // program asks of it; and the close request of a window's close box, and the minimise and the activation
 // that a task bar asks of the window manager.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,16 @@ class bureau_x11 {
     // Whether that area of the screen shows more than one colour: a window mapped but not painted yet
     // shows one.
     bool peinte(const QRect& zone) const;
+    // Waits until the program has drawn the window on screen whole (its children included) and then left it
+    // alone that long. Without a compositor, a window mapped but not drawn yet shows what stood there
+    // before (a menu that just closed), and the core protocol gives no sign of a window drawn; the DAMAGE
+    // extension reports each drawing into a window, but only from the moment it is asked to, and the
+    // server's own copies of a 32-bit frame (metacity's, KWin's) onto the screen look like drawings. So
+    // the window, and its frame, are asked to draw again, as when a window that covered them goes
+    // (Expose), and what the program then draws into the window is awaited. Bounded; the failure says
+    // whether nothing was drawn or the drawing never stopped.
+    ::testing::AssertionResult attend_peinture(xcb_window_t fenetre, int calme_ms = 100,
+                                               int attente_ms = 5000);
     // Writes a picture of the whole screen (PNG).
     void photographie(const QString& chemin) const;
 
@@ -136,6 +149,8 @@ class bureau_x11 {
     bool deplacement_fait(int attente_ms);
     // Takes in every event the server sent before this call.
     void recoit_evenements();
+    // The top-level window that holds that one: its frame, or itself where none frames it.
+    xcb_window_t sommet(xcb_window_t fenetre) const;
 
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
@@ -147,4 +162,13 @@ class bureau_x11 {
     xcb_window_t porte_presse_papier_ = 0;
     int abscisse_temoin_ = 0;
     std::vector<xcb_window_t> ont_pris_le_clavier_;
+    // The drawings that the DAMAGE extension reported on each record that attend_peinture follows: how
+    // many, and when the last came in (on horloge_).
+    struct dessins {
+        int nombre = 0;
+        qint64 dernier_ms = 0;
+    };
+    std::uint8_t premier_evenement_damage_ = 0;
+    std::map<std::uint32_t, dessins> dessins_;
+    QElapsedTimer horloge_;
 };
