@@ -47,6 +47,14 @@ arbre arbre_de(xcb_connection_t* connexion, xcb_window_t fenetre) {
     return {{enfants, enfants + xcb_query_tree_children_length(reponse.get())}, reponse->parent};
 }
 
+// Whether the window is on screen and shows something (an input-only window shows nothing).
+bool montree(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), nullptr));
+    return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
+           attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+}
+
 bool visible_et_geree(xcb_connection_t* connexion, xcb_window_t fenetre) {
     const reponse_x<xcb_get_window_attributes_reply_t> attributs(
         xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), nullptr));
@@ -164,11 +172,7 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(const std::vector
 bool bureau_x11::couverte(const QRect& zone) const {
     const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
     return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
-        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
-            connexion_, xcb_get_window_attributes(connexion_, haut), nullptr));
-        return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
-               attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
-               rectangle(connexion_, haut, racine_).intersects(zone);
+        return montree(connexion_, haut) && rectangle(connexion_, haut, racine_).intersects(zone);
     });
 }
 
@@ -427,17 +431,35 @@ bool bureau_x11::peinte(const QRect& zone) const {
     return false;
 }
 
-::testing::AssertionResult bureau_x11::attend_peinture(xcb_window_t fenetre, int calme_ms, int attente_ms) {
+QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
+    QRegion partie = rectangle(connexion_, fenetre, racine_) & rectangle(connexion_, racine_, racine_);
+    const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
+    const auto sienne = std::find(pile.begin(), pile.end(), sommet(fenetre));
+    for (auto dessus = sienne == pile.end() ? sienne : std::next(sienne); dessus != pile.end(); ++dessus)
+        if (montree(connexion_, *dessus))
+            partie -= rectangle(connexion_, *dessus, racine_);
+    return partie;
+}
+
+::testing::AssertionResult bureau_x11::attend_peinture(const std::vector<xcb_window_t>& fenetres,
+                                                       int calme_ms, int attente_ms) {
     if (premier_evenement_damage_ == 0)
         return ::testing::AssertionFailure() << "the X server reports no drawing (no DAMAGE extension)";
-    if (!visible_et_geree(connexion_, fenetre))
-        return ::testing::AssertionFailure() << "window " << fenetre << " is not on screen";
+    for (const xcb_window_t fenetre : fenetres)
+        if (!visible_et_geree(connexion_, fenetre))
+            return ::testing::AssertionFailure() << "window " << fenetre << " is not on screen";
     const QDeadlineTimer limite(attente_ms);
-    // The window, and its frame where a window manager draws one: a record of the drawings into each
-    // (and their children).
-    std::vector<xcb_window_t> dessinees = {fenetre};
-    if (const xcb_window_t cadre = sommet(fenetre); cadre != fenetre)
-        dessinees.push_back(cadre);
+    // The windows in sight, then the frames that a window manager draws around them: a record of the
+    // drawings into each (and into their children). A window that others cover whole is asked nothing.
+    std::vector<xcb_window_t> dessinees;
+    for (const xcb_window_t fenetre : fenetres)
+        if (!partie_visible(fenetre).isEmpty())
+            dessinees.push_back(fenetre);
+    const std::size_t a_dessiner = dessinees.size();
+    for (std::size_t i = 0; i < a_dessiner; ++i)
+        if (const xcb_window_t cadre = sommet(dessinees[i]);
+            std::find(dessinees.begin(), dessinees.end(), cadre) == dessinees.end())
+            dessinees.push_back(cadre);
     std::vector<xcb_damage_damage_t> suivis;
     for (const xcb_window_t dessinee : dessinees) {
         suivis.push_back(xcb_generate_id(connexion_));
@@ -453,21 +475,26 @@ bool bureau_x11::peinte(const QRect& zone) const {
     ::testing::AssertionResult fin = ::testing::AssertionSuccess();
     for (;;) {
         recoit_evenements();
-        const dessins& dedans = dessins_[suivis.front()];
-        qint64 dernier = dedans.dernier_ms;
-        for (const xcb_damage_damage_t suivi : suivis)
-            if (dessins_[suivi].nombre > 0)
-                dernier = std::max(dernier, dessins_[suivi].dernier_ms);
-        if (dedans.nombre > 0 && horloge_.elapsed() - dernier >= calme_ms)
+        std::vector<xcb_window_t> pas_dessinees;
+        qint64 dernier = 0;
+        for (std::size_t i = 0; i < suivis.size(); ++i) {
+            const dessins& d = dessins_[suivis[i]];
+            if (d.nombre > 0)
+                dernier = std::max(dernier, d.dernier_ms);
+            else if (i < a_dessiner)
+                pas_dessinees.push_back(dessinees[i]);
+        }
+        if (pas_dessinees.empty() && horloge_.elapsed() - dernier >= calme_ms)
             break;
         if (limite.hasExpired()) {
-            fin = ::testing::AssertionFailure() << "window " << fenetre;
-            if (dedans.nombre == 0)
-                fin << " was not drawn within " << attente_ms
-                    << " ms of being asked to: it shows what stood there before";
+            fin = ::testing::AssertionFailure();
+            if (pas_dessinees.empty())
+                fin << "the windows were still being drawn into after " << attente_ms
+                    << " ms, never left alone " << calme_ms << " ms";
             else
-                fin << " was still being drawn into after " << attente_ms << " ms, never left alone "
-                    << calme_ms << " ms";
+                for (const xcb_window_t fenetre : pas_dessinees)
+                    fin << "window " << fenetre << " was not drawn within " << attente_ms
+                        << " ms of being asked to: it shows what stood there before. ";
             break;
         }
         QThread::msleep(10);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -112,15 +113,16 @@ class bureau_x11 {
     // Whether that area of the screen shows more than one colour: a window mapped but not painted yet
     // shows one.
     bool peinte(const QRect& zone) const;
-    // Waits until the program has drawn the window on screen whole (its children included) and then left it
-    // alone that long. Without a compositor, a window mapped but not drawn yet shows what stood there
-    // before (a menu that just closed), and the core protocol gives no sign of a window drawn; the DAMAGE
-    // extension reports each drawing into a window, but only from the moment it is asked to, and the
-    // server's own copies of a 32-bit frame (metacity's, KWin's) onto the screen look like drawings. So
-    // the window, and its frame, are asked to draw again, as when a window that covered them goes
-    // (Expose), and what the program then draws into the window is awaited. Bounded; the failure says
-    // whether nothing was drawn or the drawing never stopped.
-    ::testing::AssertionResult attend_peinture(xcb_window_t fenetre, int calme_ms = 100,
+    // Waits until the program has drawn those windows on screen whole (their children included) and then
+    // left them alone that long. Without a compositor, a window mapped but not drawn yet shows what stood
+    // there before (a menu that just closed), and so does the part of a window that another uncovered;
+    // the core protocol gives no sign of a window drawn. The DAMAGE extension reports each drawing into
+    // a window, but only from the moment it is asked to, and the server's own copies of a 32-bit frame
+    // (metacity's, KWin's) onto the screen look like drawings. So the windows, and their frames, are
+    // asked to draw again, as when a window that covered them goes (Expose), and what the program then
+    // draws into each is awaited. Bounded; the failure says which window was not drawn, or that the
+    // drawing never stopped.
+    ::testing::AssertionResult attend_peinture(const std::vector<xcb_window_t>& fenetres, int calme_ms = 100,
                                                int attente_ms = 5000);
     // Writes a picture of the whole screen (PNG).
     void photographie(const QString& chemin) const;
@@ -151,6 +153,8 @@ class bureau_x11 {
     void recoit_evenements();
     // The top-level window that holds that one: its frame, or itself where none frames it.
     xcb_window_t sommet(xcb_window_t fenetre) const;
+    // The part of the window on screen that no window above it covers, in root coordinates.
+    QRegion partie_visible(xcb_window_t fenetre) const;
 
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;

@@ -114,7 +114,7 @@ TEST_P(peinture_attendue, la_fenetre_redessinee_puis_laissee_au_calme) {
     const cas suite[] = {
         {"its program draws nothing", conduite::muette, true, "was not drawn"},
         {"its program draws it when asked", conduite::repond, true, nullptr},
-        {"its program draws it every few milliseconds", conduite::sans_cesse, true, "still being drawn into"},
+        {"its program draws it every few milliseconds", conduite::sans_cesse, true, "never left alone"},
         {"its program draws it when asked again", conduite::repond, true, nullptr},
         {"hidden", conduite::repond, false, "not on screen"},
     };
@@ -124,7 +124,7 @@ TEST_P(peinture_attendue, la_fenetre_redessinee_puis_laissee_au_calme) {
         conduite_ = c.c;
         ASSERT_TRUE(montree(c.a_l_ecran));
         const ::testing::AssertionResult peinte =
-            bureau->attend_peinture(fenetre, calme_ms, attente_courte_ms);
+            bureau->attend_peinture({fenetre}, calme_ms, attente_courte_ms);
         if (c.echec == nullptr) {
             EXPECT_TRUE(peinte);
         } else {
