@@ -460,21 +460,39 @@ QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
         if (const xcb_window_t cadre = sommet(dessinees[i]);
             std::find(dessinees.begin(), dessinees.end(), cadre) == dessinees.end())
             dessinees.push_back(cadre);
+    // Their moves too (ConfigureNotify), besides what this connection already hears of them.
+    std::vector<std::uint32_t> masques;
     std::vector<xcb_damage_damage_t> suivis;
     for (const xcb_window_t dessinee : dessinees) {
+        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
+            connexion_, xcb_get_window_attributes(connexion_, dessinee), nullptr));
+        masques.push_back(attributs ? attributs->your_event_mask : 0);
+        const std::uint32_t masque = masques.back() | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connexion_, dessinee, XCB_CW_EVENT_MASK, &masque);
         suivis.push_back(xcb_generate_id(connexion_));
         xcb_damage_create(connexion_, suivis.back(), dessinee, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     }
-    // A new record reports the whole window at once, drawn or not: only what comes after counts.
-    recoit_evenements();
-    for (const xcb_damage_damage_t suivi : suivis)
-        dessins_[suivi] = {};
-    for (const xcb_window_t dessinee : dessinees)
-        xcb_clear_area(connexion_, 1, dessinee, 0, 0, 0, 0);
-    xcb_flush(connexion_);
+    deplacees_ = dessinees;
+    // A new record reports the whole window at once, drawn or not, and a window that a window manager moves
+    // is copied by the server where it goes, its content unchanged: only what is drawn after the request
+    // counts, and a move starts it again.
+    const auto demande = [&] {
+        recoit_evenements();
+        for (const xcb_damage_damage_t suivi : suivis)
+            dessins_[suivi] = {};
+        deplacement_ = false;
+        for (const xcb_window_t dessinee : dessinees)
+            xcb_clear_area(connexion_, 1, dessinee, 0, 0, 0, 0);
+        xcb_flush(connexion_);
+    };
+    demande();
     ::testing::AssertionResult fin = ::testing::AssertionSuccess();
     for (;;) {
         recoit_evenements();
+        if (deplacement_ && !limite.hasExpired()) {
+            demande();
+            continue;
+        }
         std::vector<xcb_window_t> pas_dessinees;
         qint64 dernier = 0;
         for (std::size_t i = 0; i < suivis.size(); ++i) {
@@ -499,10 +517,12 @@ QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
         }
         QThread::msleep(10);
     }
-    for (const xcb_damage_damage_t suivi : suivis) {
-        xcb_damage_destroy(connexion_, suivi);
-        dessins_.erase(suivi);
+    for (std::size_t i = 0; i < suivis.size(); ++i) {
+        xcb_damage_destroy(connexion_, suivis[i]);
+        dessins_.erase(suivis[i]);
+        xcb_change_window_attributes(connexion_, dessinees[i], XCB_CW_EVENT_MASK, &masques[i]);
     }
+    deplacees_.clear();
     xcb_flush(connexion_);
     return fin;
 }
@@ -558,6 +578,12 @@ void bureau_x11::recoit_evenements() {
     const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
     while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
         const auto type = evenement->response_type & 0x7F;
+        if (type == XCB_CONFIGURE_NOTIFY) {
+            const xcb_window_t deplacee =
+                reinterpret_cast<const xcb_configure_notify_event_t*>(evenement.get())->window;
+            deplacement_ =
+                deplacement_ || std::find(deplacees_.begin(), deplacees_.end(), deplacee) != deplacees_.end();
+        }
         if (premier_evenement_damage_ != 0 && type == premier_evenement_damage_ + XCB_DAMAGE_NOTIFY) {
             const auto* dessin = reinterpret_cast<const xcb_damage_notify_event_t*>(evenement.get());
             if (const auto suivi = dessins_.find(dessin->damage); suivi != dessins_.end()) {

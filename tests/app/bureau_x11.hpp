@@ -174,5 +174,8 @@ class bureau_x11 {
     };
     std::uint8_t premier_evenement_damage_ = 0;
     std::map<std::uint32_t, dessins> dessins_;
+    // The windows whose moves attend_peinture follows, and whether one has moved since its last request.
+    std::vector<xcb_window_t> deplacees_;
+    bool deplacement_ = false;
     QElapsedTimer horloge_;
 };
