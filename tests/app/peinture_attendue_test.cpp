@@ -105,18 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Gestionnaires, peinture_attendue, ::testing::ValuesIn(g
                          veldarix::nom_de_cas{});
 
 TEST_P(peinture_attendue, la_fenetre_redessinee_puis_laissee_au_calme) {
+    // The rest that ends the wait: against a drawing every few milliseconds, long enough that a busy machine
+    // holding the drawing thread back a while does not make one.
     struct cas {
         const char* nom;
         conduite c;
         bool a_l_ecran;
+        int calme;
         const char* echec; // what the failure says; none where the wait returns
     };
     const cas suite[] = {
-        {"its program draws nothing", conduite::muette, true, "was not drawn"},
-        {"its program draws it when asked", conduite::repond, true, nullptr},
-        {"its program draws it every few milliseconds", conduite::sans_cesse, true, "never left alone"},
-        {"its program draws it when asked again", conduite::repond, true, nullptr},
-        {"hidden", conduite::repond, false, "not on screen"},
+        {"its program draws nothing", conduite::muette, true, calme_ms, "was not drawn"},
+        {"its program draws it when asked", conduite::repond, true, calme_ms, nullptr},
+        {"its program draws it every few milliseconds", conduite::sans_cesse, true, 1000, "never left alone"},
+        {"its program draws it when asked again", conduite::repond, true, calme_ms, nullptr},
+        {"hidden", conduite::repond, false, calme_ms, "not on screen"},
     };
     ASSERT_TRUE(montree(true));
     for (const cas& c : suite) {
@@ -124,7 +127,7 @@ TEST_P(peinture_attendue, la_fenetre_redessinee_puis_laissee_au_calme) {
         conduite_ = c.c;
         ASSERT_TRUE(montree(c.a_l_ecran));
         const ::testing::AssertionResult peinte =
-            bureau->attend_peinture({fenetre}, calme_ms, attente_courte_ms);
+            bureau->attend_peinture({fenetre}, c.calme, attente_courte_ms);
         if (c.echec == nullptr) {
             EXPECT_TRUE(peinte);
         } else {
