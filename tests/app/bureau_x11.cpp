@@ -497,9 +497,10 @@ QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
         qint64 dernier = 0;
         for (std::size_t i = 0; i < suivis.size(); ++i) {
             const dessins& d = dessins_[suivis[i]];
+            // A window gone meanwhile shows nothing any more: it is not waited for.
             if (d.nombre > 0)
                 dernier = std::max(dernier, d.dernier_ms);
-            else if (i < a_dessiner)
+            else if (i < a_dessiner && visible_et_geree(connexion_, dessinees[i]))
                 pas_dessinees.push_back(dessinees[i]);
         }
         if (pas_dessinees.empty() && horloge_.elapsed() - dernier >= calme_ms)
