@@ -38,7 +38,7 @@ TEST_P(alerte_serveur_sans_affichage_sous, dite_et_fermee_au_clavier) {
     const std::vector<bureau_x11::fenetre> vues = attend_fenetres(1);
     ASSERT_EQ(vues.size(), 1u) << "the alert, and no other window";
     EXPECT_TRUE(QRect(0, 0, 800, 600).contains(vues.front().rect_cadre)) << "on the screen whole";
-    EXPECT_TRUE(attend([&] { return bureau->peinte(vues.front().rect_client); })) << "it is drawn";
+    EXPECT_TRUE(bureau->attend_peinture({vues.front().client})) << "it is drawn";
     const QString captures =
         veldarix::test::dossier_captures() + QStringLiteral("/alerte_serveur_sans_affichage");
     bureau->photographie(captures + (avec_gestionnaire() ? QStringLiteral("/openbox.png")

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QThread>
 
+#include <xcb/damage.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -43,6 +45,14 @@ arbre arbre_de(xcb_connection_t* connexion, xcb_window_t fenetre) {
         return {};
     const xcb_window_t* enfants = xcb_query_tree_children(reponse.get());
     return {{enfants, enfants + xcb_query_tree_children_length(reponse.get())}, reponse->parent};
+}
+
+// Whether the window is on screen and shows something (an input-only window shows nothing).
+bool montree(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion, xcb_get_window_attributes(connexion, fenetre), nullptr));
+    return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
+           attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
 bool visible_et_geree(xcb_connection_t* connexion, xcb_window_t fenetre) {
@@ -86,8 +96,19 @@ xcb_window_t client_dans(xcb_connection_t* connexion, xcb_window_t haut, qint64 
 
 bureau_x11::bureau_x11(const QString& affichage)
     : connexion_(xcb_connect(affichage.toLatin1().constData(), nullptr)) {
-    if (connecte())
-        racine_ = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+    if (!connecte())
+        return;
+    racine_ = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+    horloge_.start();
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connexion_, &xcb_damage_id);
+    if (damage == nullptr || damage->present == 0)
+        return;
+    // The version is asked before any other request of the extension, as it requires.
+    const reponse_x<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
+        connexion_, xcb_damage_query_version(connexion_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    if (version)
+        premier_evenement_damage_ = damage->first_event;
 }
 
 bureau_x11::~bureau_x11() {
@@ -151,11 +172,7 @@ std::vector<bureau_x11::fenetre> bureau_x11::fenetres_visibles(const std::vector
 bool bureau_x11::couverte(const QRect& zone) const {
     const std::vector<xcb_window_t> hauts = arbre_de(connexion_, racine_).enfants;
     return std::any_of(hauts.begin(), hauts.end(), [&](xcb_window_t haut) {
-        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
-            connexion_, xcb_get_window_attributes(connexion_, haut), nullptr));
-        return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE &&
-               attributs->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
-               rectangle(connexion_, haut, racine_).intersects(zone);
+        return montree(connexion_, haut) && rectangle(connexion_, haut, racine_).intersects(zone);
     });
 }
 
@@ -180,13 +197,14 @@ std::vector<bureau_x11::entree> bureau_x11::liste_des_fenetres(qint64 pid) const
     return entrees;
 }
 
+xcb_window_t bureau_x11::sommet(xcb_window_t fenetre) const {
+    for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
+         a = arbre_de(connexion_, a.parent))
+        fenetre = a.parent;
+    return fenetre;
+}
+
 bool bureau_x11::au_dessus(xcb_window_t haute, xcb_window_t basse) const {
-    const auto sommet = [this](xcb_window_t fenetre) {
-        for (arbre a = arbre_de(connexion_, fenetre); a.parent != 0 && a.parent != racine_;
-             a = arbre_de(connexion_, a.parent))
-            fenetre = a.parent;
-        return fenetre;
-    };
     const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
     const auto rang = [&](xcb_window_t fenetre) {
         return std::find(pile.begin(), pile.end(), sommet(fenetre)) - pile.begin();
@@ -438,6 +456,103 @@ bool bureau_x11::peinte(const QRect& zone) const {
     return false;
 }
 
+QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
+    QRegion partie = rectangle(connexion_, fenetre, racine_) & rectangle(connexion_, racine_, racine_);
+    const std::vector<xcb_window_t> pile = arbre_de(connexion_, racine_).enfants;
+    const auto sienne = std::find(pile.begin(), pile.end(), sommet(fenetre));
+    for (auto dessus = sienne == pile.end() ? sienne : std::next(sienne); dessus != pile.end(); ++dessus)
+        if (montree(connexion_, *dessus))
+            partie -= rectangle(connexion_, *dessus, racine_);
+    return partie;
+}
+
+::testing::AssertionResult bureau_x11::attend_peinture(const std::vector<xcb_window_t>& fenetres,
+                                                       int calme_ms, int attente_ms) {
+    if (premier_evenement_damage_ == 0)
+        return ::testing::AssertionFailure() << "the X server reports no drawing (no DAMAGE extension)";
+    for (const xcb_window_t fenetre : fenetres)
+        if (!visible_et_geree(connexion_, fenetre))
+            return ::testing::AssertionFailure() << "window " << fenetre << " is not on screen";
+    const QDeadlineTimer limite(attente_ms);
+    // The windows in sight, then the frames that a window manager draws around them: a record of the
+    // drawings into each (and into their children). A window that others cover whole is asked nothing.
+    std::vector<xcb_window_t> dessinees;
+    for (const xcb_window_t fenetre : fenetres)
+        if (!partie_visible(fenetre).isEmpty())
+            dessinees.push_back(fenetre);
+    const std::size_t a_dessiner = dessinees.size();
+    for (std::size_t i = 0; i < a_dessiner; ++i)
+        if (const xcb_window_t cadre = sommet(dessinees[i]);
+            std::find(dessinees.begin(), dessinees.end(), cadre) == dessinees.end())
+            dessinees.push_back(cadre);
+    // Their moves too (ConfigureNotify), besides what this connection already hears of them.
+    std::vector<std::uint32_t> masques;
+    std::vector<xcb_damage_damage_t> suivis;
+    for (const xcb_window_t dessinee : dessinees) {
+        const reponse_x<xcb_get_window_attributes_reply_t> attributs(xcb_get_window_attributes_reply(
+            connexion_, xcb_get_window_attributes(connexion_, dessinee), nullptr));
+        masques.push_back(attributs ? attributs->your_event_mask : 0);
+        const std::uint32_t masque = masques.back() | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connexion_, dessinee, XCB_CW_EVENT_MASK, &masque);
+        suivis.push_back(xcb_generate_id(connexion_));
+        xcb_damage_create(connexion_, suivis.back(), dessinee, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    }
+    deplacees_ = dessinees;
+    // A new record reports the whole window at once, drawn or not, and a window that a window manager moves
+    // is copied by the server where it goes, its content unchanged: only what is drawn after the request
+    // counts, and a move starts it again.
+    const auto demande = [&] {
+        recoit_evenements();
+        for (const xcb_damage_damage_t suivi : suivis)
+            dessins_[suivi] = {};
+        deplacement_ = false;
+        for (const xcb_window_t dessinee : dessinees)
+            xcb_clear_area(connexion_, 1, dessinee, 0, 0, 0, 0);
+        xcb_flush(connexion_);
+    };
+    demande();
+    ::testing::AssertionResult fin = ::testing::AssertionSuccess();
+    for (;;) {
+        recoit_evenements();
+        if (deplacement_ && !limite.hasExpired()) {
+            demande();
+            continue;
+        }
+        std::vector<xcb_window_t> pas_dessinees;
+        qint64 dernier = 0;
+        for (std::size_t i = 0; i < suivis.size(); ++i) {
+            const dessins& d = dessins_[suivis[i]];
+            // A window gone meanwhile shows nothing any more: it is not waited for.
+            if (d.nombre > 0)
+                dernier = std::max(dernier, d.dernier_ms);
+            else if (i < a_dessiner && visible_et_geree(connexion_, dessinees[i]))
+                pas_dessinees.push_back(dessinees[i]);
+        }
+        if (pas_dessinees.empty() && horloge_.elapsed() - dernier >= calme_ms)
+            break;
+        if (limite.hasExpired()) {
+            fin = ::testing::AssertionFailure();
+            if (pas_dessinees.empty())
+                fin << "the windows were still being drawn into after " << attente_ms
+                    << " ms, never left alone " << calme_ms << " ms";
+            else
+                for (const xcb_window_t fenetre : pas_dessinees)
+                    fin << "window " << fenetre << " was not drawn within " << attente_ms
+                        << " ms of being asked to: it shows what stood there before. ";
+            break;
+        }
+        QThread::msleep(10);
+    }
+    for (std::size_t i = 0; i < suivis.size(); ++i) {
+        xcb_damage_destroy(connexion_, suivis[i]);
+        dessins_.erase(suivis[i]);
+        xcb_change_window_attributes(connexion_, dessinees[i], XCB_CW_EVENT_MASK, &masques[i]);
+    }
+    deplacees_.clear();
+    xcb_flush(connexion_);
+    return fin;
+}
+
 void bureau_x11::photographie(const QString& chemin) const {
     QDir().mkpath(QFileInfo(chemin).path());
     ecran().save(chemin);
@@ -489,6 +604,19 @@ void bureau_x11::recoit_evenements() {
     const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
     while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
         const auto type = evenement->response_type & 0x7F;
+        if (type == XCB_CONFIGURE_NOTIFY) {
+            const xcb_window_t deplacee =
+                reinterpret_cast<const xcb_configure_notify_event_t*>(evenement.get())->window;
+            deplacement_ =
+                deplacement_ || std::find(deplacees_.begin(), deplacees_.end(), deplacee) != deplacees_.end();
+        }
+        if (premier_evenement_damage_ != 0 && type == premier_evenement_damage_ + XCB_DAMAGE_NOTIFY) {
+            const auto* dessin = reinterpret_cast<const xcb_damage_notify_event_t*>(evenement.get());
+            if (const auto suivi = dessins_.find(dessin->damage); suivi != dessins_.end()) {
+                ++suivi->second.nombre;
+                suivi->second.dernier_ms = horloge_.elapsed();
+            }
+        }
         if (type == XCB_CLIENT_MESSAGE &&
             reinterpret_cast<const xcb_client_message_event_t*>(evenement.get())->type == demande)
             ++demandes_de_cadre_;

@@ -5,14 +5,18 @@
 // program asks of it; and the close request of a window's close box, and the minimise and the activation
 // that a task bar asks of the window manager.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,17 @@ class bureau_x11 {
     // Whether that area of the screen shows more than one colour: a window mapped but not painted yet
     // shows one.
     bool peinte(const QRect& zone) const;
+    // Waits until the program has drawn those windows on screen whole (their children included) and then
+    // left them alone that long. Without a compositor, a window mapped but not drawn yet shows what stood
+    // there before (a menu that just closed), and so does the part of a window that another uncovered;
+    // the core protocol gives no sign of a window drawn. The DAMAGE extension reports each drawing into
+    // a window, but only from the moment it is asked to, and the server's own copies of a 32-bit frame
+    // (metacity's, KWin's) onto the screen look like drawings. So the windows, and their frames, are
+    // asked to draw again, as when a window that covered them goes (Expose), and what the program then
+    // draws into each is awaited. Bounded; the failure says which window was not drawn, or that the
+    // drawing never stopped.
+    ::testing::AssertionResult attend_peinture(const std::vector<xcb_window_t>& fenetres, int calme_ms = 100,
+                                               int attente_ms = 5000);
     // Writes a picture of the whole screen (PNG).
     void photographie(const QString& chemin) const;
 
@@ -144,6 +159,10 @@ class bureau_x11 {
     bool deplacement_fait(int attente_ms);
     // Takes in every event the server sent before this call.
     void recoit_evenements();
+    // The top-level window that holds that one: its frame, or itself where none frames it.
+    xcb_window_t sommet(xcb_window_t fenetre) const;
+    // The part of the window on screen that no window above it covers, in root coordinates.
+    QRegion partie_visible(xcb_window_t fenetre) const;
 
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
@@ -155,4 +174,16 @@ class bureau_x11 {
     xcb_window_t porte_presse_papier_ = 0;
     int abscisse_temoin_ = 0;
     std::vector<xcb_window_t> ont_pris_le_clavier_;
+    // The drawings that the DAMAGE extension reported on each record that attend_peinture follows: how
+    // many, and when the last came in (on horloge_).
+    struct dessins {
+        int nombre = 0;
+        qint64 dernier_ms = 0;
+    };
+    std::uint8_t premier_evenement_damage_ = 0;
+    std::map<std::uint32_t, dessins> dessins_;
+    // The windows whose moves attend_peinture follows, and whether one has moved since its last request.
+    std::vector<xcb_window_t> deplacees_;
+    bool deplacement_ = false;
+    QElapsedTimer horloge_;
 };

@@ -100,7 +100,7 @@ TEST_P(cases_de_fermeture, la_case_dessinee_ferme_comme_la_fenetre_se_ferme) {
 
     const xcb_window_t encore = ouvre(false);
     EXPECT_NE(encore, 0u) << "the window did not open again; " << ecran();
-    attend([&] { return bureau->peinte(rect_client(encore)); }, 3000);
+    EXPECT_TRUE(bureau->attend_peinture({encore})) << ecran();
     photographie("cases_de_fermeture", "encore");
 }
 

@@ -129,7 +129,7 @@ TEST_P(menus_au_clavier, entree_pousse_le_bouton_principal) {
             << ecran();
         if (venue == 0)
             continue;
-        attend([&] { return bureau->peinte(rect_client(venue)); }, 3000);
+        EXPECT_TRUE(bureau->attend_peinture({venue})) << ecran();
         photographie("menus_au_clavier", (std::string(chemin.volet) + "_pousse").c_str());
         touche(QStringLiteral("Escape"));
         ASSERT_TRUE(attend([&] { return nouvelle_parmi(visibles(), connues) == 0; }))

@@ -41,7 +41,7 @@ TEST_P(erreur_pendant_le_splash, centree_sur_la_fenetre_principale) {
     const std::optional<bureau_x11::fenetre> erreur = titree(QStringLiteral("Veldarix Serveur"));
     ASSERT_TRUE(principale && erreur) << ecran();
     // The picture once the error window is drawn: it is mapped before the panes, built meanwhile, let it be.
-    attend([&] { return bureau->peinte(erreur->rect_client); });
+    EXPECT_TRUE(bureau->attend_peinture({erreur->client}, 100, 20000)) << ecran();
     photographie("splash", "erreur");
     // Centred by the program (halved and truncated) on the main window's client area: within a pixel of
     // it, or as much higher as the title bar the main window got once placed.

@@ -161,8 +161,7 @@ TEST_P(question_minimisee, emporte_le_programme) {
     })) << "the program did not come back with its question in front, holding the keyboard; "
         << ecran();
     laisse_faire_le_gestionnaire();
-    attend([&] { return bureau->peinte(rect_client(question)) && bureau->peinte(rect_client(principale)); },
-           3000);
+    EXPECT_TRUE(bureau->attend_peinture({question, principale})) << ecran();
     photographie("revenue");
 
     // Answered, the question leaves the program as it was before it, the keyboard in the window it came

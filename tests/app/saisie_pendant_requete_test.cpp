@@ -136,7 +136,7 @@ class saisie_pendant_requete : public sous_chaque_gestionnaire<programme_sur_bur
         const venue montree = attend_pendant([this] { return erreur_affichee(); });
         EXPECT_TRUE(montree == venue::apres) << "the error that came during the check showed "
                                              << (montree == venue::pendant ? "before its end" : "never");
-        attend([&] { return bureau->peinte(rect_client(erreur)); });
+        EXPECT_TRUE(bureau->attend_peinture({erreur})) << ecran();
         bureau->photographie(
             (veldarix::test::dossier_captures() + QStringLiteral("/saisie_pendant_requete/%1.png"))
                 .arg(avec_gestionnaire() ? QStringLiteral("openbox") : QStringLiteral("aucun")));

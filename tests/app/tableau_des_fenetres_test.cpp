@@ -485,7 +485,7 @@ class marche_des_fenetres : public programme_sur_bureau {
             bureau->prend_presse_papier();
         const xcb_window_t presse_papier_avant = bureau->presse_papier();
         if (l.attendu == preuve::change) {
-            attend([&] { return bureau->peinte(rect_client(cible)); }, 5000);
+            EXPECT_TRUE(bureau->attend_peinture({cible})) << "before the next keys; " << ecran();
             image_avant = bureau->ecran().copy(rect_client(cible));
         }
         EXPECT_TRUE(fait_tous(l.suite, avant));
@@ -602,6 +602,8 @@ class marche_des_fenetres : public programme_sur_bureau {
                 << l.nom << ": it stands under the window it belongs to; " << ecran();
         }
         EXPECT_TRUE(en_place(f, l.ou, fenetre(l.place_par))) << l.nom;
+        // Every window of the program drawn whole: the row's, and those it uncovered on its way.
+        EXPECT_TRUE(bureau->attend_peinture(clients())) << l.nom << "; " << ecran();
         photographie_ligne(l.nom);
         if (l.minimisable && avec_gestionnaire())
             minimise_et_restaure(l, f);
