@@ -153,12 +153,15 @@ void place_client(QWidget& fenetre, QPoint client) {
     fenetre.move(client - (fenetre.geometry().topLeft() - fenetre.pos()));
 }
 
-// Where the window's client area is on the screen: the X server's word once it is there (Qt learns of a
-// window manager's move later), in logical pixels.
-QPoint position_client(xcb_connection_t* connexion, QWidget& fenetre) {
+// Where the window's client area is on the screen: the X server's word once it is there in its frame (Qt
+// learns of a window manager's move later), in logical pixels; unknown while the window manager frames it,
+// the X server telling then a place on the way (KWin's, at the screen's corner) that Qt may have taken too.
+std::optional<QPoint> position_client(xcb_connection_t* connexion, QWidget& fenetre) {
     const auto id = x11::fenetre_x(fenetre);
     if (!sur_ecran(connexion, id))
         return fenetre.geometry().topLeft();
+    if (!x11::dans_son_cadre(connexion, id, cadre_annonce(connexion, id).value_or(QMargins())))
+        return std::nullopt;
     const reponse_x<xcb_translate_coordinates_reply_t> coin(xcb_translate_coordinates_reply(
         connexion, xcb_translate_coordinates(connexion, id, x11::racine(connexion), 0, 0), nullptr));
     if (!coin)
@@ -191,9 +194,11 @@ void ramene_dans_la_zone(QWidget& fenetre) {
         return;
     }
     const QMargins marges = cadre_de(connexion, fenetre).value_or(cadre_suppose(fenetre));
-    const QPoint client = position_client(connexion, fenetre);
+    const std::optional<QPoint> client = position_client(connexion, fenetre);
+    if (!client)
+        return;
     const QPoint decalage(marges.left(), marges.top());
-    const QRect cadre(client - decalage, fenetre.size().grownBy(marges));
+    const QRect cadre(*client - decalage, fenetre.size().grownBy(marges));
     if (const QPoint coin = coin_dans_la_zone(cadre, zone_de(fenetre, cadre)); coin != cadre.topLeft())
         place_client(fenetre, coin + decalage);
 }

@@ -121,6 +121,37 @@ bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+namespace {
+
+// The window that holds the window among the root's children: its frame, or itself when it has none.
+xcb_window_t fenetre_de_tete(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    for (;;) {
+        const reponse_x<xcb_query_tree_reply_t> arbre(
+            xcb_query_tree_reply(connexion, xcb_query_tree(connexion, fenetre), nullptr));
+        if (!arbre || arbre->parent == XCB_WINDOW_NONE || arbre->parent == arbre->root)
+            return fenetre;
+        fenetre = arbre->parent;
+    }
+}
+
+} // namespace
+
+bool dans_son_cadre(xcb_connection_t* connexion, xcb_window_t fenetre, const QMargins& cadre) {
+    const xcb_window_t tete = fenetre_de_tete(connexion, fenetre);
+    const reponse_x<xcb_get_geometry_reply_t> client(
+        xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, fenetre), nullptr));
+    const reponse_x<xcb_get_geometry_reply_t> contenant(
+        xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, tete), nullptr));
+    const reponse_x<xcb_translate_coordinates_reply_t> dedans(xcb_translate_coordinates_reply(
+        connexion, xcb_translate_coordinates(connexion, fenetre, tete, 0, 0), nullptr));
+    if (!client || !contenant || !dedans)
+        return false;
+    // At least: a frame may hold borders of its own beyond those it tells (metacity's, to grab).
+    return dedans->dst_x >= cadre.left() && dedans->dst_y >= cadre.top() &&
+           contenant->width >= dedans->dst_x + client->width + cadre.right() &&
+           contenant->height >= dedans->dst_y + client->height + cadre.bottom();
+}
+
 xcb_window_t fenetre_x(const QWidget& fenetre) {
     fenetre.winId();
     return static_cast<xcb_window_t>(fenetre.windowHandle()->winId());

@@ -64,6 +64,12 @@ bool clavier_dans_un_autre_programme(xcb_connection_t* connexion);
 // Whether the window is on screen (mapped, its ancestors too).
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre);
 
+// Whether the window manager has the window in the frame it tells (in device pixels): the window stands
+// inside the frame that holds it, those margins at least from its edges. Until then the X server tells
+// where the window manager is framing it, not where it shows it: KWin frames a window shown, or shown
+// again, in a frame it makes at the screen's corner and moves that frame only after.
+bool dans_son_cadre(xcb_connection_t* connexion, xcb_window_t fenetre, const QMargins& cadre);
+
 // The X window that shows the program's top-level widget, made if the widget has none yet. Qt makes the
 // widget another one when its stay-on-top flag changes (a modal window joining the layer of the windows
 // kept above, or leaving it), at the show that follows, and QWidget::winId() goes on naming the one it
