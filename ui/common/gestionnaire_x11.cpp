@@ -15,6 +15,28 @@
 
 namespace veldarix::x11 {
 
+namespace {
+
+// ICCCM's WM_STATE of the window, which a window manager sets on every window it manages: its first value is
+// the state. Empty on a window no window manager manages.
+std::vector<std::uint32_t> etat_wm(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    const xcb_atom_t etat = atome(connexion, "WM_STATE");
+    return valeurs(connexion, fenetre, etat, etat);
+}
+
+// The window that holds the window among the root's children: its frame, or itself when it has none.
+xcb_window_t fenetre_de_tete(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    for (;;) {
+        const reponse_x<xcb_query_tree_reply_t> arbre(
+            xcb_query_tree_reply(connexion, xcb_query_tree(connexion, fenetre), nullptr));
+        if (!arbre || arbre->parent == XCB_WINDOW_NONE || arbre->parent == arbre->root)
+            return fenetre;
+        fenetre = arbre->parent;
+    }
+}
+
+} // namespace
+
 xcb_connection_t* connexion_x11() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
@@ -76,8 +98,7 @@ void demande_cadre(xcb_connection_t* connexion, xcb_window_t fenetre) {
 }
 
 void demande_activation(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    const xcb_atom_t etat = atome(connexion, "WM_STATE");
-    if (valeurs(connexion, fenetre, etat, etat).empty())
+    if (etat_wm(connexion, fenetre).empty())
         return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -108,8 +129,7 @@ void montrera_normale(xcb_connection_t* connexion, xcb_window_t fenetre) {
 
 bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre) {
     constexpr std::uint32_t etat_iconique = 3;
-    const xcb_atom_t etat_wm = atome(connexion, "WM_STATE");
-    const std::vector<std::uint32_t> etat = valeurs(connexion, fenetre, etat_wm, etat_wm);
+    const std::vector<std::uint32_t> etat = etat_wm(connexion, fenetre);
     return !etat.empty() && etat.front() == etat_iconique;
 }
 
@@ -120,21 +140,6 @@ bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     std::free(erreur);
     return attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
 }
-
-namespace {
-
-// The window that holds the window among the root's children: its frame, or itself when it has none.
-xcb_window_t fenetre_de_tete(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    for (;;) {
-        const reponse_x<xcb_query_tree_reply_t> arbre(
-            xcb_query_tree_reply(connexion, xcb_query_tree(connexion, fenetre), nullptr));
-        if (!arbre || arbre->parent == XCB_WINDOW_NONE || arbre->parent == arbre->root)
-            return fenetre;
-        fenetre = arbre->parent;
-    }
-}
-
-} // namespace
 
 bool dans_son_cadre(xcb_connection_t* connexion, xcb_window_t fenetre, const QMargins& cadre) {
     const xcb_window_t tete = fenetre_de_tete(connexion, fenetre);
@@ -176,8 +181,7 @@ bool clavier_dans_un_autre_programme(xcb_connection_t* connexion) {
         xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
     if (!focus || focus->focus == XCB_NONE || fenetre_du_programme(focus->focus) != nullptr)
         return false;
-    const xcb_atom_t etat_wm = atome(connexion, "WM_STATE");
-    return !valeurs(connexion, focus->focus, etat_wm, etat_wm).empty();
+    return !etat_wm(connexion, focus->focus).empty();
 }
 
 } // namespace veldarix::x11
