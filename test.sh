@@ -12,5 +12,10 @@ cd "$root/build"
 processeurs=$(nproc)
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"processeur": [{"id": "0", "slots": %d}]}]}\n' \
     "$processeurs" >ressources_essais.json
+etat=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$((3 * processeurs))" \
-    --resource-spec-file ressources_essais.json "$@"
+    --resource-spec-file ressources_essais.json "$@" || etat=$?
+if ((etat != 0)); then
+  "$root/scripts/failure-reasons.sh" Testing/Temporary/LastTest.log
+fi
+exit "$etat"

@@ -1,12 +1,11 @@
 // A question minimised as a window manager lets it be (its title bar's button under KWin and openbox, a
-// task bar or a shortcut under metacity), under openbox and under metacity: the program goes along, every
-// window off the screen and the main window minimised in the window list, and each road back (the main
-// window's entry, the question's own entry, a new start of the program) brings the program back with the
-// question above the window it came from, holding the keyboard; answered, it leaves the program as it was.
-// A question minimised alone leaves the main window (and the window it came from, where a window manager
-// leaves that one) on screen, blocked by a question nobody sees and with nobody holding the keyboard: the
-// program looks frozen. (xfwm4 minimises no window that asks for no minimise button.) The pictures of each
-// step are written under captures/app/question_minimisee.
+// task bar or a shortcut under metacity and xfwm4), under openbox, metacity and xfwm4: the program goes
+// along, every window off the screen and the main window minimised in the window list, and each road back
+// (the main window's entry, the question's own entry, a new start of the program) brings the program back
+// with the question above the window it came from, holding the keyboard; answered, it leaves the program as
+// it was. A question minimised alone leaves the main window (and the window it came from, where a window
+// manager leaves that one) on screen, blocked by a question nobody sees and with nobody holding the keyboard:
+// the program looks frozen. The pictures of each step are written under captures/app/question_minimisee.
 
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
@@ -50,6 +49,9 @@ const cas_question cas[] = {
     {gestionnaire::metacity, minimisee_depuis::sortie, retour::nouveau_lancement},
     {gestionnaire::metacity, minimisee_depuis::flottante, retour::entree_principale},
     {gestionnaire::metacity, minimisee_depuis::historique, retour::propre_entree},
+    {gestionnaire::xfwm4, minimisee_depuis::sortie, retour::entree_principale},
+    {gestionnaire::xfwm4, minimisee_depuis::flottante, retour::propre_entree},
+    {gestionnaire::xfwm4, minimisee_depuis::historique, retour::nouveau_lancement},
 };
 
 const QString titre_flottante = titre_sortie + QStringLiteral(" - flottant");

@@ -133,6 +133,14 @@ bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre) {
     return !etat.empty() && etat.front() == etat_iconique;
 }
 
+bool donne_le_clavier(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    xcb_generic_error_t* erreur = xcb_request_check(
+        connexion, xcb_set_input_focus_checked(connexion, XCB_INPUT_FOCUS_PARENT, fenetre, XCB_CURRENT_TIME));
+    const bool donne = erreur == nullptr;
+    std::free(erreur);
+    return donne;
+}
+
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {
     xcb_generic_error_t* erreur = nullptr;
     const reponse_x<xcb_get_window_attributes_reply_t> attributs(

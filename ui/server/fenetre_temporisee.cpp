@@ -40,10 +40,7 @@ class clavier_rendu {
             x11::demande_activation(connexion_, avant_);
             return;
         }
-        // A window that has gone meanwhile is refused: the error is taken here.
-        std::free(
-            xcb_request_check(connexion_, xcb_set_input_focus_checked(connexion_, XCB_INPUT_FOCUS_PARENT,
-                                                                      avant_, XCB_CURRENT_TIME)));
+        x11::donne_le_clavier(connexion_, avant_);
     }
     clavier_rendu(const clavier_rendu&) = delete;
     clavier_rendu& operator=(const clavier_rendu&) = delete;

@@ -99,12 +99,19 @@ class relais_vers_la_modale final : public QObject, public QAbstractNativeEventF
         return true;
     }
 
+    // Moved to the modal window among the program's own windows, and the window raised: Qt's request to the
+    // window manager to activate it would bring it back if the window manager were minimising it then (xfwm4
+    // gives the keyboard away, takes up other requests, and only then takes the window off screen).
     void relaie() {
         attente_.stop();
         QWindow* modale = QGuiApplication::modalWindow();
-        if (modale != nullptr && modale->isVisible() && modale->handle() != nullptr &&
-            !x11::iconique(connexion_, static_cast<xcb_window_t>(modale->winId())))
-            modale->requestActivate();
+        if (modale == nullptr || !modale->isVisible() || modale->handle() == nullptr)
+            return;
+        const auto fenetre = static_cast<xcb_window_t>(modale->winId());
+        if (x11::iconique(connexion_, fenetre))
+            return;
+        modale->raise();
+        x11::donne_le_clavier(connexion_, fenetre);
     }
 
     xcb_connection_t* connexion_;

@@ -5,8 +5,9 @@
 // the question off screen, and that request brought the question straight back (xfwm4 shows it again),
 // while the program followed the minimise (see modales_minimisees.hpp): the question stood on screen with
 // the program minimised behind it, or the whole program came back. So the program hands the keyboard on
-// itself, once the window manager is done with what it was doing, and only to a modal window still on
-// screen: a question minimised goes, and the program with it.
+// itself, once the window manager is done with what it was doing, only to a modal window still on screen,
+// and without asking the window manager, which may take the question off screen only later still: a
+// question minimised goes, and the program with it.
 namespace veldarix::shell {
 
 void relaie_le_clavier_vers_la_modale();

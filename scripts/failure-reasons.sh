@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Prints, for each test of CTest's last run that failed, its first failures one line each, so that the
+# end of a long run's output says why and not only which.
+# Usage: failure-reasons.sh [LastTest.log]
+set -euo pipefail
+journal=${1:-"$(dirname "$0")/../build/Testing/Temporary/LastTest.log"}
+[[ -f $journal ]] || exit 0
+awk '
+  function coupe(s) { gsub(/[ \t]+/, " ", s); return length(s) > 360 ? substr(s, 1, 360) "…" : s }
+  /^[0-9]+\/[0-9]+ Testing: / { sub(/^[0-9]+\/[0-9]+ Testing: /, ""); essai = $0; n = 0; suite = 0; delete raisons; next }
+  /: Failure$/ { if (n < 3) { raisons[++n] = $0; suite = 5 } else suite = 0; next }
+  /^\[/ || /^<end of output>$/ { suite = 0 }
+  suite > 0 {
+    suite--
+    # What EXPECT_TRUE says of itself adds nothing to its message.
+    if ($0 !~ /^ *(Actual: false|Expected: true)$/) raisons[n] = raisons[n] " | " $0
+    next
+  }
+  /^Test Failed\.$/ {
+    print "why " essai " failed:"
+    if (n == 0) print "  (no failure line; the end of its output is in " FILENAME ")"
+    for (i = 1; i <= n; i++) print "  " coupe(raisons[i])
+  }
+' "$journal"
