@@ -688,12 +688,7 @@ using tableau_des_fenetres = sous_chaque_gestionnaire<marche_des_fenetres>;
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, tableau_des_fenetres,
                          ::testing::Values(gestionnaire::aucun, gestionnaire::openbox, gestionnaire::metacity,
-                                           gestionnaire::xfwm4),
-                         veldarix::nom_de_cas{});
-// Under KWin the walk does not hold yet: a question of the error history minimised from the window list comes
-// back at once about one run in four, KWin's minimise undone. Run by hand with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_KWin, tableau_des_fenetres, ::testing::Values(gestionnaire::kwin),
+                                           gestionnaire::xfwm4, gestionnaire::kwin),
                          veldarix::nom_de_cas{});
 
 TEST_P(tableau_des_fenetres, chaque_ligne) {

@@ -222,6 +222,7 @@ class modales_minimisees final : public QObject {
         // screen then: a window the program hides (the server-only window put away) leaves the minimised
         // state too, and one it shows again leaves it just before it shows.
         const bool par_le_gestionnaire = evenement->spontaneous();
+        const bool cachee_par_le_gestionnaire = oublie_cachee(fenetre);
         // Qt leaves in the window's hints the iconic state it wrote as the program minimised the window,
         // where the window manager brings it back (or wins a race with the program's own request): hidden
         // then shown again (the output window, its pane left and shown again), the window would come back
@@ -229,6 +230,11 @@ class modales_minimisees final : public QObject {
         if (!minimisee) {
             if (xcb_connection_t* connexion = x11::connexion_x11())
                 x11::montrera_normale(connexion, x11::fenetre_x(*fenetre));
+            // The window manager showing again a window it hid of its own accord brings nothing back: KWin
+            // shows the output window again as the main window takes the keyboard from a question the user
+            // is minimising, which the program follows just then.
+            if (cachee_par_le_gestionnaire && par_le_gestionnaire)
+                return false;
             QMetaObject::invokeMethod(
                 this,
                 [this, fenetre = QPointer<QWidget>(fenetre)] {
@@ -240,16 +246,27 @@ class modales_minimisees final : public QObject {
             // A modal window at once, a companion once the window manager is done (KWin shows a window it hid
             // in several steps).
             QTimer::singleShot(est_modale(*fenetre) ? 0 : fin_du_gestionnaire_ms, this,
-                               [fenetre = QPointer<QWidget>(fenetre)] {
-                                   if (fenetre != nullptr && fenetre->isVisible() &&
-                                       minimisee_par_l_utilisateur(*fenetre))
+                               [this, fenetre = QPointer<QWidget>(fenetre)] {
+                                   if (fenetre == nullptr || !fenetre->isVisible())
+                                       return;
+                                   if (minimisee_par_l_utilisateur(*fenetre))
                                        emporte_le_programme(*fenetre);
+                                   else if (fenetre->isMinimized())
+                                       cachees_.emplace_back(fenetre);
                                });
         }
         return false;
     }
 
   private:
+    // Whether the window was one the window manager hid of its own accord, last; it is no longer.
+    bool oublie_cachee(const QWidget* fenetre) {
+        const bool cachee = std::find(cachees_.begin(), cachees_.end(), fenetre) != cachees_.end();
+        std::erase_if(cachees_,
+                      [fenetre](const QPointer<QWidget>& f) { return f == nullptr || f == fenetre; });
+        return cachee;
+    }
+
     // The program brought back, once the window manager has minimised the windows the program asked it to, or
     // has refused.
     void ramene() {
@@ -260,6 +277,8 @@ class modales_minimisees final : public QObject {
     }
 
     QTimer attente_;
+    // The windows the window manager keeps off screen of its own accord, as they went.
+    std::vector<QPointer<QWidget>> cachees_;
 };
 
 } // namespace
