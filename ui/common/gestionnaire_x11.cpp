@@ -133,12 +133,9 @@ bool iconique(xcb_connection_t* connexion, xcb_window_t fenetre) {
     return !etat.empty() && etat.front() == etat_iconique;
 }
 
-bool donne_le_clavier(xcb_connection_t* connexion, xcb_window_t fenetre) {
-    xcb_generic_error_t* erreur = xcb_request_check(
-        connexion, xcb_set_input_focus_checked(connexion, XCB_INPUT_FOCUS_PARENT, fenetre, XCB_CURRENT_TIME));
-    const bool donne = erreur == nullptr;
-    std::free(erreur);
-    return donne;
+void donne_le_clavier(xcb_connection_t* connexion, xcb_window_t fenetre) {
+    std::free(xcb_request_check(connexion, xcb_set_input_focus_checked(connexion, XCB_INPUT_FOCUS_PARENT,
+                                                                       fenetre, XCB_CURRENT_TIME)));
 }
 
 bool sur_ecran(xcb_connection_t* connexion, xcb_window_t fenetre) {

@@ -50,8 +50,8 @@ void demande_activation(xcb_connection_t* connexion, xcb_window_t fenetre);
 
 // Moves the keyboard to that window of the program's own, as a client may among its windows (the window
 // manager is not asked, and brings back no window it is minimising then); refused, with no error reported,
-// for a window no longer on screen. Returns whether the X server gave it.
-bool donne_le_clavier(xcb_connection_t* connexion, xcb_window_t fenetre);
+// for a window no longer on screen.
+void donne_le_clavier(xcb_connection_t* connexion, xcb_window_t fenetre);
 
 // Asks that the window show as a normal window the next time it shows, as the initial state of its WM_HINTS.
 // Qt writes the iconic state there as it minimises a window, and leaves it when the window manager brings the
