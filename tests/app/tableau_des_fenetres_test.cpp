@@ -370,20 +370,31 @@ class marche_des_fenetres : public programme_sur_bureau {
         return programme.processId();
     }
 
-    // Whether KWin keeps that window hidden of its own accord now. It hides a utility window (the output
+    // Whether KWin hides that window of its own accord, now or soon. It hides a utility window (the output
     // window, which floats in front of the main window) while the window that has the keyboard is neither the
     // window the utility floats in front of nor floats in front of it through a chain of such windows (a
     // question on the output window): the error history, which floats in front of none, or its question. It
-    // does so once it is done with the window that took the keyboard, or later, and takes the window out of
-    // the task bars as it hides it, which a window minimised is not.
-    bool cachee_par_kwin(xcb_window_t f) const {
-        if (sous() != gestionnaire::kwin || !bureau->utilitaire(f) || !bureau->hors_des_barres(f))
+    // does so once it is done with the window that took the keyboard, or later.
+    bool kwin_la_cache(xcb_window_t f) const {
+        if (sous() != gestionnaire::kwin || !bureau->utilitaire(f))
             return false;
         const xcb_window_t hote = bureau->devant(f);
         for (xcb_window_t w = bureau->focus(); w != 0; w = bureau->devant(w))
             if (w == hote)
                 return false;
         return true;
+    }
+
+    // Whether KWin keeps that window hidden of its own accord now: it takes the window out of the task bars
+    // as it hides it, which a window minimised is not.
+    bool cachee_par_kwin(xcb_window_t f) const { return kwin_la_cache(f) && bureau->hors_des_barres(f); }
+
+    // The program's windows on screen to see drawn before a picture, but one KWin hides of its own accord,
+    // which may go while the picture waits.
+    std::vector<xcb_window_t> a_peindre() const {
+        std::vector<xcb_window_t> ids = clients();
+        std::erase_if(ids, [this](xcb_window_t f) { return kwin_la_cache(f); });
+        return ids;
     }
 
     // The window minimised as the window manager minimises, by its own key when the window has the keyboard
@@ -603,7 +614,7 @@ class marche_des_fenetres : public programme_sur_bureau {
         }
         EXPECT_TRUE(en_place(f, l.ou, fenetre(l.place_par))) << l.nom;
         // Every window of the program drawn whole: the row's, and those it uncovered on its way.
-        EXPECT_TRUE(bureau->attend_peinture(clients())) << l.nom << "; " << ecran();
+        EXPECT_TRUE(bureau->attend_peinture(a_peindre())) << l.nom << "; " << ecran();
         photographie_ligne(l.nom);
         if (l.minimisable && avec_gestionnaire())
             minimise_et_restaure(l, f);
