@@ -17,8 +17,12 @@ awk '
     next
   }
   /^Test Failed\.$/ {
+    echouees++
     print "why " essai " failed:"
     if (n == 0) print "  (no failure line; the end of its output is in " FILENAME ")"
     for (i = 1; i <= n; i++) print "  " coupe(raisons[i])
   }
+  # The test command reads the log after a failed run: a log with no failure was rewritten meanwhile, by
+  # another run of ctest in the same build folder.
+  END { if (!echouees) print "no failed test in " FILENAME ": another run of ctest in the build folder rewrote it" }
 ' "$journal"

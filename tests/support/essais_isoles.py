@@ -8,9 +8,9 @@ veldarix_ajoute_test (tests/CMakeLists.txt) gives it both.
 Usage: essais_isoles.py CTEST BUILD_DIR LAUNCHER
 """
 
-import json
-import subprocess
 import sys
+
+from liste_des_essais import essais
 
 NOTES = {"FoyerReel.Releve", "FoyerReel.Inchange"}
 
@@ -19,10 +19,8 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     ctest, dossier, lanceur = sys.argv[1:]
-    liste = subprocess.run([ctest, "--show-only=json-v1"], cwd=dossier, check=True, capture_output=True,
-                           text=True).stdout
     fautes = []
-    for essai in json.loads(liste)["tests"]:
+    for essai in essais(ctest, dossier):
         if essai["name"] in NOTES:
             continue
         proprietes = {p["name"]: p["value"] for p in essai.get("properties", [])}
