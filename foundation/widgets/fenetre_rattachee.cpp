@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -39,27 +40,74 @@ QPointer<QWindow>& repli_du_gestionnaire() {
     return fenetre;
 }
 
+// The windows a window that got the keyboard passed over: asked for before it, not given it yet. A window
+// manager answers its requests in turn but may first give the keyboard of its own choosing to a window just
+// shown (openbox, the table preview shown as the file dialog's keyboard went back to the main window); its
+// answer to the earlier request then comes shortly after, and would take the keyboard from the window the
+// program asked for last. The window that had the keyboard is not waiting for an answer: it may get it back
+// from the user.
+class clavier_devance {
+  public:
+    void servie(std::vector<QPointer<QWindow>>::const_iterator debut,
+                std::vector<QPointer<QWindow>>::const_iterator servie, const QWindow* precedente) {
+        passees_.assign(debut, servie);
+        std::erase(passees_, precedente);
+        servie_ = *servie;
+        // The window manager's late answers come within its next events, even on a loaded machine.
+        constexpr int delai_des_reponses_ms = 2000;
+        jusqu_a_ = QDeadlineTimer(delai_des_reponses_ms);
+    }
+
+    // The window served, when that window getting the keyboard is a late answer; each is taken once.
+    QWindow* reprend(const QWindow* recue) {
+        const bool en_retard = !jusqu_a_.hasExpired() && servie_ != nullptr && servie_->isVisible() &&
+                               servie_->visibility() != QWindow::Minimized &&
+                               std::find(passees_.begin(), passees_.end(), recue) != passees_.end();
+        QWindow* servie = en_retard ? servie_.data() : nullptr;
+        *this = {};
+        return servie;
+    }
+
+  private:
+    std::vector<QPointer<QWindow>> passees_;
+    QPointer<QWindow> servie_;
+    QDeadlineTimer jusqu_a_;
+};
+
 // The windows the program has given the keyboard to or asked it for, in that order, that the window system
 // has not said yet it gave it to. It answers them in turn, so the keyboard is on its way to the last: a
 // window that gets it answers the requests up to its own (the main window given it back as a file dialog
-// closed, before the window the dialog's choice showed). A window it was not asked for that gets it (a click
-// elsewhere) answers them all. A window manager may hand it, as the window that had it goes, to a window
-// shown without it meanwhile (a server error), or to its own choice when the window asked for was not on
-// screen yet (the floating output window that takes the place of the ordinary one), and answer the
-// program's request before that: the last is asked for once more.
+// closed, before the window the dialog's choice showed); a late answer to one of those (clavier_devance)
+// gives it back to that window. A window it was not asked for that gets it (a click elsewhere) answers them
+// all. A window manager may hand it, as the window that had it goes, to a window shown without it meanwhile
+// (a server error), or to its own choice when the window asked for was not on screen yet (the floating
+// output window that takes the place of the ordinary one), and answer the program's request before that:
+// the last is asked for once more.
 std::vector<QPointer<QWindow>>& demandes_de_clavier() {
     static std::vector<QPointer<QWindow>> demandes;
+    static clavier_devance devance;
+    static QPointer<QWindow> precedente = QGuiApplication::focusWindow();
     static const QMetaObject::Connection arrivee =
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow* recue) {
             if (recue == nullptr)
                 return;
+            const QPointer<QWindow> avant = std::exchange(precedente, recue);
+            if (QWindow* servie = devance.reprend(recue)) {
+                if (demandes.empty()) {
+                    demandes.emplace_back(servie);
+                    servie->requestActivate();
+                }
+                return;
+            }
             const QPointer<QWindow> repli = std::exchange(repli_du_gestionnaire(), nullptr);
             const QPointer<QWindow> attendue = demandes.empty() ? nullptr : demandes.back();
             if (const auto servie = std::find(demandes.begin(), demandes.end(), recue);
-                servie != demandes.end())
+                servie != demandes.end()) {
+                devance.servie(demandes.begin(), servie, avant);
                 demandes.erase(demandes.begin(), std::next(servie));
-            else
+            } else {
                 demandes.clear();
+            }
             if (attendue != nullptr && attendue != recue && attendue->isVisible() &&
                 (recue == repli || recue->property("_q_showWithoutActivating").toBool())) {
                 if (demandes.empty())
