@@ -205,8 +205,7 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
             const std::string etape = "apercu " + std::to_string(fois);
             const xcb_window_t dialogue = ouvre_dialogue_fichier(principale);
             ASSERT_NE(dialogue, 0u) << "the data file dialog did not come; " << ecran();
-            xdotool({QStringLiteral("type"), donnees});
-            touche(QStringLiteral("Return"));
+            choisit_chemin(dialogue, donnees);
             // The preview and its alert, the smaller of the two.
             xcb_window_t apercu = 0;
             ASSERT_TRUE(attend([&] {

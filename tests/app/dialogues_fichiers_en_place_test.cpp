@@ -212,8 +212,7 @@ TEST_P(dialogues_en_place, centre_sur_sa_fenetre) {
     if (cas().existant != nullptr) {
         const QString existant = racine.filePath(QLatin1String(cas().existant));
         ecrit(existant, "");
-        xdotool({QStringLiteral("type"), existant});
-        touche(QStringLiteral("Return"));
+        choisit_chemin(dialogue, existant);
         connues.push_back(dialogue);
         xcb_window_t question = 0;
         ASSERT_TRUE(attend([&] { return (question = nouvelle_parmi(visibles(), connues)) != 0; }))

@@ -247,8 +247,7 @@ TEST_P(fenetres_flottantes, restent_devant_la_fenetre_principale) {
                  QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
         const xcb_window_t dialogue = attend_clavier_hors_de({principale, fenetre});
         ASSERT_NE(dialogue, 0u) << "no file dialog with the keyboard; " << ecran();
-        xdotool({QStringLiteral("type"), donnees});
-        touche(QStringLiteral("Return"));
+        choisit_chemin(dialogue, donnees);
         const xcb_window_t alerte = attend_clavier_hors_de({principale, fenetre, dialogue});
         ASSERT_NE(alerte, 0u) << "no alert with the keyboard; " << ecran();
         photographie("alerte");

@@ -130,8 +130,7 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
         const xcb_window_t dialogue = ouvre_dialogue();
         if (dialogue == 0 || !attend([&] { return bureau->focus() == dialogue; }))
             return 0;
-        xdotool({QStringLiteral("type"), donnees()});
-        touche(QStringLiteral("Return"));
+        choisit_chemin(dialogue, donnees());
         xcb_window_t apercu = 0;
         attend([&] {
             apercu = nouvelle_parmi(visibles(), {principale, dialogue});

@@ -230,10 +230,10 @@ TEST_P(sous_gestionnaire, un_etat_confie_pendant_une_alerte_est_restaure_apres_e
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(principale->client)});
     xdotool({QStringLiteral("key"), QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
              QStringLiteral("Return")});
-    ASSERT_NE(suivante(), 0u) << "no file dialog";
+    const xcb_window_t dialogue = suivante();
+    ASSERT_NE(dialogue, 0u) << "no file dialog";
     const QString sauve = racine.filePath(QStringLiteral("sauve.veldarix"));
-    xdotool({QStringLiteral("type"), sauve});
-    touche(QStringLiteral("Return"));
+    choisit_chemin(dialogue, sauve);
     const xcb_window_t alerte = suivante();
     ASSERT_NE(alerte, 0u) << "no alert with the keyboard";
     EXPECT_TRUE(QFileInfo::exists(sauve));

@@ -1,6 +1,7 @@
 #include "programme_sur_bureau.hpp"
 #include "tests/support/captures.hpp"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -363,12 +364,46 @@ xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principal
     return dialogue_vu() ? dialogue : 0;
 }
 
+void programme_sur_bureau::choisit_chemin(xcb_window_t dialogue, const QString& chemin) const {
+    const qint64 pid = programme.processId();
+    xdotool({QStringLiteral("type"), chemin});
+    // The list opens and closes as the letters come, and once more when the folder has been read: Return
+    // once it has settled.
+    bool liste = bureau->popup_ouvert(pid);
+    QElapsedTimer sans_changement;
+    sans_changement.start();
+    attend(
+        [&] {
+            if (bureau->popup_ouvert(pid) != liste) {
+                liste = !liste;
+                sans_changement.restart();
+            }
+            return sans_changement.elapsed() >= 700;
+        },
+        5000);
+    touche(QStringLiteral("Return"));
+    // A list open as Return came closes, and the dialog stays with the keyboard: that Return was the list's.
+    const auto choisi = [&] { return rect_client(dialogue).isEmpty() || bureau->focus() != dialogue; };
+    for (int fois = 0; fois < 2 && !choisi(); ++fois) {
+        attend(
+            [&] {
+                liste = liste || bureau->popup_ouvert(pid);
+                return liste || choisi();
+            },
+            3000);
+        if (!liste || !attend([&] { return choisi() || !bureau->popup_ouvert(pid); }, 3000) ||
+            attend(choisi, 1000))
+            return;
+        liste = false;
+        touche(QStringLiteral("Return"));
+    }
+}
+
 xcb_window_t programme_sur_bureau::ouvre_apercu(xcb_window_t principale, const QString& donnees) const {
     const xcb_window_t dialogue = ouvre_dialogue_fichier(principale);
     if (dialogue == 0)
         return 0;
-    xdotool({QStringLiteral("type"), donnees});
-    touche(QStringLiteral("Return"));
+    choisit_chemin(dialogue, donnees);
     xcb_window_t montree = 0;
     attend([&] { return (montree = seule_autre(principale, dialogue)) != 0; }, 30000);
     return montree;

@@ -146,6 +146,10 @@ class programme_sur_bureau : public processus_sur_affichage {
     // file dialog comes with the keyboard, besides the windows already on screen; 0 when it does not.
     xcb_window_t ouvre_dialogue_fichier(xcb_window_t principale,
                                         const std::vector<xcb_window_t>& deja_la = {}) const;
+    // A path typed into the file dialog that has the keyboard, then chosen by Return. The dialog completes
+    // what is typed in a list under its field, which may come a while after the last letter (once the folder
+    // is read): a Return that comes while the list is open only closes it, and another one chooses the path.
+    void choisit_chemin(xcb_window_t dialogue, const QString& chemin) const;
     // "Prévisualiser avec ce codage" ticked, the data file chosen in that dialog: the preview window,
     // once shown; 0 when it does not come.
     xcb_window_t ouvre_apercu(xcb_window_t principale, const QString& donnees) const;

@@ -36,6 +36,7 @@ struct geste {
         menu,     // Alt+F in the main window, then these keys in its menus
         touches,  // keys typed where the keyboard is (xdotool's names, space between)
         texte,    // text typed where the keyboard is; {dossier} stands for the test's folder
+        chemin,   // a path typed into that file dialog, which has the keyboard, and chosen by Return
         clic,     // a click at that point of that window
         appui,    // the mouse button pressed there, and held
         relache,  // the mouse button released
@@ -63,6 +64,9 @@ inline geste touches(const char* t) {
 }
 inline geste texte(const char* t) {
     return {geste::texte, t};
+}
+inline geste chemin(const char* t) {
+    return {geste::chemin, t, role::dialogue};
 }
 inline geste clic(role r, QPoint p, depuis a = depuis::haut) {
     return {geste::clic, nullptr, r, p, a};

@@ -118,6 +118,11 @@ class marche_des_fenetres : public programme_sur_bureau {
         return g.point;
     }
 
+    // A text of the table, {dossier} standing for the test's folder.
+    QString dans_le_dossier(const char* texte) const {
+        return QString::fromUtf8(texte).replace(QStringLiteral("{dossier}"), racine.path());
+    }
+
     void tape(const char* liste) const {
         QStringList arguments = mots(liste);
         arguments.prepend(QStringLiteral("key"));
@@ -170,8 +175,10 @@ class marche_des_fenetres : public programme_sur_bureau {
             tape(g.quoi);
             break;
         case geste::texte:
-            xdotool({QStringLiteral("type"),
-                     QString::fromUtf8(g.quoi).replace(QStringLiteral("{dossier}"), racine.path())});
+            xdotool({QStringLiteral("type"), dans_le_dossier(g.quoi)});
+            break;
+        case geste::chemin:
+            choisit_chemin(fenetre(g.r), dans_le_dossier(g.quoi));
             break;
         case geste::clic:
             if (!sur_ecran(fenetre(g.r)))
