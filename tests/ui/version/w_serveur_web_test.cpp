@@ -143,8 +143,9 @@ TEST(ServeurWeb, UneReponseLenteMontreLaFenetrePuisEstPriseDesQuElleArrive) {
     EXPECT_TRUE(visible);
     EXPECT_TRUE(attente);
     EXPECT_EQ(fenetre().pg_serveur_web()->maximum(), 300);
-    // The bar counts sixtieths of a second from the request's start.
-    EXPECT_GE(barre, 57);
+    // The bar counts sixtieths of a second from the request's start: the window comes at 950 ms at the
+    // earliest, which Qt's millisecond clock may count as 949.
+    EXPECT_GE(barre, 949 * 60 / 1000);
     EXPECT_LE(barre, apparue_ms * 60 / 1000 + 1);
     EXPECT_FALSE(fenetre().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
