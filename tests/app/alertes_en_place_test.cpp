@@ -159,6 +159,9 @@ class alertes_en_place : public sous_chaque_gestionnaire<programme_sur_bureau> {
             ASSERT_NE(question, 0u);
             ASSERT_NO_FATAL_FAILURE(repond(question, sortie, "Escape"));
             laisse_faire_le_gestionnaire();
+            // The box as the program draws it now: on a busy machine, the screen could still show it
+            // unticked.
+            ASSERT_TRUE(bureau->attend_peinture({sortie})) << ecran();
             const QImage cochee = case_police_a_l_ecran();
             clique(sortie, case_police());
             ASSERT_TRUE(attend([&] { return case_police_a_l_ecran() != cochee; }))
