@@ -511,11 +511,13 @@ QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
         xcb_flush(connexion_);
     };
     demande();
+    int recommencements = 0;
     ::testing::AssertionResult fin = ::testing::AssertionSuccess();
     for (;;) {
         recoit_evenements();
         if (deplacement_ && !limite.hasExpired()) {
             demande();
+            ++recommencements;
             continue;
         }
         std::vector<xcb_window_t> pas_dessinees;
@@ -532,10 +534,16 @@ QRegion bureau_x11::partie_visible(xcb_window_t fenetre) const {
             break;
         if (limite.hasExpired()) {
             fin = ::testing::AssertionFailure();
-            if (pas_dessinees.empty())
+            if (pas_dessinees.empty()) {
                 fin << "the windows were still being drawn into after " << attente_ms
-                    << " ms, never left alone " << calme_ms << " ms";
-            else
+                    << " ms, never left alone " << calme_ms << " ms (started again " << recommencements
+                    << " times as the window manager moved one):";
+                // Which ones, to tell a window that keeps drawing itself from a frame that keeps changing.
+                for (std::size_t i = 0; i < suivis.size(); ++i)
+                    if (const dessins& d = dessins_[suivis[i]]; d.nombre > 0)
+                        fin << " window " << dessinees[i] << (i < a_dessiner ? "" : " (a frame)") << " drawn "
+                            << d.nombre << " times, last " << horloge_.elapsed() - d.dernier_ms << " ms ago;";
+            } else
                 for (const xcb_window_t fenetre : pas_dessinees)
                     fin << "window " << fenetre << " was not drawn within " << attente_ms
                         << " ms of being asked to: it shows what stood there before. ";

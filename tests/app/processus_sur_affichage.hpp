@@ -13,6 +13,8 @@
 
 class processus_sur_affichage : public processus_veldarix {
   protected:
+    processus_sur_affichage() : processus_veldarix(dossier_au_calme()) {}
+
     QProcess xvfb;
     QString affichage;
     // The screen Xvfb makes, as its -screen option writes it ("1920x1200x24"); Xvfb's own when empty.

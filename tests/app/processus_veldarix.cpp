@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QProcessEnvironment processus_veldarix::environnement() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -64,4 +65,11 @@ void processus_veldarix::ecrit(const QString& chemin, const QByteArray& octets) 
 
 QByteArray utf16le(const QString& texte) {
     return QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+}
+
+QString dossier_au_calme() {
+    // Kept across restarts and used by few programs: only the tests on a display make their folders there.
+    const QFileInfo partage(QStringLiteral("/var/tmp"));
+    const QString base = partage.isDir() && partage.isWritable() ? partage.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/veldarix-essai-XXXXXX");
 }

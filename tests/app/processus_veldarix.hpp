@@ -20,6 +20,10 @@ struct issue_processus {
 
 class processus_veldarix : public ::testing::Test {
   protected:
+    processus_veldarix() = default;
+    // Its folders in a new folder of that template (QTemporaryDir's) rather than the system's temporary one.
+    explicit processus_veldarix(const QString& modele) : racine(modele) {}
+
     QTemporaryDir racine;
     // A display named to the program (its windows then run on the offscreen platform); none by default.
     QString affichage;
@@ -48,6 +52,12 @@ class processus_veldarix : public ::testing::Test {
     static QByteArray lit(const QString& chemin);
     static void ecrit(const QString& chemin, const QByteArray& octets);
 };
+
+// A file dialog watches each folder of a path typed into it and redraws its list whenever one changes: in the
+// system's temporary folder, where every test makes and removes its own, it would redraw without end while a
+// suite runs, and nothing on screen would ever be still. The programs on a display have their folders where
+// only they make theirs.
+QString dossier_au_calme();
 
 // The text in UTF-16 little-endian, without mark.
 QByteArray utf16le(const QString& texte);
