@@ -32,8 +32,8 @@ struct sorte {
     std::function<void(const QByteArray& chemin, int descripteur, int numero)> complete;
 };
 
-int ecrit_et_garde(const QByteArray& chemin, const QByteArray& contenu) {
-    const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+int ecrit_et_garde(const QByteArray& chemin, const QByteArray& contenu, mode_t droits = 0644) {
+    const int d = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, droits);
     EXPECT_GE(d, 0) << chemin.constData();
     EXPECT_EQ(::write(d, contenu.constData(), static_cast<size_t>(contenu.size())), contenu.size());
     return d;
@@ -52,8 +52,9 @@ const std::vector<sorte>& sortes() {
     static const std::vector<sorte> toutes{
         {"illisible", 1000, par_sorte,
          [](const QByteArray& chemin, int numero) {
-             ecrit_et_ferme(chemin, requete(numero, "W"));
-             ::chmod(chemin.constData(), 0);
+             // Unreadable from the start: made readable then closed to all, the server could read it in
+             // between, on a loaded machine, and answer it.
+             ::close(ecrit_et_garde(chemin, requete(numero, "W"), 0));
              return -1;
          },
          [](const QByteArray& chemin, int, int) { ::chmod(chemin.constData(), 0644); }},
