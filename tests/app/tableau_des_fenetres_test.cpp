@@ -511,7 +511,23 @@ class marche_des_fenetres : public programme_sur_bureau {
         case preuve::aucune:
             return;
         case preuve::vient: {
-            const xcb_window_t venue = nouvelle(avant, 10000);
+            // The output window, or its floating twin, may come back by itself with its pane as the window
+            // closes (the create-one pane once its question is answered), as the keys are typed: the keys
+            // bring another.
+            xcb_window_t venue = 0;
+            attend(
+                [&] {
+                    for (const bureau_x11::fenetre& v : visibles()) {
+                        if (std::find(avant.begin(), avant.end(), v.client) != avant.end())
+                            continue;
+                        if (v.titre == titre_sortie || v.titre == titre_flottante)
+                            avant.push_back(v.client);
+                        else
+                            venue = v.client;
+                    }
+                    return venue != 0;
+                },
+                10000);
             EXPECT_NE(venue, 0u)
                 << "the next keys brought no window: they did not reach what they were meant for; "
                 << ecran();
@@ -702,6 +718,12 @@ class marche_des_fenetres : public programme_sur_bureau {
     }
 };
 
+// VELDARIX_LIGNES="nom,nom" walks those rows only: to follow one row's fault run after run.
+bool a_marcher(const ligne_fenetre& l) {
+    static const QStringList noms = qEnvironmentVariable("VELDARIX_LIGNES").split(u',', Qt::SkipEmptyParts);
+    return noms.isEmpty() || noms.contains(QLatin1String(l.nom));
+}
+
 using tableau_des_fenetres = sous_chaque_gestionnaire<marche_des_fenetres>;
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, tableau_des_fenetres,
@@ -722,7 +744,7 @@ TEST_P(tableau_des_fenetres, chaque_ligne) {
             continue;
         }
         for (const ligne_fenetre& l : lignes_des_fenetres())
-            if (l.d == d)
+            if (l.d == d && a_marcher(l))
                 marche(l);
         arrete();
     }
