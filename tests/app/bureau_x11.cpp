@@ -92,6 +92,22 @@ xcb_window_t client_dans(xcb_connection_t* connexion, xcb_window_t haut, qint64 
     return 0;
 }
 
+// A message of the window manager's protocol (WM_PROTOCOLS) sent to a client window: the protocol, then its
+// data (a time, a number the answer carries back, the window).
+void envoie_protocole(xcb_connection_t* connexion, xcb_window_t fenetre, const char* protocole,
+                      std::uint32_t donnee, std::uint32_t autre_donnee = 0) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = fenetre;
+    message.type = atome(connexion, "WM_PROTOCOLS");
+    message.data.data32[0] = atome(connexion, protocole);
+    message.data.data32[1] = donnee;
+    message.data.data32[2] = autre_donnee;
+    xcb_send_event(connexion, 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connexion);
+}
+
 } // namespace
 
 bureau_x11::bureau_x11(const QString& affichage)
@@ -249,15 +265,7 @@ xcb_window_t bureau_x11::devant(xcb_window_t fenetre) const {
 }
 
 void bureau_x11::demande_fermeture(xcb_window_t fenetre) const {
-    xcb_client_message_event_t demande{};
-    demande.response_type = XCB_CLIENT_MESSAGE;
-    demande.format = 32;
-    demande.window = fenetre;
-    demande.type = atome(connexion_, "WM_PROTOCOLS");
-    demande.data.data32[0] = atome(connexion_, "WM_DELETE_WINDOW");
-    demande.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connexion_, 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&demande));
-    xcb_flush(connexion_);
+    envoie_protocole(connexion_, fenetre, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
 }
 
 void bureau_x11::demande_minimisation(xcb_window_t fenetre) const {
@@ -593,6 +601,22 @@ int bureau_x11::demandes_de_cadre() {
     return demandes_de_cadre_;
 }
 
+bool bureau_x11::a_tout_traite(xcb_window_t fenetre, int attente_ms) {
+    // The answer goes to the root window, to those that listen to its changes.
+    const reponse_x<xcb_get_window_attributes_reply_t> attributs(
+        xcb_get_window_attributes_reply(connexion_, xcb_get_window_attributes(connexion_, racine_), nullptr));
+    const std::uint32_t masque = attributs ? attributs->your_event_mask : 0;
+    const std::uint32_t avec_reponse = masque | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connexion_, racine_, XCB_CW_EVENT_MASK, &avec_reponse);
+    envoie_protocole(connexion_, fenetre, "_NET_WM_PING", ++ping_, fenetre);
+    const QDeadlineTimer limite(attente_ms);
+    for (recoit_evenements(); ping_rendu_ != ping_ && !limite.hasExpired(); recoit_evenements())
+        QThread::msleep(10);
+    xcb_change_window_attributes(connexion_, racine_, XCB_CW_EVENT_MASK, &masque);
+    xcb_flush(connexion_);
+    return ping_rendu_ == ping_;
+}
+
 void bureau_x11::ecoute_clavier(xcb_window_t fenetre) {
     const std::uint32_t masque = XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_change_window_attributes(connexion_, fenetre, XCB_CW_EVENT_MASK, &masque);
@@ -610,6 +634,7 @@ void bureau_x11::recoit_evenements() {
     // A round trip: every event the server sent before this question has come in.
     focus();
     const xcb_atom_t demande = atome(connexion_, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t ping = atome(connexion_, "_NET_WM_PING");
     while (const reponse_x<xcb_generic_event_t> evenement{xcb_poll_for_event(connexion_)}) {
         const auto type = evenement->response_type & 0x7F;
         if (type == XCB_CONFIGURE_NOTIFY) {
@@ -625,9 +650,13 @@ void bureau_x11::recoit_evenements() {
                 suivi->second.dernier_ms = horloge_.elapsed();
             }
         }
-        if (type == XCB_CLIENT_MESSAGE &&
-            reinterpret_cast<const xcb_client_message_event_t*>(evenement.get())->type == demande)
-            ++demandes_de_cadre_;
+        if (type == XCB_CLIENT_MESSAGE) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(evenement.get());
+            if (message->type == demande)
+                ++demandes_de_cadre_;
+            else if (message->window == racine_ && message->data.data32[0] == ping)
+                ping_rendu_ = message->data.data32[1];
+        }
         if (type != XCB_FOCUS_IN)
             continue;
         const auto* entree = reinterpret_cast<const xcb_focus_in_event_t*>(evenement.get());

@@ -144,6 +144,10 @@ class bureau_x11 {
     // (_NET_REQUEST_FRAME_EXTENTS), whoever sends them.
     void ecoute_demandes_de_cadre();
     int demandes_de_cadre();
+    // Whether the program of that window has handled every event that came to it before now, keys and clicks
+    // included: it answers a ping of the window manager's protocol (_NET_WM_PING) from its event loop, as Qt
+    // does. Bounded.
+    bool a_tout_traite(xcb_window_t fenetre, int attente_ms = 30000);
     // From then on, notes whether the window takes the keyboard, given to it or to a window inside it (a
     // focus that only follows the pointer, on a display where nobody holds the keyboard, is none).
     void ecoute_clavier(xcb_window_t fenetre);
@@ -167,6 +171,9 @@ class bureau_x11 {
     xcb_connection_t* connexion_;
     xcb_window_t racine_ = 0;
     int demandes_de_cadre_ = 0;
+    // The number the last ping carried, and the last one answered.
+    std::uint32_t ping_ = 0;
+    std::uint32_t ping_rendu_ = 0;
     bool sans_zone_ni_cadre_ = false;
     // The window moved to synchronise, a dock of one pixel in the screen's lower right corner (made at the
     // first synchronisation), and where it was last asked to stand.

@@ -128,7 +128,7 @@ class dialogues_en_place : public programme_sur_bureau,
             ouvert = nouvelle_parmi(visibles(), connues);
             return ouvert != 0 && bureau->focus() == ouvert;
         };
-        for (int essai = 0; essai < 10 && !vu(); ++essai) {
+        jusqu_a_ce_que(vu, [&] {
             if (nouvelle_parmi(visibles(), connues) == 0) {
                 switch (cas().d) {
                 case dialogue::etat_enregistre:
@@ -152,8 +152,7 @@ class dialogues_en_place : public programme_sur_bureau,
                     break;
                 }
             }
-            attend(vu, 3000);
-        }
+        });
         return vu() ? ouvert : 0;
     }
 
@@ -167,11 +166,10 @@ class dialogues_en_place : public programme_sur_bureau,
             question = nouvelle_parmi(visibles(), connues);
             return question != 0 && bureau->focus() == question;
         };
-        for (int essai = 0; essai < 10 && !question_vue(); ++essai) {
+        jusqu_a_ce_que(question_vue, [&] {
             if (nouvelle_parmi(visibles(), connues) == 0)
                 clique(sortie, {14, rect_client(sortie).height() - 89});
-            attend(question_vue, 3000);
-        }
+        });
         if (!question_vue())
             return 0;
         touche(QStringLiteral("Tab"));

@@ -112,12 +112,7 @@ class fenetres_a_l_echelle : public programme_sur_bureau, public ::testing::With
 
     // Done until the window of that title is on screen, or has left it; whether it has.
     bool jusqu_a(const QString& titre, bool montree, const std::function<void()>& geste) {
-        const auto fait = [&] { return titree(titre).has_value() == montree; };
-        for (int essai = 0; essai < 10 && !fait(); ++essai) {
-            geste();
-            attend(fait, 3000);
-        }
-        return fait();
+        return jusqu_a_ce_que([&] { return titree(titre).has_value() == montree; }, geste);
     }
 
     // Whether the frame of the window of that title is near that place, once it has settled; else where

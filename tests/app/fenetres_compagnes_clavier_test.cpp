@@ -132,11 +132,12 @@ TEST_P(compagnes_et_clavier, l_autoformation_laisse_le_clavier) {
         // Aide > Mode d'autoformation, tried until the window comes: the menus wait for the end of the
         // splash.
         xcb_window_t venue = 0;
-        for (int essai = 0; essai < 10 && venue == 0; ++essai) {
-            menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-                                 QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Return")});
-            venue = attend_titree(titre_formation, 3000);
-        }
+        jusqu_a_ce_que([&] { return (venue = attend_titree(titre_formation, 0)) != 0; },
+                       [&] {
+                           menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"),
+                                                QStringLiteral("Right"), QStringLiteral("Right"),
+                                                QStringLiteral("Right"), QStringLiteral("Return")});
+                       });
         ASSERT_NE(venue, 0u) << "the self-training window did not come; " << ecran();
         EXPECT_TRUE(clavier_dans(principale, "main window as the self-training window comes"));
         if (formation == venue) {
@@ -171,12 +172,13 @@ TEST_P(compagnes_et_clavier, l_historique_prend_le_clavier) {
         // Serveur > Ouvrir l'historique des erreurs, tried until the window comes: the menus wait for the end
         // of the splash.
         xcb_window_t historique = 0;
-        for (int essai = 0; essai < 10 && historique == 0; ++essai) {
-            menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-                                 QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                                 QStringLiteral("Return")});
-            historique = attend_titree(titre_historique, 3000);
-        }
+        jusqu_a_ce_que([&] { return (historique = attend_titree(titre_historique, 0)) != 0; },
+                       [&] {
+                           menu_de(principale,
+                                   {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+                                    QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                    QStringLiteral("Return")});
+                       });
         ASSERT_NE(historique, 0u) << "the error history did not come; " << ecran();
         EXPECT_TRUE(clavier_dans(historique, "error history"));
         EXPECT_FALSE(bureau->a_pris_le_clavier(sortie)) << "the output window took the keyboard";

@@ -155,10 +155,8 @@ TEST_P(fenetres_d_elles_memes, au_dessus_le_clavier_ou_il_doit_etre) {
         ouverte_ici = clavier = ouvre_dialogue_fichier(principale);
         break;
     case ouverte::autoformation:
-        for (int essai = 0; essai < 10 && ouverte_ici == 0; ++essai) {
-            touche(QStringLiteral("ctrl+question"));
-            attend([&] { return (ouverte_ici = seule_autre(principale)) != 0; }, 3000);
-        }
+        jusqu_a_ce_que([&] { return (ouverte_ici = seule_autre(principale)) != 0; },
+                       [&] { touche(QStringLiteral("ctrl+question")); });
         break;
     case ouverte::erreur_simple:
         ASSERT_TRUE(attend([this] { return QDir(instructions()).exists(); }, 30000));

@@ -101,10 +101,7 @@ class fenetres_en_place : public programme_sur_bureau, public ::testing::WithPar
 
     // Clicked or typed until the window of that title comes; 0 when it does not.
     xcb_window_t ouvre(suivie f, const std::function<void()>& geste) {
-        for (int essai = 0; essai < 10 && !titree(titre_de(f)); ++essai) {
-            geste();
-            attend([&] { return titree(titre_de(f)).has_value(); }, 3000);
-        }
+        jusqu_a_ce_que([&] { return titree(titre_de(f)).has_value(); }, geste);
         return attend_titree(titre_de(f));
     }
 

@@ -176,18 +176,18 @@ class fenetres_flottantes : public a_l_ecran, public ::testing::WithParamInterfa
         // The link "Un serveur ? À quoi ça sert ?", Ctrl+? and the box "Détails" (the pane fills the
         // lowest 400 pixels of the main window) are tried until the window comes: the menus and a click
         // on the splash wait for its end.
-        for (int essai = 0; essai < 10 && !titree(titre); ++essai) {
-            const int haut_volet = rect_client(principale).height() - 400;
-            if (f == flottante::documentation) {
-                clique(principale, {44, haut_volet + 59});
-            } else if (f == flottante::autoformation) {
-                donne_clavier(principale);
-                touche(QStringLiteral("ctrl+question"));
-            } else if (f == flottante::details) {
-                clique(principale, {558, haut_volet + 264});
-            }
-            attend([&] { return titree(titre).has_value(); }, 3000);
-        }
+        jusqu_a_ce_que([&] { return titree(titre).has_value(); },
+                       [&] {
+                           const int haut_volet = rect_client(principale).height() - 400;
+                           if (f == flottante::documentation) {
+                               clique(principale, {44, haut_volet + 59});
+                           } else if (f == flottante::autoformation) {
+                               donne_clavier(principale);
+                               touche(QStringLiteral("ctrl+question"));
+                           } else if (f == flottante::details) {
+                               clique(principale, {558, haut_volet + 264});
+                           }
+                       });
         return attend_titree(titre);
     }
 

@@ -108,10 +108,7 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
 
     // Clicked or typed until the window of that title comes; 0 when it does not.
     xcb_window_t ouvre(const QString& titre, const std::function<void()>& geste) {
-        for (int essai = 0; essai < 10 && !titree(titre); ++essai) {
-            geste();
-            attend([&] { return titree(titre).has_value(); }, 3000);
-        }
+        jusqu_a_ce_que([&] { return titree(titre).has_value(); }, geste);
         return attend_titree(titre);
     }
 

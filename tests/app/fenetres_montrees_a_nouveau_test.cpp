@@ -62,16 +62,16 @@ class fenetres_montrees_a_nouveau
     // window comes: the start's own request holds every click back while it waits.
     xcb_window_t ouvre() {
         xcb_window_t vue = 0;
-        for (int essai = 0; essai < 10 && vue == 0; ++essai) {
-            if (cas().comment == geste_d_ouverture::case_details) {
-                clique(principale, {557, rect_client(principale).height() - 400 + 263});
-            } else {
-                // "Choisir codage", then "Version" again, in the tab strip.
-                clique_onglet(principale, 0, 3);
-                clique_onglet(principale, 2, 3);
-            }
-            attend([&] { return (vue = nouvelle()) != 0; }, 3000);
-        }
+        jusqu_a_ce_que([&] { return (vue = nouvelle()) != 0; },
+                       [&] {
+                           if (cas().comment == geste_d_ouverture::case_details) {
+                               clique(principale, {557, rect_client(principale).height() - 400 + 263});
+                           } else {
+                               // "Choisir codage", then "Version" again, in the tab strip.
+                               clique_onglet(principale, 0, 3);
+                               clique_onglet(principale, 2, 3);
+                           }
+                       });
         return vue;
     }
 

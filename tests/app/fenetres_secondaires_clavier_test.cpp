@@ -104,16 +104,13 @@ class fenetres_secondaires
             const auto dialogue_vu = [&] {
                 return (ouverte = nouvelle_parmi(visibles(), {proprietaire, apercu})) != 0;
             };
-            for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
-                clique(apercu, {578, 430});
-                attend(dialogue_vu, 3000);
-            }
+            jusqu_a_ce_que(dialogue_vu, [&] { clique(apercu, {578, 430}); });
             return ouverte;
         }
         // Where the link is in the window: the pane fills the lowest 400 pixels of the main window. The
         // link (or the shortcut) is tried until the window comes: a click on the splash ends it, and the
         // menus wait for its end.
-        for (int essai = 0; essai < 10 && !vue(); ++essai) {
+        jusqu_a_ce_que(vue, [&] {
             const QRect client = rect_client(proprietaire);
             const int haut_volet = client.height() - 400;
             switch (cas().comment) {
@@ -136,8 +133,7 @@ class fenetres_secondaires
                 clique(proprietaire, {60, 345});
                 break;
             }
-            attend(vue, 3000);
-        }
+        });
         return ouverte;
     }
 };
@@ -256,7 +252,7 @@ class question_secondaire
         xcb_window_t ouverte = 0;
         const auto vue = [&] { return (ouverte = nouvelle_parmi(visibles(), connues)) != 0; };
         const qint64 pid = programme.processId();
-        for (int essai = 0; essai < 10 && !vue(); ++essai) {
+        jusqu_a_ce_que(vue, [&] {
             const int haut_volet = rect_client(principale).height() - 400;
             switch (fenetre()) {
             case depuis::sortie:
@@ -273,8 +269,7 @@ class question_secondaire
                     xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("Return")});
                 break;
             }
-            attend(vue, 3000);
-        }
+        });
         return ouverte;
     }
 

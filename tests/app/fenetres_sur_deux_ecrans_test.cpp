@@ -106,10 +106,7 @@ class fenetres_sur_deux_ecrans : public programme_sur_bureau,
             connues.push_back(f.client);
         xcb_window_t nouvelle = 0;
         const auto venue = [&] { return (nouvelle = nouvelle_parmi(visibles(), connues)) != 0; };
-        for (int essai = 0; essai < 10 && !venue(); ++essai) {
-            geste();
-            attend(venue, 10000);
-        }
+        jusqu_a_ce_que(venue, [&] { geste(); });
         return nouvelle;
     }
 

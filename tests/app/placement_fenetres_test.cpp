@@ -131,10 +131,8 @@ TEST_P(placement_des_fenetres, dans_la_zone_avec_le_clavier) {
     // The self-training window, from the keyboard; typed again until it comes (the menus wait for the end
     // of the splash).
     xcb_window_t autoformation = 0;
-    for (int essai = 0; essai < 10 && autoformation == 0; ++essai) {
-        touche(QStringLiteral("ctrl+question"));
-        autoformation = nouvelle(2, 3000);
-    }
+    jusqu_a_ce_que([&] { return (autoformation = nouvelle(2, 0)) != 0; },
+                   [&] { touche(QStringLiteral("ctrl+question")); });
     ASSERT_NE(autoformation, 0u) << "the self-training window did not open";
 
     if (GetParam().e == etat::apres) {
@@ -157,10 +155,10 @@ TEST_P(placement_des_fenetres, dans_la_zone_avec_le_clavier) {
     // opens below the pointer, with the keyboard. The pane fills the lowest 400 pixels of the main window.
     // The link is clicked until the window comes: a click on the splash ends it.
     xcb_window_t documentation = 0;
-    for (int essai = 0; essai < 10 && documentation == 0; ++essai) {
-        clique(principale, {44, rect_client(principale).height() - 400 + 59});
-        documentation = nouvelle(2, 3000);
-    }
+    jusqu_a_ce_que([&] { return (documentation = nouvelle(2, 0)) != 0; },
+                   [&] {
+                       clique(principale, {44, rect_client(principale).height() - 400 + 59});
+                   });
     ASSERT_NE(documentation, 0u) << "the documentation window did not open";
     EXPECT_TRUE(dans_la_zone(2));
     EXPECT_TRUE(clavier_dans(documentation, "documentation window"));

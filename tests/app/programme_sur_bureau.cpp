@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 void PrintTo(gestionnaire g, std::ostream* os) {
@@ -188,6 +189,21 @@ bool programme_sur_bureau::menu_de(xcb_window_t principale, const QStringList& t
     return true;
 }
 
+bool programme_sur_bureau::jusqu_a_ce_que(const std::function<bool()>& venu,
+                                          const std::function<void()>& geste) const {
+    for (int essai = 0; essai < 10 && !venu(); ++essai) {
+        geste();
+        // Any of its windows: they share one event loop.
+        if (const std::vector<bureau_x11::fenetre> siennes = visibles(); !siennes.empty())
+            bureau->a_tout_traite(siennes.front().client);
+        if (attend(venu, 3000))
+            return true;
+        std::cout << "[ geste    ] made again: what it brings has not come 3 s after the program handled it"
+                  << std::endl;
+    }
+    return venu();
+}
+
 void programme_sur_bureau::tape_dans_les_menus(const QStringList& touches) const {
     const qint64 pid = programme.processId();
     for (const QString& t : touches) {
@@ -354,13 +370,12 @@ xcb_window_t programme_sur_bureau::ouvre_dialogue_fichier(xcb_window_t principal
         dialogue = nouvelle_parmi(visibles(), connues);
         return dialogue != 0 && bureau->focus() == dialogue;
     };
-    for (int essai = 0; essai < 10 && !dialogue_vu(); ++essai) {
+    jusqu_a_ce_que(dialogue_vu, [&] {
         if (nouvelle_parmi(visibles(), connues) == 0) {
             donne_clavier(principale);
             touche(QStringLiteral("Return"));
         }
-        attend(dialogue_vu, 3000);
-    }
+    });
     return dialogue_vu() ? dialogue : 0;
 }
 

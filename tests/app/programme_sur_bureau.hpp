@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -92,6 +93,11 @@ class programme_sur_bureau : public processus_sur_affichage {
     // the menus answer: they wait for the end of the splash), the keys given move to the item and choose it.
     // False when the menu did not open: no other key was typed.
     bool menu_de(xcb_window_t principale, const QStringList& touches) const;
+    // Makes the gesture until what it brings has come (true), ten times at most: made while the splash holds
+    // the menus and the panes, a gesture does nothing. It is made again only once the program has handled the
+    // one before and 3 s more have passed: made again while the window it brought was on its way, a gesture
+    // took the keyboard back from that window, or opened a second menu over it.
+    bool jusqu_a_ce_que(const std::function<bool()>& venu, const std::function<void()>& geste) const;
     // Those keys typed in the open menus, each Left or Right (to the next menu of the bar) once the menu it
     // opens is on screen: typed before, the next keys went to the menu that was closing, and chose an item of
     // the wrong menu (a dialog of "Fichier" rather than the output window).

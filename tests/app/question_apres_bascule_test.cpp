@@ -55,7 +55,10 @@ class question_apres_bascule
 
     xcb_window_t principale = 0;
 
+    // Once the window stands where the window manager puts it, drawn: a window just shown may still be on its
+    // way there, or empty, and the click would miss its box.
     void coche(xcb_window_t sortie, int hauteur) const {
+        EXPECT_TRUE(bureau->attend_peinture({sortie})) << ecran();
         clique(sortie, {14, rect_client(sortie).height() - hauteur});
     }
 
@@ -74,7 +77,7 @@ class question_apres_bascule
         xcb_window_t ouverte = 0;
         const auto vue = [&] { return (ouverte = nouvelle_parmi(visibles(), connues)) != 0; };
         const qint64 pid = programme.processId();
-        for (int essai = 0; essai < 10 && !vue(); ++essai) {
+        jusqu_a_ce_que(vue, [&] {
             if (derniere() == question_depuis::historique) {
                 // Serveur > Ouvrir l'historique des erreurs.
                 menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"),
@@ -86,8 +89,7 @@ class question_apres_bascule
                 if (attend([&] { return bureau->popup_ouvert(pid); }, 3000))
                     xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("Return")});
             }
-            attend(vue, 3000);
-        }
+        });
         return ouverte;
     }
 

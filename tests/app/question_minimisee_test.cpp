@@ -74,10 +74,11 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
             principale = attend_titree(QStringLiteral("Veldarix"));
             xcb_window_t historique = 0;
             // The link "Historique des erreurs"; the pane fills the lowest 400 pixels of the main window.
-            for (int essai = 0; principale != 0 && essai < 10 && historique == 0; ++essai) {
-                clique(principale, {40, rect_client(principale).height() - 400 + 307});
-                attend([&] { return (historique = seule_autre(principale)) != 0; }, 3000);
-            }
+            if (principale != 0)
+                jusqu_a_ce_que([&] { return (historique = seule_autre(principale)) != 0; },
+                               [&] {
+                                   clique(principale, {40, rect_client(principale).height() - 400 + 307});
+                               });
             return historique;
         }
         demarre_avec(reglages(2, "0,1,2"));
@@ -87,10 +88,10 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
             return ordinaire;
         // The box stands 363 pixels below the top of the ordinary window; it is clicked until the floating
         // window comes, the start being over.
-        for (int essai = 0; essai < 10 && !titree(titre_flottante); ++essai) {
-            clique(ordinaire, {100, 363});
-            attend([&] { return titree(titre_flottante).has_value(); }, 3000);
-        }
+        jusqu_a_ce_que([&] { return titree(titre_flottante).has_value(); },
+                       [&] {
+                           clique(ordinaire, {100, 363});
+                       });
         return attend_titree(titre_flottante);
     }
 

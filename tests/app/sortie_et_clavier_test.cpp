@@ -73,11 +73,12 @@ TEST_P(sortie_et_clavier, vient_sans_prendre_le_clavier) {
     // Code-barres > Créer un code à barres, tried until the output window comes: the menus wait for the end
     // of the splash.
     xcb_window_t sortie = 0;
-    for (int essai = 0; essai < 10 && sortie == 0; ++essai) {
-        menu_de(principale, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
-                             QStringLiteral("Down"), QStringLiteral("Return")});
-        sortie = attend_titree(titre_sortie, 3000);
-    }
+    jusqu_a_ce_que([&] { return (sortie = attend_titree(titre_sortie, 0)) != 0; },
+                   [&] {
+                       menu_de(principale,
+                               {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                                QStringLiteral("Down"), QStringLiteral("Return")});
+                   });
     ASSERT_NE(sortie, 0u) << "the output window did not come; " << ecran();
     EXPECT_TRUE(clavier_dans(principale, "main window as the output window comes"));
     bureau->ecoute_clavier(sortie);

@@ -700,11 +700,12 @@ class marche_des_fenetres : public programme_sur_bureau {
         // The start is over once the self-training window answers Ctrl+? (the menus, and their shortcuts,
         // wait for the end of the splash); its close box hides it again.
         const QString titre = titre_formation;
-        for (int essai = 0; principale != 0 && essai < 10 && !titree(titre); ++essai) {
-            donne_clavier(principale);
-            tape("ctrl+question");
-            attend([&] { return titree(titre).has_value(); }, 3000);
-        }
+        if (principale != 0)
+            jusqu_a_ce_que([&] { return titree(titre).has_value(); },
+                           [&] {
+                               donne_clavier(principale);
+                               tape("ctrl+question");
+                           });
         remise();
     }
 
