@@ -301,6 +301,8 @@ class fenetres_minimisees : public programme_sur_bureau, public ::testing::WithP
         ASSERT_NE(fenetre, 0u) << "the window did not open; " << ecran();
         ASSERT_NO_FATAL_FAILURE(deplace(fenetre));
         for (const tour_de_minimisation& un : tours) {
+            SCOPED_TRACE("minimise " + std::to_string(&un - tours + 1) + " of " +
+                         std::to_string(std::size(tours)));
             minimise_et_ramene(fenetre, un.par_la_touche, minimise_les_compagnes(GetParam()),
                                [&] { ramene_par(un.par, fenetre); });
             if (c == compagne::sortie || c == compagne::flottante) {
