@@ -338,6 +338,10 @@ class marche_des_fenetres : public programme_sur_bureau {
         return ::testing::AssertionFailure() << constat << "; " << ecran();
     }
 
+    static int echecs() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
     void photographie_ligne(const char* nom, const char* etape = nullptr) {
         const QString dossier = veldarix::test::dossier_captures() + QStringLiteral("/tableau/") +
                                 QString::fromStdString(::testing::PrintToString(sous()));
@@ -607,6 +611,7 @@ class marche_des_fenetres : public programme_sur_bureau {
     void marche(const ligne_fenetre& l) {
         SCOPED_TRACE(l.nom);
         ++rang;
+        const int echecs_avant = echecs();
         QElapsedTimer chrono;
         chrono.start();
         noms.clear();
@@ -639,6 +644,9 @@ class marche_des_fenetres : public programme_sur_bureau {
         // Every window of the program drawn whole: the row's, and those it uncovered on its way.
         EXPECT_TRUE(bureau->attend_peinture(a_peindre())) << l.nom << "; " << ecran();
         photographie_ligne(l.nom);
+        // Kept apart too: the next walk that passes draws over the row's own picture.
+        if (echecs() > echecs_avant)
+            photographie_ligne(l.nom, "echec");
         if (l.minimisable && avec_gestionnaire())
             minimise_et_restaure(l, f);
 
