@@ -10,6 +10,7 @@
 #include "nom_de_cas.hpp"
 #include "programme_sur_bureau.hpp"
 
+#include <csignal>
 #include <ostream>
 #include <string>
 
@@ -176,6 +177,58 @@ TEST_P(question_minimisee, emporte_le_programme) {
         << secondaire << "; " << ecran();
     EXPECT_TRUE(sur_ecran(principale)) << ecran();
     photographie("repondue");
+}
+
+// The question's entry clicked while the program takes itself along (a busy program, a quick hand): the
+// window manager brings the question back before it gets the program's requests to minimise the main window,
+// which take the question away again with it, and the program, reading the question's state only once both
+// are done, never sees it come back: every window stayed minimised, the task bar's click lost. Made certain
+// by stopping the program as the question is minimised, and the window manager as the road back crosses the
+// program's requests.
+class question_revenue_aussitot : public question_minimisee {
+  protected:
+    void signal_a(const QProcess& processus, int signal) const {
+        ASSERT_EQ(::kill(static_cast<pid_t>(processus.processId()), signal), 0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestionnaires, question_revenue_aussitot,
+    ::testing::Values(cas_question{gestionnaire::openbox, minimisee_depuis::sortie, retour::propre_entree},
+                      cas_question{gestionnaire::metacity, minimisee_depuis::sortie, retour::propre_entree},
+                      cas_question{gestionnaire::xfwm4, minimisee_depuis::sortie, retour::propre_entree},
+                      cas_question{gestionnaire::kwin, minimisee_depuis::sortie, retour::propre_entree}),
+    veldarix::nom_de_cas{});
+
+TEST_P(question_revenue_aussitot, le_programme_revient) {
+    secondaire = ouvre_la_fenetre();
+    ASSERT_NE(secondaire, 0u) << "the output window did not come; " << ecran();
+    const xcb_window_t question = pose_la_question();
+    ASSERT_NE(question, 0u) << "no question with the keyboard; " << ecran();
+
+    signal_a(programme, SIGSTOP);
+    xdotool({QStringLiteral("windowminimize"), QString::number(question)});
+    const bool minimisee = attend([&] { return !sur_ecran(question); });
+    laisse_faire_le_gestionnaire();
+    signal_a(gestionnaire_fenetres, SIGSTOP);
+    xdotool({QStringLiteral("windowactivate"), QString::number(question)});
+    signal_a(programme, SIGCONT);
+    // Its state taken in, the program decides once its events are handled: a second ping comes after.
+    const bool traite = bureau->a_tout_traite(question) && bureau->a_tout_traite(question);
+    signal_a(gestionnaire_fenetres, SIGCONT);
+    ASSERT_TRUE(minimisee) << "the window manager did not minimise the question; " << ecran();
+    ASSERT_TRUE(traite) << "the program did not answer";
+
+    EXPECT_TRUE(attend([&] {
+        return sur_ecran(principale) && sur_ecran(secondaire) && sur_ecran(question) &&
+               bureau->au_dessus(question, secondaire) && bureau->focus() == question;
+    })) << "the program did not come back with its question in front, holding the keyboard; "
+        << ecran();
+    laisse_faire_le_gestionnaire();
+    photographie("revenue_aussitot");
+    touche(QStringLiteral("Escape"));
+    EXPECT_TRUE(attend([&] { return !sur_ecran(question); })) << "the question did not close; " << ecran();
+    EXPECT_TRUE(attend([&] { return bureau->focus() == secondaire; })) << ecran();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/shell/demarrage_fenetre.hpp"
 #include "ui/shell/w_main.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -189,10 +190,11 @@ bool ramene_le_programme(bool attendre_le_gestionnaire) {
     return true;
 }
 
-class modales_minimisees final : public QObject {
+class modales_minimisees final : public QObject, public QAbstractNativeEventFilter {
   public:
     explicit modales_minimisees(QObject* parent) : QObject(parent) {
         qApp->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
         attente_.setSingleShot(true);
         attente_.setInterval(minimisation_du_gestionnaire_ms);
         connect(&attente_, &QTimer::timeout, this, [] { ramene_le_programme(false); });
@@ -255,6 +257,29 @@ class modales_minimisees final : public QObject {
                                        cachees_.emplace_back(fenetre);
                                });
         }
+        return false;
+    }
+
+    // A window that went along, shown again by the window manager: its entry in a task bar may have crossed
+    // the program's requests to minimise the others, which take it away again (xfwm4 minimises a question
+    // with the window it stands in front of), and Qt, reading its state once both are done, sees no change.
+    // The mapping tells; the program maps none of them itself before it has brought them all back.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" ||
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) != XCB_MAP_NOTIFY)
+            return false;
+        const xcb_window_t montree = static_cast<const xcb_map_notify_event_t*>(message)->window;
+        for (const QPointer<QWidget>& fenetre : emportees())
+            if (fenetre != nullptr && x11::fenetre_x(*fenetre) == montree) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, fenetre] {
+                        if (fenetre != nullptr && fenetre->isVisible() && fenetre->isMinimized())
+                            ramene();
+                    },
+                    Qt::QueuedConnection);
+                break;
+            }
         return false;
     }
 
