@@ -312,6 +312,20 @@ void programme_sur_bureau::laisse_faire_le_gestionnaire() const {
     if (avec_gestionnaire()) {
         EXPECT_TRUE(bureau->synchronise_gestionnaire());
     }
+    // KWin carries out a key of its own (Meta+Page Down minimises) only once its shortcuts' service has told
+    // it so over the session bus, after it has taken the key in: a key's minimise came after the test had
+    // moved the keyboard on, and took the main window. A call to KWin over that bus, made now, is answered
+    // after that message.
+    if (sous() == gestionnaire::kwin) {
+        QProcess appel;
+        appel.setProcessEnvironment(gestionnaire_fenetres.processEnvironment());
+        appel.start(QStringLiteral("dbus-send"),
+                    {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                     QStringLiteral("--dest=org.kde.KWin"), QStringLiteral("/KWin"),
+                     QStringLiteral("org.kde.KWin.currentDesktop")});
+        EXPECT_TRUE(appel.waitForFinished(30000) && appel.exitCode() == 0)
+            << "KWin did not answer over the session bus: " << appel.readAllStandardError().toStdString();
+    }
 }
 
 std::string programme_sur_bureau::ecran() const {

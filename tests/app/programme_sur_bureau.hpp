@@ -128,7 +128,8 @@ class programme_sur_bureau : public processus_sur_affichage {
     // Waits for the program's window of that title to leave the screen.
     bool absente(const QString& titre) const;
     void donne_clavier(xcb_window_t fenetre) const;
-    // Once the window manager has done what it was asked before: the stacking is then the one it keeps.
+    // Once the window manager has done what it was asked before, its keys included: the stacking is then the
+    // one it keeps.
     void laisse_faire_le_gestionnaire() const;
     // What the screen shows, for the message of a failed check: the windows from the bottom of the stack
     // to its top, and where the keyboard is.
