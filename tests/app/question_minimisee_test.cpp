@@ -124,6 +124,14 @@ class question_minimisee : public programme_sur_bureau, public ::testing::WithPa
     }
 
     bool sur_ecran(xcb_window_t fenetre) const { return !rect_client(fenetre).isEmpty(); }
+
+    // Whether the program comes back on screen, the question in front of its window, holding the keyboard.
+    bool revenu_avec(xcb_window_t question) const {
+        return attend([&] {
+            return sur_ecran(principale) && sur_ecran(secondaire) && sur_ecran(question) &&
+                   bureau->au_dessus(question, secondaire) && bureau->focus() == question;
+        });
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaires, question_minimisee, ::testing::ValuesIn(cas), veldarix::nom_de_cas{});
@@ -159,11 +167,8 @@ TEST_P(question_minimisee, emporte_le_programme) {
         break;
     }
     }
-    EXPECT_TRUE(attend([&] {
-        return sur_ecran(principale) && sur_ecran(secondaire) && sur_ecran(question) &&
-               bureau->au_dessus(question, secondaire) && bureau->focus() == question;
-    })) << "the program did not come back with its question in front, holding the keyboard; "
-        << ecran();
+    EXPECT_TRUE(revenu_avec(question))
+        << "the program did not come back with its question in front, holding the keyboard; " << ecran();
     laisse_faire_le_gestionnaire();
     EXPECT_TRUE(bureau->attend_peinture({question, principale})) << ecran();
     photographie("revenue");
@@ -219,11 +224,8 @@ TEST_P(question_revenue_aussitot, le_programme_revient) {
     ASSERT_TRUE(minimisee) << "the window manager did not minimise the question; " << ecran();
     ASSERT_TRUE(traite) << "the program did not answer";
 
-    EXPECT_TRUE(attend([&] {
-        return sur_ecran(principale) && sur_ecran(secondaire) && sur_ecran(question) &&
-               bureau->au_dessus(question, secondaire) && bureau->focus() == question;
-    })) << "the program did not come back with its question in front, holding the keyboard; "
-        << ecran();
+    EXPECT_TRUE(revenu_avec(question))
+        << "the program did not come back with its question in front, holding the keyboard; " << ecran();
     laisse_faire_le_gestionnaire();
     photographie("revenue_aussitot");
     touche(QStringLiteral("Escape"));
