@@ -234,6 +234,13 @@ xcb_window_t bureau_x11::focus() const {
     return reponse ? reponse->focus : 0;
 }
 
+bool bureau_x11::touches_relachees() const {
+    const reponse_x<xcb_query_keymap_reply_t> reponse(
+        xcb_query_keymap_reply(connexion_, xcb_query_keymap(connexion_), nullptr));
+    return reponse && std::all_of(std::begin(reponse->keys), std::end(reponse->keys),
+                                  [](std::uint8_t touches) { return touches == 0; });
+}
+
 bool bureau_x11::offre(xcb_window_t fenetre, const char* action) const {
     const std::vector<std::uint32_t> permises =
         valeurs(connexion_, fenetre, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM);

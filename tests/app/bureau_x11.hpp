@@ -77,6 +77,10 @@ class bureau_x11 {
     // Whether the first window is stacked above the second (both on screen).
     bool au_dessus(xcb_window_t haute, xcb_window_t basse) const;
     xcb_window_t focus() const;
+    // Whether no key is down on the X server. A key that a client grabbed, its keyboard held (KWin's
+    // shortcuts' service grabs its keys so), stays down there, with every key after it, until that client has
+    // taken it in.
+    bool touches_relachees() const;
     // Whether the window manager offers that action on the window (_NET_WM_ACTION_CLOSE...), in its
     // _NET_WM_ALLOWED_ACTIONS: the buttons it draws on the window's title bar.
     bool offre(xcb_window_t fenetre, const char* action) const;

@@ -308,24 +308,45 @@ void programme_sur_bureau::donne_clavier(xcb_window_t fenetre) const {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(fenetre)});
 }
 
+namespace {
+
+// A call over the session bus of those programs, answered: the program named has handled every message it was
+// sent before it.
+::testing::AssertionResult appel_repondu(const QProcessEnvironment& env, const QString& service,
+                                         const QString& objet, const QString& methode) {
+    QProcess appel;
+    appel.setProcessEnvironment(env);
+    appel.start(QStringLiteral("dbus-send"), {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                              QStringLiteral("--dest=") + service, objet, methode});
+    if (appel.waitForFinished(30000) && appel.exitStatus() == QProcess::NormalExit && appel.exitCode() == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << service.toStdString()
+           << " did not answer over the session bus: " << appel.readAllStandardError().toStdString();
+}
+
+} // namespace
+
 void programme_sur_bureau::laisse_faire_le_gestionnaire() const {
-    if (avec_gestionnaire()) {
-        EXPECT_TRUE(bureau->synchronise_gestionnaire());
-    }
-    // KWin carries out a key of its own (Meta+Page Down minimises) only once its shortcuts' service has told
-    // it so over the session bus, after it has taken the key in: a key's minimise came after the test had
-    // moved the keyboard on, and took the main window. A call to KWin over that bus, made now, is answered
-    // after that message.
+    if (!avec_gestionnaire())
+        return;
+    // Every key typed has reached the client that grabbed it.
+    EXPECT_TRUE(attend([this] { return bureau->touches_relachees(); }))
+        << "a key typed is still down: the keyboard is held";
+    // KWin carries out a key of its own (Meta+Page Down minimises) only once its shortcuts' service, another
+    // process, has taken the key in and told KWin so over the session bus. The service holds the keyboard
+    // until it has taken the key in (the key stays down), and tells KWin just after: a call to the service
+    // answered, then one to KWin, come after that message. A minimise came after the test had moved the
+    // keyboard on, and took the main window.
     if (sous() == gestionnaire::kwin) {
-        QProcess appel;
-        appel.setProcessEnvironment(gestionnaire_fenetres.processEnvironment());
-        appel.start(QStringLiteral("dbus-send"),
-                    {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                     QStringLiteral("--dest=org.kde.KWin"), QStringLiteral("/KWin"),
-                     QStringLiteral("org.kde.KWin.currentDesktop")});
-        EXPECT_TRUE(appel.waitForFinished(30000) && appel.exitCode() == 0)
-            << "KWin did not answer over the session bus: " << appel.readAllStandardError().toStdString();
+        const QProcessEnvironment env = gestionnaire_fenetres.processEnvironment();
+        EXPECT_TRUE(appel_repondu(env, QStringLiteral("org.kde.kglobalaccel"),
+                                  QStringLiteral("/kglobalaccel"),
+                                  QStringLiteral("org.kde.KGlobalAccel.allMainComponents")));
+        EXPECT_TRUE(appel_repondu(env, QStringLiteral("org.kde.KWin"), QStringLiteral("/KWin"),
+                                  QStringLiteral("org.kde.KWin.currentDesktop")));
     }
+    EXPECT_TRUE(bureau->synchronise_gestionnaire());
 }
 
 std::string programme_sur_bureau::ecran() const {
