@@ -3,6 +3,7 @@
 #include "foundation/proprietes_x11.hpp"
 #include "foundation/widgets/fenetre_rattachee.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
+#include "ui/common/sonde_gestionnaire.hpp"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -64,16 +65,11 @@ class suivi_clavier final : public QObject {
   public:
     explicit suivi_clavier(xcb_connection_t* ecoute)
         : QObject(qGuiApp), ecoute_(ecoute), racine_(x11::racine(ecoute)),
-          active_(atome(ecoute, "_NET_ACTIVE_WINDOW")), etendue_(atome(ecoute, "_NET_FRAME_EXTENTS")) {
+          active_(atome(ecoute, "_NET_ACTIVE_WINDOW")), sonde_(ecoute) {
         // The requests sent to the window manager, and the reparenting of the root's children.
         const std::uint32_t masque_racine =
             XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(ecoute_, racine_, XCB_CW_EVENT_MASK, &masque_racine);
-        // Never shown: the window manager's answer about its frame says it has handled what came before.
-        temoin_ = xcb_generate_id(ecoute_);
-        const std::uint32_t masque_temoin = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(ecoute_, 0, temoin_, racine_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &masque_temoin);
         xcb_flush(ecoute_);
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
             if (fenetre != nullptr)
@@ -114,7 +110,7 @@ class suivi_clavier final : public QObject {
             if (!x11::gestionnaire_en_marche(ecoute_))
                 donne_clavier();
             else
-                attend_le_gestionnaire();
+                sonde_.demande();
             return;
         }
         case XCB_REPARENT_NOTIFY:
@@ -125,25 +121,14 @@ class suivi_clavier final : public QObject {
                 if (clavier_a_personne())
                     donne_clavier();
             } else {
-                attend_le_gestionnaire();
+                sonde_.demande();
             }
             return;
-        case XCB_PROPERTY_NOTIFY: {
-            const auto& propriete = reinterpret_cast<const xcb_property_notify_event_t&>(evenement);
-            if (propriete.window == temoin_ && propriete.atom == etendue_ && clavier_a_personne())
+        default:
+            if (sonde_.repond(evenement) && clavier_a_personne())
                 donne_clavier();
             return;
         }
-        default:
-            return;
-        }
-    }
-
-    // The window manager answers the request for the frame of the never shown window once it has handled
-    // every event that came before.
-    void attend_le_gestionnaire() {
-        xcb_delete_property(ecoute_, temoin_, etendue_);
-        x11::demande_cadre(ecoute_, temoin_);
     }
 
     // No window has the keyboard, or the window manager's own (where it puts the keyboard when it gives
@@ -177,8 +162,8 @@ class suivi_clavier final : public QObject {
     xcb_connection_t* ecoute_;
     xcb_window_t racine_;
     xcb_atom_t active_;
-    xcb_atom_t etendue_;
-    xcb_window_t temoin_ = 0;
+    // Answers once the window manager has handled every event that came before the request.
+    x11::sonde_du_gestionnaire sonde_;
     QSocketNotifier* lecture_ = nullptr;
     // The window the program last asked the keyboard for, or that had it last.
     QPointer<QWindow> cible_;

@@ -2,6 +2,7 @@
 
 #include "foundation/proprietes_x11.hpp"
 #include "ui/common/gestionnaire_x11.hpp"
+#include "ui/common/sonde_gestionnaire.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -18,8 +19,11 @@ namespace veldarix::shell {
 namespace {
 
 // How long the program waits for the window manager's answer before handing the keyboard on all the same:
-// KWin never answers for a window that has never been shown.
+// KWin never answers for a window that has never been shown. One that answers may take longer on a busy
+// machine, and the keyboard handed on before it has minimised the modal window brings that window back: Qt
+// asks the window manager to activate the modal window as the window it blocks loses the keyboard.
 constexpr int reponse_du_gestionnaire_ms = 200;
+constexpr int reponse_d_un_gestionnaire_qui_repond_ms = 2000;
 
 // Whether the window stands in front of the other, as a transient window, or further in front.
 bool en_avant_de(const QWindow* fenetre, const QWindow* autre) {
@@ -46,15 +50,8 @@ class relais_vers_la_modale final : public QObject, public QAbstractNativeEventF
   public:
     explicit relais_vers_la_modale(xcb_connection_t* connexion)
         : QObject(qApp), connexion_(connexion), protocoles_(x11::atome(connexion, "WM_PROTOCOLS")),
-          prise_du_clavier_(x11::atome(connexion, "WM_TAKE_FOCUS")),
-          etendue_(x11::atome(connexion, "_NET_FRAME_EXTENTS")), temoin_(xcb_generate_id(connexion)) {
-        // Never shown: the window manager's answer about its frame says it has handled what came before.
-        const std::uint32_t masque = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connexion_, 0, temoin_, x11::racine(connexion_), -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &masque);
-        xcb_flush(connexion_);
+          prise_du_clavier_(x11::atome(connexion, "WM_TAKE_FOCUS")), sonde_(connexion) {
         attente_.setSingleShot(true);
-        attente_.setInterval(reponse_du_gestionnaire_ms);
         connect(&attente_, &QTimer::timeout, this, &relais_vers_la_modale::relaie);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -74,13 +71,9 @@ class relais_vers_la_modale final : public QObject, public QAbstractNativeEventF
             return offre->type == protocoles_ && offre->data.data32[0] == prise_du_clavier_ &&
                    retient(offre->window);
         }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* propriete = reinterpret_cast<const xcb_property_notify_event_t*>(evenement);
-            if (propriete->window == temoin_ && propriete->atom == etendue_ && attente_.isActive())
-                relaie();
-            return false;
-        }
         default:
+            if (sonde_.repond(*evenement) && attente_.isActive())
+                relaie();
             return false;
         }
     }
@@ -93,15 +86,15 @@ class relais_vers_la_modale final : public QObject, public QAbstractNativeEventF
         if (modale == nullptr || modale->handle() == nullptr || !bloquee(vers, *modale) ||
             !x11::gestionnaire_en_marche(connexion_))
             return false;
-        xcb_delete_property(connexion_, temoin_, etendue_);
-        x11::demande_cadre(connexion_, temoin_);
-        attente_.start();
+        sonde_.demande();
+        attente_.start(sonde_.a_repondu() ? reponse_d_un_gestionnaire_qui_repond_ms
+                                          : reponse_du_gestionnaire_ms);
         return true;
     }
 
-    // Moved to the modal window among the program's own windows, and the window raised: Qt's request to the
-    // window manager to activate it would bring it back if the window manager were minimising it then (xfwm4
-    // gives the keyboard away, takes up other requests, and only then takes the window off screen).
+    // Moved to the modal window among the program's own windows, and the window raised, once the window
+    // manager is done: xfwm4 minimising the modal window gives the keyboard away first, and the window asked
+    // for before it is off screen would come back. A modal window it has minimised stays so.
     void relaie() {
         attente_.stop();
         QWindow* modale = QGuiApplication::modalWindow();
@@ -117,8 +110,8 @@ class relais_vers_la_modale final : public QObject, public QAbstractNativeEventF
     xcb_connection_t* connexion_;
     xcb_atom_t protocoles_;
     xcb_atom_t prise_du_clavier_;
-    xcb_atom_t etendue_;
-    xcb_window_t temoin_;
+    // Answers once the window manager has handled every event that came before the request.
+    x11::sonde_du_gestionnaire sonde_;
     QTimer attente_;
 };
 
