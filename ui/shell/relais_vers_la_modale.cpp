@@ -12,8 +12,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdint>
-
 namespace veldarix::shell {
 
 namespace {
